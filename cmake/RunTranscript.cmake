@@ -1,0 +1,184 @@
+# Runs one transcript case (see tests/README.md) and compares everything the program did.
+#
+#   cmake -DPROGRAM=<exe> -DCASE=<case dir> -DWORK=<scratch dir> [-DEMULATOR=<runner>]
+#         [-DTIMEOUT=<seconds>] [-DLINE_END=LF|CRLF] -P RunTranscript.cmake
+
+foreach(required PROGRAM CASE WORK)
+    if(NOT DEFINED ${required})
+        message(FATAL_ERROR "RunTranscript.cmake needs -D${required}=...")
+    endif()
+endforeach()
+if(NOT TIMEOUT)
+    set(TIMEOUT 20)
+endif()
+if(NOT LINE_END)
+    set(LINE_END LF)
+endif()
+
+set(out "${WORK}.out")
+file(REMOVE_RECURSE "${WORK}" "${out}")
+file(MAKE_DIRECTORY "${WORK}" "${out}")
+
+# --- Lay out the scratch directory -------------------------------------------------------
+
+if(IS_DIRECTORY "${CASE}/files")
+    file(COPY "${CASE}/files/" DESTINATION "${WORK}")
+endif()
+if(EXISTS "${CASE}/setup.cmake")
+    # For inputs git cannot hold: directories, large or generated files. WORK is set.
+    include("${CASE}/setup.cmake")
+endif()
+
+set(stdin "${CASE}/stdin")
+if(NOT EXISTS "${stdin}")
+    set(stdin "${out}/no-input")
+    file(WRITE "${stdin}" "")
+endif()
+
+# The environment is the test's own: no colour settings leak in from the caller.
+set(environment --unset=NO_COLOR --unset=CLICOLOR_FORCE)
+if(EXISTS "${CASE}/env")
+    file(STRINGS "${CASE}/env" assignments REGEX "^[A-Za-z_][A-Za-z0-9_]*=")
+    list(APPEND environment ${assignments})
+endif()
+
+function(snapshot result)
+    file(GLOB_RECURSE paths LIST_DIRECTORIES false RELATIVE "${WORK}" "${WORK}/*")
+    set(entries "")
+    foreach(path IN LISTS paths)
+        file(SHA256 "${WORK}/${path}" hash)
+        list(APPEND entries "${path}=${hash}")
+    endforeach()
+    set(${result} "${entries}" PARENT_SCOPE)
+endfunction()
+
+snapshot(before)
+
+# --- Run -------------------------------------------------------------------------------
+
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env ${environment} ${EMULATOR} ${PROGRAM}
+    WORKING_DIRECTORY "${WORK}"
+    INPUT_FILE "${stdin}"
+    OUTPUT_FILE "${out}/stdout"
+    ERROR_FILE "${out}/stderr"
+    RESULT_VARIABLE status
+    TIMEOUT ${TIMEOUT})
+
+# --- Compare ---------------------------------------------------------------------------
+
+set(failures "")
+
+# Shows control characters, so that a tab, a blank or an escape byte out of place is seen.
+function(visible text result)
+    string(REPLACE "\\" "\\\\" text "${text}")
+    string(REPLACE "\t" "\\t" text "${text}")
+    string(REPLACE "\r" "\\r" text "${text}")
+    string(ASCII 27 escape)
+    string(REPLACE "${escape}" "\\e" text "${text}")
+    set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+
+function(report what expected actual)
+    visible("${expected}" expected)
+    visible("${actual}" actual)
+    set(failures "${failures}\n=== ${what} differs\n--- expected\n${expected}\n--- actual\n${actual}\n"
+        PARENT_SCOPE)
+endfunction()
+
+# The program's output as it is compared: with CR LF line ends every line end must be
+# CR LF, and the copy compared holds plain line ends. Sets <result> to that copy's path.
+function(normalised path name result)
+    if(NOT LINE_END STREQUAL "CRLF")
+        set(${result} "${path}" PARENT_SCOPE)
+        return()
+    endif()
+    file(READ "${path}" text)
+    string(REPLACE "\r\n" "" without_crlf "${text}")
+    string(FIND "${without_crlf}" "\n" bare_lf)
+    if(NOT bare_lf EQUAL -1)
+        set(failures "${failures}\n=== ${name} has a line end without CR\n" PARENT_SCOPE)
+    endif()
+    string(REPLACE "\r\n" "\n" text "${text}")
+    file(WRITE "${out}/normalised/${name}" "${text}")
+    set(${result} "${out}/normalised/${name}" PARENT_SCOPE)
+endfunction()
+
+# Compares the bytes of two files; shows both when they differ.
+function(compare_files what expected_path actual_path)
+    file(SHA256 "${expected_path}" expected_hash)
+    file(SHA256 "${actual_path}" actual_hash)
+    if(NOT expected_hash STREQUAL actual_hash)
+        file(READ "${expected_path}" expected)
+        file(READ "${actual_path}" actual)
+        report("${what}" "${expected}" "${actual}")
+        set(failures "${failures}" PARENT_SCOPE)
+    endif()
+endfunction()
+
+# Compares one output stream with expected/<name> (exact bytes) or expected/<name>.regex
+# (a regular expression that the whole output must match); no expected file means empty.
+function(compare_stream name)
+    normalised("${out}/${name}" ${name} actual_path)
+    if(EXISTS "${CASE}/expected/${name}.regex")
+        file(READ "${CASE}/expected/${name}.regex" pattern)
+        file(READ "${actual_path}" actual)
+        string(REGEX MATCH "${pattern}" matched "${actual}")
+        if(NOT matched STREQUAL actual)
+            report("${name} (against ${name}.regex)" "${pattern}" "${actual}")
+        endif()
+    else()
+        set(expected_path "${CASE}/expected/${name}")
+        if(NOT EXISTS "${expected_path}")
+            set(expected_path "${out}/no-input")
+            file(WRITE "${expected_path}" "")
+        endif()
+        compare_files("${name}" "${expected_path}" "${actual_path}")
+    endif()
+    set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+compare_stream(stdout)
+compare_stream(stderr)
+
+set(expected_status 0)
+if(EXISTS "${CASE}/expected/status")
+    file(STRINGS "${CASE}/expected/status" expected_status LIMIT_COUNT 1)
+endif()
+if(NOT "${status}" STREQUAL "${expected_status}")
+    set(failures "${failures}\n=== exit status: expected ${expected_status}, got ${status}\n")
+endif()
+
+# Every file in the scratch directory is either one that the case expects, with its exact
+# content, or an input file left as it was.
+snapshot(after)
+list(TRANSFORM before REPLACE "=[0-9a-f]+$" "" OUTPUT_VARIABLE input_files)
+set(expected_files "")
+if(IS_DIRECTORY "${CASE}/expected/files")
+    file(GLOB_RECURSE expected_files LIST_DIRECTORIES false RELATIVE "${CASE}/expected/files"
+        "${CASE}/expected/files/*")
+endif()
+foreach(entry IN LISTS after)
+    string(REGEX REPLACE "=[0-9a-f]+$" "" path "${entry}")
+    if(path IN_LIST expected_files OR entry IN_LIST before)
+        continue()
+    endif()
+    if(path IN_LIST input_files)
+        set(failures "${failures}\n=== input file ${path} was changed\n")
+    else()
+        set(failures "${failures}\n=== unexpected file ${path} was written\n")
+    endif()
+endforeach()
+foreach(path IN LISTS expected_files)
+    if(NOT EXISTS "${WORK}/${path}")
+        set(failures "${failures}\n=== file ${path} was not written\n")
+        continue()
+    endif()
+    string(MAKE_C_IDENTIFIER "${path}" flat)
+    normalised("${WORK}/${path}" "file-${flat}" actual_path)
+    compare_files("file ${path}" "${CASE}/expected/files/${path}" "${actual_path}")
+endforeach()
+
+if(failures)
+    message(FATAL_ERROR "Transcript ${CASE} failed:${failures}")
+endif()

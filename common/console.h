@@ -1,0 +1,31 @@
+// Console services shared by the programs: text colour and the wait for one key.
+//
+// The programs were written for a text console whose colours are set by a 16-bit
+// attribute; this layer maps those attributes to the terminal at hand.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A console attribute: bits 0-3 the foreground, bits 4-7 the background, each
+// made of 1 blue, 2 green, 4 red and 8 intensity.
+using attribute = std::uint16_t;
+
+// The attribute the console starts with: light grey on black.
+constexpr attribute normalAttribute = 0x07;
+
+// Sets the colour of all text written to standard output after the call.
+// Writes nothing when standard output is not a terminal (unless CLICOLOR_FORCE is
+// set to a value other than 0) or when NO_COLOR is set and not empty.
+void setcolor(unsigned value);
+
+// The terminal control sequence that stands for an attribute; only the low 8 bits count.
+std::string colorSequence(unsigned value);
+
+// Waits for one key press without echo and returns its character code, or EOF
+// when standard input has ended. Standard output is flushed first so that
+// everything written before is visible while the program waits.
+int getKey();
+
+// The pause at the end of a program: a prompt, one key, then a line end.
+void pauseForKey();

@@ -1,0 +1,89 @@
+#include "console.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+struct SequenceCase {
+    unsigned attribute;
+    const char* sequence;
+};
+
+class ColorSequenceTest : public testing::TestWithParam<SequenceCase> {};
+
+TEST_P(ColorSequenceTest, MapsForegroundAndBackgroundBits) {
+    EXPECT_EQ(colorSequence(GetParam().attribute), GetParam().sequence);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Attributes, ColorSequenceTest,
+    testing::Values(SequenceCase{0x07, "\x1b[0m"},      // normal: the terminal's own colours
+                    SequenceCase{0x88, "\x1b[90;100m"}, // dark grey block
+                    SequenceCase{0xFF, "\x1b[97;107m"}, // bright white block
+                    SequenceCase{0x0C, "\x1b[91;40m"},  // light red on black
+                    SequenceCase{0x77, "\x1b[37;47m"},  // light grey block
+                    SequenceCase{0xFC, "\x1b[91;107m"}, // light red on bright white
+                    SequenceCase{0x00, "\x1b[30;40m"},  // black on black
+                    SequenceCase{0x01, "\x1b[34;40m"},  // blue
+                    SequenceCase{0x02, "\x1b[32;40m"},  // green
+                    SequenceCase{0x04, "\x1b[31;40m"},  // red
+                    SequenceCase{0x1E, "\x1b[93;44m"},  // yellow on blue
+                    SequenceCase{0x60, "\x1b[30;43m"},  // black on dark yellow
+                    SequenceCase{0x0F, "\x1b[97;40m"},  // bright white on black
+                    SequenceCase{0x107, "\x1b[0m"}),    // bits above the low byte are ignored
+    [](const auto& info) {
+        char name[16];
+        std::snprintf(name, sizeof name, "Attribute%03X", info.param.attribute);
+        return std::string(name);
+    });
+
+class SetcolorTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        unsetenv("NO_COLOR");
+        unsetenv("CLICOLOR_FORCE");
+    }
+    void TearDown() override { SetUp(); }
+
+    // What setcolor(0x88), a text and setcolor(7) write, with standard output captured in a file.
+    static std::string colouredText() {
+        testing::internal::CaptureStdout();
+        setcolor(0x88);
+        std::fputs(" 1", stdout);
+        setcolor(7);
+        std::fflush(stdout);
+        return testing::internal::GetCapturedStdout();
+    }
+};
+
+TEST_F(SetcolorTest, ForcedColourWrapsExactlyTheTextBetweenTheCalls) {
+    setenv("CLICOLOR_FORCE", "1", 1);
+    EXPECT_EQ(colouredText(), "\x1b[90;100m 1\x1b[0m");
+}
+
+TEST_F(SetcolorTest, RedirectedOutputHoldsOnlyThePlainText) {
+    EXPECT_EQ(colouredText(), " 1");
+}
+
+TEST_F(SetcolorTest, ForceValueZeroDoesNotForce) {
+    setenv("CLICOLOR_FORCE", "0", 1);
+    EXPECT_EQ(colouredText(), " 1");
+}
+
+TEST_F(SetcolorTest, NoColorWinsOverForce) {
+    setenv("CLICOLOR_FORCE", "1", 1);
+    setenv("NO_COLOR", "1", 1);
+    EXPECT_EQ(colouredText(), " 1");
+}
+
+TEST_F(SetcolorTest, EmptyNoColorIsIgnored) {
+    setenv("CLICOLOR_FORCE", "1", 1);
+    setenv("NO_COLOR", "", 1);
+    EXPECT_EQ(colouredText(), "\x1b[90;100m 1\x1b[0m");
+}
+
+} // namespace
