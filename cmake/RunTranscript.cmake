@@ -1,7 +1,10 @@
 # Runs one transcript case (see tests/README.md) and compares everything the program did.
 #
 #   cmake -DPROGRAM=<exe> -DCASE=<case dir> -DWORK=<scratch dir> [-DEMULATOR=<runner>]
-#         [-DTIMEOUT=<seconds>] [-DLINE_END=LF|CRLF] -P RunTranscript.cmake
+#         [-DWRAPPER=<command;arg;...>] [-DTIMEOUT=<seconds>] [-DLINE_END=LF|CRLF]
+#         -P RunTranscript.cmake
+#
+# WRAPPER (e.g. valgrind with its options) and EMULATOR (e.g. wine) go before the program.
 
 foreach(required PROGRAM CASE WORK)
     if(NOT DEFINED ${required})
@@ -57,7 +60,7 @@ snapshot(before)
 # --- Run -------------------------------------------------------------------------------
 
 execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env ${environment} ${EMULATOR} ${PROGRAM}
+    COMMAND ${CMAKE_COMMAND} -E env ${environment} ${WRAPPER} ${EMULATOR} ${PROGRAM}
     WORKING_DIRECTORY "${WORK}"
     INPUT_FILE "${stdin}"
     OUTPUT_FILE "${out}/stdout"

@@ -13,6 +13,9 @@ set(TRANSCRIPT_TIMEOUT 20 CACHE STRING "Seconds one transcript run may take")
 # Set to CRLF where the programs write CR LF line ends (the Windows build).
 set(TRANSCRIPT_LINE_END LF CACHE STRING "Line end the programs write: LF or CRLF")
 
+# A command put before each program, as a list: e.g. valgrind and its options (memcheck preset).
+set(TRANSCRIPT_WRAPPER "" CACHE STRING "Command (a list) that runs each program in transcript tests")
+
 function(add_transcript_tests target cases_dir)
     file(GLOB markers CONFIGURE_DEPENDS "${cases_dir}/*/expected/*")
     set(cases "")
@@ -30,7 +33,8 @@ function(add_transcript_tests target cases_dir)
         add_test(NAME ${name}
             COMMAND ${CMAKE_COMMAND}
                 -DPROGRAM=$<TARGET_FILE:${target}>
-                -DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}
+                "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+                "-DWRAPPER=${TRANSCRIPT_WRAPPER}"
                 -DCASE=${case_dir}
                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/transcripts/${case}
                 -DTIMEOUT=${TRANSCRIPT_TIMEOUT}

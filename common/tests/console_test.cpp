@@ -1,3 +1,4 @@
+// What the console layer does the same way on every platform.
 #include "console.h"
 
 #include <gtest/gtest.h>
@@ -41,49 +42,36 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(name);
     });
 
-class SetcolorTest : public testing::Test {
+// A redirected standard input has no keys to press: the wait takes its next character.
+class KeyWaitOnRedirectedInput : public testing::Test {
   protected:
-    void SetUp() override {
-        unsetenv("NO_COLOR");
-        unsetenv("CLICOLOR_FORCE");
-    }
-    void TearDown() override { SetUp(); }
-
-    // What setcolor(0x88), a text and setcolor(7) write, with standard output captured in a file.
-    static std::string colouredText() {
-        testing::internal::CaptureStdout();
-        setcolor(0x88);
-        std::fputs(" 1", stdout);
-        setcolor(7);
-        std::fflush(stdout);
-        return testing::internal::GetCapturedStdout();
+    void feed(const std::string& bytes) {
+        const std::string path = testing::TempDir() + "keys.txt";
+        FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fputs(bytes.c_str(), file);
+        std::fclose(file);
+        ASSERT_NE(std::freopen(path.c_str(), "r", stdin), nullptr);
     }
 };
 
-TEST_F(SetcolorTest, ForcedColourWrapsExactlyTheTextBetweenTheCalls) {
-    setenv("CLICOLOR_FORCE", "1", 1);
-    EXPECT_EQ(colouredText(), "\x1b[90;100m 1\x1b[0m");
+TEST_F(KeyWaitOnRedirectedInput, TakesOneCharacterAndLeavesTheRest) {
+    feed("xy\n");
+    EXPECT_EQ(getKey(), 'x');
+    EXPECT_EQ(std::getchar(), 'y');
 }
 
-TEST_F(SetcolorTest, RedirectedOutputHoldsOnlyThePlainText) {
-    EXPECT_EQ(colouredText(), " 1");
+TEST_F(KeyWaitOnRedirectedInput, ReturnsEofAtTheEndOfInput) {
+    feed("");
+    EXPECT_EQ(getKey(), EOF);
 }
 
-TEST_F(SetcolorTest, ForceValueZeroDoesNotForce) {
-    setenv("CLICOLOR_FORCE", "0", 1);
-    EXPECT_EQ(colouredText(), " 1");
-}
-
-TEST_F(SetcolorTest, NoColorWinsOverForce) {
-    setenv("CLICOLOR_FORCE", "1", 1);
-    setenv("NO_COLOR", "1", 1);
-    EXPECT_EQ(colouredText(), " 1");
-}
-
-TEST_F(SetcolorTest, EmptyNoColorIsIgnored) {
-    setenv("CLICOLOR_FORCE", "1", 1);
-    setenv("NO_COLOR", "", 1);
-    EXPECT_EQ(colouredText(), "\x1b[90;100m 1\x1b[0m");
+TEST_F(KeyWaitOnRedirectedInput, PauseShowsItsPromptTakesOneKeyAndEndsTheLine) {
+    feed("kz");
+    testing::internal::CaptureStdout();
+    pauseForKey();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Druecken Sie eine beliebige Taste . . . \n");
+    EXPECT_EQ(std::getchar(), 'z');
 }
 
 } // namespace
