@@ -25,6 +25,7 @@ muster::muster(int n) : count(n), values(nullptr) {
         values = zeroedValues(n);
     } catch (const std::bad_alloc&) {
         std::fputs("Fehler beim Allozieren: muster!\n", stderr);
+        allocationFailed = true;
     }
 }
 
@@ -33,9 +34,10 @@ muster::muster(const muster& other) : count(other.count), values(nullptr) {
         values = zeroedValues(count);
     } catch (const std::bad_alloc&) {
         std::fputs("Fehler beim Allozieren: copy-muster!\n", stderr);
+        allocationFailed = true;
         return;
     }
-    if (other.values != nullptr) {
+    if (other.usable()) {
         for (int i = 0; i < count; ++i) {
             values[i] = other.values[i];
         }
@@ -54,6 +56,7 @@ void muster::resize(int n) {
         values = zeroedValues(n);
     } catch (const std::bad_alloc&) {
         std::fputs("Fehler beim ReAllozieren: muster!\n", stderr);
+        allocationFailed = true;
     }
 }
 

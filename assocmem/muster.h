@@ -18,8 +18,9 @@ class muster {
     int konvert_bin_to_bip(int x) const;
     int konvert_bip_to_bin(int x) const;
 
-    // False after an allocation failed: such a pattern must not be used.
-    bool usable() const { return values != nullptr; }
+    // False once an allocation has failed: such a pattern must not be used again, even
+    // when a later resize found memory.
+    bool usable() const { return !allocationFailed; }
     int size() const { return count; }
     int value(int i) const { return values[i]; }
 
@@ -28,4 +29,5 @@ class muster {
 
     int count;
     int* values;
+    bool allocationFailed = false;
 };

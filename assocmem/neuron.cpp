@@ -34,12 +34,14 @@ bool allocate(int n, int*& in, int*& w) {
 neuron::neuron() : count(defaultInputs), in(nullptr), w(nullptr), out(0) {
     if (!allocate(count, in, w)) {
         std::fputs("Fehler beim Allozieren: neuron!\n", stderr);
+        allocationFailed = true;
     }
 }
 
 neuron::neuron(const neuron& other) : count(other.count), in(nullptr), w(nullptr), out(other.out) {
     if (!allocate(count, in, w)) {
         std::fputs("Fehler beim Allozieren: copy-neuron!\n", stderr);
+        allocationFailed = true;
         return;
     }
     if (other.usable()) {
@@ -61,6 +63,7 @@ void neuron::resize(int n) {
     delete[] w;
     if (!allocate(n, in, w)) {
         std::fputs("Fehler beim ReAllozieren: neuron!\n", stderr);
+        allocationFailed = true;
     }
 }
 

@@ -12,8 +12,9 @@ class neuron {
     void setIn(const int* x);
     void setW(const int* x, int j);
 
-    // False after an allocation failed: such a neuron must not be used.
-    bool usable() const { return in != nullptr && w != nullptr; }
+    // False once an allocation has failed: such a neuron must not be used again, even
+    // when a later resize found memory.
+    bool usable() const { return !allocationFailed; }
     int size() const { return count; }
     int input(int k) const { return in[k]; }
     int weight(int k) const { return w[k]; }
@@ -26,4 +27,5 @@ class neuron {
     int* in;
     int* w;
     int out;
+    bool allocationFailed = false;
 };
