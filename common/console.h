@@ -16,10 +16,10 @@ constexpr attribute normalAttribute = 0x07;
 
 // Sets the colour of all text written to standard output after the call.
 // On a POSIX terminal it writes the colour's control sequence into standard output;
-// it writes nothing when standard output is not a terminal (unless CLICOLOR_FORCE is
-// set to a value other than 0). On Windows it flushes standard output and sets the
-// console's text attribute; redirected output gets no colour there, whatever
-// CLICOLOR_FORCE says. NO_COLOR set and not empty turns colours off on both.
+// on the Windows console it flushes standard output and sets the console's text
+// attribute. Output that goes to a file or a pipe gets no colour, unless
+// CLICOLOR_FORCE is set to a value other than 0: then it gets the control sequences
+// on every platform. NO_COLOR set and not empty turns all colour off.
 void setcolor(unsigned value);
 
 // The terminal control sequence that stands for an attribute; only the low 8 bits count.

@@ -1,6 +1,8 @@
 // Helpers shared by the assocmem unit tests.
 #pragma once
 
+#include "environment.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -20,7 +22,7 @@ inline std::FILE* fileWith(const std::string& text) {
 // Runs `body` with standard output captured and colours off; returns what it wrote.
 template <class Body>
 std::string printed(Body body) {
-    unsetenv("CLICOLOR_FORCE");
+    clearEnvironment("CLICOLOR_FORCE");
     testing::internal::CaptureStdout();
     body();
     std::fflush(stdout);

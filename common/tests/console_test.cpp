@@ -1,5 +1,6 @@
 // What the console layer does the same way on every platform.
 #include "console.h"
+#include "environment.h"
 
 #include <gtest/gtest.h>
 
@@ -42,11 +43,51 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(name);
     });
 
+class SetcolorTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        clearEnvironment("NO_COLOR");
+        clearEnvironment("CLICOLOR_FORCE");
+    }
+    void TearDown() override { SetUp(); }
+
+    // What setcolor(0x88), a text and setcolor(7) write, with standard output captured in a file.
+    static std::string colouredText() {
+        testing::internal::CaptureStdout();
+        setcolor(0x88);
+        std::fputs(" 1", stdout);
+        setcolor(7);
+        std::fflush(stdout);
+        return testing::internal::GetCapturedStdout();
+    }
+};
+
+TEST_F(SetcolorTest, ForcedColourWrapsExactlyTheTextBetweenTheCalls) {
+    setEnvironment("CLICOLOR_FORCE", "1");
+    EXPECT_EQ(colouredText(), "\x1b[90;100m 1\x1b[0m");
+}
+
+TEST_F(SetcolorTest, RedirectedOutputHoldsOnlyThePlainText) {
+    EXPECT_EQ(colouredText(), " 1");
+}
+
+TEST_F(SetcolorTest, ForceValueZeroDoesNotForce) {
+    setEnvironment("CLICOLOR_FORCE", "0");
+    EXPECT_EQ(colouredText(), " 1");
+}
+
+TEST_F(SetcolorTest, NoColorWinsOverForce) {
+    setEnvironment("CLICOLOR_FORCE", "1");
+    setEnvironment("NO_COLOR", "1");
+    EXPECT_EQ(colouredText(), " 1");
+}
+
 // A redirected standard input has no keys to press: the wait takes its next character.
 class KeyWaitOnRedirectedInput : public testing::Test {
   protected:
     void feed(const std::string& bytes) {
-        const std::string path = testing::TempDir() + "keys.txt";
+        const std::string path =
+            testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name();
         FILE* file = std::fopen(path.c_str(), "wb");
         ASSERT_NE(file, nullptr);
         std::fputs(bytes.c_str(), file);

@@ -39,40 +39,6 @@ TEST(SetcolorOnWindows, WritesOutTheTextBeforeTheAttributeChanges) {
     EXPECT_EQ(written, "before");
 }
 
-// Without a console there is nothing to colour: the text comes through plain, and no
-// colour setting turns it into control sequences.
-struct ColourSetting {
-    const char* name;
-    const char* assignment;
-};
-
-class SetcolorRedirected : public testing::TestWithParam<ColourSetting> {
-  protected:
-    void SetUp() override {
-        clear();
-        _putenv(GetParam().assignment);
-    }
-    void TearDown() override { clear(); }
-    static void clear() {
-        _putenv("NO_COLOR=");
-        _putenv("CLICOLOR_FORCE=");
-    }
-};
-
-TEST_P(SetcolorRedirected, HoldsOnlyThePlainText) {
-    testing::internal::CaptureStdout();
-    setcolor(0x88);
-    std::fputs(" 1", stdout);
-    setcolor(7);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), " 1");
-}
-
-INSTANTIATE_TEST_SUITE_P(ColourSettings, SetcolorRedirected,
-                         testing::Values(ColourSetting{"NoSetting", "CLICOLOR_FORCE="},
-                                         ColourSetting{"ForcedColour", "CLICOLOR_FORCE=1"},
-                                         ColourSetting{"NoColor", "NO_COLOR=1"}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 // The NUL device counts as a character device, but it is no console: reading keys from
 // the console instead would wait for a key no one is going to press.
 TEST(KeyWaitOnWindows, InputFromTheNulDeviceEndsAtOnce) {
