@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,10 @@ struct ListCase {
     const char* name;
     std::vector<Schritt> schritte;
 };
+
+void PrintTo(const ListCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DoppelteListeTest : public testing::TestWithParam<ListCase> {};
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <new>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,10 @@ struct GrowthCase {
     std::function<void(menge&, const menge&)> wachsen;
 };
 
+void PrintTo(const GrowthCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MengeGrowthFailureTest : public testing::TestWithParam<GrowthCase> {};
 
 TEST_P(MengeGrowthFailureTest, PassesTheExceptionOnAndKeepsTheSet) {
@@ -138,6 +143,10 @@ struct StartCase {
     Werte ergebnis;
 };
 
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MengeStartFailureTest : public testing::TestWithParam<StartCase> {};
 
 TEST_P(MengeStartFailureTest, ReportsAndStillGivesTheResult) {
@@ -183,6 +192,10 @@ struct CopyResultCase {
     int bestehen;
     std::function<menge(const menge&)> op;
 };
+
+void PrintTo(const CopyResultCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MengeCopyResultFailureTest : public testing::TestWithParam<CopyResultCase> {};
 

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct ConstructorCase {
     int anzahl;
     int kapazitaet;
 };
+
+void PrintTo(const ConstructorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MengeConstructorTest : public testing::TestWithParam<ConstructorCase> {};
 
@@ -76,6 +81,10 @@ struct AssignmentCase {
     int kapazitaetDanach;
 };
 
+void PrintTo(const AssignmentCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MengeAssignmentTest : public testing::TestWithParam<AssignmentCase> {};
 
 TEST_P(MengeAssignmentTest, TakesTheElementsAndGrowsOnlyWhenSmaller) {
@@ -112,6 +121,10 @@ struct ResizeCase {
     int kapazitaetDanach;
 };
 
+void PrintTo(const ResizeCase& c, std::ostream* os) {
+    *os << "resize(" << c.n << ")";
+}
+
 class MengeResizeTest : public testing::TestWithParam<ResizeCase> {};
 
 TEST_P(MengeResizeTest, GrowsOnlyAndKeepsTheSlots) {
@@ -143,6 +156,10 @@ struct ComparisonCase {
     int aHaeltB; // a.IsPart(b)
     int bHaeltA; // b.IsPart(a)
 };
+
+void PrintTo(const ComparisonCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MengeComparisonTest : public testing::TestWithParam<ComparisonCase> {};
 
@@ -196,6 +213,10 @@ struct AlgebraCase {
     Werte ergebnis;
     int kapazitaet;
 };
+
+void PrintTo(const AlgebraCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::string caseName(const testing::TestParamInfo<AlgebraCase>& info) {
     return info.param.name;
@@ -274,6 +295,10 @@ struct ValueCase {
     int kapazitaet;
 };
 
+void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 std::string valueCaseName(const testing::TestParamInfo<ValueCase>& info) {
     return info.param.name;
 }
@@ -332,6 +357,10 @@ struct OutputCase {
     const char* text;
 };
 
+void PrintTo(const OutputCase& c, std::ostream* os) {
+    *os << c.text;
+}
+
 class MengeOutputTest : public testing::TestWithParam<OutputCase> {};
 
 TEST_P(MengeOutputTest, WritesTheElementsInStoredOrder) {
@@ -361,6 +390,10 @@ struct InputCase {
     int kapazitaetDanach;
     const char* rest; // what is left of the input afterwards
 };
+
+void PrintTo(const InputCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MengeInputTest : public testing::TestWithParam<InputCase> {};
 
