@@ -38,7 +38,32 @@ void pruefeLeerUndBrauchbar(menge& m) {
     EXPECT_EQ(m.getKapazitaet(), 1);
 }
 
-TEST(MengeMemoryTest, DefaultConstructorReportsAndLeavesAnEmptySet) {
+// False where the replacement is not the one in use, as under valgrind, which puts its own
+// allocation functions in place of every other. (Kept apart from the replacement, so that
+// its delete is not inlined here while valgrind's new is called.)
+bool arrayAllocationsCanFail() {
+    FailingArrayAllocations fehler(0, 1);
+    try {
+        // Called directly, not through new, so that the compiler cannot leave the call out.
+        void* volatile probe = ::operator new[](sizeof(int));
+        ::operator delete[](probe);
+    } catch (const std::bad_alloc&) {
+        return true;
+    }
+    return false;
+}
+
+// Every test here makes array allocations fail; where that cannot be done it is skipped.
+class MengeMemoryTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (!arrayAllocationsCanFail()) {
+            GTEST_SKIP() << "array allocations cannot be made to fail in this run";
+        }
+    }
+};
+
+TEST_F(MengeMemoryTest, DefaultConstructorReportsAndLeavesAnEmptySet) {
     CaptureStderr();
     FailingArrayAllocations fehler(0, 1);
     menge m;
@@ -47,7 +72,7 @@ TEST(MengeMemoryTest, DefaultConstructorReportsAndLeavesAnEmptySet) {
     pruefeLeerUndBrauchbar(m);
 }
 
-TEST(MengeMemoryTest, SizedConstructorReportsAndLeavesAnEmptySet) {
+TEST_F(MengeMemoryTest, SizedConstructorReportsAndLeavesAnEmptySet) {
     CaptureStderr();
     FailingArrayAllocations fehler(0, 1);
     menge m(5);
@@ -56,14 +81,14 @@ TEST(MengeMemoryTest, SizedConstructorReportsAndLeavesAnEmptySet) {
     pruefeLeerUndBrauchbar(m);
 }
 
-TEST(MengeMemoryTest, NegativeSizeCannotBeAllocated) {
+TEST(MengeSizeTest, NegativeSizeCannotBeAllocated) {
     CaptureStderr();
     menge m(-1);
     EXPECT_EQ(GetCapturedStderr(), "Fehler beim Erzeugen!\n");
     pruefeLeerUndBrauchbar(m);
 }
 
-TEST(MengeMemoryTest, CopyConstructorReportsAndCopiesNothing) {
+TEST_F(MengeMemoryTest, CopyConstructorReportsAndCopiesNothing) {
     const menge quelle = mengeAus({1, 2, 3});
     CaptureStderr();
     FailingArrayAllocations fehler(0, 1);
@@ -76,7 +101,7 @@ TEST(MengeMemoryTest, CopyConstructorReportsAndCopiesNothing) {
     EXPECT_EQ(kopie.getKapazitaet(), 3);
 }
 
-TEST(MengeMemoryTest, CopyOfASetWithoutArray) {
+TEST(MengeSizeTest, CopyOfASetWithoutArray) {
     CaptureStderr();
     menge ohne(-1);
     const menge kopie(ohne);
@@ -97,7 +122,8 @@ void PrintTo(const GrowthCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MengeGrowthFailureTest : public testing::TestWithParam<GrowthCase> {};
+class MengeGrowthFailureTest : public MengeMemoryTest,
+                               public testing::WithParamInterface<GrowthCase> {};
 
 TEST_P(MengeGrowthFailureTest, PassesTheExceptionOnAndKeepsTheSet) {
     menge m = mengeAus({1, 2, 3});
@@ -147,7 +173,8 @@ void PrintTo(const StartCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MengeStartFailureTest : public testing::TestWithParam<StartCase> {};
+class MengeStartFailureTest : public MengeMemoryTest,
+                              public testing::WithParamInterface<StartCase> {};
 
 TEST_P(MengeStartFailureTest, ReportsAndStillGivesTheResult) {
     const menge a = mengeAus({1, 2, 3});
@@ -174,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"AddValue", [](const menge& a, const menge&) { return a + 8; }, {1, 2, 3, 8}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MengeMemoryTest, AddValuePassesOnASecondFailure) {
+TEST_F(MengeMemoryTest, AddValuePassesOnASecondFailure) {
     const menge m = mengeAus({1, 2, 3});
     CaptureStderr();
     {
@@ -197,7 +224,8 @@ void PrintTo(const CopyResultCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MengeCopyResultFailureTest : public testing::TestWithParam<CopyResultCase> {};
+class MengeCopyResultFailureTest : public MengeMemoryTest,
+                                   public testing::WithParamInterface<CopyResultCase> {};
 
 TEST_P(MengeCopyResultFailureTest, ReportsAndGivesAnEmptySet) {
     const menge m = mengeAus({5, 6, 7});
@@ -217,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CopyResultCase{"RemoveValue", 0, [](const menge& m) { return m - 5; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MengeMemoryTest, ComparisonWithAFailedCopyReadsNoMissingArray) {
+TEST_F(MengeMemoryTest, ComparisonWithAFailedCopyReadsNoMissingArray) {
     const menge a = mengeAus({1, 2});
     const menge b = mengeAus({2, 1});
     CaptureStderr();
