@@ -99,6 +99,9 @@ void printListe(liste* l) {
 }
 
 void listeFreigeben(liste* l) {
+    if (l == nullptr) {
+        return;
+    }
     knoten* k = l->anfang;
     while (k != nullptr) {
         knoten* naechster = k->nachfolger;

@@ -24,5 +24,5 @@ int loeschen(int wert, liste* l);
 
 void printListe(liste* l);
 
-// Releases every node and the anchor itself.
+// Releases every node and the anchor itself; a null anchor is left alone, as free does.
 void listeFreigeben(liste* l);

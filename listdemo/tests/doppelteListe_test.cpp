@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -201,7 +202,25 @@ TEST(DoppelteListeTest, EqualToTheLastValueGoesBehind) {
     EXPECT_EQ(pruefeVerkettung(liste.l), (Werte{1, 3, 3}));
 }
 
-TEST(DoppelteListeTest, CreateListWithoutMemoryGivesZeroAndNull) {
+// The allocation tests need the wrapped malloc; a linker that did not wrap it skips them.
+class DoppelteListeMemoryTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        // Through the list's own allocation: a malloc call in this file could be moved past
+        // the setting of the counter, since the compiler knows what malloc touches.
+        mallocsToFail = 1;
+        liste* probe = nullptr;
+        const bool wrapped = createList(&probe) == 0;
+        listeFreigeben(probe);
+        mallocsToFail = 0;
+        if (!wrapped) {
+            GTEST_SKIP() << "malloc cannot be made to fail in this build";
+        }
+    }
+    void TearDown() override { mallocsToFail = 0; }
+};
+
+TEST_F(DoppelteListeMemoryTest, CreateListWithoutMemoryGivesZeroAndNull) {
     liste vorher{};
     liste* l = &vorher; // anything but null, to see it overwritten
     mallocsToFail = 1;
@@ -210,7 +229,7 @@ TEST(DoppelteListeTest, CreateListWithoutMemoryGivesZeroAndNull) {
     EXPECT_EQ(mallocsToFail, 0);
 }
 
-TEST(DoppelteListeTest, InsertWithoutMemoryReportsAndLeavesTheListUnchanged) {
+TEST_F(DoppelteListeMemoryTest, InsertWithoutMemoryReportsAndLeavesTheListUnchanged) {
     Liste liste;
     CaptureStdout();
     einfuegen(1, liste.l);
@@ -227,7 +246,7 @@ TEST(DoppelteListeTest, InsertWithoutMemoryReportsAndLeavesTheListUnchanged) {
     EXPECT_EQ(pruefeVerkettung(liste.l), (Werte{1, 3}));
 }
 
-TEST(DoppelteListeTest, InsertWithoutMemoryIntoAnEmptyList) {
+TEST_F(DoppelteListeMemoryTest, InsertWithoutMemoryIntoAnEmptyList) {
     Liste liste;
     CaptureStderr();
     mallocsToFail = 1;
