@@ -40,7 +40,7 @@ function(add_transcript_tests target cases_dir)
                 -DPROGRAM=$<TARGET_FILE:${target}>
                 -DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}
                 -DCASE=${case_dir}
-                -DWORK=${CMAKE_CURRENT_BINARY_DIR}/transcripts/${case}
+                -DWORK=${CMAKE_CURRENT_BINARY_DIR}/transcripts/${target}/${case}
                 -DTIMEOUT=${TRANSCRIPT_TIMEOUT}
                 -DLINE_END=${TRANSCRIPT_LINE_END}
                 -DPLATFORM=${TRANSCRIPT_PLATFORM}
