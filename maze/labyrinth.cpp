@@ -13,7 +13,9 @@ constexpr attribute wegFarbe = 0xFC;
 constexpr attribute freiFarbe = 0xFF;
 constexpr attribute wandFarbe = 0x77;
 
-bool istLeerraum(int zeichen) { return zeichen != EOF && std::isspace(zeichen); }
+bool istLeerraum(int zeichen) {
+    return zeichen != EOF && std::isspace(zeichen);
+}
 
 int naechstesZeichen(std::FILE* datei) {
     int zeichen = std::getc(datei);
@@ -159,8 +161,7 @@ void ausgabe(const gitter& lab, std::int32_t n, std::int32_t m) {
     rahmenZeile(n, "\n\n");
 }
 
-std::int32_t sucheWeg(gitter& lab, std::int32_t n, std::int32_t m, std::int32_t x,
-                      std::int32_t y) {
+std::int32_t sucheWeg(gitter& lab, std::int32_t n, std::int32_t m, std::int32_t x, std::int32_t y) {
     // Only a maze without cells brings a start outside it; there is nothing to enter then.
     if (x < 0 || x >= n || y < 0 || y >= m) {
         return 0;

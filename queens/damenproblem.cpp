@@ -53,7 +53,9 @@ void rahmenStrich() {
     setcolor(normalAttribute);
 }
 
-bool istLeerraum(int zeichen) { return zeichen != EOF && std::isspace(zeichen); }
+bool istLeerraum(int zeichen) {
+    return zeichen != EOF && std::isspace(zeichen);
+}
 
 // A whole number: the number and then white space or the end of the input.
 int leseGanzeZahl(std::FILE* eingabe, std::int32_t& zahl) {

@@ -23,7 +23,9 @@ struct bewachtesGitter {
 };
 
 // Sizes from -2 to 53: around 0 and around the limit of 50 is where readers go wrong.
-std::int32_t groesseAus(std::uint8_t byte) { return static_cast<std::int32_t>(byte % 56) - 2; }
+std::int32_t groesseAus(std::uint8_t byte) {
+    return static_cast<std::int32_t>(byte % 56) - 2;
+}
 
 void pruefe(bool bedingung, const char* was) {
     if (!bedingung) {

@@ -69,7 +69,9 @@ struct LadeFall {
     std::vector<std::string> zellen; // the cells after an accepted file
 };
 
-void PrintTo(const LadeFall& fall, std::ostream* os) { *os << fall.name; }
+void PrintTo(const LadeFall& fall, std::ostream* os) {
+    *os << fall.name;
+}
 
 class LoaderTest : public testing::TestWithParam<LadeFall> {};
 
@@ -135,7 +137,9 @@ struct SuchFall {
     std::vector<std::string> danach;
 };
 
-void PrintTo(const SuchFall& fall, std::ostream* os) { *os << fall.name; }
+void PrintTo(const SuchFall& fall, std::ostream* os) {
+    *os << fall.name;
+}
 
 class SearchTest : public testing::TestWithParam<SuchFall> {};
 
@@ -160,27 +164,27 @@ TEST_P(SearchTest, MarksTheFirstWayOrSetsEveryEnteredCellBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Mazes, SearchTest,
-    testing::Values(
-        SuchFall{"ThreeByThree", dreiMalDrei, 1, {"o10", "ooo", "11o"}},
-        SuchFall{"TwoByTwoGoesDownFirst", {"00", "00"}, 1, {"o0", "oo"}},
-        SuchFall{"FiveByFourSnake",
-                 {"0000", "1110", "0000", "0111", "0000"},
-                 1,
-                 {"oooo", "111o", "oooo", "o111", "oooo"}},
-        // Down into a dead end first; it is left free again, and the way goes right.
-        SuchFall{"DeadEndIsSetBackToFree", {"000", "010", "110"}, 1, {"ooo", "01o", "11o"}},
-        SuchFall{"StartNeighboursWalled", {"01", "10"}, 0, {"01", "10"}},
-        SuchFall{"ExitWalled", {"000", "000", "001"}, 0, {"000", "000", "001"}},
-        SuchFall{"OpenFiveByFiveExitCutOff",
-                 {"00000", "00000", "00000", "00001", "00010"},
-                 0,
-                 {"00000", "00000", "00000", "00001", "00010"}},
-        SuchFall{"OneByOneWall", {"1"}, 1, {"o"}},
-        SuchFall{"OneByOneFree", {"0"}, 1, {"o"}},
-        SuchFall{"WalledStartIsEntered", {"10", "00"}, 1, {"o0", "oo"}},
-        // Every cell the search entered is free again, the walled start cell included.
-        SuchFall{"WalledStartFreeAfterFailure", {"10", "01"}, 0, {"00", "01"}},
-        SuchFall{"DigitsTwoToNineBlock", {"02", "30"}, 0, {"02", "30"}}),
+    testing::Values(SuchFall{"ThreeByThree", dreiMalDrei, 1, {"o10", "ooo", "11o"}},
+                    SuchFall{"TwoByTwoGoesDownFirst", {"00", "00"}, 1, {"o0", "oo"}},
+                    SuchFall{"FiveByFourSnake",
+                             {"0000", "1110", "0000", "0111", "0000"},
+                             1,
+                             {"oooo", "111o", "oooo", "o111", "oooo"}},
+                    // Down into a dead end first; it is left free again, and the way goes right.
+                    SuchFall{
+                        "DeadEndIsSetBackToFree", {"000", "010", "110"}, 1, {"ooo", "01o", "11o"}},
+                    SuchFall{"StartNeighboursWalled", {"01", "10"}, 0, {"01", "10"}},
+                    SuchFall{"ExitWalled", {"000", "000", "001"}, 0, {"000", "000", "001"}},
+                    SuchFall{"OpenFiveByFiveExitCutOff",
+                             {"00000", "00000", "00000", "00001", "00010"},
+                             0,
+                             {"00000", "00000", "00000", "00001", "00010"}},
+                    SuchFall{"OneByOneWall", {"1"}, 1, {"o"}},
+                    SuchFall{"OneByOneFree", {"0"}, 1, {"o"}},
+                    SuchFall{"WalledStartIsEntered", {"10", "00"}, 1, {"o0", "oo"}},
+                    // Every cell the search entered is free again, the walled start cell included.
+                    SuchFall{"WalledStartFreeAfterFailure", {"10", "01"}, 0, {"00", "01"}},
+                    SuchFall{"DigitsTwoToNineBlock", {"02", "30"}, 0, {"02", "30"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LeereGroesse {
@@ -199,9 +203,8 @@ TEST_P(NoCellsTest, FindsNoWayAndTouchesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, NoCellsTest,
-                         testing::Values(LeereGroesse{0, 0}, LeereGroesse{0, 3},
-                                         LeereGroesse{3, 0}, LeereGroesse{-1, 3},
-                                         LeereGroesse{3, -1}));
+                         testing::Values(LeereGroesse{0, 0}, LeereGroesse{0, 3}, LeereGroesse{3, 0},
+                                         LeereGroesse{-1, 3}, LeereGroesse{3, -1}));
 
 // The quick answer must be the search's own, for every maze of these sizes.
 class ReachabilityTest : public testing::TestWithParam<LeereGroesse> {};
@@ -224,9 +227,9 @@ TEST_P(ReachabilityTest, AgreesWithTheSearchOnEveryMaze) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ReachabilityTest,
-                         testing::Values(LeereGroesse{1, 1}, LeereGroesse{1, 4},
-                                         LeereGroesse{4, 1}, LeereGroesse{2, 3},
-                                         LeereGroesse{3, 3}, LeereGroesse{3, 4}));
+                         testing::Values(LeereGroesse{1, 1}, LeereGroesse{1, 4}, LeereGroesse{4, 1},
+                                         LeereGroesse{2, 3}, LeereGroesse{3, 3},
+                                         LeereGroesse{3, 4}));
 
 // ---- Reading the keyboard --------------------------------------------------------------
 
@@ -238,7 +241,9 @@ struct GroessenFall {
     std::int32_t spalten;
 };
 
-void PrintTo(const GroessenFall& fall, std::ostream* os) { *os << fall.name; }
+void PrintTo(const GroessenFall& fall, std::ostream* os) {
+    *os << fall.name;
+}
 
 class SizeInputTest : public testing::TestWithParam<GroessenFall> {};
 
@@ -261,16 +266,16 @@ TEST_P(SizeInputTest, ReadsTwoWholeNumbersOrDiscardsTheLine) {
 constexpr std::int32_t groesste = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kleinste = std::numeric_limits<std::int32_t>::min();
 
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, SizeInputTest,
-    testing::Values(GroessenFall{"Blanks", "3 4", 1, 3, 4},
-                    GroessenFall{"Comma", "3,4", 0, -7, -7},
-                    GroessenFall{"Word", "drei 4", 0, -7, -7},
-                    GroessenFall{"JunkAfterFirst", "3x 4", 0, -7, -7},
-                    GroessenFall{"JunkAfterSecond", "3 4;", 0, -7, -7},
-                    GroessenFall{"BeyondThirtyTwoBits", "4294967299 -4294967299", 1, groesste,
-                                 kleinste},
-                    GroessenFall{"Negative", "-1 3", 1, -1, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, SizeInputTest,
+                         testing::Values(GroessenFall{"Blanks", "3 4", 1, 3, 4},
+                                         GroessenFall{"Comma", "3,4", 0, -7, -7},
+                                         GroessenFall{"Word", "drei 4", 0, -7, -7},
+                                         GroessenFall{"JunkAfterFirst", "3x 4", 0, -7, -7},
+                                         GroessenFall{"JunkAfterSecond", "3 4;", 0, -7, -7},
+                                         GroessenFall{"BeyondThirtyTwoBits",
+                                                      "4294967299 -4294967299", 1, groesste,
+                                                      kleinste},
+                                         GroessenFall{"Negative", "-1 3", 1, -1, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

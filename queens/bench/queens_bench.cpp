@@ -14,10 +14,14 @@ void placeQueens(benchmark::State& state, std::int32_t anzahl, std::int32_t groe
     }
 }
 
-void BM_EightQueensOnEightByEight(benchmark::State& state) { placeQueens(state, 8, 8); }
+void BM_EightQueensOnEightByEight(benchmark::State& state) {
+    placeQueens(state, 8, 8);
+}
 BENCHMARK(BM_EightQueensOnEightByEight)->Unit(benchmark::kMicrosecond);
 
-void BM_SevenQueensOnSixBySixFail(benchmark::State& state) { placeQueens(state, 7, 6); }
+void BM_SevenQueensOnSixBySixFail(benchmark::State& state) {
+    placeQueens(state, 7, 6);
+}
 BENCHMARK(BM_SevenQueensOnSixBySixFail)->Unit(benchmark::kMillisecond);
 
 } // namespace

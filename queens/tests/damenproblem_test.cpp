@@ -25,7 +25,9 @@ void leeresBrett(brett& feld, std::int32_t n, std::int32_t m) {
     }
 }
 
-bool gleich(const brett& a, const brett& b) { return std::memcmp(a, b, sizeof(brett)) == 0; }
+bool gleich(const brett& a, const brett& b) {
+    return std::memcmp(a, b, sizeof(brett)) == 0;
+}
 
 std::vector<zelle> damen(const brett& feld, std::int32_t n, std::int32_t m) {
     std::vector<zelle> liste;
@@ -78,8 +80,8 @@ TEST_P(OneQueenTest, StandsInTheCornerAndAttacksItsRowColumnAndDiagonal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, OneQueenTest,
-                         testing::Values(Groesse{1, 1}, Groesse{1, 6}, Groesse{6, 1},
-                                         Groesse{3, 5}, Groesse{5, 3}, Groesse{50, 50}));
+                         testing::Values(Groesse{1, 1}, Groesse{1, 6}, Groesse{6, 1}, Groesse{3, 5},
+                                         Groesse{5, 3}, Groesse{50, 50}));
 
 // ---- Placements found -------------------------------------------------------------------
 
@@ -91,7 +93,9 @@ struct Platzierung {
     std::vector<zelle> damen;
 };
 
-void PrintTo(const Platzierung& fall, std::ostream* os) { *os << fall.name; }
+void PrintTo(const Platzierung& fall, std::ostream* os) {
+    *os << fall.name;
+}
 
 class PlacementTest : public testing::TestWithParam<Platzierung> {};
 
@@ -115,16 +119,16 @@ TEST_P(PlacementTest, FindsTheFirstPlacementInScanOrderWithTrueAttackCounts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, PlacementTest,
-    testing::Values(
-        Platzierung{"FourOnFourByFour", 4, 4, 4, {{0, 1}, {1, 3}, {2, 0}, {3, 2}}},
-        Platzierung{"EightOnEightByEight",
-                    8,
-                    8,
-                    8,
-                    {{0, 0}, {1, 4}, {2, 7}, {3, 5}, {4, 2}, {5, 6}, {6, 1}, {7, 3}}},
-        Platzierung{"TwoOnTwoRowsFiveColumns", 2, 5, 2, {{0, 0}, {1, 2}}},
-        Platzierung{"TwoOnThreeRowsFourColumns", 3, 4, 2, {{0, 0}, {1, 2}}},
-        Platzierung{"FiveOnFiveByFive", 5, 5, 5, {{0, 0}, {1, 2}, {2, 4}, {3, 1}, {4, 3}}}),
+    testing::Values(Platzierung{"FourOnFourByFour", 4, 4, 4, {{0, 1}, {1, 3}, {2, 0}, {3, 2}}},
+                    Platzierung{"EightOnEightByEight",
+                                8,
+                                8,
+                                8,
+                                {{0, 0}, {1, 4}, {2, 7}, {3, 5}, {4, 2}, {5, 6}, {6, 1}, {7, 3}}},
+                    Platzierung{"TwoOnTwoRowsFiveColumns", 2, 5, 2, {{0, 0}, {1, 2}}},
+                    Platzierung{"TwoOnThreeRowsFourColumns", 3, 4, 2, {{0, 0}, {1, 2}}},
+                    Platzierung{
+                        "FiveOnFiveByFive", 5, 5, 5, {{0, 0}, {1, 2}, {2, 4}, {3, 1}, {4, 3}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DamenproblemTest, FourByFourBoardHoldsTheAttackCountsRowByRow) {
@@ -149,7 +153,9 @@ struct Anfrage {
     std::int32_t ergebnis;
 };
 
-void PrintTo(const Anfrage& fall, std::ostream* os) { *os << fall.name; }
+void PrintTo(const Anfrage& fall, std::ostream* os) {
+    *os << fall.name;
+}
 
 class ExhaustiveSearchTest : public testing::TestWithParam<Anfrage> {};
 
@@ -165,18 +171,13 @@ TEST_P(ExhaustiveSearchTest, AnswersAndLeavesTheBoardAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, ExhaustiveSearchTest,
-    testing::Values(Anfrage{"ThreeOnThreeByThree", 3, 3, 3, 0},
-                    Anfrage{"TwoOnTwoByTwo", 2, 2, 2, 0},
-                    Anfrage{"MoreQueensThanRows", 3, 4, 4, 0},
-                    Anfrage{"MoreQueensThanColumns", 4, 3, 4, 0},
-                    Anfrage{"SevenOnSixBySix", 6, 6, 7, 0},
-                    Anfrage{"NoneOnFourByFour", 4, 4, 0, 1},
-                    Anfrage{"NegativeCountOnFourByFour", 4, 4, -3, 1},
-                    Anfrage{"OneWithoutRows", 0, 5, 1, 0},
-                    Anfrage{"OneWithoutColumns", 5, 0, 1, 0},
-                    Anfrage{"OneWithNegativeRows", -1, 3, 1, 0},
-                    Anfrage{"NoneWithoutRows", 0, 0, 0, 1},
-                    Anfrage{"NoneWithNegativeSize", -2, -2, 0, 1}),
+    testing::Values(
+        Anfrage{"ThreeOnThreeByThree", 3, 3, 3, 0}, Anfrage{"TwoOnTwoByTwo", 2, 2, 2, 0},
+        Anfrage{"MoreQueensThanRows", 3, 4, 4, 0}, Anfrage{"MoreQueensThanColumns", 4, 3, 4, 0},
+        Anfrage{"SevenOnSixBySix", 6, 6, 7, 0}, Anfrage{"NoneOnFourByFour", 4, 4, 0, 1},
+        Anfrage{"NegativeCountOnFourByFour", 4, 4, -3, 1}, Anfrage{"OneWithoutRows", 0, 5, 1, 0},
+        Anfrage{"OneWithoutColumns", 5, 0, 1, 0}, Anfrage{"OneWithNegativeRows", -1, 3, 1, 0},
+        Anfrage{"NoneWithoutRows", 0, 0, 0, 1}, Anfrage{"NoneWithNegativeSize", -2, -2, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DamenproblemTest, FailedSearchKeepsTheQueensAlreadyStanding) {
@@ -282,7 +283,9 @@ struct GroessenFall {
     const char* rest;
 };
 
-void PrintTo(const GroessenFall& fall, std::ostream* os) { *os << fall.name; }
+void PrintTo(const GroessenFall& fall, std::ostream* os) {
+    *os << fall.name;
+}
 
 class SizeInputTest : public testing::TestWithParam<GroessenFall> {};
 
@@ -318,8 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
         GroessenFall{"OneNumberOnly", "4\n", EOF, -7, -7, ""},
         GroessenFall{"SignAtTheEnd", "4 -", EOF, -7, -7, ""},
         GroessenFall{"Largest", "2147483647 -2147483648\n", 1, groesste, kleinste, "\n"},
-        GroessenFall{"BeyondThirtyTwoBits", "99999999999 -99999999999\n", 1, groesste,
-                     kleinste, "\n"},
+        GroessenFall{"BeyondThirtyTwoBits", "99999999999 -99999999999\n", 1, groesste, kleinste,
+                     "\n"},
         GroessenFall{"JustBeyond", "2147483648 -2147483649\n", 1, groesste, kleinste, "\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
