@@ -3,6 +3,8 @@
 #   cmake -DPROGRAM=<exe> -DCASE=<case dir> -DWORK=<scratch dir> [-DEMULATOR=<runner>]
 #         [-DTIMEOUT=<seconds>] [-DLINE_END=LF|CRLF] -P RunTranscript.cmake
 
+cmake_minimum_required(VERSION 3.25)
+
 foreach(required PROGRAM CASE WORK)
     if(NOT DEFINED ${required})
         message(FATAL_ERROR "RunTranscript.cmake needs -D${required}=...")
