@@ -1,7 +1,7 @@
 # Runs one transcript case (see tests/README.md) and compares everything the program did.
 #
 #   cmake -DPROGRAM=<exe> -DCASE=<case dir> -DWORK=<scratch dir> [-DEMULATOR=<runner>]
-#         [-DTIMEOUT=<seconds>] [-DLINE_END=LF|CRLF] -P RunTranscript.cmake
+#         [-DTIMEOUT=<seconds>] [-DLINE_END=LF|CRLF] [-DPLATFORM=<name>] -P RunTranscript.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -15,6 +15,12 @@ if(NOT TIMEOUT)
 endif()
 if(NOT LINE_END)
     set(LINE_END LF)
+endif()
+
+# A platform whose results differ keeps them in expected.<platform>/ beside expected/.
+set(expected_dir "${CASE}/expected")
+if(PLATFORM AND IS_DIRECTORY "${CASE}/expected.${PLATFORM}")
+    set(expected_dir "${CASE}/expected.${PLATFORM}")
 endif()
 
 set(out "${WORK}.out")
@@ -122,15 +128,15 @@ endfunction()
 # (a regular expression that the whole output must match); no expected file means empty.
 function(compare_stream name)
     normalised("${out}/${name}" ${name} actual_path)
-    if(EXISTS "${CASE}/expected/${name}.regex")
-        file(READ "${CASE}/expected/${name}.regex" pattern)
+    if(EXISTS "${expected_dir}/${name}.regex")
+        file(READ "${expected_dir}/${name}.regex" pattern)
         file(READ "${actual_path}" actual)
         string(REGEX MATCH "${pattern}" matched "${actual}")
         if(NOT matched STREQUAL actual)
             report("${name} (against ${name}.regex)" "${pattern}" "${actual}")
         endif()
     else()
-        set(expected_path "${CASE}/expected/${name}")
+        set(expected_path "${expected_dir}/${name}")
         if(NOT EXISTS "${expected_path}")
             set(expected_path "${out}/no-input")
             file(WRITE "${expected_path}" "")
@@ -144,8 +150,8 @@ compare_stream(stdout)
 compare_stream(stderr)
 
 set(expected_status 0)
-if(EXISTS "${CASE}/expected/status")
-    file(STRINGS "${CASE}/expected/status" expected_status LIMIT_COUNT 1)
+if(EXISTS "${expected_dir}/status")
+    file(STRINGS "${expected_dir}/status" expected_status LIMIT_COUNT 1)
 endif()
 if(NOT "${status}" STREQUAL "${expected_status}")
     set(failures "${failures}\n=== exit status: expected ${expected_status}, got ${status}\n")
@@ -156,9 +162,9 @@ endif()
 snapshot(after)
 list(TRANSFORM before REPLACE "=[0-9a-f]+$" "" OUTPUT_VARIABLE input_files)
 set(expected_files "")
-if(IS_DIRECTORY "${CASE}/expected/files")
-    file(GLOB_RECURSE expected_files LIST_DIRECTORIES false RELATIVE "${CASE}/expected/files"
-        "${CASE}/expected/files/*")
+if(IS_DIRECTORY "${expected_dir}/files")
+    file(GLOB_RECURSE expected_files LIST_DIRECTORIES false RELATIVE "${expected_dir}/files"
+        "${expected_dir}/files/*")
 endif()
 foreach(entry IN LISTS after)
     string(REGEX REPLACE "=[0-9a-f]+$" "" path "${entry}")
@@ -178,7 +184,7 @@ foreach(path IN LISTS expected_files)
     endif()
     string(MAKE_C_IDENTIFIER "${path}" flat)
     normalised("${WORK}/${path}" "file-${flat}" actual_path)
-    compare_files("file ${path}" "${CASE}/expected/files/${path}" "${actual_path}")
+    compare_files("file ${path}" "${expected_dir}/files/${path}" "${actual_path}")
 endforeach()
 
 if(failures)

@@ -13,8 +13,16 @@ set(TRANSCRIPT_TIMEOUT 20 CACHE STRING "Seconds one transcript run may take")
 # Set to CRLF where the programs write CR LF line ends (the Windows build).
 set(TRANSCRIPT_LINE_END LF CACHE STRING "Line end the programs write: LF or CRLF")
 
+# The platform's name, for cases whose expected results differ there (expected.<platform>/).
+if(WIN32)
+    set(transcript_platform_default windows)
+else()
+    set(transcript_platform_default posix)
+endif()
+set(TRANSCRIPT_PLATFORM ${transcript_platform_default} CACHE STRING "Platform name for expected.<platform>/")
+
 function(add_transcript_tests target cases_dir)
-    file(GLOB markers CONFIGURE_DEPENDS "${cases_dir}/*/expected/*")
+    file(GLOB markers CONFIGURE_DEPENDS "${cases_dir}/*/expected/*" "${cases_dir}/*/expected.*/*")
     set(cases "")
     foreach(marker IN LISTS markers)
         get_filename_component(expected_dir "${marker}" DIRECTORY)
@@ -35,6 +43,7 @@ function(add_transcript_tests target cases_dir)
                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/transcripts/${case}
                 -DTIMEOUT=${TRANSCRIPT_TIMEOUT}
                 -DLINE_END=${TRANSCRIPT_LINE_END}
+                -DPLATFORM=${TRANSCRIPT_PLATFORM}
                 -P ${TRANSCRIPT_RUNNER})
         math(EXPR test_timeout "${TRANSCRIPT_TIMEOUT} + 30")
         set_tests_properties(${name} PROPERTIES LABELS transcript TIMEOUT ${test_timeout})

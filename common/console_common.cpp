@@ -21,7 +21,7 @@ std::string colorSequence(unsigned value) {
     }
     const unsigned fg = a & 0x0F;
     const unsigned bg = a >> 4;
-    char sequence[32]; // room for any two ints, so the compiler sees nothing cut off
+    char sequence[32];
     std::snprintf(sequence, sizeof sequence, "\x1b[%d;%dm", (fg & 8 ? 90 : 30) + terminalColor(fg),
                   (bg & 8 ? 100 : 40) + terminalColor(bg));
     return sequence;

@@ -162,24 +162,38 @@ struct EndingSignal {
 
 class KeyWaitInterrupted : public testing::TestWithParam<EndingSignal> {};
 
+// The child plays the shell: it ignores the signal, starts the program in its process group,
+// waits for it to end and then reports what the program left the terminal like.
 TEST_P(KeyWaitInterrupted, EndsTheProgramAndRestoresTheTerminal) {
-    TerminalChild child([] {
-        getKey();
-        std::printf("not ended\n");
+    const int signal = GetParam().number;
+    TerminalChild shell([signal] {
+        std::signal(signal, SIG_IGN);
+        pid_t program = fork();
+        if (program == 0) {
+            std::signal(signal, SIG_DFL);
+            getKey();
+            std::printf("not ended\n");
+            std::fflush(stdout);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(program, &status, 0);
+        termios after{};
+        tcgetattr(STDIN_FILENO, &after);
+        std::printf("signal %d, %s\n", WIFSIGNALED(status) ? WTERMSIG(status) : 0,
+                    echoAndLinesOn(after) ? "restored" : "still raw");
     });
-    ASSERT_TRUE(child.started());
-    const termios before = child.settings();
-    ASSERT_TRUE(echoAndLinesOn(before));
-    ASSERT_TRUE(child.waitForRawMode());
+    ASSERT_TRUE(shell.started());
+    ASSERT_TRUE(echoAndLinesOn(shell.settings()));
+    ASSERT_TRUE(shell.waitForRawMode());
     if (GetParam().typed) {
-        child.type("\x03");
+        shell.type("\x03");
     } else {
-        ASSERT_EQ(kill(child.pid(), GetParam().number), 0);
+        ASSERT_EQ(kill(-shell.pid(), signal), 0);
     }
-    int status = child.wait();
-    ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(WTERMSIG(status), GetParam().number);
-    EXPECT_TRUE(echoAndLinesOn(child.settings()));
+    const std::string expected = "signal " + std::to_string(signal) + ", restored\r\n";
+    EXPECT_EQ(shell.readUntil("\n"), expected);
+    EXPECT_EQ(shell.wait(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, KeyWaitInterrupted,

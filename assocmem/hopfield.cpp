@@ -1,0 +1,101 @@
+// assocmem: a Hopfield network learns four 4 x 4 pictures from the file "muster" and
+// recalls the closest one from a noisy picture named by the user.
+#include "muster.h"
+#include "neuronet.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int neuronCount = 16;
+constexpr int patternCount = 4;
+
+// Room for a file name of up to 1023 characters and its terminator.
+constexpr int nameCapacity = 1024;
+
+enum class WordRead { ok, tooLong, endOfInput };
+
+// Reads one blank-separated word from standard input into `buffer`. A word longer than
+// the buffer is read to its end and dropped, so that nothing is written past the buffer.
+WordRead readWord(char (&buffer)[nameCapacity]) {
+    int c = std::getchar();
+    while (c != EOF && std::isspace(c)) {
+        c = std::getchar();
+    }
+    if (c == EOF) {
+        return WordRead::endOfInput;
+    }
+    int length = 0;
+    bool tooLong = false;
+    for (; c != EOF && !std::isspace(c); c = std::getchar()) {
+        if (length < nameCapacity - 1) {
+            buffer[length++] = static_cast<char>(c);
+        } else {
+            tooLong = true;
+        }
+    }
+    if (c != EOF) {
+        // The blank that ends the word stays in the input, as a formatted read leaves it.
+        std::ungetc(c, stdin);
+    }
+    buffer[length] = '\0';
+    return tooLong ? WordRead::tooLong : WordRead::ok;
+}
+
+// The next character that is not white space, or EOF.
+int readAnswer() {
+    int c = std::getchar();
+    while (c != EOF && std::isspace(c)) {
+        c = std::getchar();
+    }
+    return c;
+}
+
+} // namespace
+
+int main() {
+    neuronet network(neuronCount, patternCount);
+    muster probe(neuronCount);
+    if (!network.usable() || !probe.usable()) {
+        return EXIT_FAILURE;
+    }
+
+    std::fputs("Neuronales Netz - Final\n\n", stdout);
+    network.learn();
+
+    int answer = 'j';
+    while (answer == 'j' || answer == 'J') {
+        std::fputs("Name der RauschDatei: ", stdout);
+        std::fflush(stdout);
+
+        char name[nameCapacity];
+        const WordRead read = readWord(name);
+        if (read == WordRead::endOfInput) {
+            std::fputs("\n", stdout);
+            break;
+        }
+        if (read == WordRead::tooLong) {
+            std::fprintf(stderr, "Der Dateiname ist zu lang (hoechstens %d Zeichen)!\n",
+                         nameCapacity - 1);
+            continue;
+        }
+
+        std::FILE* file = std::fopen(name, "r");
+        if (file == nullptr) {
+            std::fputs("Fehler beim Einlesen der RauschDatei!\n", stderr);
+            continue;
+        }
+        probe.set(file);
+        std::fclose(file);
+
+        network.identify(probe);
+
+        std::fputs("Nochmal? (j/n)  : ", stdout);
+        std::fflush(stdout);
+        answer = readAnswer();
+        std::fputs("\n", stdout);
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,112 @@
+#include "muster.h"
+
+#include "console.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <new>
+
+namespace {
+
+constexpr int cellsPerRow = 4;
+constexpr attribute whiteCell = 0xFF;
+constexpr attribute darkCell = 0x88;
+
+// Fresh storage holds zeros, a value no file number converts to, so a picture that no
+// file filled never matches one that was read.
+int* zeroedValues(int n) {
+    return new int[n]();
+}
+
+} // namespace
+
+muster::muster(int n) : count(n), values(nullptr) {
+    try {
+        values = zeroedValues(n);
+    } catch (const std::bad_alloc&) {
+        std::fputs("Fehler beim Allozieren: muster!\n", stderr);
+        allocationFailed = true;
+    }
+}
+
+muster::muster(const muster& other) : count(other.count), values(nullptr) {
+    try {
+        values = zeroedValues(count);
+    } catch (const std::bad_alloc&) {
+        std::fputs("Fehler beim Allozieren: copy-muster!\n", stderr);
+        allocationFailed = true;
+        return;
+    }
+    if (other.usable()) {
+        for (int i = 0; i < count; ++i) {
+            values[i] = other.values[i];
+        }
+    }
+}
+
+muster::~muster() {
+    delete[] values;
+}
+
+void muster::resize(int n) {
+    count = n;
+    delete[] values;
+    values = nullptr;
+    try {
+        values = zeroedValues(n);
+    } catch (const std::bad_alloc&) {
+        std::fputs("Fehler beim ReAllozieren: muster!\n", stderr);
+        allocationFailed = true;
+    }
+}
+
+int muster::compare_to(const muster& other) const {
+    // A shorter pattern cannot agree in all of this pattern's values; reading on would
+    // run past its storage.
+    if (other.count < count) {
+        return 0;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (values[i] != other.values[i]) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+void muster::set(std::FILE* file) {
+    // Until a number has been read, a cell counts as white (file number 0).
+    int number = 0;
+    for (int i = 0; i < count; ++i) {
+        int read = 0;
+        if (std::fscanf(file, "%d", &read) == 1) {
+            number = read;
+        }
+        values[i] = konvert_bin_to_bip(number);
+    }
+}
+
+void muster::print() const {
+    for (int row = 0; row < count; row += cellsPerRow) {
+        std::fputs("\t\t", stdout);
+        for (int i = row; i < row + cellsPerRow && i < count; ++i) {
+            const int cell = konvert_bip_to_bin(values[i]);
+            setcolor(cell == 0 ? whiteCell : darkCell);
+            std::printf(" %d", cell);
+        }
+        setcolor(normalAttribute);
+        std::fputs("\n", stdout);
+    }
+    std::fputs("\n", stdout);
+}
+
+// File numbers other than 0 and 1 are carried through unchanged; numbers so large that
+// 2x - 1 leaves the 32-bit range wrap around as the machine's integers do, rather than
+// overflow.
+int muster::konvert_bin_to_bip(int x) const {
+    return static_cast<int>(2u * static_cast<std::uint32_t>(x) - 1u);
+}
+
+int muster::konvert_bip_to_bin(int x) const {
+    return static_cast<int>((static_cast<long long>(x) + 1) / 2);
+}

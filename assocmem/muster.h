@@ -1,0 +1,33 @@
+// A pattern: one 4 x 4 picture of the associative memory, held in bipolar form.
+#pragma once
+
+#include <cstdio>
+
+class muster {
+  public:
+    explicit muster(int n);
+    muster(const muster& other);
+    muster& operator=(const muster&) = delete;
+    ~muster();
+
+    void resize(int n);
+    int compare_to(const muster& other) const;
+    void set(std::FILE* file);
+    void print() const;
+
+    int konvert_bin_to_bip(int x) const;
+    int konvert_bip_to_bin(int x) const;
+
+    // False once an allocation has failed: such a pattern must not be used again, even
+    // when a later resize found memory.
+    bool usable() const { return !allocationFailed; }
+    int size() const { return count; }
+    int value(int i) const { return values[i]; }
+
+  private:
+    friend class neuronet;
+
+    int count;
+    int* values;
+    bool allocationFailed = false;
+};

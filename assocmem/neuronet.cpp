@@ -1,0 +1,153 @@
+#include "neuronet.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+namespace {
+
+constexpr const char* trainingFile = "muster";
+constexpr int initialPatternValues = 4;
+constexpr int passLimit = 100;
+
+// The arrays hold objects without a default constructor, so they are built in place in
+// raw storage; a negative count cannot be allocated and fails like a lack of memory.
+template <class T>
+T* rawArray(int n) {
+    if (n < 0) {
+        throw std::bad_alloc();
+    }
+    return static_cast<T*>(::operator new[](sizeof(T) * static_cast<std::size_t>(n)));
+}
+
+template <class T>
+void destroyArray(T* array, int n) {
+    if (array == nullptr) {
+        return;
+    }
+    for (int i = n - 1; i >= 0; --i) {
+        array[i].~T();
+    }
+    ::operator delete[](array);
+}
+
+} // namespace
+
+neuronet::neuronet(int neuronCount, int patternCount)
+    : patternCount(patternCount), neuronCount(neuronCount), neurons(nullptr), patterns(nullptr) {
+    try {
+        patterns = rawArray<muster>(patternCount);
+        for (int p = 0; p < patternCount; ++p) {
+            new (&patterns[p]) muster(initialPatternValues);
+        }
+        neurons = rawArray<neuron>(neuronCount);
+        for (int j = 0; j < neuronCount; ++j) {
+            new (&neurons[j]) neuron();
+        }
+    } catch (const std::bad_alloc&) {
+        std::fputs("Fehler beim Allozieren: neuronet!\n", stderr);
+        return;
+    }
+    for (int j = 0; j < neuronCount; ++j) {
+        neurons[j].resize(neuronCount);
+    }
+    for (int p = 0; p < patternCount; ++p) {
+        patterns[p].resize(neuronCount);
+    }
+}
+
+neuronet::neuronet(const neuronet& other)
+    : patternCount(other.patternCount), neuronCount(other.neuronCount), neurons(nullptr),
+      patterns(nullptr) {
+    if (!other.usable()) {
+        return;
+    }
+    try {
+        patterns = rawArray<muster>(patternCount);
+        for (int p = 0; p < patternCount; ++p) {
+            new (&patterns[p]) muster(other.patterns[p]);
+        }
+        neurons = rawArray<neuron>(neuronCount);
+        for (int j = 0; j < neuronCount; ++j) {
+            new (&neurons[j]) neuron(other.neurons[j]);
+        }
+    } catch (const std::bad_alloc&) {
+        std::fputs("Fehler beim Allozieren: copy-neuronet!\n", stderr);
+    }
+}
+
+neuronet::~neuronet() {
+    destroyArray(neurons, neuronCount);
+    destroyArray(patterns, patternCount);
+}
+
+bool neuronet::usable() const {
+    if (neurons == nullptr || patterns == nullptr) {
+        return false;
+    }
+    for (int j = 0; j < neuronCount; ++j) {
+        if (!neurons[j].usable()) {
+            return false;
+        }
+    }
+    for (int p = 0; p < patternCount; ++p) {
+        if (!patterns[p].usable()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void neuronet::learn() {
+    std::fputs("Lernphase\n", stdout);
+    std::FILE* file = std::fopen(trainingFile, "r");
+    if (file == nullptr) {
+        std::fputs("Fehler beim Oeffnen der Orginaldatei\n", stderr);
+        return;
+    }
+    for (int p = 0; p < patternCount; ++p) {
+        patterns[p].set(file);
+        patterns[p].print();
+    }
+    std::fclose(file);
+
+    for (int p = 0; p < patternCount; ++p) {
+        for (int j = 0; j < neuronCount; ++j) {
+            neurons[j].setW(patterns[p].values, j);
+        }
+    }
+}
+
+void neuronet::identify(muster probe) {
+    // The copy made for this call has no storage when memory ran out; its message is out.
+    if (!probe.usable()) {
+        std::exit(EXIT_FAILURE);
+    }
+    std::vector<int> before(static_cast<std::size_t>(neuronCount));
+    for (int pass = 0; pass < passLimit; ++pass) {
+        if (pass == 0) {
+            std::fputs("\n\nEingabe:\n", stdout);
+        } else {
+            std::printf("Iteration %d:\n", pass);
+        }
+        probe.print();
+
+        for (int p = 0; p < patternCount; ++p) {
+            if (patterns[p].compare_to(probe) == 1) {
+                std::fputs("gefunden!\n", stdout);
+                return;
+            }
+        }
+
+        // Synchronous update: every neuron sees the probe as it was before this pass.
+        for (int j = 0; j < neuronCount; ++j) {
+            before[static_cast<std::size_t>(j)] = probe.values[j];
+        }
+        for (int j = 0; j < neuronCount; ++j) {
+            neurons[j].setIn(before.data());
+            probe.values[j] = neurons[j].out;
+        }
+    }
+    std::printf("Muster wurde nach %d Versuchen nicht identifiziert...\n", passLimit - 1);
+}

@@ -1,0 +1,174 @@
+#include "muster.h"
+
+#include "test_support.h"
+
+#include <climits>
+#include <string>
+
+namespace {
+
+struct Conversion {
+    int from;
+    int to;
+};
+
+class BinToBip : public testing::TestWithParam<Conversion> {};
+class BipToBin : public testing::TestWithParam<Conversion> {};
+
+TEST_P(BinToBip, MapsXToTwoXMinusOne) {
+    EXPECT_EQ(muster(0).konvert_bin_to_bip(GetParam().from), GetParam().to);
+}
+
+TEST_P(BipToBin, UndoesTheBipolarForm) {
+    EXPECT_EQ(muster(0).konvert_bip_to_bin(GetParam().from), GetParam().to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, BinToBip,
+                         testing::Values(Conversion{0, -1}, Conversion{1, 1}, Conversion{2, 3},
+                                         Conversion{-1, -3},
+                                         // Beyond the 32-bit range the result wraps around.
+                                         Conversion{INT_MAX, -3}, Conversion{INT_MIN, -1}));
+
+INSTANTIATE_TEST_SUITE_P(Values, BipToBin,
+                         testing::Values(Conversion{-1, 0}, Conversion{1, 1}, Conversion{3, 2},
+                                         Conversion{-3, -1}, Conversion{INT_MAX, 1 << 30},
+                                         Conversion{INT_MIN, -(1 << 30) + 1}));
+
+TEST(Muster, FreshStorageHoldsZeros) {
+    muster pattern(16);
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(pattern.value(i), 0);
+    }
+    pattern.resize(5);
+    EXPECT_EQ(pattern.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(pattern.value(i), 0);
+    }
+}
+
+// What `set` makes of a file: the picture that `print` then shows (colours off).
+struct Reading {
+    const char* name;
+    const char* file;
+    const char* picture;
+};
+
+class MusterReading : public testing::TestWithParam<Reading> {};
+
+TEST_P(MusterReading, PrintsWhatWasRead) {
+    muster pattern(16);
+    std::FILE* file = fileWith(GetParam().file);
+    pattern.set(file);
+    std::fclose(file);
+    EXPECT_EQ(printed([&] { pattern.print(); }), GetParam().picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MusterReading,
+    testing::Values(Reading{"RowOrder", "1 0 0 1 0 1 1 0\n1 1 1 1 0 0 0 0\n",
+                            "\t\t 1 0 0 1\n\t\t 0 1 1 0\n\t\t 1 1 1 1\n\t\t 0 0 0 0\n\n"},
+                    Reading{"LineStructureDoesNotMatter", "1\n0\t0 1\n\n0 1 1 0 1 1 1 1 0 0 0 0",
+                            "\t\t 1 0 0 1\n\t\t 0 1 1 0\n\t\t 1 1 1 1\n\t\t 0 0 0 0\n\n"},
+                    Reading{"TenNumbersRepeatTheTenth", "1 1 1 1 0 0 0 0 1 0",
+                            "\t\t 1 1 1 1\n\t\t 0 0 0 0\n\t\t 1 0 0 0\n\t\t 0 0 0 0\n\n"},
+                    Reading{"CommasStopAfterTheFirstNumber", "1,0,0,1,0,1,1,0,1,1,1,1,0,0,0,0",
+                            "\t\t 1 1 1 1\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\n"},
+                    Reading{"TextInTheMiddleRepeatsTheLastNumber",
+                            "0 1 x 0 0 0 0 0 0 0 0 0 0 0 0 0",
+                            "\t\t 0 1 1 1\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\n"},
+                    Reading{"NoNumberAtAllGivesWhiteCells", "",
+                            "\t\t 0 0 0 0\n\t\t 0 0 0 0\n\t\t 0 0 0 0\n\t\t 0 0 0 0\n\n"},
+                    Reading{"OtherNumbersAreCarriedThrough", "2 -1 7 0 1 1 1 1 1 1 1 1 1 1 1 -5",
+                            "\t\t 2 -1 7 0\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\t\t 1 1 1 -5\n\n"},
+                    Reading{"SignsAreAccepted", "+1 -0 +0 1 1 1 1 1 1 1 1 1 1 1 1 1",
+                            "\t\t 1 0 0 1\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Muster, SuccessiveSetsReadSuccessivePatterns) {
+    std::FILE* file =
+        fileWith("1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1\n");
+    muster first(16);
+    muster second(16);
+    first.set(file);
+    second.set(file);
+    std::fclose(file);
+    EXPECT_EQ(first.value(0), 1);
+    EXPECT_EQ(second.value(0), -1);
+    EXPECT_EQ(second.value(15), 1);
+}
+
+TEST(Muster, PrintColoursEveryCellAndEndsTheRowInTheNormalAttribute) {
+    muster pattern(4);
+    std::FILE* file = fileWith("1 0 0 1");
+    pattern.set(file);
+    std::fclose(file);
+    setenv("CLICOLOR_FORCE", "1", 1);
+    testing::internal::CaptureStdout();
+    pattern.print();
+    std::fflush(stdout);
+    const std::string out = testing::internal::GetCapturedStdout();
+    unsetenv("CLICOLOR_FORCE");
+    // Dark grey 136 for 1, bright white 255 for 0, the line end in the normal attribute 7.
+    EXPECT_EQ(out, "\t\t\x1b[90;100m 1\x1b[97;107m 0\x1b[97;107m 0\x1b[90;100m 1\x1b[0m\n\n");
+}
+
+TEST(Muster, ACountThatIsNoMultipleOfFourEndsWithAShortRow) {
+    muster pattern(6);
+    std::FILE* file = fileWith("1 0 1 0 1 1");
+    pattern.set(file);
+    std::fclose(file);
+    EXPECT_EQ(printed([&] { pattern.print(); }), "\t\t 1 0 1 0\n\t\t 1 1\n\n");
+}
+
+TEST(Muster, CountZeroReadsNothingPrintsALineEndAndMatchesAnything) {
+    muster empty(0);
+    std::FILE* file = fileWith("1 0");
+    empty.set(file);
+    int next = 0;
+    EXPECT_EQ(std::fscanf(file, "%d", &next), 1);
+    EXPECT_EQ(next, 1);
+    std::fclose(file);
+    EXPECT_EQ(printed([&] { empty.print(); }), "\n");
+    EXPECT_EQ(empty.compare_to(muster(16)), 1);
+}
+
+TEST(Muster, CompareToFindsEqualityAndEveryDifference) {
+    std::FILE* file = fileWith("1 0 0 1 0 1 1 0 1 1 1 1 0 0 0 0");
+    muster pattern(16);
+    pattern.set(file);
+    std::fclose(file);
+    muster copy(pattern);
+    EXPECT_EQ(pattern.compare_to(pattern), 1);
+    EXPECT_EQ(pattern.compare_to(copy), 1);
+
+    for (int changed = 0; changed < 16; ++changed) {
+        std::string text;
+        for (int i = 0; i < 16; ++i) {
+            const int bit = (pattern.value(i) + 1) / 2;
+            text += std::to_string(i == changed ? 1 - bit : bit) + " ";
+        }
+        std::FILE* other = fileWith(text);
+        muster different(16);
+        different.set(other);
+        std::fclose(other);
+        EXPECT_EQ(pattern.compare_to(different), 0) << "cell " << changed;
+    }
+}
+
+TEST(Muster, CompareToAShorterPatternIsNoMatch) {
+    EXPECT_EQ(muster(16).compare_to(muster(4)), 0);
+}
+
+TEST(Muster, CopyHasItsOwnStorage) {
+    std::FILE* file = fileWith("1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
+    muster original(16);
+    original.set(file);
+    muster copy(original);
+    original.set(file);
+    std::fclose(file);
+    EXPECT_EQ(copy.size(), 16);
+    EXPECT_EQ(copy.value(3), 1);
+    EXPECT_EQ(original.value(3), -1);
+}
+
+} // namespace

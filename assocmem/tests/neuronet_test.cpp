@@ -1,0 +1,136 @@
+#include "neuronet.h"
+
+#include "test_support.h"
+
+#include <string>
+
+namespace {
+
+// Four clearly different pictures: a frame, a plus, an X and two blocks.
+const char* const trainingPictures = "1 1 1 1  1 0 0 1  1 0 0 1  1 1 1 1\n"
+                                     "0 1 1 0  1 1 1 1  1 1 1 1  0 1 1 0\n"
+                                     "1 0 0 1  0 1 1 0  0 1 1 0  1 0 0 1\n"
+                                     "1 1 0 0  1 1 0 0  0 0 1 1  0 0 1 1\n";
+
+int bipolar(const char* pictures, int pattern, int cell) {
+    int bits[64];
+    int n = 0;
+    for (const char* c = pictures; *c != '\0'; ++c) {
+        if (*c == '0' || *c == '1') {
+            bits[n++] = *c - '0';
+        }
+    }
+    return 2 * bits[16 * pattern + cell] - 1;
+}
+
+muster probeFrom(const std::string& text) {
+    muster probe(16);
+    std::FILE* file = fileWith(text);
+    probe.set(file);
+    std::fclose(file);
+    return probe;
+}
+
+class Neuronet : public InScratchDirectory {};
+
+TEST_F(Neuronet, StartsWithZeroWeightsAndZeroPatternsOfTheNeuronCount) {
+    neuronet net(16, 4);
+    ASSERT_TRUE(net.usable());
+    for (int j = 0; j < 16; ++j) {
+        ASSERT_EQ(net.neuronAt(j).size(), 16);
+        for (int k = 0; k < 16; ++k) {
+            EXPECT_EQ(net.neuronAt(j).weight(k), 0);
+        }
+    }
+    for (int p = 0; p < 4; ++p) {
+        ASSERT_EQ(net.patternAt(p).size(), 16);
+        for (int i = 0; i < 16; ++i) {
+            EXPECT_EQ(net.patternAt(p).value(i), 0);
+        }
+    }
+}
+
+TEST_F(Neuronet, LearnShowsThePicturesAndSumsTheHebbianShares) {
+    write("muster", trainingPictures);
+    neuronet net(16, 4);
+    const std::string out = printed([&] { net.learn(); });
+    EXPECT_EQ(out.rfind("Lernphase\n\t\t 1 1 1 1\n\t\t 1 0 0 1\n", 0), 0u);
+    EXPECT_NE(out.find("\t\t 0 0 1 1\n\t\t 0 0 1 1\n\n"), std::string::npos);
+
+    for (int j = 0; j < 16; ++j) {
+        for (int k = 0; k < 16; ++k) {
+            int expected = 0;
+            if (k != j) {
+                for (int p = 0; p < 4; ++p) {
+                    expected += bipolar(trainingPictures, p, j) * bipolar(trainingPictures, p, k);
+                }
+            }
+            EXPECT_EQ(net.neuronAt(j).weight(k), expected) << "neuron " << j << " input " << k;
+            EXPECT_EQ(net.neuronAt(j).weight(k), net.neuronAt(k).weight(j));
+        }
+    }
+}
+
+TEST_F(Neuronet, LearnWithoutTrainingFileReportsAndLeavesTheWeightsZero) {
+    neuronet net(16, 4);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(printed([&] { net.learn(); }), "Lernphase\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Fehler beim Oeffnen der Orginaldatei\n");
+    for (int k = 0; k < 16; ++k) {
+        EXPECT_EQ(net.neuronAt(3).weight(k), 0);
+    }
+}
+
+TEST_F(Neuronet, AStoredPictureIsFoundBeforeAnyUpdate) {
+    write("muster", trainingPictures);
+    neuronet net(16, 4);
+    printed([&] { net.learn(); });
+    muster probe = probeFrom("1 0 0 1 0 1 1 0 0 1 1 0 1 0 0 1");
+    EXPECT_EQ(
+        printed([&] { net.identify(probe); }),
+        "\n\nEingabe:\n\t\t 1 0 0 1\n\t\t 0 1 1 0\n\t\t 0 1 1 0\n\t\t 1 0 0 1\n\ngefunden!\n");
+}
+
+TEST_F(Neuronet, ANoisyFrameNeedsTwoSynchronousUpdates) {
+    write("muster", trainingPictures);
+    neuronet net(16, 4);
+    printed([&] { net.learn(); });
+    muster probe = probeFrom("1 0 1 1  0 0 0 1  1 0 0 0  1 1 1 1");
+    const std::string out = printed([&] { net.identify(probe); });
+    EXPECT_EQ(out, "\n\nEingabe:\n\t\t 1 0 1 1\n\t\t 0 0 0 1\n\t\t 1 0 0 0\n\t\t 1 1 1 1\n\n"
+                   "Iteration 1:\n\t\t 1 1 1 1\n\t\t 1 0 0 1\n\t\t 1 0 0 1\n\t\t 1 1 0 1\n\n"
+                   "Iteration 2:\n\t\t 1 1 1 1\n\t\t 1 0 0 1\n\t\t 1 0 0 1\n\t\t 1 1 1 1\n\n"
+                   "gefunden!\n");
+    // The recall worked on its own copy.
+    EXPECT_EQ(probe.value(2), 1);
+    EXPECT_EQ(probe.value(4), -1);
+}
+
+TEST_F(Neuronet, AnAlternatingProbeGivesUpAfterTheHeaderOfPass99) {
+    write("muster", trainingPictures);
+    neuronet net(16, 4);
+    printed([&] { net.learn(); });
+    muster probe = probeFrom("0 1 1 1  1 0 0 1  1 0 0 1  1 1 1 1");
+    const std::string out = printed([&] { net.identify(probe); });
+    const std::string lastPass =
+        "Iteration 99:\n\t\t 1 1 1 1\n\t\t 1 0 0 1\n\t\t 1 0 0 1\n\t\t 1 1 1 0\n\n";
+    const std::string giveUp = "Muster wurde nach 99 Versuchen nicht identifiziert...\n";
+    EXPECT_EQ(out.substr(out.size() - lastPass.size() - giveUp.size()), lastPass + giveUp);
+    EXPECT_EQ(out.find("Iteration 100"), std::string::npos);
+    EXPECT_EQ(out.find("gefunden"), std::string::npos);
+}
+
+TEST_F(Neuronet, CopyIsIndependentAndKeepsTheWeights) {
+    write("muster", trainingPictures);
+    neuronet net(16, 4);
+    printed([&] { net.learn(); });
+    neuronet copy(net);
+    ASSERT_TRUE(copy.usable());
+    for (int k = 0; k < 16; ++k) {
+        EXPECT_EQ(copy.neuronAt(0).weight(k), net.neuronAt(0).weight(k));
+    }
+    EXPECT_EQ(copy.patternAt(3).compare_to(net.patternAt(3)), 1);
+    EXPECT_NE(&copy.patternAt(3), &net.patternAt(3));
+}
+
+} // namespace

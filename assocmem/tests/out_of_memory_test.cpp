@@ -1,0 +1,173 @@
+// The classes' answers to a lack of memory: the allocation functions of this test binary
+// fail on request, and each class must report it in its own words and stay harmless.
+#include "neuronet.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <string>
+
+namespace {
+
+// 0: every allocation succeeds; n: the n-th allocation from now on fails.
+int allocationToFail = 0;
+
+void* allocate(std::size_t size) {
+    if (allocationToFail > 0 && --allocationToFail == 0) {
+        throw std::bad_alloc();
+    }
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    return allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return allocate(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+// Runs `body` with the n-th allocation failing and returns what went to standard error.
+template <class Body>
+std::string failingAllocation(int n, Body body) {
+    testing::internal::CaptureStderr();
+    allocationToFail = n;
+    body();
+    allocationToFail = 0;
+    return testing::internal::GetCapturedStderr();
+}
+
+struct Failure {
+    const char* name;
+    int allocation;
+    const char* message;
+};
+
+TEST(MusterOutOfMemory, ConstructorReportsAndLeavesNoStorage) {
+    std::string err = failingAllocation(1, [] {
+        muster pattern(16);
+        EXPECT_FALSE(pattern.usable());
+        EXPECT_EQ(pattern.size(), 16);
+    });
+    EXPECT_EQ(err, "Fehler beim Allozieren: muster!\n");
+}
+
+TEST(MusterOutOfMemory, CopyConstructorReportsAndCopiesNothing) {
+    muster original(16);
+    std::string err = failingAllocation(1, [&] {
+        muster copy(original);
+        EXPECT_FALSE(copy.usable());
+    });
+    EXPECT_EQ(err, "Fehler beim Allozieren: copy-muster!\n");
+    EXPECT_TRUE(original.usable());
+}
+
+TEST(MusterOutOfMemory, ResizeReportsAndKeepsTheNewCount) {
+    muster pattern(4);
+    std::string err = failingAllocation(1, [&] { pattern.resize(16); });
+    EXPECT_EQ(err, "Fehler beim ReAllozieren: muster!\n");
+    EXPECT_EQ(pattern.size(), 16);
+    EXPECT_FALSE(pattern.usable());
+}
+
+TEST(MusterOutOfMemory, ANegativeCountFailsLikeALackOfMemory) {
+    testing::internal::CaptureStderr();
+    muster pattern(-1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Fehler beim Allozieren: muster!\n");
+    EXPECT_FALSE(pattern.usable());
+}
+
+// A neuron takes two arrays; running out at either one is the same failure.
+class NeuronOutOfMemory : public testing::TestWithParam<int> {};
+
+TEST_P(NeuronOutOfMemory, DefaultConstructorReports) {
+    std::string err = failingAllocation(GetParam(), [] {
+        neuron n;
+        EXPECT_FALSE(n.usable());
+    });
+    EXPECT_EQ(err, "Fehler beim Allozieren: neuron!\n");
+}
+
+TEST_P(NeuronOutOfMemory, CopyConstructorReports) {
+    neuron original;
+    std::string err = failingAllocation(GetParam(), [&] {
+        neuron copy(original);
+        EXPECT_FALSE(copy.usable());
+    });
+    EXPECT_EQ(err, "Fehler beim Allozieren: copy-neuron!\n");
+}
+
+TEST_P(NeuronOutOfMemory, ResizeReportsAndKeepsTheNewCount) {
+    neuron n;
+    std::string err = failingAllocation(GetParam(), [&] { n.resize(16); });
+    EXPECT_EQ(err, "Fehler beim ReAllozieren: neuron!\n");
+    EXPECT_EQ(n.size(), 16);
+    EXPECT_FALSE(n.usable());
+    EXPECT_EQ(n.output(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherArray, NeuronOutOfMemory, testing::Values(1, 2));
+
+// The network of 16 neurons and 4 patterns allocates: the pattern array (1), four patterns
+// (2-5), the neuron array (6), then two arrays per neuron, then the resizes.
+class NeuronetOutOfMemory : public testing::TestWithParam<Failure> {};
+
+TEST_P(NeuronetOutOfMemory, ReportsAndIsNotUsable) {
+    std::string err = failingAllocation(GetParam().allocation, [] {
+        neuronet net(16, 4);
+        EXPECT_FALSE(net.usable());
+    });
+    EXPECT_EQ(err, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Allocations, NeuronetOutOfMemory,
+    testing::Values(Failure{"PatternArray", 1, "Fehler beim Allozieren: neuronet!\n"},
+                    Failure{"FirstPattern", 2, "Fehler beim Allozieren: muster!\n"},
+                    Failure{"NeuronArray", 6, "Fehler beim Allozieren: neuronet!\n"},
+                    Failure{"FirstNeuron", 7, "Fehler beim Allozieren: neuron!\n"},
+                    Failure{"FirstNeuronResize", 7 + 2 * 16, "Fehler beim ReAllozieren: neuron!\n"},
+                    Failure{"FirstPatternResize", 7 + 4 * 16,
+                            "Fehler beim ReAllozieren: muster!\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NeuronetOutOfMemory, CopyConstructorReports) {
+    neuronet original(16, 4);
+    std::string err = failingAllocation(1, [&] {
+        neuronet copy(original);
+        EXPECT_FALSE(copy.usable());
+    });
+    EXPECT_EQ(err, "Fehler beim Allozieren: copy-neuronet!\n");
+}
+
+TEST(NeuronetOutOfMemory, RecallEndsTheProgramWhenItsCopyOfTheProbeFails) {
+    neuronet net(16, 4);
+    muster probe(16);
+    EXPECT_EXIT(
+        {
+            allocationToFail = 1;
+            net.identify(probe);
+        },
+        testing::ExitedWithCode(1), "^Fehler beim Allozieren: copy-muster!\n$");
+}
+
+} // namespace
