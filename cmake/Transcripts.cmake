@@ -44,7 +44,7 @@ function(add_transcript_tests target cases_dir)
                 "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
                 "-DWRAPPER=${TRANSCRIPT_WRAPPER}"
                 -DCASE=${case_dir}
-                -DWORK=${CMAKE_CURRENT_BINARY_DIR}/transcripts/${case}
+                -DWORK=${CMAKE_CURRENT_BINARY_DIR}/transcripts/${target}/${case}
                 -DTIMEOUT=${TRANSCRIPT_TIMEOUT}
                 -DLINE_END=${TRANSCRIPT_LINE_END}
                 -DPLATFORM=${TRANSCRIPT_PLATFORM}

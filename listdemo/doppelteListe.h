@@ -1,0 +1,28 @@
+// An ascending doubly linked list of integers.
+#pragma once
+
+struct knoten {
+    int wert;
+    knoten* vorgaenger;
+    knoten* nachfolger;
+};
+
+struct liste {
+    knoten* anfang;
+    knoten* ende;
+};
+
+// Allocates an empty list and stores its address in *l; 0 (and a null address) when no
+// memory could be had, else 1.
+int createList(liste** l);
+
+// Inserts a new node with the value, keeping the list in ascending order.
+void einfuegen(int wert, liste* l);
+
+// Deletes every node holding the value; 1 when at least one was deleted, else 0.
+int loeschen(int wert, liste* l);
+
+void printListe(liste* l);
+
+// Releases every node and the anchor itself; a null anchor is left alone, as free does.
+void listeFreigeben(liste* l);

@@ -1,0 +1,259 @@
+#include "doppelteListe.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Every malloc of this binary comes here (linked with --wrap=malloc), so a test can make
+// the next allocations fail as when the memory is used up.
+namespace {
+int mallocsToFail = 0;
+}
+
+extern "C" void* __real_malloc(std::size_t size);
+extern "C" void* __wrap_malloc(std::size_t size) {
+    if (mallocsToFail > 0) {
+        --mallocsToFail;
+        return nullptr;
+    }
+    return __real_malloc(size);
+}
+
+namespace {
+
+using testing::internal::CaptureStderr;
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStderr;
+using testing::internal::GetCapturedStdout;
+using Werte = std::vector<int>;
+
+// Walks the list both ways, checks that the two directions agree node by node and that
+// the anchor's ends are the ends of the chain, and gives the values from the front.
+Werte pruefeVerkettung(const liste* l) {
+    Werte vorwaerts;
+    const knoten* vorher = nullptr;
+    for (const knoten* k = l->anfang; k != nullptr; k = k->nachfolger) {
+        EXPECT_EQ(k->vorgaenger, vorher) << "at value " << k->wert;
+        vorwaerts.push_back(k->wert);
+        vorher = k;
+        if (vorwaerts.size() > 1000) {
+            ADD_FAILURE() << "the chain does not end";
+            break;
+        }
+    }
+    EXPECT_EQ(l->ende, vorher);
+
+    Werte rueckwaerts;
+    const knoten* nachher = nullptr;
+    for (const knoten* k = l->ende; k != nullptr; k = k->vorgaenger) {
+        EXPECT_EQ(k->nachfolger, nachher) << "at value " << k->wert;
+        rueckwaerts.insert(rueckwaerts.begin(), k->wert);
+        nachher = k;
+        if (rueckwaerts.size() > 1000) {
+            ADD_FAILURE() << "the chain does not end";
+            break;
+        }
+    }
+    EXPECT_EQ(l->anfang, nachher);
+    EXPECT_EQ(vorwaerts, rueckwaerts);
+    return vorwaerts;
+}
+
+class Liste {
+  public:
+    Liste() { EXPECT_EQ(createList(&l), 1); }
+    ~Liste() { listeFreigeben(l); }
+    Liste(const Liste&) = delete;
+    Liste& operator=(const Liste&) = delete;
+    liste* l = nullptr;
+};
+
+enum class Aktion { einfuegen, loeschen, ausgeben };
+
+struct Schritt {
+    Aktion aktion;
+    int wert;
+    int ergebnis; // of loeschen
+    std::string ausgabe;
+    Werte danach;
+};
+
+Schritt rein(int wert, Werte danach) {
+    return {Aktion::einfuegen, wert, 0, std::to_string(wert) + " einfuegen\n", danach};
+}
+
+Schritt raus(int wert, int anzahl, Werte danach) {
+    return {Aktion::loeschen, wert, 1,
+            "Erfolg! " + std::to_string(wert) + " wurde " + std::to_string(anzahl) +
+                " mal geloescht!\n",
+            danach};
+}
+
+Schritt nichtGefunden(int wert, Werte danach) {
+    return {Aktion::loeschen, wert, 0, "Element nicht gefunden!\n", danach};
+}
+
+Schritt leer(int wert) {
+    return {Aktion::loeschen, wert, 0, "Liste ist leer! Loeschen nicht moeglich!\n", {}};
+}
+
+Schritt ausgeben(Werte werte) {
+    std::string text = "\nListe ausgeben:\n";
+    for (std::size_t i = 0; i < werte.size(); i++) {
+        text += "liste[" + std::to_string(i) + "] = " + std::to_string(werte[i]) + "\n";
+    }
+    return {Aktion::ausgeben, 0, 0, text, werte};
+}
+
+struct ListCase {
+    const char* name;
+    std::vector<Schritt> schritte;
+};
+
+void PrintTo(const ListCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DoppelteListeTest : public testing::TestWithParam<ListCase> {};
+
+TEST_P(DoppelteListeTest, KeepsOrderAndBothLinksAfterEachStep) {
+    Liste liste;
+    ASSERT_NE(liste.l, nullptr);
+    EXPECT_EQ(pruefeVerkettung(liste.l), Werte{});
+    int nummer = 0;
+    for (const Schritt& s : GetParam().schritte) {
+        SCOPED_TRACE("step " + std::to_string(++nummer));
+        CaptureStdout();
+        switch (s.aktion) {
+        case Aktion::einfuegen:
+            einfuegen(s.wert, liste.l);
+            break;
+        case Aktion::loeschen:
+            EXPECT_EQ(loeschen(s.wert, liste.l), s.ergebnis);
+            break;
+        case Aktion::ausgeben:
+            printListe(liste.l);
+            break;
+        }
+        EXPECT_EQ(GetCapturedStdout(), s.ausgabe);
+        EXPECT_EQ(pruefeVerkettung(liste.l), s.danach);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, DoppelteListeTest,
+    testing::Values(
+        ListCase{"Demo",
+                 {rein(1, {1}), rein(2, {1, 2}), rein(3, {1, 2, 3}), ausgeben({1, 2, 3}),
+                  raus(3, 1, {1, 2}), ausgeben({1, 2})}},
+        ListCase{"InsertOrder312", {rein(3, {3}), rein(1, {1, 3}), rein(2, {1, 2, 3})}},
+        ListCase{"InsertIntoTheMiddle",
+                 {rein(1, {1}), rein(5, {1, 5}), rein(3, {1, 3, 5}), rein(4, {1, 3, 4, 5}),
+                  rein(2, {1, 2, 3, 4, 5}), ausgeben({1, 2, 3, 4, 5})}},
+        ListCase{"Negatives", {rein(-1, {-1}), rein(-5, {-5, -1}), rein(0, {-5, -1, 0})}},
+        ListCase{"RunOfEqualValuesLeavesTheOnlyNode",
+                 {rein(2, {2}), rein(2, {2, 2}), rein(1, {1, 2, 2}), raus(2, 2, {1})}},
+        ListCase{"FirstRunDeleted",
+                 {rein(1, {1}), rein(1, {1, 1}), rein(2, {1, 1, 2}), raus(1, 2, {2})}},
+        ListCase{"MiddleRunDeleted",
+                 {rein(1, {1}), rein(3, {1, 3}), rein(2, {1, 2, 3}), rein(2, {1, 2, 2, 3}),
+                  raus(2, 2, {1, 3})}},
+        ListCase{"MiddleNodeDeleted",
+                 {rein(1, {1}), rein(2, {1, 2}), rein(3, {1, 2, 3}), raus(2, 1, {1, 3})}},
+        ListCase{"LastNodeDeleted",
+                 {rein(1, {1}), rein(2, {1, 2}), rein(3, {1, 2, 3}), raus(3, 1, {1, 2}),
+                  raus(2, 1, {1})}},
+        ListCase{"OnlyNodeDeleted",
+                 {rein(5, {5}), raus(5, 1, {}), ausgeben({}), leer(5), rein(6, {6})}},
+        ListCase{"EveryNodeDeleted",
+                 {rein(4, {4}), rein(4, {4, 4}), rein(4, {4, 4, 4}), raus(4, 3, {}), leer(4)}},
+        ListCase{"AbsentValues",
+                 {rein(1, {1}), rein(3, {1, 3}), nichtGefunden(2, {1, 3}), nichtGefunden(4, {1, 3}),
+                  nichtGefunden(0, {1, 3})}},
+        ListCase{"EmptyList", {leer(1), ausgeben({}), rein(1, {1})}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DoppelteListeTest, EqualToTheFirstValueGoesInFront) {
+    Liste liste;
+    CaptureStdout();
+    einfuegen(2, liste.l);
+    knoten* alt = liste.l->anfang;
+    einfuegen(2, liste.l);
+    GetCapturedStdout();
+    EXPECT_NE(liste.l->anfang, alt);
+    EXPECT_EQ(liste.l->ende, alt);
+    EXPECT_EQ(pruefeVerkettung(liste.l), (Werte{2, 2}));
+}
+
+TEST(DoppelteListeTest, EqualToTheLastValueGoesBehind) {
+    Liste liste;
+    CaptureStdout();
+    einfuegen(1, liste.l);
+    einfuegen(3, liste.l);
+    knoten* alt = liste.l->ende;
+    einfuegen(3, liste.l);
+    GetCapturedStdout();
+    EXPECT_NE(liste.l->ende, alt);
+    EXPECT_EQ(liste.l->anfang->nachfolger, alt);
+    EXPECT_EQ(pruefeVerkettung(liste.l), (Werte{1, 3, 3}));
+}
+
+// The allocation tests need the wrapped malloc; a linker that did not wrap it skips them.
+class DoppelteListeMemoryTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        // Through the list's own allocation: a malloc call in this file could be moved past
+        // the setting of the counter, since the compiler knows what malloc touches.
+        mallocsToFail = 1;
+        liste* probe = nullptr;
+        const bool wrapped = createList(&probe) == 0;
+        listeFreigeben(probe);
+        mallocsToFail = 0;
+        if (!wrapped) {
+            GTEST_SKIP() << "malloc cannot be made to fail in this build";
+        }
+    }
+    void TearDown() override { mallocsToFail = 0; }
+};
+
+TEST_F(DoppelteListeMemoryTest, CreateListWithoutMemoryGivesZeroAndNull) {
+    liste vorher{};
+    liste* l = &vorher; // anything but null, to see it overwritten
+    mallocsToFail = 1;
+    EXPECT_EQ(createList(&l), 0);
+    EXPECT_EQ(l, nullptr);
+    EXPECT_EQ(mallocsToFail, 0);
+}
+
+TEST_F(DoppelteListeMemoryTest, InsertWithoutMemoryReportsAndLeavesTheListUnchanged) {
+    Liste liste;
+    CaptureStdout();
+    einfuegen(1, liste.l);
+    einfuegen(3, liste.l);
+    GetCapturedStdout();
+
+    CaptureStderr();
+    CaptureStdout();
+    mallocsToFail = 1;
+    einfuegen(2, liste.l);
+    EXPECT_EQ(mallocsToFail, 0);
+    EXPECT_EQ(GetCapturedStdout(), "");
+    EXPECT_EQ(GetCapturedStderr(), "Fehler beim Allozieren: knoten!\n");
+    EXPECT_EQ(pruefeVerkettung(liste.l), (Werte{1, 3}));
+}
+
+TEST_F(DoppelteListeMemoryTest, InsertWithoutMemoryIntoAnEmptyList) {
+    Liste liste;
+    CaptureStderr();
+    mallocsToFail = 1;
+    einfuegen(7, liste.l);
+    EXPECT_EQ(GetCapturedStderr(), "Fehler beim Allozieren: knoten!\n");
+    EXPECT_EQ(liste.l->anfang, nullptr);
+    EXPECT_EQ(liste.l->ende, nullptr);
+}
+
+} // namespace

@@ -1,0 +1,288 @@
+#include "labyrinth.h"
+
+#include "console.h"
+
+#include <cctype>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+constexpr attribute rahmenFarbe = 0x88;
+constexpr attribute wegFarbe = 0xFC;
+constexpr attribute freiFarbe = 0xFF;
+constexpr attribute wandFarbe = 0x77;
+
+bool istLeerraum(int zeichen) {
+    return zeichen != EOF && std::isspace(zeichen);
+}
+
+int naechstesZeichen(std::FILE* datei) {
+    int zeichen = std::getc(datei);
+    while (istLeerraum(zeichen)) {
+        zeichen = std::getc(datei);
+    }
+    return zeichen;
+}
+
+void rahmenZeile(std::int32_t n, const char* ende) {
+    std::printf("\t\t");
+    setcolor(rahmenFarbe);
+    std::printf("+");
+    for (std::int32_t j = 0; j < n; ++j) {
+        std::printf("-");
+    }
+    std::printf("+");
+    setcolor(normalAttribute);
+    std::printf("%s", ende);
+}
+
+void rahmenStrich() {
+    setcolor(rahmenFarbe);
+    std::printf("|");
+    setcolor(normalAttribute);
+}
+
+void zelle(attribute farbe, const char* text) {
+    setcolor(farbe);
+    std::printf("%s", text);
+    setcolor(normalAttribute);
+}
+
+// A whole number: the number and then white space or the end of the input.
+int leseGanzeZahl(std::FILE* eingabe, std::int32_t& zahl) {
+    std::int32_t gelesen = 0;
+    const int ergebnis = leseZahl(eingabe, gelesen);
+    if (ergebnis != 1) {
+        return ergebnis;
+    }
+    const int danach = std::getc(eingabe);
+    if (danach != EOF) {
+        std::ungetc(danach, eingabe);
+        if (!istLeerraum(danach)) {
+            return 0;
+        }
+    }
+    zahl = gelesen;
+    return 1;
+}
+
+void verwerfeZeile(std::FILE* eingabe) {
+    int zeichen = std::getc(eingabe);
+    while (zeichen != EOF && zeichen != '\n') {
+        zeichen = std::getc(eingabe);
+    }
+}
+
+} // namespace
+
+ladeErgebnis leseLabyrinth(std::FILE* datei, gitter& lab, std::int32_t n, std::int32_t m) {
+    if (n > maxGroesse || m > maxGroesse) {
+        return dateiPasstNicht;
+    }
+    // Read aside first, so that a file refused half way leaves the maze as it was.
+    gitter neu;
+    for (std::int32_t y = 0; y < m; ++y) {
+        for (std::int32_t x = 0; x < n; ++x) {
+            const int zeichen = naechstesZeichen(datei);
+            if (zeichen == EOF) {
+                return std::ferror(datei) ? dateiUnlesbar : dateiPasstNicht;
+            }
+            if (zeichen < '0' || zeichen > '9') {
+                return dateiPasstNicht;
+            }
+            neu[y][x] = zeichen - '0';
+        }
+    }
+    if (naechstesZeichen(datei) != EOF) {
+        return dateiPasstNicht;
+    }
+    if (std::ferror(datei)) {
+        return dateiUnlesbar;
+    }
+    for (std::int32_t y = 0; y < m; ++y) {
+        for (std::int32_t x = 0; x < n; ++x) {
+            lab[y][x] = neu[y][x];
+        }
+    }
+    return dateiPasst;
+}
+
+std::int32_t init(gitter& lab, std::int32_t n, std::int32_t m) {
+    std::FILE* datei = std::fopen(dateiName, "r");
+    if (datei == nullptr) {
+        std::printf("\tFehler beim Oeffnen der Datei labyrint.def!\n");
+        return 0;
+    }
+    const ladeErgebnis ergebnis = leseLabyrinth(datei, lab, n, m);
+    std::fclose(datei);
+    if (ergebnis == dateiUnlesbar) {
+        // Opened but not readable, as a directory of that name: for the user the same as
+        // a file that will not open.
+        std::printf("\tFehler beim Oeffnen der Datei labyrint.def!\n");
+        return 0;
+    }
+    if (ergebnis == dateiPasstNicht) {
+        std::printf("%s", dimensionsFehler);
+        return 0;
+    }
+    std::printf("\tDatei \"labyrint.def\" erfolgreich eingelesen.\n");
+    ausgabe(lab, n, m);
+    std::printf("\t\tSuche mit Enter beginnen");
+    getKey();
+    std::printf("\n\n");
+    return 1;
+}
+
+void ausgabe(const gitter& lab, std::int32_t n, std::int32_t m) {
+    rahmenZeile(n, "\n");
+    for (std::int32_t y = 0; y < m; ++y) {
+        std::printf("\t\t");
+        rahmenStrich();
+        for (std::int32_t x = 0; x < n; ++x) {
+            switch (lab[y][x]) {
+            case weg:
+                zelle(wegFarbe, "o");
+                break;
+            case frei:
+                zelle(freiFarbe, "0");
+                break;
+            case wand:
+                zelle(wandFarbe, "1");
+                break;
+            default:
+                // Digits 2 to 9 block the way but have no picture.
+                break;
+            }
+        }
+        rahmenStrich();
+        std::printf("\n");
+    }
+    rahmenZeile(n, "\n\n");
+}
+
+std::int32_t sucheWeg(gitter& lab, std::int32_t n, std::int32_t m, std::int32_t x, std::int32_t y) {
+    // Only a maze without cells brings a start outside it; there is nothing to enter then.
+    if (x < 0 || x >= n || y < 0 || y >= m) {
+        return 0;
+    }
+    lab[y][x] = weg;
+    if (x == n - 1 && y == m - 1) {
+        std::printf("\t\tWeg gefunden:\n");
+        ausgabe(lab, n, m);
+        return 1;
+    }
+    if (y < m - 1 && lab[y + 1][x] == frei && sucheWeg(lab, n, m, x, y + 1) == 1) {
+        return 1;
+    }
+    if (x < n - 1 && lab[y][x + 1] == frei && sucheWeg(lab, n, m, x + 1, y) == 1) {
+        return 1;
+    }
+    if (y > 0 && lab[y - 1][x] == frei && sucheWeg(lab, n, m, x, y - 1) == 1) {
+        return 1;
+    }
+    if (x > 0 && lab[y][x - 1] == frei && sucheWeg(lab, n, m, x - 1, y) == 1) {
+        return 1;
+    }
+    lab[y][x] = frei;
+    return 0;
+}
+
+std::int32_t wegMoeglich(const gitter& lab, std::int32_t n, std::int32_t m) {
+    if (n <= 0 || m <= 0) {
+        return 0;
+    }
+    // A flood fill over free cells; every cell is put on the stack at most once.
+    bool erreicht[maxGroesse][maxGroesse] = {};
+    std::int32_t stapel[maxGroesse * maxGroesse][2];
+    std::int32_t oben = 0;
+    erreicht[0][0] = true;
+    stapel[oben][0] = 0;
+    stapel[oben][1] = 0;
+    ++oben;
+    constexpr std::int32_t schritte[4][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+    while (oben > 0) {
+        --oben;
+        const std::int32_t x = stapel[oben][0];
+        const std::int32_t y = stapel[oben][1];
+        if (x == n - 1 && y == m - 1) {
+            return 1;
+        }
+        for (const auto& schritt : schritte) {
+            const std::int32_t nx = x + schritt[0];
+            const std::int32_t ny = y + schritt[1];
+            if (nx >= 0 && nx < n && ny >= 0 && ny < m && !erreicht[ny][nx] &&
+                lab[ny][nx] == frei) {
+                erreicht[ny][nx] = true;
+                stapel[oben][0] = nx;
+                stapel[oben][1] = ny;
+                ++oben;
+            }
+        }
+    }
+    return 0;
+}
+
+int leseZahl(std::FILE* eingabe, std::int32_t& zahl) {
+    int zeichen = std::getc(eingabe);
+    while (istLeerraum(zeichen)) {
+        zeichen = std::getc(eingabe);
+    }
+    if (zeichen == EOF) {
+        return EOF;
+    }
+    const bool negativ = zeichen == '-';
+    if (zeichen == '-' || zeichen == '+') {
+        zeichen = std::getc(eingabe);
+        if (zeichen == EOF) {
+            return EOF;
+        }
+    }
+    if (zeichen < '0' || zeichen > '9') {
+        std::ungetc(zeichen, eingabe);
+        return 0;
+    }
+    // Collected as a negative value, which reaches one further than a positive one.
+    constexpr std::int32_t kleinste = std::numeric_limits<std::int32_t>::min();
+    std::int32_t wert = 0;
+    bool zuGross = false;
+    while (zeichen >= '0' && zeichen <= '9') {
+        const std::int32_t ziffer = zeichen - '0';
+        if (wert < (kleinste + ziffer) / 10) {
+            zuGross = true;
+        } else {
+            wert = wert * 10 - ziffer;
+        }
+        zeichen = std::getc(eingabe);
+    }
+    if (zeichen != EOF) {
+        std::ungetc(zeichen, eingabe);
+    }
+    if (zuGross) {
+        zahl = negativ ? kleinste : std::numeric_limits<std::int32_t>::max();
+    } else if (negativ) {
+        zahl = wert;
+    } else {
+        zahl = wert == kleinste ? std::numeric_limits<std::int32_t>::max() : -wert;
+    }
+    return 1;
+}
+
+int leseGroesse(std::FILE* eingabe, std::int32_t& zeilen, std::int32_t& spalten) {
+    std::int32_t z = 0;
+    std::int32_t s = 0;
+    int ergebnis = leseGanzeZahl(eingabe, z);
+    if (ergebnis == 1) {
+        ergebnis = leseGanzeZahl(eingabe, s);
+    }
+    if (ergebnis == EOF) {
+        return EOF;
+    }
+    if (ergebnis == 0) {
+        verwerfeZeile(eingabe);
+        return 0;
+    }
+    zeilen = z;
+    spalten = s;
+    return 1;
+}

@@ -1,0 +1,281 @@
+#include "labyrinth.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t markiert = 42; // cells that nothing may touch
+
+struct Labyrinth {
+    Labyrinth() {
+        for (auto& zeile : lab) {
+            for (auto& z : zeile) {
+                z = markiert;
+            }
+        }
+    }
+    // Rows of digits ('o' for the way) in the top-left corner; every other cell stays marked.
+    explicit Labyrinth(const std::vector<std::string>& zeilen) : Labyrinth() {
+        for (std::size_t y = 0; y < zeilen.size(); ++y) {
+            for (std::size_t x = 0; x < zeilen[y].size(); ++x) {
+                lab[y][x] = zeilen[y][x] == 'o' ? weg : zeilen[y][x] - '0';
+            }
+        }
+    }
+    gitter lab;
+};
+
+// The whole grid as text, rows of digits, 'o' for the way and '*' for a marked cell, so that
+// a failure shows which cell is wrong.
+std::string bild(const Labyrinth& l) {
+    std::string text;
+    for (int y = 0; y < maxGroesse; ++y) {
+        for (int x = 0; x < maxGroesse; ++x) {
+            const std::int32_t z = l.lab[y][x];
+            text += z == weg ? 'o' : z == markiert ? '*' : static_cast<char>('0' + z);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+// The file content as a stream, through a temporary file so it works wherever stdio does.
+struct Datei {
+    explicit Datei(const std::string& text) : datei(std::tmpfile()) {
+        std::fwrite(text.data(), 1, text.size(), datei);
+        std::rewind(datei);
+    }
+    ~Datei() { std::fclose(datei); }
+    std::FILE* datei;
+};
+
+const std::vector<std::string> dreiMalDrei = {"010", "000", "110"};
+
+// ---- Loading ---------------------------------------------------------------------------
+
+struct LadeFall {
+    const char* name;
+    std::string inhalt;
+    std::int32_t zeilen;
+    std::int32_t spalten;
+    ladeErgebnis ergebnis;
+    std::vector<std::string> zellen; // the cells after an accepted file
+};
+
+void PrintTo(const LadeFall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
+class LoaderTest : public testing::TestWithParam<LadeFall> {};
+
+TEST_P(LoaderTest, TakesTheFileOnlyWhenItHoldsOneDigitPerCell) {
+    const auto& fall = GetParam();
+    Datei datei(fall.inhalt);
+    Labyrinth l;
+    EXPECT_EQ(leseLabyrinth(datei.datei, l.lab, fall.spalten, fall.zeilen), fall.ergebnis);
+    // A refused file leaves every cell marked; an accepted one changes only the cells in use.
+    EXPECT_EQ(bild(l), bild(Labyrinth(fall.zellen)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoaderTest,
+    testing::Values(
+        LadeFall{"ThreeLines", "010\n000\n110\n", 3, 3, dateiPasst, dreiMalDrei},
+        LadeFall{"OneLine", "010000110", 3, 3, dateiPasst, dreiMalDrei},
+        LadeFall{"BlankSeparated", "0 1 0 0 0 0 1 1 0\n", 3, 3, dateiPasst, dreiMalDrei},
+        LadeFall{"WindowsLineEnds", "010\r\n000\r\n110\r\n", 3, 3, dateiPasst, dreiMalDrei},
+        LadeFall{"BlanksAndBlankLinesAfter", "010\n000\n110  \n\n\t\n \n", 3, 3, dateiPasst,
+                 dreiMalDrei},
+        LadeFall{"ThreeRowsFourColumns", "010\n000\n110\n", 3, 4, dateiPasstNicht, {}},
+        LadeFall{"FourRowsThreeColumns", "010\n000\n110\n", 4, 3, dateiPasstNicht, {}},
+        LadeFall{"TwoRowsThreeColumns", "010\n000\n110\n", 2, 3, dateiPasstNicht, {}},
+        LadeFall{"ThreeByTwoNotTransposed", "010\n000\n110\n", 2, 3, dateiPasstNicht, {}},
+        LadeFall{"DigitsTwoToNine", "234\n567\n890\n", 3, 3, dateiPasst, {"234", "567", "890"}},
+        LadeFall{"LetterBeforeTheLastCell", "010\n0x0\n110\n", 3, 3, dateiPasstNicht, {}},
+        LadeFall{"SignBeforeTheLastCell", "010\n-00\n110\n", 3, 3, dateiPasstNicht, {}},
+        LadeFall{"NulByte", std::string("010\n0\0000\n110\n", 12), 3, 3, dateiPasstNicht, {}},
+        LadeFall{"LetterAfterTheLastCell", "010\n000\n110\nx", 3, 3, dateiPasstNicht, {}},
+        LadeFall{"DigitAfterTheLastCell", "010\n000\n110\n 0\n", 3, 3, dateiPasstNicht, {}},
+        LadeFall{"EmptyFileForCells", "", 3, 3, dateiPasstNicht, {}},
+        LadeFall{"EmptyFileWithoutRows", "", 0, 3, dateiPasst, {}},
+        LadeFall{"BlankFileWithoutColumns", " \n\n", 3, 0, dateiPasst, {}},
+        LadeFall{"EmptyFileNegativeSize", "", -1, -1, dateiPasst, {}},
+        LadeFall{"DigitsWithoutCells", "010\n", 0, 0, dateiPasstNicht, {}},
+        LadeFall{"OneByOne", "1", 1, 1, dateiPasst, {"1"}},
+        LadeFall{"FiftyOneColumns", std::string(51, '0'), 1, 51, dateiPasstNicht, {}},
+        LadeFall{"FiftyOneRows", std::string(51, '0'), 51, 1, dateiPasstNicht, {}},
+        LadeFall{"FiftyByFifty", std::string(2500, '0'), 50, 50, dateiPasst,
+                 std::vector<std::string>(50, std::string(50, '0'))}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LabyrinthTest, RefusedFileKeepsTheMazeLoadedBefore) {
+    Labyrinth l;
+    {
+        Datei datei("010\n000\n110\n");
+        ASSERT_EQ(leseLabyrinth(datei.datei, l.lab, 3, 3), dateiPasst);
+    }
+    const std::string vorher = bild(l);
+    // Eight good digits, then a letter: nothing of it may come through.
+    Datei datei("11111111x\n");
+    EXPECT_EQ(leseLabyrinth(datei.datei, l.lab, 3, 3), dateiPasstNicht);
+    EXPECT_EQ(bild(l), vorher);
+}
+
+// ---- Searching -------------------------------------------------------------------------
+
+struct SuchFall {
+    const char* name;
+    std::vector<std::string> labyrinth;
+    std::int32_t ergebnis;
+    std::vector<std::string> danach;
+};
+
+void PrintTo(const SuchFall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
+class SearchTest : public testing::TestWithParam<SuchFall> {};
+
+TEST_P(SearchTest, MarksTheFirstWayOrSetsEveryEnteredCellBack) {
+    const auto& fall = GetParam();
+    const auto m = static_cast<std::int32_t>(fall.labyrinth.size());
+    const auto n = static_cast<std::int32_t>(fall.labyrinth[0].size());
+    Labyrinth l(fall.labyrinth);
+    testing::internal::CaptureStdout();
+    const std::int32_t ergebnis = sucheWeg(l.lab, n, m, 0, 0);
+    const std::string ausgabeText = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ergebnis, fall.ergebnis);
+    EXPECT_EQ(bild(l), bild(Labyrinth(fall.danach)));
+    // The find is announced once, followed by its drawing; a failed search prints nothing.
+    if (ergebnis == 1) {
+        EXPECT_EQ(ausgabeText.rfind("\t\tWeg gefunden:\n", 0), 0u);
+        EXPECT_EQ(ausgabeText.find("Weg gefunden", 3), std::string::npos);
+    } else {
+        EXPECT_EQ(ausgabeText, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mazes, SearchTest,
+    testing::Values(SuchFall{"ThreeByThree", dreiMalDrei, 1, {"o10", "ooo", "11o"}},
+                    SuchFall{"TwoByTwoGoesDownFirst", {"00", "00"}, 1, {"o0", "oo"}},
+                    SuchFall{"FiveByFourSnake",
+                             {"0000", "1110", "0000", "0111", "0000"},
+                             1,
+                             {"oooo", "111o", "oooo", "o111", "oooo"}},
+                    // Down into a dead end first; it is left free again, and the way goes right.
+                    SuchFall{
+                        "DeadEndIsSetBackToFree", {"000", "010", "110"}, 1, {"ooo", "01o", "11o"}},
+                    SuchFall{"StartNeighboursWalled", {"01", "10"}, 0, {"01", "10"}},
+                    SuchFall{"ExitWalled", {"000", "000", "001"}, 0, {"000", "000", "001"}},
+                    SuchFall{"OpenFiveByFiveExitCutOff",
+                             {"00000", "00000", "00000", "00001", "00010"},
+                             0,
+                             {"00000", "00000", "00000", "00001", "00010"}},
+                    SuchFall{"OneByOneWall", {"1"}, 1, {"o"}},
+                    SuchFall{"OneByOneFree", {"0"}, 1, {"o"}},
+                    SuchFall{"WalledStartIsEntered", {"10", "00"}, 1, {"o0", "oo"}},
+                    // Every cell the search entered is free again, the walled start cell included.
+                    SuchFall{"WalledStartFreeAfterFailure", {"10", "01"}, 0, {"00", "01"}},
+                    SuchFall{"DigitsTwoToNineBlock", {"02", "30"}, 0, {"02", "30"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LeereGroesse {
+    std::int32_t zeilen;
+    std::int32_t spalten;
+};
+
+class NoCellsTest : public testing::TestWithParam<LeereGroesse> {};
+
+TEST_P(NoCellsTest, FindsNoWayAndTouchesNothing) {
+    Labyrinth l;
+    const std::string vorher = bild(l);
+    EXPECT_EQ(wegMoeglich(l.lab, GetParam().spalten, GetParam().zeilen), 0);
+    EXPECT_EQ(sucheWeg(l.lab, GetParam().spalten, GetParam().zeilen, 0, 0), 0);
+    EXPECT_EQ(bild(l), vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, NoCellsTest,
+                         testing::Values(LeereGroesse{0, 0}, LeereGroesse{0, 3}, LeereGroesse{3, 0},
+                                         LeereGroesse{-1, 3}, LeereGroesse{3, -1}));
+
+// The quick answer must be the search's own, for every maze of these sizes.
+class ReachabilityTest : public testing::TestWithParam<LeereGroesse> {};
+
+TEST_P(ReachabilityTest, AgreesWithTheSearchOnEveryMaze) {
+    const std::int32_t m = GetParam().zeilen;
+    const std::int32_t n = GetParam().spalten;
+    const int zellen = m * n;
+    for (int muster = 0; muster < (1 << zellen); ++muster) {
+        gitter lab = {};
+        for (int i = 0; i < zellen; ++i) {
+            lab[i / n][i % n] = (muster >> i) & 1;
+        }
+        const std::int32_t erwartet = wegMoeglich(lab, n, m);
+        testing::internal::CaptureStdout();
+        const std::int32_t gefunden = sucheWeg(lab, n, m, 0, 0);
+        testing::internal::GetCapturedStdout();
+        ASSERT_EQ(erwartet, gefunden) << "maze pattern " << muster;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ReachabilityTest,
+                         testing::Values(LeereGroesse{1, 1}, LeereGroesse{1, 4}, LeereGroesse{4, 1},
+                                         LeereGroesse{2, 3}, LeereGroesse{3, 3},
+                                         LeereGroesse{3, 4}));
+
+// ---- Reading the keyboard --------------------------------------------------------------
+
+struct GroessenFall {
+    const char* name;
+    const char* text;
+    int ergebnis;
+    std::int32_t zeilen;
+    std::int32_t spalten;
+};
+
+void PrintTo(const GroessenFall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
+class SizeInputTest : public testing::TestWithParam<GroessenFall> {};
+
+TEST_P(SizeInputTest, ReadsTwoWholeNumbersOrDiscardsTheLine) {
+    const auto& fall = GetParam();
+    Datei eingabe(std::string(fall.text) + "\n8 9\n");
+    std::int32_t zeilen = -7;
+    std::int32_t spalten = -7;
+    EXPECT_EQ(leseGroesse(eingabe.datei, zeilen, spalten), fall.ergebnis);
+    EXPECT_EQ(zeilen, fall.zeilen);
+    EXPECT_EQ(spalten, fall.spalten);
+    // Whatever the line held, the next line is read afresh.
+    if (fall.ergebnis == 0) {
+        EXPECT_EQ(leseGroesse(eingabe.datei, zeilen, spalten), 1);
+        EXPECT_EQ(zeilen, 8);
+        EXPECT_EQ(spalten, 9);
+    }
+}
+
+constexpr std::int32_t groesste = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kleinste = std::numeric_limits<std::int32_t>::min();
+
+INSTANTIATE_TEST_SUITE_P(Inputs, SizeInputTest,
+                         testing::Values(GroessenFall{"Blanks", "3 4", 1, 3, 4},
+                                         GroessenFall{"Comma", "3,4", 0, -7, -7},
+                                         GroessenFall{"Word", "drei 4", 0, -7, -7},
+                                         GroessenFall{"JunkAfterFirst", "3x 4", 0, -7, -7},
+                                         GroessenFall{"JunkAfterSecond", "3 4;", 0, -7, -7},
+                                         GroessenFall{"BeyondThirtyTwoBits",
+                                                      "4294967299 -4294967299", 1, groesste,
+                                                      kleinste},
+                                         GroessenFall{"Negative", "-1 3", 1, -1, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

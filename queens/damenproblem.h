@@ -1,0 +1,46 @@
+// Queens on a rectangular board, placed by backtracking over a board of attack counts.
+//
+// Every operation takes the number of columns before the number of rows, and a cell as
+// column before row. Only rows 0 to m-1 and columns 0 to n-1 are ever touched; the caller
+// keeps m and n at most maxGroesse.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+// The board holds at most this many rows and this many columns.
+constexpr std::int32_t maxGroesse = 50;
+
+// A queen cell; every other cell holds the number of queens that attack it (0 to 4).
+constexpr std::int32_t dameFeld = -1;
+
+using brett = std::int32_t[maxGroesse][maxGroesse];
+
+// Clears the cells in use; writes nothing when m or n is 0 or negative.
+void init(brett& feld, std::int32_t n, std::int32_t m);
+
+// Puts a queen on the free cell in column c, row r and raises the counts of the cells it attacks.
+void dameSetzen(brett& feld, std::int32_t n, std::int32_t m, std::int32_t c, std::int32_t r);
+
+// Takes the queen placed last away again, undoing exactly what dameSetzen did.
+void dameLoeschen(brett& feld, std::int32_t n, std::int32_t m, std::int32_t c, std::int32_t r);
+
+// Places anzahl further queens: 1 with the queens on the board, or 0 with the board as it was.
+std::int32_t dame(std::int32_t anzahl, brett& feld, std::int32_t n, std::int32_t m);
+
+// Prints the board in its coloured frame: " D" for a queen, " %d" for any other cell.
+void ausgabe(const brett& feld, std::int32_t n, std::int32_t m);
+
+// ---- Keyboard input ------------------------------------------------------------------
+
+// Reads a decimal number as "%d" does (white space skipped, an optional sign, digits); a
+// number beyond 32 bits is held at the nearest 32-bit value. Returns 1, 0 when the next
+// character starts no number (it stays unread, zahl keeps its value), or EOF at the end.
+int leseZahl(std::FILE* eingabe, std::int32_t& zahl);
+
+// Reads the rows and then the columns, each a whole number ended by white space. Returns 1,
+// EOF at the end of the input, or 0 for anything else, with the rest of that line discarded.
+int leseGroesse(std::FILE* eingabe, std::int32_t& zeilen, std::int32_t& spalten);
+
+// Discards the input up to and including the next line end.
+void verwerfeZeile(std::FILE* eingabe);

@@ -1,0 +1,54 @@
+// A finite set of integers, kept as an array of distinct values in the order of addition.
+#pragma once
+
+#include <iosfwd>
+
+class menge {
+  public:
+    menge();
+    explicit menge(int n);
+    menge(const menge& other);
+    ~menge();
+
+    menge& operator=(const menge& other);
+
+    // Growth only: the elements keep their slots.
+    void resize(int n);
+
+    int IsElem(int x) const;
+    // 1 when every element of other is an element of this set.
+    int IsPart(const menge& other) const;
+
+    int operator==(menge other) const;
+    int operator!=(menge other) const;
+
+    menge operator+(const menge& b) const;
+    menge operator-(const menge& b) const;
+    menge operator/(const menge& b) const;
+
+    int getAnzahl() const { return anzahl; }
+    int getKapazitaet() const { return kapazitaet; }
+    // The element in slot i, 0 <= i < getAnzahl().
+    int getElement(int i) const { return elemente[i]; }
+
+    friend menge operator+(const menge& m, int x);
+    friend menge operator-(const menge& m, int x);
+    friend std::ostream& operator<<(std::ostream& os, const menge& m);
+    friend std::istream& operator>>(std::istream& is, menge& m);
+
+  private:
+    // Leaves the set empty and without an array after a failed allocation.
+    void ohneSpeicher();
+
+    int anzahl;
+    int kapazitaet;
+    int* elemente;
+};
+
+menge operator+(const menge& m, int x);
+menge operator+(int x, const menge& m);
+menge operator-(const menge& m, int x);
+
+std::ostream& operator<<(std::ostream& os, const menge& m);
+// Prompts on standard output and reads one value from standard input.
+std::istream& operator>>(std::istream& is, menge& m);

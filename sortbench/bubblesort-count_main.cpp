@@ -1,0 +1,27 @@
+// sortcounter: sorts the values of "tosort.txt" and tells how many exchanges it took.
+#include "bubblesort-count.h"
+#include "console.h"
+#include "zahlendatei.h"
+
+#include <cstdio>
+
+int main() {
+    int values[maxValues];
+    int count = 0;
+    int index = 0;
+
+    std::FILE* file = std::fopen("tosort.txt", "r");
+    if (file != nullptr) {
+        // A file without a count leaves it 0.
+        readNumber(file, &count);
+        index = readValues(file, values, maxValues);
+        std::fclose(file);
+    }
+    // Only values that were read are ever sorted.
+    bubblesort(values, usableCount(count, index));
+
+    std::printf("\n %d mal unterprogramm aufgerufen\n", swapped);
+
+    getKey();
+    return 0;
+}

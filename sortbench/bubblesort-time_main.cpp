@@ -1,0 +1,56 @@
+// sorttimer: sorts "tosort.txt" into "sorted.txt" and tells how long each phase took.
+#include "bubblesort-time.h"
+#include "console.h"
+#include "zahlendatei.h"
+
+#include <cstdio>
+#include <ctime>
+
+int main() {
+    int values[maxValues];
+    int count = 0;
+    int index = 0;
+
+    const std::time_t runStart = std::time(nullptr);
+    // A phase that does not happen takes no time: its two points stay equal.
+    std::time_t readStart = runStart;
+    std::time_t readEnd = runStart;
+
+    std::FILE* file = std::fopen("tosort.txt", "r");
+    if (file != nullptr) {
+        // A file without a count leaves it 0.
+        readNumber(file, &count);
+        readStart = std::time(nullptr);
+        index = readValues(file, values, maxValues);
+        readEnd = std::time(nullptr);
+        std::fclose(file);
+    }
+    // Only values that were read are ever sorted or written.
+    count = usableCount(count, index);
+
+    const std::time_t sortStart = std::time(nullptr);
+    bubblesort(values, count);
+    const std::time_t sortEnd = std::time(nullptr);
+    std::time_t writeStart = sortEnd;
+    std::time_t writeEnd = sortEnd;
+
+    index = 0;
+    file = std::fopen("sorted.txt", "w");
+    if (file != nullptr) {
+        writeStart = std::time(nullptr);
+        for (; index < count; ++index) {
+            std::fprintf(file, "%d\n", values[index]);
+        }
+        writeEnd = std::time(nullptr);
+        std::fclose(file);
+    }
+    const std::time_t runEnd = std::time(nullptr);
+
+    std::printf("Einlesen: %f sec\n", std::difftime(readEnd, readStart));
+    std::printf("Sortieren: %f sec\n", std::difftime(sortEnd, sortStart));
+    std::printf("Schreiben: %f sec\n", std::difftime(writeEnd, writeStart));
+    std::printf("Insgesammt: %f sec\n", std::difftime(runEnd, runStart));
+
+    getKey();
+    return 0;
+}

@@ -1,0 +1,83 @@
+#include "bubblesort-time.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct SortCase {
+    const char* name;
+    std::vector<int> values;
+    int count;
+    std::vector<int> expected; // the whole array afterwards
+};
+
+void PrintTo(const SortCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BubblesortTimeTest : public testing::TestWithParam<SortCase> {};
+
+TEST_P(BubblesortTimeTest, SortsTheFirstCountEntriesAndNothingElse) {
+    std::vector<int> values = GetParam().values;
+    values.push_back(INT_MIN); // a sentinel the sort must never reach
+    bubblesort(values.data(), GetParam().count);
+    std::vector<int> expected = GetParam().expected;
+    expected.push_back(INT_MIN);
+    EXPECT_EQ(values, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BubblesortTimeTest,
+    testing::Values(SortCase{"ThreeOneTwo", {3, 1, 2}, 3, {1, 2, 3}},
+                    SortCase{"Ascending", {1, 2, 3, 4}, 4, {1, 2, 3, 4}},
+                    SortCase{"Descending", {6, 5, 4, 3, 2, 1}, 6, {1, 2, 3, 4, 5, 6}},
+                    SortCase{"AllEqual", {7, 7, 7}, 3, {7, 7, 7}},
+                    SortCase{"Repeats", {2, 9, 2, 0, 9, 2}, 6, {0, 2, 2, 2, 9, 9}},
+                    SortCase{"SignedComparison", {3, -1, 0, -7, 2}, 5, {-7, -1, 0, 2, 3}},
+                    SortCase{"IntLimits", {INT_MAX, 0, INT_MIN + 1}, 3, {INT_MIN + 1, 0, INT_MAX}},
+                    SortCase{"CountSmallerThanValues", {5, 4, 3, 2, 1}, 3, {3, 4, 5, 2, 1}},
+                    SortCase{"CountOneLeavesItAlone", {9, 1}, 1, {9, 1}},
+                    SortCase{"CountZeroLeavesItAlone", {9, 1}, 0, {9, 1}},
+                    SortCase{"NegativeCountLeavesItAlone", {9, 1}, -5, {9, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BubblesortTime, SwapExchangesTheTwoIntegers) {
+    int first = -3;
+    int second = 8;
+    swap(&first, &second);
+    EXPECT_EQ(first, 8);
+    EXPECT_EQ(second, -3);
+}
+
+// A full array nests the recursion 10000 deep: it must fit the stack in every build.
+TEST(BubblesortTime, SortsAFullArrayInDescendingOrder) {
+    std::vector<int> values(10000);
+    for (int i = 0; i < 10000; ++i) {
+        values[static_cast<std::size_t>(i)] = 10000 - i;
+    }
+    bubblesort(values.data(), 10000);
+    for (int i = 0; i < 10000; ++i) {
+        ASSERT_EQ(values[static_cast<std::size_t>(i)], i + 1);
+    }
+}
+
+TEST(BubblesortTime, SortsAFullArrayOfRandomValuesLikeTheLibrarySort) {
+    std::srand(7);
+    std::vector<int> values(10000);
+    for (int& value : values) {
+        value = std::rand() - RAND_MAX / 2;
+    }
+    std::vector<int> expected = values;
+    std::sort(expected.begin(), expected.end());
+    bubblesort(values.data(), 10000);
+    EXPECT_EQ(values, expected);
+}
+
+} // namespace
