@@ -2,6 +2,7 @@
 #pragma once
 
 #include "environment.h"
+#include "temporary_file.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 
 // An open temporary file that holds the given text, read from its start.
 inline std::FILE* fileWith(const std::string& text) {
-    std::FILE* file = std::tmpfile();
+    std::FILE* file = temporaryFile();
     std::fputs(text.c_str(), file);
     std::rewind(file);
     return file;

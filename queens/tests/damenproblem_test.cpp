@@ -1,4 +1,5 @@
 #include "damenproblem.h"
+#include "temporary_file.h"
 
 #include <gtest/gtest.h>
 
@@ -259,7 +260,7 @@ TEST(DamenproblemTest, InitClearsOnlyTheCellsInUse) {
 
 // The input as a stream, through a temporary file so it works wherever stdio does.
 struct Eingabe {
-    explicit Eingabe(const std::string& text) : datei(std::tmpfile()) {
+    explicit Eingabe(const std::string& text) : datei(temporaryFile()) {
         std::fwrite(text.data(), 1, text.size(), datei);
         std::rewind(datei);
     }
