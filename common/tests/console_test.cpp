@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -14,6 +15,11 @@ struct SequenceCase {
     unsigned attribute;
     const char* sequence;
 };
+
+// Names the case by its attribute, so test names stay the same from build to build.
+void PrintTo(const SequenceCase& c, std::ostream* os) {
+    *os << "attribute " << c.attribute;
+}
 
 class ColorSequenceTest : public testing::TestWithParam<SequenceCase> {};
 
