@@ -46,14 +46,3 @@ enum ladeErgebnis : int { dateiPasst = 1, dateiPasstNicht = 0, dateiUnlesbar = -
 // after the last cell. Only a file accepted whole changes the grid, and then only the cells
 // in use. dateiUnlesbar when reading fails (a directory, for instance).
 ladeErgebnis leseLabyrinth(std::FILE* datei, gitter& lab, std::int32_t n, std::int32_t m);
-
-// ---- Keyboard input ------------------------------------------------------------------
-
-// Reads a decimal number as "%d" does (white space skipped, an optional sign, digits); a
-// number beyond 32 bits is held at the nearest 32-bit value. Returns 1, 0 when the next
-// character starts no number (it stays unread, zahl keeps its value), or EOF at the end.
-int leseZahl(std::FILE* eingabe, std::int32_t& zahl);
-
-// Reads the rows and then the columns, each a whole number ended by white space. Returns 1,
-// EOF at the end of the input, or 0 for anything else, with the rest of that line discarded.
-int leseGroesse(std::FILE* eingabe, std::int32_t& zeilen, std::int32_t& spalten);

@@ -2,6 +2,7 @@
 #include "labyrinth.h"
 
 #include "console.h"
+#include "eingabe.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -30,17 +30,3 @@ std::int32_t dame(std::int32_t anzahl, brett& feld, std::int32_t n, std::int32_t
 
 // Prints the board in its coloured frame: " D" for a queen, " %d" for any other cell.
 void ausgabe(const brett& feld, std::int32_t n, std::int32_t m);
-
-// ---- Keyboard input ------------------------------------------------------------------
-
-// Reads a decimal number as "%d" does (white space skipped, an optional sign, digits); a
-// number beyond 32 bits is held at the nearest 32-bit value. Returns 1, 0 when the next
-// character starts no number (it stays unread, zahl keeps its value), or EOF at the end.
-int leseZahl(std::FILE* eingabe, std::int32_t& zahl);
-
-// Reads the rows and then the columns, each a whole number ended by white space. Returns 1,
-// EOF at the end of the input, or 0 for anything else, with the rest of that line discarded.
-int leseGroesse(std::FILE* eingabe, std::int32_t& zeilen, std::int32_t& spalten);
-
-// Discards the input up to and including the next line end.
-void verwerfeZeile(std::FILE* eingabe);

@@ -1,48 +1,21 @@
 #include "zahlendatei.h"
 
-#include <cctype>
-#include <climits>
+#include "eingabe.h"
+
+#include <cstdint>
 
 int readNumber(std::FILE* file, int* value) {
-    int c = std::getc(file);
-    while (c != EOF && std::isspace(static_cast<unsigned char>(c))) {
-        c = std::getc(file);
-    }
-    if (c == EOF) {
-        return EOF;
-    }
-
-    const bool negative = c == '-';
-    if (c == '-' || c == '+') {
-        c = std::getc(file);
-    }
-    if (c == EOF || !std::isdigit(static_cast<unsigned char>(c))) {
-        if (c != EOF) {
-            std::ungetc(c, file);
-        }
-        return 0;
-    }
-
-    // The magnitude of INT_MIN is one more than INT_MAX; anything beyond it is too big,
-    // but its remaining digits are still taken so the number counts as one item.
-    constexpr long long largestMagnitude = static_cast<long long>(INT_MAX) + 1;
-    long long magnitude = 0;
+    std::int32_t number = 0;
     bool tooBig = false;
-    while (c != EOF && std::isdigit(static_cast<unsigned char>(c))) {
-        if (!tooBig) {
-            magnitude = magnitude * 10 + (c - '0');
-            tooBig = magnitude > largestMagnitude;
-        }
-        c = std::getc(file);
+    const int result = leseZahl(file, number, &tooBig);
+    if (result != 1) {
+        return result;
     }
-    if (c != EOF) {
-        std::ungetc(c, file);
-    }
-
-    if (tooBig || (!negative && magnitude > INT_MAX)) {
+    // A number that does not fit an int is no value: reading ends there, as at text.
+    if (tooBig) {
         return 0;
     }
-    *value = negative ? static_cast<int>(-magnitude) : static_cast<int>(magnitude);
+    *value = number;
     return 1;
 }
 

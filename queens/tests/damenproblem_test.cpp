@@ -1,5 +1,4 @@
 #include "damenproblem.h"
-#include "temporary_file.h"
 
 #include <gtest/gtest.h>
 
@@ -254,95 +253,6 @@ TEST(DamenproblemTest, InitClearsOnlyTheCellsInUse) {
     init(feld, 0, 5);
     init(feld, 5, -1);
     EXPECT_EQ(feld[0][4], 3);
-}
-
-// ---- Reading the keyboard --------------------------------------------------------------
-
-// The input as a stream, through a temporary file so it works wherever stdio does.
-struct Eingabe {
-    explicit Eingabe(const std::string& text) : datei(temporaryFile()) {
-        std::fwrite(text.data(), 1, text.size(), datei);
-        std::rewind(datei);
-    }
-    ~Eingabe() { std::fclose(datei); }
-    std::string rest() {
-        std::string text;
-        for (int c = std::getc(datei); c != EOF; c = std::getc(datei)) {
-            text += static_cast<char>(c);
-        }
-        return text;
-    }
-    std::FILE* datei;
-};
-
-struct GroessenFall {
-    const char* name;
-    const char* text;
-    int ergebnis;
-    std::int32_t zeilen;
-    std::int32_t spalten;
-    const char* rest;
-};
-
-void PrintTo(const GroessenFall& fall, std::ostream* os) {
-    *os << fall.name;
-}
-
-class SizeInputTest : public testing::TestWithParam<GroessenFall> {};
-
-TEST_P(SizeInputTest, ReadsTwoWholeNumbersOrDiscardsTheLine) {
-    const auto& fall = GetParam();
-    Eingabe eingabe(fall.text);
-    std::int32_t zeilen = -7;
-    std::int32_t spalten = -7;
-    EXPECT_EQ(leseGroesse(eingabe.datei, zeilen, spalten), fall.ergebnis);
-    EXPECT_EQ(zeilen, fall.zeilen);
-    EXPECT_EQ(spalten, fall.spalten);
-    EXPECT_EQ(eingabe.rest(), fall.rest);
-}
-
-constexpr std::int32_t groesste = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t kleinste = std::numeric_limits<std::int32_t>::min();
-
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, SizeInputTest,
-    testing::Values(
-        GroessenFall{"OneLine", "4 5\n3\n", 1, 4, 5, "\n3\n"},
-        GroessenFall{"TwoLines", " 4\n\t5\n", 1, 4, 5, "\n"},
-        GroessenFall{"AtTheEnd", "4 5", 1, 4, 5, ""},
-        GroessenFall{"Signs", "+4 -5\n", 1, 4, -5, "\n"},
-        GroessenFall{"Comma", "4,5\n6 7\n", 0, -7, -7, "6 7\n"},
-        GroessenFall{"CommaAndBlank", "4, 5\n6 7\n", 0, -7, -7, "6 7\n"},
-        GroessenFall{"Word", "vier 4\n6 7\n", 0, -7, -7, "6 7\n"},
-        GroessenFall{"WordSecond", "4 vier\n6 7\n", 0, -7, -7, "6 7\n"},
-        GroessenFall{"JunkAfterSecond", "4 5x\n6 7\n", 0, -7, -7, "6 7\n"},
-        GroessenFall{"SignAlone", "- 5\n6 7\n", 0, -7, -7, "6 7\n"},
-        GroessenFall{"Empty", "", EOF, -7, -7, ""},
-        GroessenFall{"BlanksOnly", " \n\n", EOF, -7, -7, ""},
-        GroessenFall{"OneNumberOnly", "4\n", EOF, -7, -7, ""},
-        GroessenFall{"SignAtTheEnd", "4 -", EOF, -7, -7, ""},
-        GroessenFall{"Largest", "2147483647 -2147483648\n", 1, groesste, kleinste, "\n"},
-        GroessenFall{"BeyondThirtyTwoBits", "99999999999 -99999999999\n", 1, groesste, kleinste,
-                     "\n"},
-        GroessenFall{"JustBeyond", "2147483648 -2147483649\n", 1, groesste, kleinste, "\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(DamenproblemTest, NumberThatCannotBeReadLeavesTheValue) {
-    Eingabe eingabe("zwei\n");
-    std::int32_t anzahl = 1;
-    EXPECT_EQ(leseZahl(eingabe.datei, anzahl), 0);
-    EXPECT_EQ(anzahl, 1);
-    verwerfeZeile(eingabe.datei);
-    EXPECT_EQ(leseZahl(eingabe.datei, anzahl), EOF);
-    EXPECT_EQ(anzahl, 1);
-}
-
-TEST(DamenproblemTest, NumberStopsBeforeTrailingJunk) {
-    Eingabe eingabe("3x\n");
-    std::int32_t anzahl = 1;
-    EXPECT_EQ(leseZahl(eingabe.datei, anzahl), 1);
-    EXPECT_EQ(anzahl, 3);
-    EXPECT_EQ(eingabe.rest(), "x\n");
 }
 
 } // namespace
