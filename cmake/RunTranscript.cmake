@@ -1,7 +1,10 @@
 # Runs one transcript case (see tests/README.md) and compares everything the program did.
 #
 #   cmake -DPROGRAM=<exe> -DCASE=<case dir> -DWORK=<scratch dir> [-DEMULATOR=<runner>]
-#         [-DTIMEOUT=<seconds>] [-DLINE_END=LF|CRLF] [-DPLATFORM=<name>] -P RunTranscript.cmake
+#         [-DWRAPPER=<command;arg;...>] [-DTIMEOUT=<seconds>] [-DLINE_END=LF|CRLF]
+#         [-DPLATFORM=<name>] -P RunTranscript.cmake
+#
+# WRAPPER (e.g. valgrind with its options) and EMULATOR (e.g. wine) go before the program.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -65,7 +68,7 @@ snapshot(before)
 # --- Run -------------------------------------------------------------------------------
 
 execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env ${environment} ${EMULATOR} ${PROGRAM}
+    COMMAND ${CMAKE_COMMAND} -E env ${environment} ${WRAPPER} ${EMULATOR} ${PROGRAM}
     WORKING_DIRECTORY "${WORK}"
     INPUT_FILE "${stdin}"
     OUTPUT_FILE "${out}/stdout"
@@ -101,12 +104,16 @@ function(normalised path name result)
         set(${result} "${path}" PARENT_SCOPE)
         return()
     endif()
-    file(READ "${path}" text)
-    string(REPLACE "\r\n" "" without_crlf "${text}")
-    string(FIND "${without_crlf}" "\n" bare_lf)
+    # file(READ) as text already turns CR LF into LF, so the check looks at the bytes:
+    # "xx " per byte, in which "0a " can only match a whole byte.
+    file(READ "${path}" hex HEX)
+    string(REGEX REPLACE "(..)" "\\1 " bytes "${hex}")
+    string(REPLACE "0d 0a " "" without_crlf "${bytes}")
+    string(FIND "${without_crlf}" "0a " bare_lf)
     if(NOT bare_lf EQUAL -1)
         set(failures "${failures}\n=== ${name} has a line end without CR\n" PARENT_SCOPE)
     endif()
+    file(READ "${path}" text)
     string(REPLACE "\r\n" "\n" text "${text}")
     file(WRITE "${out}/normalised/${name}" "${text}")
     set(${result} "${out}/normalised/${name}" PARENT_SCOPE)

@@ -21,6 +21,9 @@ else()
 endif()
 set(TRANSCRIPT_PLATFORM ${transcript_platform_default} CACHE STRING "Platform name for expected.<platform>/")
 
+# A command put before each program, as a list: e.g. valgrind and its options (memcheck preset).
+set(TRANSCRIPT_WRAPPER "" CACHE STRING "Command (a list) that runs each program in transcript tests")
+
 function(add_transcript_tests target cases_dir)
     file(GLOB markers CONFIGURE_DEPENDS "${cases_dir}/*/expected/*" "${cases_dir}/*/expected.*/*")
     set(cases "")
@@ -38,7 +41,8 @@ function(add_transcript_tests target cases_dir)
         add_test(NAME ${name}
             COMMAND ${CMAKE_COMMAND}
                 -DPROGRAM=$<TARGET_FILE:${target}>
-                -DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}
+                "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+                "-DWRAPPER=${TRANSCRIPT_WRAPPER}"
                 -DCASE=${case_dir}
                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/transcripts/${target}/${case}
                 -DTIMEOUT=${TRANSCRIPT_TIMEOUT}

@@ -15,8 +15,11 @@ using attribute = std::uint16_t;
 constexpr attribute normalAttribute = 0x07;
 
 // Sets the colour of all text written to standard output after the call.
-// Writes nothing when standard output is not a terminal (unless CLICOLOR_FORCE is
-// set to a value other than 0) or when NO_COLOR is set and not empty.
+// On a POSIX terminal it writes the colour's control sequence into standard output;
+// on the Windows console it flushes standard output and sets the console's text
+// attribute. Output that goes to a file or a pipe gets no colour, unless
+// CLICOLOR_FORCE is set to a value other than 0: then it gets the control sequences
+// on every platform. NO_COLOR set and not empty turns all colour off.
 void setcolor(unsigned value);
 
 // The terminal control sequence that stands for an attribute; only the low 8 bits count.
@@ -24,7 +27,8 @@ std::string colorSequence(unsigned value);
 
 // Waits for one key press without echo and returns its character code, or EOF
 // when standard input has ended. Standard output is flushed first so that
-// everything written before is visible while the program waits.
+// everything written before is visible while the program waits. When standard
+// input is not a terminal or console, it reads one character of it instead.
 int getKey();
 
 // The pause at the end of a program: a prompt, one key, then a line end.

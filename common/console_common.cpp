@@ -1,7 +1,10 @@
 // The parts of the console layer that are the same on every platform.
 #include "console.h"
+#include "console_settings.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -12,6 +15,16 @@ int terminalColor(unsigned consoleColor) {
 }
 
 } // namespace
+
+bool noColorRequested() {
+    const char* noColor = std::getenv("NO_COLOR");
+    return noColor != nullptr && noColor[0] != '\0';
+}
+
+bool colorForced() {
+    const char* force = std::getenv("CLICOLOR_FORCE");
+    return force != nullptr && std::strcmp(force, "0") != 0;
+}
 
 std::string colorSequence(unsigned value) {
     const unsigned a = value & 0xFF;

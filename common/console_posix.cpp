@@ -1,11 +1,11 @@
 // Console services on POSIX terminals: ANSI colours and a raw single-key read.
 #include "console.h"
+#include "console_settings.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include <poll.h>
 #include <termios.h>
@@ -14,15 +14,10 @@
 namespace {
 
 bool colorWanted() {
-    const char* noColor = std::getenv("NO_COLOR");
-    if (noColor != nullptr && noColor[0] != '\0') {
+    if (noColorRequested()) {
         return false;
     }
-    const char* force = std::getenv("CLICOLOR_FORCE");
-    if (force != nullptr && std::strcmp(force, "0") != 0) {
-        return true;
-    }
-    return isatty(STDOUT_FILENO) == 1;
+    return colorForced() || isatty(STDOUT_FILENO) == 1;
 }
 
 // ---- Raw keyboard mode --------------------------------------------------------------

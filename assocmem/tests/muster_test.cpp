@@ -102,12 +102,12 @@ TEST(Muster, PrintColoursEveryCellAndEndsTheRowInTheNormalAttribute) {
     std::FILE* file = fileWith("1 0 0 1");
     pattern.set(file);
     std::fclose(file);
-    setenv("CLICOLOR_FORCE", "1", 1);
+    setEnvironment("CLICOLOR_FORCE", "1");
     testing::internal::CaptureStdout();
     pattern.print();
     std::fflush(stdout);
     const std::string out = testing::internal::GetCapturedStdout();
-    unsetenv("CLICOLOR_FORCE");
+    clearEnvironment("CLICOLOR_FORCE");
     // Dark grey 136 for 1, bright white 255 for 0, the line end in the normal attribute 7.
     EXPECT_EQ(out, "\t\t\x1b[90;100m 1\x1b[97;107m 0\x1b[97;107m 0\x1b[90;100m 1\x1b[0m\n\n");
 }

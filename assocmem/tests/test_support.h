@@ -1,6 +1,9 @@
 // Helpers shared by the assocmem unit tests.
 #pragma once
 
+#include "environment.h"
+#include "temporary_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,7 +14,7 @@
 
 // An open temporary file that holds the given text, read from its start.
 inline std::FILE* fileWith(const std::string& text) {
-    std::FILE* file = std::tmpfile();
+    std::FILE* file = temporaryFile();
     std::fputs(text.c_str(), file);
     std::rewind(file);
     return file;
@@ -20,7 +23,7 @@ inline std::FILE* fileWith(const std::string& text) {
 // Runs `body` with standard output captured and colours off; returns what it wrote.
 template <class Body>
 std::string printed(Body body) {
-    unsetenv("CLICOLOR_FORCE");
+    clearEnvironment("CLICOLOR_FORCE");
     testing::internal::CaptureStdout();
     body();
     std::fflush(stdout);

@@ -1,9 +1,12 @@
+// What the console layer does the same way on every platform.
 #include "console.h"
+#include "environment.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -12,6 +15,11 @@ struct SequenceCase {
     unsigned attribute;
     const char* sequence;
 };
+
+// Names the case by its attribute, so test names stay the same from build to build.
+void PrintTo(const SequenceCase& c, std::ostream* os) {
+    *os << "attribute " << c.attribute;
+}
 
 class ColorSequenceTest : public testing::TestWithParam<SequenceCase> {};
 
@@ -44,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
 class SetcolorTest : public testing::Test {
   protected:
     void SetUp() override {
-        unsetenv("NO_COLOR");
-        unsetenv("CLICOLOR_FORCE");
+        clearEnvironment("NO_COLOR");
+        clearEnvironment("CLICOLOR_FORCE");
     }
     void TearDown() override { SetUp(); }
 
@@ -61,7 +69,7 @@ class SetcolorTest : public testing::Test {
 };
 
 TEST_F(SetcolorTest, ForcedColourWrapsExactlyTheTextBetweenTheCalls) {
-    setenv("CLICOLOR_FORCE", "1", 1);
+    setEnvironment("CLICOLOR_FORCE", "1");
     EXPECT_EQ(colouredText(), "\x1b[90;100m 1\x1b[0m");
 }
 
@@ -70,20 +78,47 @@ TEST_F(SetcolorTest, RedirectedOutputHoldsOnlyThePlainText) {
 }
 
 TEST_F(SetcolorTest, ForceValueZeroDoesNotForce) {
-    setenv("CLICOLOR_FORCE", "0", 1);
+    setEnvironment("CLICOLOR_FORCE", "0");
     EXPECT_EQ(colouredText(), " 1");
 }
 
 TEST_F(SetcolorTest, NoColorWinsOverForce) {
-    setenv("CLICOLOR_FORCE", "1", 1);
-    setenv("NO_COLOR", "1", 1);
+    setEnvironment("CLICOLOR_FORCE", "1");
+    setEnvironment("NO_COLOR", "1");
     EXPECT_EQ(colouredText(), " 1");
 }
 
-TEST_F(SetcolorTest, EmptyNoColorIsIgnored) {
-    setenv("CLICOLOR_FORCE", "1", 1);
-    setenv("NO_COLOR", "", 1);
-    EXPECT_EQ(colouredText(), "\x1b[90;100m 1\x1b[0m");
+// A redirected standard input has no keys to press: the wait takes its next character.
+class KeyWaitOnRedirectedInput : public testing::Test {
+  protected:
+    void feed(const std::string& bytes) {
+        const std::string path =
+            testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name();
+        FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fputs(bytes.c_str(), file);
+        std::fclose(file);
+        ASSERT_NE(std::freopen(path.c_str(), "r", stdin), nullptr);
+    }
+};
+
+TEST_F(KeyWaitOnRedirectedInput, TakesOneCharacterAndLeavesTheRest) {
+    feed("xy\n");
+    EXPECT_EQ(getKey(), 'x');
+    EXPECT_EQ(std::getchar(), 'y');
+}
+
+TEST_F(KeyWaitOnRedirectedInput, ReturnsEofAtTheEndOfInput) {
+    feed("");
+    EXPECT_EQ(getKey(), EOF);
+}
+
+TEST_F(KeyWaitOnRedirectedInput, PauseShowsItsPromptTakesOneKeyAndEndsTheLine) {
+    feed("kz");
+    testing::internal::CaptureStdout();
+    pauseForKey();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Druecken Sie eine beliebige Taste . . . \n");
+    EXPECT_EQ(std::getchar(), 'z');
 }
 
 } // namespace

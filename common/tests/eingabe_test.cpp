@@ -1,4 +1,5 @@
 #include "eingabe.h"
+#include "temporary_file.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 
 // The input as a stream, through a temporary file so it works wherever stdio does.
 struct Input {
-    explicit Input(const std::string& text) : datei(std::tmpfile()) {
+    explicit Input(const std::string& text) : datei(temporaryFile()) {
         std::fwrite(text.data(), 1, text.size(), datei);
         std::rewind(datei);
     }

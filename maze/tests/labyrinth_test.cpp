@@ -1,4 +1,5 @@
 #include "labyrinth.h"
+#include "temporary_file.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ std::string bild(const Labyrinth& l) {
 
 // The file content as a stream, through a temporary file so it works wherever stdio does.
 struct Datei {
-    explicit Datei(const std::string& text) : datei(std::tmpfile()) {
+    explicit Datei(const std::string& text) : datei(temporaryFile()) {
         std::fwrite(text.data(), 1, text.size(), datei);
         std::rewind(datei);
     }

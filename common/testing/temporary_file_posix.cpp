@@ -1,0 +1,5 @@
+#include "temporary_file.h"
+
+std::FILE* temporaryFile() {
+    return std::tmpfile();
+}

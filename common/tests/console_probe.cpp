@@ -1,0 +1,15 @@
+// Writes a text in two colours and waits for one key: the Windows console at work, for a
+// test that runs it under wine on a pseudo-terminal and reads what the console shows.
+#include "console.h"
+
+#include <cstdio>
+
+int main() {
+    std::fputs("a", stdout);
+    setcolor(0x88);
+    std::fputs(" 1", stdout);
+    setcolor(normalAttribute);
+    std::fputs("b\n", stdout);
+    std::printf("key %d\n", getKey());
+    return 0;
+}

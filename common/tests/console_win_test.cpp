@@ -1,0 +1,50 @@
+// The Windows console layer as the tests meet it: standard streams redirected to files.
+#include "console.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <io.h>
+
+namespace {
+
+std::string contentOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+TEST(SetcolorOnWindows, WritesOutTheTextBeforeTheAttributeChanges) {
+    const std::string path = testing::TempDir() + "stdout.txt";
+    std::fflush(stdout);
+    const int savedOutput = _dup(1);
+    FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    _dup2(_fileno(file), 1);
+    std::fclose(file);
+
+    std::fputs("before", stdout);
+    const std::string heldBack = contentOf(path);
+    setcolor(0x88);
+    const std::string written = contentOf(path);
+
+    std::fflush(stdout);
+    _dup2(savedOutput, 1);
+    _close(savedOutput);
+    EXPECT_EQ(heldBack, "") << "redirected output is expected to be buffered";
+    EXPECT_EQ(written, "before");
+}
+
+// The NUL device counts as a character device, but it is no console: reading keys from
+// the console instead would wait for a key no one is going to press.
+TEST(KeyWaitOnWindows, InputFromTheNulDeviceEndsAtOnce) {
+    ASSERT_NE(std::freopen("NUL", "r", stdin), nullptr);
+    ASSERT_NE(_isatty(0), 0);
+    EXPECT_EQ(getKey(), EOF);
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+// Colour settings that only a POSIX environment can hold.
+#include "console.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Windows removes a variable set to the empty value, so only here can NO_COLOR be empty.
+TEST(SetcolorPosix, EmptyNoColorIsIgnored) {
+    setenv("CLICOLOR_FORCE", "1", 1);
+    setenv("NO_COLOR", "", 1);
+    testing::internal::CaptureStdout();
+    setcolor(0x88);
+    std::fputs(" 1", stdout);
+    setcolor(7);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "\x1b[90;100m 1\x1b[0m");
+    unsetenv("NO_COLOR");
+    unsetenv("CLICOLOR_FORCE");
+}
+
+} // namespace
