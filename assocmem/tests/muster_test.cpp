@@ -3,6 +3,7 @@
 #include "test_support.h"
 
 #include <climits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -11,6 +12,10 @@ struct Conversion {
     int from;
     int to;
 };
+
+void PrintTo(const Conversion& c, std::ostream* os) {
+    *os << c.from << " to " << c.to;
+}
 
 class BinToBip : public testing::TestWithParam<Conversion> {};
 class BipToBin : public testing::TestWithParam<Conversion> {};
@@ -52,6 +57,10 @@ struct Reading {
     const char* file;
     const char* picture;
 };
+
+void PrintTo(const Reading& r, std::ostream* os) {
+    *os << r.name;
+}
 
 class MusterReading : public testing::TestWithParam<Reading> {};
 

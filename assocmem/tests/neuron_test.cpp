@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -65,6 +66,10 @@ struct Firing {
     int input[3];
     int out;
 };
+
+void PrintTo(const Firing& f, std::ostream* os) {
+    *os << f.input[0] << " " << f.input[1] << " " << f.input[2] << " fires " << f.out;
+}
 
 class NeuronFiring : public testing::TestWithParam<Firing> {};
 

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -61,6 +62,10 @@ struct Failure {
     int allocation;
     const char* message;
 };
+
+void PrintTo(const Failure& f, std::ostream* os) {
+    *os << f.name;
+}
 
 TEST(MusterOutOfMemory, ConstructorReportsAndLeavesNoStorage) {
     std::string err = failingAllocation(1, [] {

@@ -114,6 +114,10 @@ struct Ueberlauf {
     bool zuGross;
 };
 
+void PrintTo(const Ueberlauf& u, std::ostream* os) {
+    *os << u.text;
+}
+
 class NumberRangeTest : public testing::TestWithParam<Ueberlauf> {};
 
 TEST_P(NumberRangeTest, TellsWhenANumberLeavesThe32BitRange) {

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -159,6 +160,10 @@ struct EndingSignal {
     int number;
     bool typed; // Ctrl-C is typed at the terminal; the others are sent
 };
+
+void PrintTo(const EndingSignal& s, std::ostream* os) {
+    *os << s.name;
+}
 
 class KeyWaitInterrupted : public testing::TestWithParam<EndingSignal> {};
 

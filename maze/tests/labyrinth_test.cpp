@@ -193,6 +193,10 @@ struct LeereGroesse {
     std::int32_t spalten;
 };
 
+void PrintTo(const LeereGroesse& g, std::ostream* os) {
+    *os << g.zeilen << "x" << g.spalten;
+}
+
 class NoCellsTest : public testing::TestWithParam<LeereGroesse> {};
 
 TEST_P(NoCellsTest, FindsNoWayAndTouchesNothing) {

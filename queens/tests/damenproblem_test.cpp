@@ -59,6 +59,10 @@ struct Groesse {
     std::int32_t spalten;
 };
 
+void PrintTo(const Groesse& g, std::ostream* os) {
+    *os << g.zeilen << "x" << g.spalten;
+}
+
 class OneQueenTest : public testing::TestWithParam<Groesse> {};
 
 TEST_P(OneQueenTest, StandsInTheCornerAndAttacksItsRowColumnAndDiagonal) {
@@ -198,6 +202,10 @@ struct Zug {
     std::int32_t spalte;
     std::int32_t zeile;
 };
+
+void PrintTo(const Zug& z, std::ostream* os) {
+    *os << "column " << z.spalte << " row " << z.zeile;
+}
 
 class SetAndRemoveTest : public testing::TestWithParam<Zug> {};
 
