@@ -1,6 +1,6 @@
 #include "muster.h"
 
-#include "console.h"
+#include "common/console.h"
 
 #include <cstdint>
 #include <cstdio>

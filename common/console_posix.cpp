@@ -1,5 +1,5 @@
 // Console services on POSIX terminals: ANSI colours and a raw single-key read.
-#include "console.h"
+#include "common/console.h"
 #include "console_settings.h"
 
 #include <cerrno>

@@ -1,5 +1,5 @@
 // Console services on the Windows console: text attributes and the runtime's key input.
-#include "console.h"
+#include "common/console.h"
 #include "console_settings.h"
 
 #include <cstdio>

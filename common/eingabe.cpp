@@ -1,4 +1,4 @@
-#include "eingabe.h"
+#include "common/eingabe.h"
 
 #include <cctype>
 #include <limits>

@@ -1,5 +1,5 @@
 // Builds a small ascending list, lists it, deletes a value, lists it again.
-#include "console.h"
+#include "common/console.h"
 #include "doppelteListe.h"
 
 int main() {

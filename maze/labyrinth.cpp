@@ -1,6 +1,6 @@
 #include "labyrinth.h"
 
-#include "console.h"
+#include "common/console.h"
 
 #include <cctype>
 #include <cstdio>

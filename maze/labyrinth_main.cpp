@@ -1,8 +1,8 @@
 // maze: loads a maze from "labyrint.def" and searches a way from the top left to the bottom right.
 #include "labyrinth.h"
 
-#include "console.h"
-#include "eingabe.h"
+#include "common/console.h"
+#include "common/eingabe.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "damenproblem.h"
 
-#include "console.h"
+#include "common/console.h"
 
 #include <cstdio>
 

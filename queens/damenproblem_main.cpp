@@ -1,8 +1,8 @@
 // queens: places the requested number of queens on a board of up to 50 x 50 cells.
 #include "damenproblem.h"
 
-#include "console.h"
-#include "eingabe.h"
+#include "common/console.h"
+#include "common/eingabe.h"
 
 #include <cstdint>
 #include <cstdio>

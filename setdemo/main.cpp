@@ -1,5 +1,5 @@
 // Reads two small sets and prints their difference, or their union when they are equal.
-#include "console.h"
+#include "common/console.h"
 #include "menge.h"
 
 #include <iostream>

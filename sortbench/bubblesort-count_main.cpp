@@ -1,6 +1,6 @@
 // sortcounter: sorts the values of "tosort.txt" and tells how many exchanges it took.
 #include "bubblesort-count.h"
-#include "console.h"
+#include "common/console.h"
 #include "zahlendatei.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 // sorttimer: sorts "tosort.txt" into "sorted.txt" and tells how long each phase took.
 #include "bubblesort-time.h"
-#include "console.h"
+#include "common/console.h"
 #include "zahlendatei.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "zahlendatei.h"
 
-#include "eingabe.h"
+#include "common/eingabe.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 // Helpers shared by the assocmem unit tests.
 #pragma once
 
-#include "environment.h"
-#include "temporary_file.h"
+#include "common/testing/environment.h"
+#include "common/testing/temporary_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "environment.h"
+#include "common/testing/environment.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "temporary_file.h"
+#include "common/testing/temporary_file.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 // What the console layer does the same way on every platform.
-#include "console.h"
-#include "environment.h"
+#include "common/console.h"
+#include "common/testing/environment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The Windows console layer as the tests meet it: standard streams redirected to files.
-#include "console.h"
+#include "common/console.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "eingabe.h"
-#include "temporary_file.h"
+#include "common/eingabe.h"
+#include "common/testing/temporary_file.h"
 
 #include <gtest/gtest.h>
 

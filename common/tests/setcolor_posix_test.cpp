@@ -1,5 +1,5 @@
 // Colour settings that only a POSIX environment can hold.
-#include "console.h"
+#include "common/console.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The key wait as a user meets it: run in a child process on a pseudo-terminal, typed
 // at through the terminal's master side.
-#include "console.h"
+#include "common/console.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "labyrinth.h"
-#include "temporary_file.h"
+#include "common/testing/temporary_file.h"
 
 #include <gtest/gtest.h>
 
