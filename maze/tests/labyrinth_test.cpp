@@ -1,5 +1,5 @@
-#include "labyrinth.h"
 #include "common/testing/temporary_file.h"
+#include "labyrinth.h"
 
 #include <gtest/gtest.h>
 
