@@ -140,26 +140,8 @@ std::int32_t sucheWeg(gitter& lab, std::int32_t n, std::int32_t m, std::int32_t 
     if (x < 0 || x >= n || y < 0 || y >= m) {
         return 0;
     }
-    lab[y][x] = weg;
-    if (x == n - 1 && y == m - 1) {
-        std::printf("\t\tWeg gefunden:\n");
-        ausgabe(lab, n, m);
-        return 1;
-    }
-    if (y < m - 1 && lab[y + 1][x] == frei && sucheWeg(lab, n, m, x, y + 1) == 1) {
-        return 1;
-    }
-    if (x < n - 1 && lab[y][x + 1] == frei && sucheWeg(lab, n, m, x + 1, y) == 1) {
-        return 1;
-    }
-    if (y > 0 && lab[y - 1][x] == frei && sucheWeg(lab, n, m, x, y - 1) == 1) {
-        return 1;
-    }
-    if (x > 0 && lab[y][x - 1] == frei && sucheWeg(lab, n, m, x - 1, y) == 1) {
-        return 1;
-    }
-    lab[y][x] = frei;
-    return 0;
+    keinBeobachter niemand;
+    return sucheWeg(lab, n, m, x, y, niemand);
 }
 
 std::int32_t wegMoeglich(const gitter& lab, std::int32_t n, std::int32_t m) {

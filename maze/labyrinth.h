@@ -34,6 +34,49 @@ void ausgabe(const gitter& lab, std::int32_t n, std::int32_t m);
 // set back to free.
 std::int32_t sucheWeg(gitter& lab, std::int32_t n, std::int32_t m, std::int32_t x, std::int32_t y);
 
+// The same search, watched, from a cell inside the maze: the observer hears of every call,
+// of every cell entered (with what it held before) and set back to free, right after it
+// happened, and of the find, before the way is printed. keinBeobachter does nothing; the
+// search without observer is the search with it.
+struct keinBeobachter {
+    void aufruf() {}
+    void betreten(std::int32_t, std::int32_t, std::int32_t) {}
+    void freigegeben(std::int32_t, std::int32_t) {}
+    void gefunden() {}
+};
+
+template <class Beobachter>
+std::int32_t sucheWeg(gitter& lab, std::int32_t n, std::int32_t m, std::int32_t x, std::int32_t y,
+                      Beobachter& beobachter) {
+    // No cell is tested against the bounds here: every step stays inside the maze, and
+    // testing on every call made the search a tenth slower.
+    beobachter.aufruf();
+    const std::int32_t vorher = lab[y][x];
+    lab[y][x] = weg;
+    beobachter.betreten(x, y, vorher);
+    if (x == n - 1 && y == m - 1) {
+        beobachter.gefunden();
+        std::printf("\t\tWeg gefunden:\n");
+        ausgabe(lab, n, m);
+        return 1;
+    }
+    if (y < m - 1 && lab[y + 1][x] == frei && sucheWeg(lab, n, m, x, y + 1, beobachter) == 1) {
+        return 1;
+    }
+    if (x < n - 1 && lab[y][x + 1] == frei && sucheWeg(lab, n, m, x + 1, y, beobachter) == 1) {
+        return 1;
+    }
+    if (y > 0 && lab[y - 1][x] == frei && sucheWeg(lab, n, m, x, y - 1, beobachter) == 1) {
+        return 1;
+    }
+    if (x > 0 && lab[y][x - 1] == frei && sucheWeg(lab, n, m, x - 1, y, beobachter) == 1) {
+        return 1;
+    }
+    lab[y][x] = frei;
+    beobachter.freigegeben(x, y);
+    return 0;
+}
+
 // 1 when free cells join the start cell (whatever it holds) to the exit cell, found without
 // the search's exhaustive backtracking; 0 for a maze without cells.
 std::int32_t wegMoeglich(const gitter& lab, std::int32_t n, std::int32_t m);

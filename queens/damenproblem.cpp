@@ -73,23 +73,8 @@ void dameLoeschen(brett& feld, std::int32_t n, std::int32_t m, std::int32_t c, s
 }
 
 std::int32_t dame(std::int32_t anzahl, brett& feld, std::int32_t n, std::int32_t m) {
-    if (anzahl <= 0) {
-        return 1;
-    }
-    // Every level scans from the first cell again, so the first placement in scan order wins.
-    for (std::int32_t r = 0; r < m; ++r) {
-        for (std::int32_t c = 0; c < n; ++c) {
-            if (feld[r][c] != 0) {
-                continue;
-            }
-            dameSetzen(feld, n, m, c, r);
-            if (dame(anzahl - 1, feld, n, m) == 1) {
-                return 1;
-            }
-            dameLoeschen(feld, n, m, c, r);
-        }
-    }
-    return 0;
+    keinBeobachter niemand;
+    return dame(anzahl, feld, n, m, niemand);
 }
 
 void ausgabe(const brett& feld, std::int32_t n, std::int32_t m) {

@@ -28,5 +28,39 @@ void dameLoeschen(brett& feld, std::int32_t n, std::int32_t m, std::int32_t c, s
 // Places anzahl further queens: 1 with the queens on the board, or 0 with the board as it was.
 std::int32_t dame(std::int32_t anzahl, brett& feld, std::int32_t n, std::int32_t m);
 
+// The same search, watched: the observer hears of every call of dame and of every queen set
+// and taken away, right after it happened. It needs these three members; keinBeobachter
+// is the one that does nothing, and the search without observer is the search with it.
+struct keinBeobachter {
+    void aufruf() {}
+    void gesetzt(std::int32_t, std::int32_t) {}
+    void genommen(std::int32_t, std::int32_t) {}
+};
+
+template <class Beobachter>
+std::int32_t dame(std::int32_t anzahl, brett& feld, std::int32_t n, std::int32_t m,
+                  Beobachter& beobachter) {
+    beobachter.aufruf();
+    if (anzahl <= 0) {
+        return 1;
+    }
+    // Every level scans from the first cell again, so the first placement in scan order wins.
+    for (std::int32_t r = 0; r < m; ++r) {
+        for (std::int32_t c = 0; c < n; ++c) {
+            if (feld[r][c] != 0) {
+                continue;
+            }
+            dameSetzen(feld, n, m, c, r);
+            beobachter.gesetzt(c, r);
+            if (dame(anzahl - 1, feld, n, m, beobachter) == 1) {
+                return 1;
+            }
+            dameLoeschen(feld, n, m, c, r);
+            beobachter.genommen(c, r);
+        }
+    }
+    return 0;
+}
+
 // Prints the board in its coloured frame: " D" for a queen, " %d" for any other cell.
 void ausgabe(const brett& feld, std::int32_t n, std::int32_t m);

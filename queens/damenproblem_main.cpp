@@ -1,9 +1,12 @@
 // queens: places the requested number of queens on a board of up to 50 x 50 cells.
+#include "damenanzeige.h"
 #include "damenproblem.h"
 
 #include "common/console.h"
 #include "common/eingabe.h"
 #include "common/optionen.h"
+#include "common/player.h"
+#include "common/screen.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -44,6 +47,12 @@ int main(int argc, char* argv[]) {
         "Setzt die verlangte Anzahl Damen durch Backtracking so auf ein Brett von hoechstens\n"
         "50 x 50 Feldern, dass keine eine andere bedroht, und zeigt das Brett in Farbe.",
         "Liest und schreibt keine Dateien."};
+    watchOptions zuschauen;
+    declareWatchOptions(optionen, zuschauen,
+                        "die Suche Schritt fuer Schritt zeigen: im Terminal als Bild, sonst\n"
+                        "eine Zeile je Schritt: setzen ZEILE SPALTE, nehmen ZEILE SPALTE",
+                        "nach der Suche zeigen: Aufrufe von dame, gesetzte und genommene\n"
+                        "Damen, Zeit der Suche");
     if (const auto ende = optionen.lies(argc, argv)) {
         return *ende;
     }
@@ -65,10 +74,35 @@ int main(int argc, char* argv[]) {
         verwerfeZeile(stdin);
     }
 
-    if (!zuVieleDamen(anzahl, zeilen, spalten) && dame(anzahl, feld, spalten, zeilen) != 0) {
+    const bool ohneSuche = zuVieleDamen(anzahl, zeilen, spalten);
+    bool gefunden = false;
+    damenStand stand;
+    long long millisekunden = 0;
+    if (!ohneSuche) {
+        if (!zuschauen.shown() && !zuschauen.zaehlen && !errorsOnTerminal()) {
+            gefunden = dame(anzahl, feld, spalten, zeilen) != 0;
+        } else {
+            damenWahl wahl;
+            wahl.bild = zuschauen.picture();
+            wahl.spur = zuschauen.trace();
+            wahl.tempo = zuschauen.settings();
+            damenBeobachter beobachter(feld, spalten, zeilen, anzahl, wahl);
+            gefunden = dame(anzahl, feld, spalten, zeilen, beobachter) != 0;
+            beobachter.ende();
+            stand = beobachter.stand();
+            millisekunden = beobachter.millisekunden();
+        }
+    }
+    if (gefunden) {
         ausgabe(feld, spalten, zeilen);
     } else {
         std::printf("nicht moeglich die Damen unter zu bringen\n");
+    }
+    if (zuschauen.zaehlen) {
+        zaehlungAusgeben(stand, millisekunden,
+                         ohneSuche ? "Ohne Suche beantwortet: mehr Damen als Zeilen oder Spalten "
+                                     "finden nie Platz."
+                                   : nullptr);
     }
     getKey();
     return 0;
