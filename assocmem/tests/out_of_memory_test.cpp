@@ -164,6 +164,21 @@ TEST(NeuronetOutOfMemory, CopyConstructorReports) {
     EXPECT_EQ(err, "Fehler beim Allozieren: copy-neuronet!\n");
 }
 
+// The network without its pattern array has nothing to copy from: the copy must not read it.
+TEST(NeuronetOutOfMemory, CopyOfANetworkWithoutPatternStorageReadsNothing) {
+    testing::internal::CaptureStderr();
+    allocationToFail = 1;
+    neuronet broken(16, 4);
+    allocationToFail = 0;
+    ASSERT_EQ(testing::internal::GetCapturedStderr(), "Fehler beim Allozieren: neuronet!\n");
+    ASSERT_FALSE(broken.usable());
+    std::string err = failingAllocation(0, [&] {
+        neuronet copy(broken);
+        EXPECT_FALSE(copy.usable());
+    });
+    EXPECT_EQ(err, "");
+}
+
 TEST(NeuronetOutOfMemory, RecallEndsTheProgramWhenItsCopyOfTheProbeFails) {
     neuronet net(16, 4);
     muster probe(16);

@@ -284,8 +284,19 @@ INSTANTIATE_TEST_SUITE_P(
                     AlgebraCase{"EmptyLeft", {}, {1, 2}, {}, 2},
                     AlgebraCase{"EmptyRight", {1, 2}, {}, {}, 2},
                     AlgebraCase{"BothEmpty", {}, {}, {}, 1},
-                    AlgebraCase{"Partial", {1, 2, 3, 4}, {5, 4, 1}, {4, 1}, 4}),
+                    AlgebraCase{"Partial", {1, 2, 3, 4}, {5, 4, 1}, {4, 1}, 4},
+                    AlgebraCase{"NothingSharedSingletons", {0}, {1}, {}, 1},
+                    AlgebraCase{"EqualSingletons", {7}, {7}, {7}, 1}),
     caseName);
+
+// A removed value stays behind in its old slot; the intersection must not look past the
+// right operand's last element and find it there.
+TEST(MengeTest, IntersectionIgnoresWhatARemovalLeftBehind) {
+    const menge rechts = (mengeAus({5}) + 7) - 7;
+    ASSERT_EQ(elementeVon(rechts), (Werte{5}));
+    EXPECT_EQ(elementeVon(mengeAus({7}) / rechts), Werte{});
+    EXPECT_EQ(elementeVon(rechts / mengeAus({7})), Werte{});
+}
 
 struct ValueCase {
     const char* name;
