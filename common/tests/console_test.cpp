@@ -1,6 +1,7 @@
 // What the console layer does the same way on every platform.
 #include "common/console.h"
 #include "common/testing/environment.h"
+#include "common/testing/scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,11 @@ struct SequenceCase {
     const char* sequence;
 };
 
-// Names the case by its attribute, so test names stay the same from build to build.
+// Names the case by its attribute in hex, so test names stay the same from build to build.
 void PrintTo(const SequenceCase& c, std::ostream* os) {
-    *os << "attribute " << c.attribute;
+    char name[16];
+    std::snprintf(name, sizeof name, "Attribute%03X", c.attribute);
+    *os << name;
 }
 
 class ColorSequenceTest : public testing::TestWithParam<SequenceCase> {};
@@ -43,11 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SequenceCase{0x60, "\x1b[30;43m"},  // black on dark yellow
                     SequenceCase{0x0F, "\x1b[97;40m"},  // bright white on black
                     SequenceCase{0x107, "\x1b[0m"}),    // bits above the low byte are ignored
-    [](const auto& info) {
-        char name[16];
-        std::snprintf(name, sizeof name, "Attribute%03X", info.param.attribute);
-        return std::string(name);
-    });
+    testing::PrintToStringParamName());
 
 class SetcolorTest : public testing::Test {
   protected:
@@ -89,16 +88,19 @@ TEST_F(SetcolorTest, NoColorWinsOverForce) {
 }
 
 // A redirected standard input has no keys to press: the wait takes its next character.
-class KeyWaitOnRedirectedInput : public testing::Test {
+class KeyWaitOnRedirectedInput : public InScratchDirectory {
   protected:
     void feed(const std::string& bytes) {
-        const std::string path =
-            testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name();
-        FILE* file = std::fopen(path.c_str(), "wb");
-        ASSERT_NE(file, nullptr);
-        std::fputs(bytes.c_str(), file);
-        std::fclose(file);
-        ASSERT_NE(std::freopen(path.c_str(), "r", stdin), nullptr);
+        write("input", bytes);
+        ASSERT_NE(std::freopen("input", "r", stdin), nullptr);
+    }
+    // The file is let go before its folder is removed, which Windows refuses while it is open.
+    void TearDown() override {
+#ifdef _WIN32
+        std::freopen("NUL", "r", stdin);
+#else
+        std::freopen("/dev/null", "r", stdin);
+#endif
     }
 };
 

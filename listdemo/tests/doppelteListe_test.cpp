@@ -1,3 +1,4 @@
+#include "common/testing/failing_allocation.h"
 #include "doppelteListe.h"
 
 #include <gtest/gtest.h>
@@ -9,18 +10,21 @@
 #include <vector>
 
 // Every malloc of this binary comes here (linked with --wrap=malloc), so a test can make
-// the next allocations fail as when the memory is used up.
-namespace {
-int mallocsToFail = 0;
-}
-
+// allocations fail as when the memory is used up.
 extern "C" void* __real_malloc(std::size_t size);
 extern "C" void* __wrap_malloc(std::size_t size) {
-    if (mallocsToFail > 0) {
-        --mallocsToFail;
+    if (allocationRefused()) {
         return nullptr;
     }
     return __real_malloc(size);
+}
+
+// Through the list's own allocation, the one the tests make fail.
+bool probeAllocation() {
+    liste* probe = nullptr;
+    const bool refused = createList(&probe) == 0;
+    listeFreigeben(probe);
+    return refused;
 }
 
 namespace {
@@ -175,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {rein(1, {1}), rein(3, {1, 3}), nichtGefunden(2, {1, 3}), nichtGefunden(4, {1, 3}),
                   nichtGefunden(0, {1, 3})}},
         ListCase{"EmptyList", {leer(1), ausgeben({}), rein(1, {1})}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST(DoppelteListeTest, EqualToTheFirstValueGoesInFront) {
     Liste liste;
@@ -203,30 +207,15 @@ TEST(DoppelteListeTest, EqualToTheLastValueGoesBehind) {
 }
 
 // The allocation tests need the wrapped malloc; a linker that did not wrap it skips them.
-class DoppelteListeMemoryTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        // Through the list's own allocation: a malloc call in this file could be moved past
-        // the setting of the counter, since the compiler knows what malloc touches.
-        mallocsToFail = 1;
-        liste* probe = nullptr;
-        const bool wrapped = createList(&probe) == 0;
-        listeFreigeben(probe);
-        mallocsToFail = 0;
-        if (!wrapped) {
-            GTEST_SKIP() << "malloc cannot be made to fail in this build";
-        }
-    }
-    void TearDown() override { mallocsToFail = 0; }
-};
+class DoppelteListeMemoryTest : public AllocationFailureTest {};
 
 TEST_F(DoppelteListeMemoryTest, CreateListWithoutMemoryGivesZeroAndNull) {
     liste vorher{};
     liste* l = &vorher; // anything but null, to see it overwritten
-    mallocsToFail = 1;
+    FailingAllocations failing(0, 1);
     EXPECT_EQ(createList(&l), 0);
     EXPECT_EQ(l, nullptr);
-    EXPECT_EQ(mallocsToFail, 0);
+    EXPECT_EQ(failing.refused(), 1);
 }
 
 TEST_F(DoppelteListeMemoryTest, InsertWithoutMemoryReportsAndLeavesTheListUnchanged) {
@@ -238,9 +227,9 @@ TEST_F(DoppelteListeMemoryTest, InsertWithoutMemoryReportsAndLeavesTheListUnchan
 
     CaptureStderr();
     CaptureStdout();
-    mallocsToFail = 1;
+    FailingAllocations failing(0, 1);
     einfuegen(2, liste.l);
-    EXPECT_EQ(mallocsToFail, 0);
+    EXPECT_EQ(failing.refused(), 1);
     EXPECT_EQ(GetCapturedStdout(), "");
     EXPECT_EQ(GetCapturedStderr(), "Fehler beim Allozieren: knoten!\n");
     EXPECT_EQ(pruefeVerkettung(liste.l), (Werte{1, 3}));
@@ -249,7 +238,7 @@ TEST_F(DoppelteListeMemoryTest, InsertWithoutMemoryReportsAndLeavesTheListUnchan
 TEST_F(DoppelteListeMemoryTest, InsertWithoutMemoryIntoAnEmptyList) {
     Liste liste;
     CaptureStderr();
-    mallocsToFail = 1;
+    FailingAllocations failing(0, 1);
     einfuegen(7, liste.l);
     EXPECT_EQ(GetCapturedStderr(), "Fehler beim Allozieren: knoten!\n");
     EXPECT_EQ(liste.l->anfang, nullptr);

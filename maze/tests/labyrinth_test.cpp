@@ -1,4 +1,4 @@
-#include "common/testing/temporary_file.h"
+#include "common/testing/scratch.h"
 #include "labyrinth.h"
 
 #include <gtest/gtest.h>
@@ -47,16 +47,6 @@ std::string bild(const Labyrinth& l) {
     return text;
 }
 
-// The file content as a stream, through a temporary file so it works wherever stdio does.
-struct Datei {
-    explicit Datei(const std::string& text) : datei(temporaryFile()) {
-        std::fwrite(text.data(), 1, text.size(), datei);
-        std::rewind(datei);
-    }
-    ~Datei() { std::fclose(datei); }
-    std::FILE* datei;
-};
-
 const std::vector<std::string> dreiMalDrei = {"010", "000", "110"};
 
 // ---- Loading ---------------------------------------------------------------------------
@@ -78,9 +68,9 @@ class LoaderTest : public testing::TestWithParam<LadeFall> {};
 
 TEST_P(LoaderTest, TakesTheFileOnlyWhenItHoldsOneDigitPerCell) {
     const auto& fall = GetParam();
-    Datei datei(fall.inhalt);
+    ScratchFile datei(fall.inhalt);
     Labyrinth l;
-    EXPECT_EQ(leseLabyrinth(datei.datei, l.lab, fall.spalten, fall.zeilen), fall.ergebnis);
+    EXPECT_EQ(leseLabyrinth(datei, l.lab, fall.spalten, fall.zeilen), fall.ergebnis);
     // A refused file leaves every cell marked; an accepted one changes only the cells in use.
     EXPECT_EQ(bild(l), bild(Labyrinth(fall.zellen)));
 }
@@ -114,18 +104,18 @@ INSTANTIATE_TEST_SUITE_P(
         LadeFall{"FiftyOneRows", std::string(51, '0'), 51, 1, dateiPasstNicht, {}},
         LadeFall{"FiftyByFifty", std::string(2500, '0'), 50, 50, dateiPasst,
                  std::vector<std::string>(50, std::string(50, '0'))}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST(LabyrinthTest, RefusedFileKeepsTheMazeLoadedBefore) {
     Labyrinth l;
     {
-        Datei datei("010\n000\n110\n");
-        ASSERT_EQ(leseLabyrinth(datei.datei, l.lab, 3, 3), dateiPasst);
+        ScratchFile datei("010\n000\n110\n");
+        ASSERT_EQ(leseLabyrinth(datei, l.lab, 3, 3), dateiPasst);
     }
     const std::string vorher = bild(l);
     // Eight good digits, then a letter: nothing of it may come through.
-    Datei datei("11111111x\n");
-    EXPECT_EQ(leseLabyrinth(datei.datei, l.lab, 3, 3), dateiPasstNicht);
+    ScratchFile datei("11111111x\n");
+    EXPECT_EQ(leseLabyrinth(datei, l.lab, 3, 3), dateiPasstNicht);
     EXPECT_EQ(bild(l), vorher);
 }
 
@@ -186,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Every cell the search entered is free again, the walled start cell included.
                     SuchFall{"WalledStartFreeAfterFailure", {"10", "01"}, 0, {"00", "01"}},
                     SuchFall{"DigitsTwoToNineBlock", {"02", "30"}, 0, {"02", "30"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 struct LeereGroesse {
     std::int32_t zeilen;

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Platzierung{"TwoOnThreeRowsFourColumns", 3, 4, 2, {{0, 0}, {1, 2}}},
                     Platzierung{
                         "FiveOnFiveByFive", 5, 5, 5, {{0, 0}, {1, 2}, {2, 4}, {3, 1}, {4, 3}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST(DamenproblemTest, FourByFourBoardHoldsTheAttackCountsRowByRow) {
     brett feld = {};
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         Anfrage{"NegativeCountOnFourByFour", 4, 4, -3, 1}, Anfrage{"OneWithoutRows", 0, 5, 1, 0},
         Anfrage{"OneWithoutColumns", 5, 0, 1, 0}, Anfrage{"OneWithNegativeRows", -1, 3, 1, 0},
         Anfrage{"NoneWithoutRows", 0, 0, 0, 1}, Anfrage{"NoneWithNegativeSize", -2, -2, 0, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST(DamenproblemTest, FailedSearchKeepsTheQueensAlreadyStanding) {
     brett feld = {};

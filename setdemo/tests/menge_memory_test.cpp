@@ -1,5 +1,5 @@
 // What the sets do when the memory for their elements cannot be had.
-#include "failing_allocation.h"
+#include "common/testing/failing_allocation.h"
 #include "menge.h"
 #include "menge_test_support.h"
 
@@ -10,6 +10,11 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+// Through the set's own allocation: a set that cannot get its array has no slots.
+bool probeAllocation() {
+    return menge().getKapazitaet() == 0;
+}
 
 namespace {
 
@@ -38,34 +43,12 @@ void pruefeLeerUndBrauchbar(menge& m) {
     EXPECT_EQ(m.getKapazitaet(), 1);
 }
 
-// False where the replacement is not the one in use, as under valgrind, which puts its own
-// allocation functions in place of every other. (Kept apart from the replacement, so that
-// its delete is not inlined here while valgrind's new is called.)
-bool arrayAllocationsCanFail() {
-    FailingArrayAllocations fehler(0, 1);
-    try {
-        // Called directly, not through new, so that the compiler cannot leave the call out.
-        void* volatile probe = ::operator new[](sizeof(int));
-        ::operator delete[](probe);
-    } catch (const std::bad_alloc&) {
-        return true;
-    }
-    return false;
-}
-
 // Every test here makes array allocations fail; where that cannot be done it is skipped.
-class MengeMemoryTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        if (!arrayAllocationsCanFail()) {
-            GTEST_SKIP() << "array allocations cannot be made to fail in this run";
-        }
-    }
-};
+class MengeMemoryTest : public AllocationFailureTest {};
 
 TEST_F(MengeMemoryTest, DefaultConstructorReportsAndLeavesAnEmptySet) {
     CaptureStderr();
-    FailingArrayAllocations fehler(0, 1);
+    FailingAllocations fehler(0, 1);
     menge m;
     EXPECT_EQ(fehler.refused(), 1);
     EXPECT_EQ(GetCapturedStderr(), "Fehler beim Erzeugen!\n");
@@ -74,7 +57,7 @@ TEST_F(MengeMemoryTest, DefaultConstructorReportsAndLeavesAnEmptySet) {
 
 TEST_F(MengeMemoryTest, SizedConstructorReportsAndLeavesAnEmptySet) {
     CaptureStderr();
-    FailingArrayAllocations fehler(0, 1);
+    FailingAllocations fehler(0, 1);
     menge m(5);
     EXPECT_EQ(fehler.refused(), 1);
     EXPECT_EQ(GetCapturedStderr(), "Fehler beim Erzeugen!\n");
@@ -91,7 +74,7 @@ TEST(MengeSizeTest, NegativeSizeCannotBeAllocated) {
 TEST_F(MengeMemoryTest, CopyConstructorReportsAndCopiesNothing) {
     const menge quelle = mengeAus({1, 2, 3});
     CaptureStderr();
-    FailingArrayAllocations fehler(0, 1);
+    FailingAllocations fehler(0, 1);
     menge kopie(quelle);
     EXPECT_EQ(GetCapturedStderr(), "Fehler im Copy-Konstruktor\n");
     EXPECT_EQ(elementeVon(quelle), (Werte{1, 2, 3}));
@@ -130,7 +113,7 @@ TEST_P(MengeGrowthFailureTest, PassesTheExceptionOnAndKeepsTheSet) {
     const menge rechts = GetParam().rechts();
     CaptureStderr();
     {
-        FailingArrayAllocations fehler(GetParam().bestehen, 1);
+        FailingAllocations fehler(GetParam().bestehen, 1);
         EXPECT_THROW(GetParam().wachsen(m, rechts), std::bad_alloc);
         EXPECT_EQ(fehler.refused(), 1);
     }
@@ -159,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GrowthCase{"Intersection", vier, 1,
                                [](menge& m, const menge& b) { m = m / b; }},
                     GrowthCase{"Difference", vier, 1, [](menge& m, const menge& b) { m = m - b; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 // When the set an operation starts from cannot get its array, the operation grows it
 // afterwards and still gives the right result; only the constructor's text shows.
@@ -182,7 +165,7 @@ TEST_P(MengeStartFailureTest, ReportsAndStillGivesTheResult) {
     CaptureStderr();
     menge ergebnis;
     {
-        FailingArrayAllocations fehler(0, 1);
+        FailingAllocations fehler(0, 1);
         ergebnis = GetParam().op(a, b);
         EXPECT_EQ(fehler.refused(), 1);
     }
@@ -199,13 +182,13 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"Difference", [](const menge& a, const menge& b) { return a - b; }, {1, 2}},
         StartCase{"Intersection", [](const menge& a, const menge& b) { return a / b; }, {3}},
         StartCase{"AddValue", [](const menge& a, const menge&) { return a + 8; }, {1, 2, 3, 8}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST_F(MengeMemoryTest, AddValuePassesOnASecondFailure) {
     const menge m = mengeAus({1, 2, 3});
     CaptureStderr();
     {
-        FailingArrayAllocations fehler(0, 2);
+        FailingAllocations fehler(0, 2);
         EXPECT_THROW(m + 8, std::bad_alloc);
         EXPECT_EQ(fehler.refused(), 2);
     }
@@ -230,7 +213,7 @@ class MengeCopyResultFailureTest : public MengeMemoryTest,
 TEST_P(MengeCopyResultFailureTest, ReportsAndGivesAnEmptySet) {
     const menge m = mengeAus({5, 6, 7});
     CaptureStderr();
-    FailingArrayAllocations fehler(GetParam().bestehen, 1);
+    FailingAllocations fehler(GetParam().bestehen, 1);
     menge ergebnis = GetParam().op(m);
     EXPECT_EQ(fehler.refused(), 1);
     EXPECT_EQ(GetCapturedStderr(), "Fehler im Copy-Konstruktor\n");
@@ -243,13 +226,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CopyResultCase{"AddPresentValue", 0, [](const menge& m) { return m + 5; }},
                     CopyResultCase{"AddNewValue", 1, [](const menge& m) { return m + 8; }},
                     CopyResultCase{"RemoveValue", 0, [](const menge& m) { return m - 5; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST_F(MengeMemoryTest, ComparisonWithAFailedCopyReadsNoMissingArray) {
     const menge a = mengeAus({1, 2});
     const menge b = mengeAus({2, 1});
     CaptureStderr();
-    FailingArrayAllocations fehler(0, 1);
+    FailingAllocations fehler(0, 1);
     // The copy of b that the operator gets is empty, so b is no longer seen as equal.
     EXPECT_EQ(a != b, 1);
     EXPECT_EQ(GetCapturedStderr(), "Fehler im Copy-Konstruktor\n");

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Constructors, MengeConstructorTest,
                                          ConstructorCase{"Sized0", [] { return menge(0); }, 0, 0},
                                          ConstructorCase{"Sized100", [] { return menge(100); }, 0,
                                                          100}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::PrintToStringParamName());
 
 TEST(MengeTest, FirstValueGrowsASetOfCapacityZero) {
     menge m(0);
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AssignmentCase{"EmptySourceEmptiesTarget", {4, 5, 6}, 3, {}, 1, 3},
                     AssignmentCase{
                         "SourceWithMoreElementsThanTargetSlots", {}, 1, eins_bis(12), 12, 12}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST(MengeTest, SelfAssignmentChangesNothing) {
     menge m = mengeMitKapazitaet({4, 2, 9}, 6);
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ComparisonCase{"Disjoint", {1, 2, 3}, {4, 5}, 0, 0},
                     ComparisonCase{"SameLastDifferentFirst", {1, 9}, {2, 9}, 0, 0},
                     ComparisonCase{"Negatives", {-1, 0, -7}, {-7, -1, 0}, 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST(MengeTest, EqualityIgnoresCapacity) {
     const menge gross = mengeMitKapazitaet({1, 2}, 20);
@@ -216,10 +216,6 @@ struct AlgebraCase {
 
 void PrintTo(const AlgebraCase& c, std::ostream* os) {
     *os << c.name;
-}
-
-std::string caseName(const testing::TestParamInfo<AlgebraCase>& info) {
-    return info.param.name;
 }
 
 // Checks the result's order and capacity and that the operands are unchanged.
@@ -251,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AlgebraCase{"EmptyLeftEleven", {}, eins_bis(11), eins_bis(11), 11},
                     AlgebraCase{"EmptyLeftTwelve", {}, eins_bis(12), eins_bis(12), 21},
                     AlgebraCase{"EmptyLeftPastTwenty", {}, eins_bis(25), eins_bis(25), 31}),
-    caseName);
+    testing::PrintToStringParamName());
 
 class MengeDifferenceTest : public testing::TestWithParam<AlgebraCase> {};
 
@@ -269,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AlgebraCase{"NothingShared", {4, 5, 6}, {1, 2}, {4, 5, 6}, 3},
                     AlgebraCase{"RightHoldsEverything", {1, 2, 3}, {3, 2, 1, 0}, {}, 3},
                     AlgebraCase{"EmptyLeft", {}, {1}, {}, 1}),
-    caseName);
+    testing::PrintToStringParamName());
 
 class MengeIntersectionTest : public testing::TestWithParam<AlgebraCase> {};
 
@@ -285,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AlgebraCase{"EmptyRight", {1, 2}, {}, {}, 2},
                     AlgebraCase{"BothEmpty", {}, {}, {}, 1},
                     AlgebraCase{"Partial", {1, 2, 3, 4}, {5, 4, 1}, {4, 1}, 4}),
-    caseName);
+    testing::PrintToStringParamName());
 
 struct ValueCase {
     const char* name;
@@ -297,10 +293,6 @@ struct ValueCase {
 
 void PrintTo(const ValueCase& c, std::ostream* os) {
     *os << c.name;
-}
-
-std::string valueCaseName(const testing::TestParamInfo<ValueCase>& info) {
-    return info.param.name;
 }
 
 // m gets spare slots, so a copy of m is told from a newly built set by its capacity.
@@ -327,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueCase{"AbsentComesLast", {5, 6, 7}, 8, {5, 6, 7, 8}, 4},
                     ValueCase{"NegativeAbsent", {5, 6, 7}, -6, {5, 6, 7, -6}, 4},
                     ValueCase{"IntoEmpty", {}, 4, {4}, 1}),
-    valueCaseName);
+    testing::PrintToStringParamName());
 
 class MengeRemoveValueTest : public testing::TestWithParam<ValueCase> {};
 
@@ -348,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueCase{"Absent", {5, 6, 7}, 9, {5, 6, 7}, grosseKapazitaet},
                     ValueCase{"Only", {3}, 3, {}, grosseKapazitaet},
                     ValueCase{"FromEmpty", {}, 1, {}, grosseKapazitaet}),
-    valueCaseName);
+    testing::PrintToStringParamName());
 
 // ---- Stream output and input --------------------------------------------------------
 
@@ -433,7 +425,7 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"EndAfterNumberWithoutLineEnd", 1, "7", 3, {7}, 1, ""},
         InputCase{"EndAfterWord", 1, "abc", 3, {}, 1, ""},
         InputCase{"EndAfterHugeNumber", 1, "99999999999", 3, {}, 1, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST(MengeTest, InputReadsTheKeyboardWhateverStreamItGets) {
     menge m;

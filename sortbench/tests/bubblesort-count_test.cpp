@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CountCase{"CountSmallerThanValues", {3, 2, 1, 0}, 2, 1},
                     CountCase{"CountOne", {2, 1}, 1, 0}, CountCase{"CountZero", {2, 1}, 0, 0},
                     CountCase{"NegativeCount", {2, 1}, -1, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST(BubblesortCount, SwapExchangesAndCountsItself) {
     int first = 1;

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SortCase{"CountOneLeavesItAlone", {9, 1}, 1, {9, 1}},
                     SortCase{"CountZeroLeavesItAlone", {9, 1}, 0, {9, 1}},
                     SortCase{"NegativeCountLeavesItAlone", {9, 1}, -5, {9, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST(BubblesortTime, SwapExchangesTheTwoIntegers) {
     int first = -3;
