@@ -5,43 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <new>
 #include <ostream>
 #include <string>
-
-namespace {
-
-void* allocate(std::size_t size) {
-    if (allocationRefused()) {
-        throw std::bad_alloc();
-    }
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    return allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return allocate(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 // Through the classes' own allocation: a pattern that cannot get its cells is not usable.
 bool probeAllocation() {
@@ -100,7 +66,8 @@ TEST_F(MusterOutOfMemory, ResizeReportsAndKeepsTheNewCount) {
     EXPECT_FALSE(pattern.usable());
 }
 
-TEST_F(MusterOutOfMemory, ANegativeCountFailsLikeALackOfMemory) {
+// Needs no failing allocation, so it runs everywhere.
+TEST(MusterSize, ANegativeCountFailsLikeALackOfMemory) {
     testing::internal::CaptureStderr();
     muster pattern(-1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Fehler beim Allozieren: muster!\n");

@@ -9,16 +9,6 @@
 #include <string>
 #include <vector>
 
-// Every malloc of this binary comes here (linked with --wrap=malloc), so a test can make
-// allocations fail as when the memory is used up.
-extern "C" void* __real_malloc(std::size_t size);
-extern "C" void* __wrap_malloc(std::size_t size) {
-    if (allocationRefused()) {
-        return nullptr;
-    }
-    return __real_malloc(size);
-}
-
 // Through the list's own allocation, the one the tests make fail.
 bool probeAllocation() {
     liste* probe = nullptr;

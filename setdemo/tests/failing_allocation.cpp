@@ -1,4 +1,6 @@
 // The array allocation of this test binary, refused on request through the test kit.
+// (Apart from the tests, so that this delete[] is not inlined into code whose new[] is
+// valgrind's.)
 #include "common/testing/failing_allocation.h"
 
 #include <cstdlib>
