@@ -24,14 +24,14 @@ void PrintTo(const SequenceCase& c, std::ostream* os) {
     *os << name;
 }
 
-class ColorSequenceTest : public testing::TestWithParam<SequenceCase> {};
+class ColorSequence : public testing::TestWithParam<SequenceCase> {};
 
-TEST_P(ColorSequenceTest, MapsForegroundAndBackgroundBits) {
+TEST_P(ColorSequence, MapsForegroundAndBackgroundBits) {
     EXPECT_EQ(colorSequence(GetParam().attribute), GetParam().sequence);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Attributes, ColorSequenceTest,
+    Attributes, ColorSequence,
     testing::Values(SequenceCase{0x07, "\x1b[0m"},      // normal: the terminal's own colours
                     SequenceCase{0x88, "\x1b[90;100m"}, // dark grey block
                     SequenceCase{0xFF, "\x1b[97;107m"}, // bright white block
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SequenceCase{0x107, "\x1b[0m"}),    // bits above the low byte are ignored
     testing::PrintToStringParamName());
 
-class SetcolorTest : public testing::Test {
+class Setcolor : public testing::Test {
   protected:
     void SetUp() override {
         clearEnvironment("NO_COLOR");
@@ -67,21 +67,21 @@ class SetcolorTest : public testing::Test {
     }
 };
 
-TEST_F(SetcolorTest, ForcedColourWrapsExactlyTheTextBetweenTheCalls) {
+TEST_F(Setcolor, ForcedColourWrapsExactlyTheTextBetweenTheCalls) {
     setEnvironment("CLICOLOR_FORCE", "1");
     EXPECT_EQ(colouredText(), "\x1b[90;100m 1\x1b[0m");
 }
 
-TEST_F(SetcolorTest, RedirectedOutputHoldsOnlyThePlainText) {
+TEST_F(Setcolor, RedirectedOutputHoldsOnlyThePlainText) {
     EXPECT_EQ(colouredText(), " 1");
 }
 
-TEST_F(SetcolorTest, ForceValueZeroDoesNotForce) {
+TEST_F(Setcolor, ForceValueZeroDoesNotForce) {
     setEnvironment("CLICOLOR_FORCE", "0");
     EXPECT_EQ(colouredText(), " 1");
 }
 
-TEST_F(SetcolorTest, NoColorWinsOverForce) {
+TEST_F(Setcolor, NoColorWinsOverForce) {
     setEnvironment("CLICOLOR_FORCE", "1");
     setEnvironment("NO_COLOR", "1");
     EXPECT_EQ(colouredText(), " 1");

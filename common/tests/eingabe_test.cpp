@@ -24,9 +24,9 @@ void PrintTo(const GroessenFall& fall, std::ostream* os) {
     *os << fall.name;
 }
 
-class SizeInputTest : public testing::TestWithParam<GroessenFall> {};
+class EingabeSize : public testing::TestWithParam<GroessenFall> {};
 
-TEST_P(SizeInputTest, ReadsTwoWholeNumbersOrDiscardsTheLine) {
+TEST_P(EingabeSize, ReadsTwoWholeNumbersOrDiscardsTheLine) {
     const auto& fall = GetParam();
     ScratchFile eingabe(fall.text);
     std::int32_t zeilen = -7;
@@ -41,7 +41,7 @@ constexpr std::int32_t groesste = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kleinste = std::numeric_limits<std::int32_t>::min();
 
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, SizeInputTest,
+    Inputs, EingabeSize,
     testing::Values(
         GroessenFall{"OneLine", "4 5\n3\n", 1, 4, 5, "\n3\n"},
         GroessenFall{"TwoLines", " 4\n\t5\n", 1, 4, 5, "\n"},
@@ -101,9 +101,9 @@ void PrintTo(const Ueberlauf& u, std::ostream* os) {
     *os << u.text;
 }
 
-class NumberRangeTest : public testing::TestWithParam<Ueberlauf> {};
+class EingabeNumberRange : public testing::TestWithParam<Ueberlauf> {};
 
-TEST_P(NumberRangeTest, TellsWhenANumberLeavesThe32BitRange) {
+TEST_P(EingabeNumberRange, TellsWhenANumberLeavesThe32BitRange) {
     ScratchFile eingabe(GetParam().text);
     std::int32_t zahl = 0;
     bool zuGross = !GetParam().zuGross;
@@ -113,7 +113,7 @@ TEST_P(NumberRangeTest, TellsWhenANumberLeavesThe32BitRange) {
     EXPECT_EQ(eingabe.rest(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, NumberRangeTest,
+INSTANTIATE_TEST_SUITE_P(Numbers, EingabeNumberRange,
                          testing::Values(Ueberlauf{"2147483647", groesste, false},
                                          Ueberlauf{"-2147483648", kleinste, false},
                                          Ueberlauf{"2147483648", groesste, true},

@@ -112,9 +112,9 @@ void PrintTo(const ListCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class DoppelteListeTest : public testing::TestWithParam<ListCase> {};
+class DoppelteListe : public testing::TestWithParam<ListCase> {};
 
-TEST_P(DoppelteListeTest, KeepsOrderAndBothLinksAfterEachStep) {
+TEST_P(DoppelteListe, KeepsOrderAndBothLinksAfterEachStep) {
     Liste liste;
     ASSERT_NE(liste.l, nullptr);
     EXPECT_EQ(pruefeVerkettung(liste.l), Werte{});
@@ -139,7 +139,7 @@ TEST_P(DoppelteListeTest, KeepsOrderAndBothLinksAfterEachStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sequences, DoppelteListeTest,
+    Sequences, DoppelteListe,
     testing::Values(
         ListCase{"Demo",
                  {rein(1, {1}), rein(2, {1, 2}), rein(3, {1, 2, 3}), ausgeben({1, 2, 3}),
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"EmptyList", {leer(1), ausgeben({}), rein(1, {1})}}),
     testing::PrintToStringParamName());
 
-TEST(DoppelteListeTest, EqualToTheFirstValueGoesInFront) {
+TEST(DoppelteListe, EqualToTheFirstValueGoesInFront) {
     Liste liste;
     CaptureStdout();
     einfuegen(2, liste.l);
@@ -183,7 +183,7 @@ TEST(DoppelteListeTest, EqualToTheFirstValueGoesInFront) {
     EXPECT_EQ(pruefeVerkettung(liste.l), (Werte{2, 2}));
 }
 
-TEST(DoppelteListeTest, EqualToTheLastValueGoesBehind) {
+TEST(DoppelteListe, EqualToTheLastValueGoesBehind) {
     Liste liste;
     CaptureStdout();
     einfuegen(1, liste.l);
@@ -197,9 +197,9 @@ TEST(DoppelteListeTest, EqualToTheLastValueGoesBehind) {
 }
 
 // The allocation tests need the wrapped malloc; a linker that did not wrap it skips them.
-class DoppelteListeMemoryTest : public AllocationFailureTest {};
+class DoppelteListeMemory : public AllocationFailureTest {};
 
-TEST_F(DoppelteListeMemoryTest, CreateListWithoutMemoryGivesZeroAndNull) {
+TEST_F(DoppelteListeMemory, CreateListWithoutMemoryGivesZeroAndNull) {
     liste vorher{};
     liste* l = &vorher; // anything but null, to see it overwritten
     FailingAllocations failing(0, 1);
@@ -208,7 +208,7 @@ TEST_F(DoppelteListeMemoryTest, CreateListWithoutMemoryGivesZeroAndNull) {
     EXPECT_EQ(failing.refused(), 1);
 }
 
-TEST_F(DoppelteListeMemoryTest, InsertWithoutMemoryReportsAndLeavesTheListUnchanged) {
+TEST_F(DoppelteListeMemory, InsertWithoutMemoryReportsAndLeavesTheListUnchanged) {
     Liste liste;
     CaptureStdout();
     einfuegen(1, liste.l);
@@ -225,7 +225,7 @@ TEST_F(DoppelteListeMemoryTest, InsertWithoutMemoryReportsAndLeavesTheListUnchan
     EXPECT_EQ(pruefeVerkettung(liste.l), (Werte{1, 3}));
 }
 
-TEST_F(DoppelteListeMemoryTest, InsertWithoutMemoryIntoAnEmptyList) {
+TEST_F(DoppelteListeMemory, InsertWithoutMemoryIntoAnEmptyList) {
     Liste liste;
     CaptureStderr();
     FailingAllocations failing(0, 1);

@@ -64,9 +64,9 @@ void PrintTo(const LadeFall& fall, std::ostream* os) {
     *os << fall.name;
 }
 
-class LoaderTest : public testing::TestWithParam<LadeFall> {};
+class LabyrinthLoading : public testing::TestWithParam<LadeFall> {};
 
-TEST_P(LoaderTest, TakesTheFileOnlyWhenItHoldsOneDigitPerCell) {
+TEST_P(LabyrinthLoading, TakesTheFileOnlyWhenItHoldsOneDigitPerCell) {
     const auto& fall = GetParam();
     ScratchFile datei(fall.inhalt);
     Labyrinth l;
@@ -76,7 +76,7 @@ TEST_P(LoaderTest, TakesTheFileOnlyWhenItHoldsOneDigitPerCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, LoaderTest,
+    Files, LabyrinthLoading,
     testing::Values(
         LadeFall{"ThreeLines", "010\n000\n110\n", 3, 3, dateiPasst, dreiMalDrei},
         LadeFall{"OneLine", "010000110", 3, 3, dateiPasst, dreiMalDrei},
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                  std::vector<std::string>(50, std::string(50, '0'))}),
     testing::PrintToStringParamName());
 
-TEST(LabyrinthTest, RefusedFileKeepsTheMazeLoadedBefore) {
+TEST(Labyrinth, RefusedFileKeepsTheMazeLoadedBefore) {
     Labyrinth l;
     {
         ScratchFile datei("010\n000\n110\n");
@@ -132,9 +132,9 @@ void PrintTo(const SuchFall& fall, std::ostream* os) {
     *os << fall.name;
 }
 
-class SearchTest : public testing::TestWithParam<SuchFall> {};
+class LabyrinthSearch : public testing::TestWithParam<SuchFall> {};
 
-TEST_P(SearchTest, MarksTheFirstWayOrSetsEveryEnteredCellBack) {
+TEST_P(LabyrinthSearch, MarksTheFirstWayOrSetsEveryEnteredCellBack) {
     const auto& fall = GetParam();
     const auto m = static_cast<std::int32_t>(fall.labyrinth.size());
     const auto n = static_cast<std::int32_t>(fall.labyrinth[0].size());
@@ -154,7 +154,7 @@ TEST_P(SearchTest, MarksTheFirstWayOrSetsEveryEnteredCellBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Mazes, SearchTest,
+    Mazes, LabyrinthSearch,
     testing::Values(SuchFall{"ThreeByThree", dreiMalDrei, 1, {"o10", "ooo", "11o"}},
                     SuchFall{"TwoByTwoGoesDownFirst", {"00", "00"}, 1, {"o0", "oo"}},
                     SuchFall{"FiveByFourSnake",
@@ -187,9 +187,9 @@ void PrintTo(const LeereGroesse& g, std::ostream* os) {
     *os << g.zeilen << "x" << g.spalten;
 }
 
-class NoCellsTest : public testing::TestWithParam<LeereGroesse> {};
+class LabyrinthWithoutCells : public testing::TestWithParam<LeereGroesse> {};
 
-TEST_P(NoCellsTest, FindsNoWayAndTouchesNothing) {
+TEST_P(LabyrinthWithoutCells, FindsNoWayAndTouchesNothing) {
     Labyrinth l;
     const std::string vorher = bild(l);
     EXPECT_EQ(wegMoeglich(l.lab, GetParam().spalten, GetParam().zeilen), 0);
@@ -197,14 +197,14 @@ TEST_P(NoCellsTest, FindsNoWayAndTouchesNothing) {
     EXPECT_EQ(bild(l), vorher);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, NoCellsTest,
+INSTANTIATE_TEST_SUITE_P(Sizes, LabyrinthWithoutCells,
                          testing::Values(LeereGroesse{0, 0}, LeereGroesse{0, 3}, LeereGroesse{3, 0},
                                          LeereGroesse{-1, 3}, LeereGroesse{3, -1}));
 
 // The quick answer must be the search's own, for every maze of these sizes.
-class ReachabilityTest : public testing::TestWithParam<LeereGroesse> {};
+class LabyrinthReachability : public testing::TestWithParam<LeereGroesse> {};
 
-TEST_P(ReachabilityTest, AgreesWithTheSearchOnEveryMaze) {
+TEST_P(LabyrinthReachability, AgreesWithTheSearchOnEveryMaze) {
     const std::int32_t m = GetParam().zeilen;
     const std::int32_t n = GetParam().spalten;
     const int zellen = m * n;
@@ -221,7 +221,7 @@ TEST_P(ReachabilityTest, AgreesWithTheSearchOnEveryMaze) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ReachabilityTest,
+INSTANTIATE_TEST_SUITE_P(Sizes, LabyrinthReachability,
                          testing::Values(LeereGroesse{1, 1}, LeereGroesse{1, 4}, LeereGroesse{4, 1},
                                          LeereGroesse{2, 3}, LeereGroesse{3, 3},
                                          LeereGroesse{3, 4}));

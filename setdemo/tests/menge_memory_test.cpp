@@ -44,9 +44,9 @@ void pruefeLeerUndBrauchbar(menge& m) {
 }
 
 // Every test here makes array allocations fail; where that cannot be done it is skipped.
-class MengeMemoryTest : public AllocationFailureTest {};
+class MengeMemory : public AllocationFailureTest {};
 
-TEST_F(MengeMemoryTest, DefaultConstructorReportsAndLeavesAnEmptySet) {
+TEST_F(MengeMemory, DefaultConstructorReportsAndLeavesAnEmptySet) {
     CaptureStderr();
     FailingAllocations fehler(0, 1);
     menge m;
@@ -55,7 +55,7 @@ TEST_F(MengeMemoryTest, DefaultConstructorReportsAndLeavesAnEmptySet) {
     pruefeLeerUndBrauchbar(m);
 }
 
-TEST_F(MengeMemoryTest, SizedConstructorReportsAndLeavesAnEmptySet) {
+TEST_F(MengeMemory, SizedConstructorReportsAndLeavesAnEmptySet) {
     CaptureStderr();
     FailingAllocations fehler(0, 1);
     menge m(5);
@@ -64,14 +64,14 @@ TEST_F(MengeMemoryTest, SizedConstructorReportsAndLeavesAnEmptySet) {
     pruefeLeerUndBrauchbar(m);
 }
 
-TEST(MengeSizeTest, NegativeSizeCannotBeAllocated) {
+TEST(MengeSize, NegativeSizeCannotBeAllocated) {
     CaptureStderr();
     menge m(-1);
     EXPECT_EQ(GetCapturedStderr(), "Fehler beim Erzeugen!\n");
     pruefeLeerUndBrauchbar(m);
 }
 
-TEST_F(MengeMemoryTest, CopyConstructorReportsAndCopiesNothing) {
+TEST_F(MengeMemory, CopyConstructorReportsAndCopiesNothing) {
     const menge quelle = mengeAus({1, 2, 3});
     CaptureStderr();
     FailingAllocations fehler(0, 1);
@@ -84,7 +84,7 @@ TEST_F(MengeMemoryTest, CopyConstructorReportsAndCopiesNothing) {
     EXPECT_EQ(kopie.getKapazitaet(), 3);
 }
 
-TEST(MengeSizeTest, CopyOfASetWithoutArray) {
+TEST(MengeSize, CopyOfASetWithoutArray) {
     CaptureStderr();
     menge ohne(-1);
     const menge kopie(ohne);
@@ -105,10 +105,9 @@ void PrintTo(const GrowthCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MengeGrowthFailureTest : public MengeMemoryTest,
-                               public testing::WithParamInterface<GrowthCase> {};
+class MengeGrowthFailure : public MengeMemory, public testing::WithParamInterface<GrowthCase> {};
 
-TEST_P(MengeGrowthFailureTest, PassesTheExceptionOnAndKeepsTheSet) {
+TEST_P(MengeGrowthFailure, PassesTheExceptionOnAndKeepsTheSet) {
     menge m = mengeAus({1, 2, 3});
     const menge rechts = GetParam().rechts();
     CaptureStderr();
@@ -127,7 +126,7 @@ menge vier() {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Growths, MengeGrowthFailureTest,
+    Growths, MengeGrowthFailure,
     testing::Values(GrowthCase{"Resize", vier, 0, [](menge& m, const menge&) { m.resize(10); }},
                     GrowthCase{"AssignmentFromLarger", [] { return menge(20); }, 0,
                                [](menge& m, const menge& gross) { m = gross; }},
@@ -156,10 +155,9 @@ void PrintTo(const StartCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MengeStartFailureTest : public MengeMemoryTest,
-                              public testing::WithParamInterface<StartCase> {};
+class MengeStartFailure : public MengeMemory, public testing::WithParamInterface<StartCase> {};
 
-TEST_P(MengeStartFailureTest, ReportsAndStillGivesTheResult) {
+TEST_P(MengeStartFailure, ReportsAndStillGivesTheResult) {
     const menge a = mengeAus({1, 2, 3});
     const menge b = mengeAus({3, 4});
     CaptureStderr();
@@ -176,7 +174,7 @@ TEST_P(MengeStartFailureTest, ReportsAndStillGivesTheResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Operations, MengeStartFailureTest,
+    Operations, MengeStartFailure,
     testing::Values(
         StartCase{"Union", [](const menge& a, const menge& b) { return a + b; }, {1, 2, 3, 4}},
         StartCase{"Difference", [](const menge& a, const menge& b) { return a - b; }, {1, 2}},
@@ -184,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"AddValue", [](const menge& a, const menge&) { return a + 8; }, {1, 2, 3, 8}}),
     testing::PrintToStringParamName());
 
-TEST_F(MengeMemoryTest, AddValuePassesOnASecondFailure) {
+TEST_F(MengeMemory, AddValuePassesOnASecondFailure) {
     const menge m = mengeAus({1, 2, 3});
     CaptureStderr();
     {
@@ -207,10 +205,10 @@ void PrintTo(const CopyResultCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MengeCopyResultFailureTest : public MengeMemoryTest,
-                                   public testing::WithParamInterface<CopyResultCase> {};
+class MengeCopyResultFailure : public MengeMemory,
+                               public testing::WithParamInterface<CopyResultCase> {};
 
-TEST_P(MengeCopyResultFailureTest, ReportsAndGivesAnEmptySet) {
+TEST_P(MengeCopyResultFailure, ReportsAndGivesAnEmptySet) {
     const menge m = mengeAus({5, 6, 7});
     CaptureStderr();
     FailingAllocations fehler(GetParam().bestehen, 1);
@@ -222,13 +220,13 @@ TEST_P(MengeCopyResultFailureTest, ReportsAndGivesAnEmptySet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Operations, MengeCopyResultFailureTest,
+    Operations, MengeCopyResultFailure,
     testing::Values(CopyResultCase{"AddPresentValue", 0, [](const menge& m) { return m + 5; }},
                     CopyResultCase{"AddNewValue", 1, [](const menge& m) { return m + 8; }},
                     CopyResultCase{"RemoveValue", 0, [](const menge& m) { return m - 5; }}),
     testing::PrintToStringParamName());
 
-TEST_F(MengeMemoryTest, ComparisonWithAFailedCopyReadsNoMissingArray) {
+TEST_F(MengeMemory, ComparisonWithAFailedCopyReadsNoMissingArray) {
     const menge a = mengeAus({1, 2});
     const menge b = mengeAus({2, 1});
     CaptureStderr();

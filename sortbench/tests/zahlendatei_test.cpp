@@ -27,9 +27,9 @@ void PrintTo(const ReaderCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ZahlendateiReaderTest : public testing::TestWithParam<ReaderCase> {};
+class ZahlendateiReader : public testing::TestWithParam<ReaderCase> {};
 
-TEST_P(ZahlendateiReaderTest, ReadsCountThenValuesUpToTheFirstNonNumberOrTheCapacity) {
+TEST_P(ZahlendateiReader, ReadsCountThenValuesUpToTheFirstNonNumberOrTheCapacity) {
     const ReaderCase& c = GetParam();
     // The bytes as given, read in text mode as the programs open "tosort.txt".
     ScratchFile file(c.text, FileMode::text);
@@ -50,7 +50,7 @@ TEST_P(ZahlendateiReaderTest, ReadsCountThenValuesUpToTheFirstNonNumberOrTheCapa
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    NumberFiles, ZahlendateiReaderTest,
+    NumberFiles, ZahlendateiReader,
     testing::Values(
         ReaderCase{"Canonical", "5\n\n3\n1\n4\n1\n5\n", 10, 1, 5, {3, 1, 4, 1, 5}},
         ReaderCase{"SeveralOnALine", "4\n\n1 2\t3   4\n", 10, 1, 4, {1, 2, 3, 4}},
@@ -106,13 +106,13 @@ void PrintTo(const CountCase& c, std::ostream* os) {
     *os << "count " << c.count << ", read " << c.read;
 }
 
-class ZahlendateiCountTest : public testing::TestWithParam<CountCase> {};
+class ZahlendateiCount : public testing::TestWithParam<CountCase> {};
 
-TEST_P(ZahlendateiCountTest, CountIsLimitedToTheValuesRead) {
+TEST_P(ZahlendateiCount, CountIsLimitedToTheValuesRead) {
     EXPECT_EQ(usableCount(GetParam().count, GetParam().read), GetParam().usable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, ZahlendateiCountTest,
+INSTANTIATE_TEST_SUITE_P(Counts, ZahlendateiCount,
                          testing::Values(CountCase{3, 5, 3},             // fewer than read
                                          CountCase{5, 5, 5},             // as many as read
                                          CountCase{8, 5, 5},             // more than read

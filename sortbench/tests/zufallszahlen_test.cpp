@@ -21,7 +21,7 @@ std::vector<int> randSequence() {
     return values;
 }
 
-class ZufallszahlenTest : public testing::Test {
+class Zufallszahlen : public testing::Test {
   protected:
     // Writes numgen's file in text mode, as numgen opens it, and gives it from its start.
     std::FILE* writtenFile() {
@@ -57,7 +57,7 @@ class ZufallszahlenTest : public testing::Test {
     ScratchFile file_{"", FileMode::text};
 };
 
-TEST_F(ZufallszahlenTest, FileIsCountLineEmptyLineAndOneRandValuePerLine) {
+TEST_F(Zufallszahlen, FileIsCountLineEmptyLineAndOneRandValuePerLine) {
     std::FILE* file = writtenFile();
     ASSERT_NE(file, nullptr);
     bool endsWithLineEnd = false;
@@ -82,7 +82,7 @@ TEST_F(ZufallszahlenTest, FileIsCountLineEmptyLineAndOneRandValuePerLine) {
     }
 }
 
-TEST_F(ZufallszahlenTest, ReaderTakesTheCountAndAllValuesInOrder) {
+TEST_F(Zufallszahlen, ReaderTakesTheCountAndAllValuesInOrder) {
     std::FILE* file = writtenFile();
     ASSERT_NE(file, nullptr);
     int count = 0;

@@ -1,8 +1,10 @@
 // The test kit every program's tests share, and the rule their names follow.
 //
-// Names: the suite is the unit under test as its source names it (Menge, Neuronet,
-// Zahlendatei), followed by the situation where one unit has several suites (MengeMemory,
-// NeuronetOutOfMemory); the test name states the behaviour as a sentence (ReportsAndIsNotUsable).
+// Names: a suite is named for the unit under test as its source spells it, the class or
+// the function (Menge, Neuronet, Setcolor, KeyWait), followed, where a unit has several
+// suites, by the operation or situation (MengeUnion, NeuronetOutOfMemory,
+// KeyWaitOnTerminal); no suite name ends in "Test". A test's name states the behaviour as
+// a sentence (ReportsAndIsNotUsable).
 // A table's instantiation is named for its kind of rows (Operations, Growths), and each row
 // by the name its PrintTo writes, letters and digits only, through
 // testing::PrintToStringParamName():
