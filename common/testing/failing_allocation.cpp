@@ -36,17 +36,3 @@ bool allocationRefused() noexcept {
     ++allocationsRefused;
     return true;
 }
-
-bool allocationsCanFail() {
-    // The capture allocates, so it starts before the guard and ends after it.
-    testing::internal::CaptureStderr();
-    bool refused = false;
-    int counted = 0;
-    {
-        FailingAllocations guard(0, 1);
-        refused = probeAllocation();
-        counted = guard.refused();
-    }
-    testing::internal::GetCapturedStderr();
-    return refused && counted == 1;
-}

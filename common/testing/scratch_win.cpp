@@ -26,17 +26,24 @@ void setFileMode(std::FILE* file, FileMode mode) {
 
 std::filesystem::path newScratchDirectory() {
     char folder[MAX_PATH];
-    char path[MAX_PATH];
     DWORD length = GetTempPathA(sizeof folder, folder);
-    if (length == 0 || length >= sizeof folder || GetTempFileNameA(folder, "tst", 0, path) == 0) {
+    if (length == 0 || length >= sizeof folder) {
         return {};
     }
-    // The name is ours while its file exists; the folder takes its place.
-    std::string directory = std::string(path) + ".d";
-    bool made = CreateDirectoryA(directory.c_str(), nullptr) != 0;
-    DeleteFileA(path);
-    if (!made) {
-        return {};
+    // GetTempFileName reserves a name by creating its file; the folder is made under that
+    // name with ".d" added while the file holds it. Another test process may have made the
+    // same folder after its own file was gone: then the next name is tried.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char path[MAX_PATH];
+        if (GetTempFileNameA(folder, "tst", 0, path) == 0) {
+            return {};
+        }
+        const std::string directory = std::string(path) + ".d";
+        const bool made = CreateDirectoryA(directory.c_str(), nullptr) != 0;
+        DeleteFileA(path);
+        if (made) {
+            return directory;
+        }
     }
-    return directory;
+    return {};
 }

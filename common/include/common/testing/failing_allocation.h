@@ -30,7 +30,20 @@ bool probeAllocation();
 
 // False where the replacement is not the one in use: under valgrind, which puts its own
 // allocation functions in place of every other, or where the linker did not wrap malloc.
-bool allocationsCanFail();
+// (In the header, so that only binaries that ask need a probe.)
+inline bool allocationsCanFail() {
+    // The capture allocates, so it starts before the guard and ends after it.
+    testing::internal::CaptureStderr();
+    bool refused = false;
+    int counted = 0;
+    {
+        FailingAllocations guard(0, 1);
+        refused = probeAllocation();
+        counted = guard.refused();
+    }
+    testing::internal::GetCapturedStderr();
+    return refused && counted == 1;
+}
 
 // For tests that make allocations fail: skipped, visibly, where they cannot.
 class AllocationFailureTest : public testing::Test {
