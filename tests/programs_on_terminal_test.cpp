@@ -1,13 +1,12 @@
 // The programs themselves on a pseudo-terminal, as a user runs them: their key waits, the
 // terminal settings they meet and their colours.
+#include "common/testing/scratch.h"
 #include "common/testing/terminal_child.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <ostream>
 #include <string>
@@ -44,27 +43,18 @@ void PrintTo(const Session& s, std::ostream* os) {
     *os << s.name;
 }
 
-// A fresh folder for one run, removed afterwards.
+// A fresh folder for one run that holds the given files, removed afterwards.
 class Folder {
   public:
-    explicit Folder(const std::map<std::string, std::string>& files)
-        : path_(std::filesystem::temp_directory_path() /
-                ("programs-on-terminal-" + std::to_string(getpid()) + "-" +
-                 std::to_string(counter_++))) {
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+    explicit Folder(const std::map<std::string, std::string>& files) {
         for (const auto& [name, content] : files) {
-            std::ofstream(path_ / name, std::ios::binary) << content;
+            scratch_.write(name, content);
         }
     }
-    ~Folder() { std::filesystem::remove_all(path_); }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    std::string path() const { return path_.string(); }
+    std::string path() const { return scratch_.path().string(); }
 
   private:
-    static inline int counter_ = 0;
-    std::filesystem::path path_;
+    ScratchDirectory scratch_;
 };
 
 enum class Colours { off, asTheTerminalWants };
@@ -149,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                             {},
                             {{"Element eingeben: ", "1\n2\n3\n1\n2\n"},
                              {"Druecken Sie eine beliebige Taste . . . ", "x", true}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 // A terminal left with "stty min 0" would let a plain read return at once with nothing.
 TEST(ProgramOnTerminalSettings, AKeyWaitBlocksEvenWhenTheTerminalSaysMinZero) {

@@ -52,9 +52,9 @@ void PrintTo(const LongKey& k, std::ostream* os) {
     *os << k.name;
 }
 
-class KeyOfSeveralBytes : public testing::TestWithParam<LongKey> {};
+class KeyWaitLongKey : public testing::TestWithParam<LongKey> {};
 
-TEST_P(KeyOfSeveralBytes, IsOnePressAndLeavesTheNextKeyAlone) {
+TEST_P(KeyWaitLongKey, IsOnePressAndLeavesTheNextKeyAlone) {
     TerminalChild child(readOneKeyAndTell);
     ASSERT_TRUE(child.started());
     ASSERT_TRUE(child.waitForRawMode());
@@ -67,7 +67,7 @@ TEST_P(KeyOfSeveralBytes, IsOnePressAndLeavesTheNextKeyAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, KeyOfSeveralBytes,
+    Keys, KeyWaitLongKey,
     testing::Values(LongKey{"Arrow", "\x1b[A"}, LongKey{"FunctionKeyF1", "\x1bOP"},
                     LongKey{"LinuxConsoleF1", "\x1b[[A"}, LongKey{"ShiftF5", "\x1b[15;2~"},
                     // Longer than any key the layer knows by name.
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LongKey{"Euro", "\xe2\x82\xac"}, LongKey{"LeadByteE0", "\xe0\xa0\x80"},
                     LongKey{"LeadByteEF", "\xef\xbf\xbd"},
                     LongKey{"LeadByteF0", "\xf0\x9f\x98\x80"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST(KeyWaitOnTerminal, EscapeAloneIsAKeyOfItsOwn) {
     TerminalChild child(readOneKeyAndTell);
