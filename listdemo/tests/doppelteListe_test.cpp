@@ -1,5 +1,6 @@
 #include "common/testing/failing_allocation.h"
 #include "doppelteListe.h"
+#include "used_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,12 @@
 #include <string>
 #include <vector>
 
-// Through the list's own allocation, the one the tests make fail.
+// Through the list's own allocation, the one the tests make fail. Judged by the anchor it
+// gave, not by its answer: a createList that answers wrongly must fail the tests, not skip them.
 bool probeAllocation() {
     liste* probe = nullptr;
-    const bool refused = createList(&probe) == 0;
+    createList(&probe);
+    const bool refused = probe == nullptr;
     listeFreigeben(probe);
     return refused;
 }
@@ -194,6 +197,30 @@ TEST(DoppelteListe, EqualToTheLastValueGoesBehind) {
     EXPECT_NE(liste.l->ende, alt);
     EXPECT_EQ(liste.l->anfang->nachfolger, alt);
     EXPECT_EQ(pruefeVerkettung(liste.l), (Werte{1, 3, 3}));
+}
+
+// Fresh memory from the system is zeroed, memory handed out again after an earlier use is
+// not: the anchor and the nodes must start without links in either.
+TEST(DoppelteListe, StartsWithoutLinksInMemoryThatHeldOtherBytes) {
+    UsedMemory used;
+    Liste liste;
+    ASSERT_NE(liste.l, nullptr);
+    ASSERT_EQ(liste.l->anfang, nullptr);
+    ASSERT_EQ(liste.l->ende, nullptr);
+    auto rein = [&](int wert) {
+        CaptureStdout();
+        einfuegen(wert, liste.l);
+        GetCapturedStdout();
+    };
+    // The first node, one in front of it and one behind: each keeps a link from its start.
+    rein(2);
+    ASSERT_EQ(liste.l->anfang->vorgaenger, nullptr);
+    ASSERT_EQ(liste.l->anfang->nachfolger, nullptr);
+    rein(1);
+    ASSERT_EQ(liste.l->anfang->vorgaenger, nullptr);
+    rein(3);
+    ASSERT_EQ(liste.l->ende->nachfolger, nullptr);
+    EXPECT_EQ(pruefeVerkettung(liste.l), (Werte{1, 2, 3}));
 }
 
 // The allocation tests need the wrapped malloc; a linker that did not wrap it skips them.
