@@ -1,4 +1,4 @@
-# Runs one transcript case (see tests/README.md) and compares everything the program did.
+# Runs one transcript case (see docs/testing.md) and compares everything the program did.
 #
 #   cmake -DPROGRAM=<exe> -DCASE=<case dir> -DWORK=<scratch dir> [-DEMULATOR=<runner>]
 #         [-DWRAPPER=<command;arg;...>] [-DTIMEOUT=<seconds>] [-DLINE_END=LF|CRLF]

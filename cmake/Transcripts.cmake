@@ -1,5 +1,5 @@
 # End-to-end transcript tests: every folder below a cases directory is one run of a
-# program, as a user would make it. See tests/README.md for the layout of a case.
+# program, as a user would make it. See docs/testing.md for the layout of a case.
 #
 #   add_transcript_tests(<target> <cases-directory> [SHARED] [SMALL_STACK <case>...])
 #
