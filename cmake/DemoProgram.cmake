@@ -29,16 +29,17 @@ function(add_demo_program program)
     endif()
     set(dir ${CMAKE_CURRENT_SOURCE_DIR})
 
-    # A default applies only where the keyword is missing, not where it is given empty.
+    # A default applies only where the keyword is missing, not where it is given empty. The
+    # keyword is quoted, or the option FUZZ would be read as its value.
     macro(default_list name)
-        if(NOT DEFINED arg_${name} AND NOT ${name} IN_LIST arg_KEYWORDS_MISSING_VALUES)
+        if(NOT DEFINED arg_${name} AND NOT "${name}" IN_LIST arg_KEYWORDS_MISSING_VALUES)
             file(GLOB arg_${name} CONFIGURE_DEPENDS ${ARGN})
         endif()
     endmacro()
     default_list(TESTS ${dir}/tests/*_test.cpp)
     default_list(FUZZ ${dir}/fuzz/*_fuzz.cpp)
     default_list(BENCH ${dir}/bench/*_bench.cpp)
-    if(NOT DEFINED arg_CASES AND NOT CASES IN_LIST arg_KEYWORDS_MISSING_VALUES
+    if(NOT DEFINED arg_CASES AND NOT "CASES" IN_LIST arg_KEYWORDS_MISSING_VALUES
        AND IS_DIRECTORY ${dir}/tests/cases)
         set(arg_CASES ${dir}/tests/cases)
     endif()
