@@ -18,6 +18,15 @@
 # A keyword given without values means none, for a folder that holds several programs.
 # Every target made here gets the project's warnings through algodemos_warnings.
 
+# Sets arg_<keyword> to the files matching the patterns where add_demo_program was called
+# without the keyword; given empty, it stays empty. The keyword is quoted, or the option
+# FUZZ would be read as its value.
+macro(demo_program_default keyword)
+    if(NOT DEFINED arg_${keyword} AND NOT "${keyword}" IN_LIST arg_KEYWORDS_MISSING_VALUES)
+        file(GLOB arg_${keyword} CONFIGURE_DEPENDS ${ARGN})
+    endif()
+endmacro()
+
 function(add_demo_program program)
     cmake_parse_arguments(PARSE_ARGV 1 arg ""
         "MAIN" "UNITS;LIBS;TESTS;TEST_SOURCES;TEST_LIBS;SEPARATE_TESTS;CASES;FUZZ;BENCH;BENCH_LIBS")
@@ -29,16 +38,9 @@ function(add_demo_program program)
     endif()
     set(dir ${CMAKE_CURRENT_SOURCE_DIR})
 
-    # A default applies only where the keyword is missing, not where it is given empty. The
-    # keyword is quoted, or the option FUZZ would be read as its value.
-    macro(default_list name)
-        if(NOT DEFINED arg_${name} AND NOT "${name}" IN_LIST arg_KEYWORDS_MISSING_VALUES)
-            file(GLOB arg_${name} CONFIGURE_DEPENDS ${ARGN})
-        endif()
-    endmacro()
-    default_list(TESTS ${dir}/tests/*_test.cpp)
-    default_list(FUZZ ${dir}/fuzz/*_fuzz.cpp)
-    default_list(BENCH ${dir}/bench/*_bench.cpp)
+    demo_program_default(TESTS ${dir}/tests/*_test.cpp)
+    demo_program_default(FUZZ ${dir}/fuzz/*_fuzz.cpp)
+    demo_program_default(BENCH ${dir}/bench/*_bench.cpp)
     if(NOT DEFINED arg_CASES AND NOT "CASES" IN_LIST arg_KEYWORDS_MISSING_VALUES
        AND IS_DIRECTORY ${dir}/tests/cases)
         set(arg_CASES ${dir}/tests/cases)
