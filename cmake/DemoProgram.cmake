@@ -10,6 +10,7 @@
 #       [SEPARATE_TESTS <source>...] tests that need a binary of their own (for instance
 #                                  because they replace the allocation functions):
 #                                  tests/<name>_test.cpp becomes <program>_<name>_tests
+#       [SEPARATE_TEST_SOURCES <source>...] helpers compiled into each of those binaries
 #       [CASES <dir>...]           transcript cases (default: tests/cases)
 #       [FUZZ <source>...]         fuzz targets, one per file (default: fuzz/*_fuzz.cpp)
 #       [BENCH <source>...]        the benchmark <program>_bench (default: bench/*_bench.cpp)
@@ -29,7 +30,7 @@ endmacro()
 
 function(add_demo_program program)
     cmake_parse_arguments(PARSE_ARGV 1 arg ""
-        "MAIN" "UNITS;LIBS;TESTS;TEST_SOURCES;TEST_LIBS;SEPARATE_TESTS;CASES;FUZZ;BENCH;BENCH_LIBS")
+        "MAIN" "UNITS;LIBS;TESTS;TEST_SOURCES;TEST_LIBS;SEPARATE_TESTS;SEPARATE_TEST_SOURCES;CASES;FUZZ;BENCH;BENCH_LIBS")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "add_demo_program(${program}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
     endif()
@@ -76,7 +77,8 @@ function(add_demo_program program)
         list(APPEND separate ${path})
         get_filename_component(name ${source} NAME_WE)
         string(REGEX REPLACE "_test$" "" name ${name})
-        add_unit_tests(${program}_${name}_tests ${path} LIBRARIES ${program}_core ${arg_TEST_LIBS})
+        add_unit_tests(${program}_${name}_tests ${path} ${arg_SEPARATE_TEST_SOURCES}
+            LIBRARIES ${program}_core ${arg_TEST_LIBS})
     endforeach()
     set(tests "")
     foreach(source IN LISTS arg_TESTS)
