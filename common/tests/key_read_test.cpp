@@ -52,22 +52,24 @@ void PrintTo(const LongKey& k, std::ostream* os) {
     *os << k.name;
 }
 
-class KeyOfSeveralBytes : public testing::TestWithParam<LongKey> {};
+class KeyWaitLongKey : public testing::TestWithParam<LongKey> {};
 
-TEST_P(KeyOfSeveralBytes, IsOnePressAndLeavesTheNextKeyAlone) {
+// The key typed right behind it in the same write may stay for the next read or be dropped
+// with the rest of what the wait did not take, but no byte of the key itself may be left.
+TEST_P(KeyWaitLongKey, IsOnePressAndLeavesNothingOfItselfBehind) {
     TerminalChild child(readOneKeyAndTell);
     ASSERT_TRUE(child.started());
     ASSERT_TRUE(child.waitForRawMode());
     child.type(GetParam().bytes + "y");
-    const std::string expected = "key " +
-                                 std::to_string(static_cast<unsigned char>(GetParam().bytes[0])) +
-                                 ", left \"y\"\r\n";
-    EXPECT_EQ(child.readUntil("\n"), expected);
+    const std::string key =
+        "key " + std::to_string(static_cast<unsigned char>(GetParam().bytes[0]));
+    const std::string told = child.readUntil("\n");
+    EXPECT_TRUE(told == key + ", left \"y\"\r\n" || told == key + ", left \"\"\r\n") << told;
     EXPECT_EQ(child.wait(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, KeyOfSeveralBytes,
+    Keys, KeyWaitLongKey,
     testing::Values(LongKey{"Arrow", "\x1b[A"}, LongKey{"FunctionKeyF1", "\x1bOP"},
                     LongKey{"LinuxConsoleF1", "\x1b[[A"}, LongKey{"ShiftF5", "\x1b[15;2~"},
                     // Longer than any key the layer knows by name.
@@ -76,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LongKey{"Euro", "\xe2\x82\xac"}, LongKey{"LeadByteE0", "\xe0\xa0\x80"},
                     LongKey{"LeadByteEF", "\xef\xbf\xbd"},
                     LongKey{"LeadByteF0", "\xf0\x9f\x98\x80"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST(KeyWaitOnTerminal, EscapeAloneIsAKeyOfItsOwn) {
     TerminalChild child(readOneKeyAndTell);

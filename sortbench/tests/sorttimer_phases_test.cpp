@@ -1,13 +1,13 @@
 // sorttimer's report as its figures are meant: each phase measured by itself. The files it
 // reads and writes are named pipes here, so that one phase can be made to last on purpose.
 #include "common/testing/named_pipe.h"
+#include "common/testing/scratch.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -53,25 +53,10 @@ bool lies(const std::string& text, Bericht& b) {
     return gelesen == 4 && static_cast<std::size_t>(ende) == text.size();
 }
 
-// A fresh folder that is the working directory while the test runs.
+// Each run in a fresh folder of its own, the working directory while the test runs.
 class SorttimerPhases : public testing::TestWithParam<Verzoegerung> {
-  protected:
-    void SetUp() override {
-        heimat_ = std::filesystem::current_path();
-        ordner_ = std::filesystem::temp_directory_path() /
-                  ("sorttimer-phases-" + std::string(GetParam().name) + "-" +
-                   std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-        std::filesystem::create_directories(ordner_);
-        std::filesystem::current_path(ordner_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(heimat_);
-        std::filesystem::remove_all(ordner_);
-    }
-
   private:
-    std::filesystem::path heimat_;
-    std::filesystem::path ordner_;
+    ScratchDirectory ordner_;
 };
 
 TEST_P(SorttimerPhases, EachFigureMeasuresItsOwnPhase) {
@@ -139,6 +124,6 @@ INSTANTIATE_TEST_SUITE_P(LateFiles, SorttimerPhases,
                          testing::Values(Verzoegerung{"CountLate", Spaet::anzahl},
                                          Verzoegerung{"ValuesLate", Spaet::werte},
                                          Verzoegerung{"SortedFileDrainedLate", Spaet::abfluss}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::PrintToStringParamName());
 
 } // namespace

@@ -156,7 +156,7 @@ class TerminalChild {
             if (n > 0) {
                 screen_.append(buffer, static_cast<std::size_t>(n));
             } else {
-                // The child is gone and the slave has no other writer.
+                // A failed read would otherwise make the callers' loops spin.
                 std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
             }
         }
