@@ -1,6 +1,7 @@
 #include "muster.h"
 
 #include "common/console.h"
+#include "common/input.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -76,10 +77,12 @@ int muster::compare_to(const muster& other) const {
 
 void muster::set(std::FILE* file) {
     // Until a number has been read, a cell counts as white (file number 0).
-    int number = 0;
+    // A number beyond 32 bits is held at the nearest 32-bit value, where "%d" would leave
+    // it undefined.
+    std::int32_t number = 0;
     for (int i = 0; i < count; ++i) {
-        int read = 0;
-        if (std::fscanf(file, "%d", &read) == 1) {
+        std::int32_t read = 0;
+        if (readNumber(file, read) == 1) {
             number = read;
         }
         values[i] = konvert_bin_to_bip(number);

@@ -2,21 +2,20 @@
 //
 // Every operation takes the number of columns before the number of rows, and a cell as
 // column before row. Only rows 0 to m-1 and columns 0 to n-1 are ever touched; sizes above
-// maxGroesse never reach them.
+// maxBoardSize never reach them.
 #pragma once
+
+#include "common/board.h"
 
 #include <cstdint>
 #include <cstdio>
-
-// The grid holds at most this many rows and this many columns.
-constexpr std::int32_t maxGroesse = 50;
 
 // Cell values: 0 free, 1 wall, 2 to 9 blocked and drawn as nothing, -1 on the way.
 constexpr std::int32_t frei = 0;
 constexpr std::int32_t wand = 1;
 constexpr std::int32_t weg = -1;
 
-using gitter = std::int32_t[maxGroesse][maxGroesse];
+using gitter = std::int32_t[maxBoardSize][maxBoardSize];
 
 inline constexpr char dateiName[] = "labyrint.def";
 inline constexpr char dimensionsFehler[] =

@@ -93,6 +93,17 @@ INSTANTIATE_TEST_SUITE_P(
                             "\t\t 1 0 0 1\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Muster, NumbersBeyond32BitsAreReadAsTheNearest32BitValue) {
+    std::FILE* file = fileWith("4294967297 -4294967297 123456789012345678901234567890 1");
+    muster pattern(4);
+    pattern.set(file);
+    std::fclose(file);
+    EXPECT_EQ(pattern.value(0), pattern.konvert_bin_to_bip(INT_MAX));
+    EXPECT_EQ(pattern.value(1), pattern.konvert_bin_to_bip(INT_MIN));
+    EXPECT_EQ(pattern.value(2), pattern.konvert_bin_to_bip(INT_MAX));
+    EXPECT_EQ(pattern.value(3), 1) << "reading goes on after a number beyond 32 bits";
+}
+
 TEST(Muster, SuccessiveSetsReadSuccessivePatterns) {
     std::FILE* file =
         fileWith("1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1\n");

@@ -1,4 +1,4 @@
-#include "zahlendatei.h"
+#include "numberfile.h"
 #include "zufallszahlen.h"
 
 #include <gtest/gtest.h>
@@ -87,13 +87,13 @@ TEST_F(ZufallszahlenTest, ReaderTakesTheCountAndAllValuesInOrder) {
     std::FILE* file = writtenFile();
     ASSERT_NE(file, nullptr);
     int count = 0;
-    EXPECT_EQ(readNumber(file, &count), 1);
+    EXPECT_EQ(readValue(file, &count), 1);
     EXPECT_EQ(count, 10000);
 
     std::vector<int> values(maxValues);
     EXPECT_EQ(readValues(file, values.data(), maxValues), 10000);
     int extra = 0;
-    EXPECT_EQ(readNumber(file, &extra), EOF) << "the file ends after the last value";
+    EXPECT_EQ(readValue(file, &extra), EOF) << "the file ends after the last value";
     std::fclose(file);
 
     EXPECT_EQ(values, randSequence());

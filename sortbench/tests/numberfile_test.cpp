@@ -1,4 +1,4 @@
-#include "zahlendatei.h"
+#include "numberfile.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ struct ReaderCase {
     const char* name;
     std::string text;
     int capacity;
-    int countResult; // what readNumber returns for the count
+    int countResult; // what readValue returns for the count
     int count;
     std::vector<int> values;
 };
@@ -45,15 +45,15 @@ void PrintTo(const ReaderCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ZahlendateiReaderTest : public testing::TestWithParam<ReaderCase> {};
+class NumberFileReaderTest : public testing::TestWithParam<ReaderCase> {};
 
-TEST_P(ZahlendateiReaderTest, ReadsCountThenValuesUpToTheFirstNonNumberOrTheCapacity) {
+TEST_P(NumberFileReaderTest, ReadsCountThenValuesUpToTheFirstNonNumberOrTheCapacity) {
     const ReaderCase& c = GetParam();
     std::FILE* file = fileWith(c.text);
     ASSERT_NE(file, nullptr);
 
     int count = 0;
-    EXPECT_EQ(readNumber(file, &count), c.countResult);
+    EXPECT_EQ(readValue(file, &count), c.countResult);
     EXPECT_EQ(count, c.count);
 
     std::vector<int> storage(static_cast<std::size_t>(c.capacity + guardEntries), untouched);
@@ -68,7 +68,7 @@ TEST_P(ZahlendateiReaderTest, ReadsCountThenValuesUpToTheFirstNonNumberOrTheCapa
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    NumberFiles, ZahlendateiReaderTest,
+    NumberFiles, NumberFileReaderTest,
     testing::Values(
         ReaderCase{"Canonical", "5\n\n3\n1\n4\n1\n5\n", 10, 1, 5, {3, 1, 4, 1, 5}},
         ReaderCase{"SeveralOnALine", "4\n\n1 2\t3   4\n", 10, 1, 4, {1, 2, 3, 4}},
@@ -97,20 +97,20 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"BinaryBytes", std::string("3\n5\n\0\x01\x7f\xfe", 8), 10, 1, 3, {5}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ZahlendateiReader, FailedReadLeavesTheTargetUnchanged) {
+TEST(NumberFileReader, FailedReadLeavesTheTargetUnchanged) {
     std::FILE* file = fileWith("x");
     ASSERT_NE(file, nullptr);
     int value = 42;
-    EXPECT_EQ(readNumber(file, &value), 0);
+    EXPECT_EQ(readValue(file, &value), 0);
     EXPECT_EQ(value, 42);
     std::fclose(file);
 }
 
-TEST(ZahlendateiReader, ItemThatIsNotANumberStaysInTheFile) {
+TEST(NumberFileReader, ItemThatIsNotANumberStaysInTheFile) {
     std::FILE* file = fileWith("12x");
     ASSERT_NE(file, nullptr);
     int value = 0;
-    EXPECT_EQ(readNumber(file, &value), 1);
+    EXPECT_EQ(readValue(file, &value), 1);
     EXPECT_EQ(value, 12);
     EXPECT_EQ(std::getc(file), 'x');
     std::fclose(file);
@@ -126,13 +126,13 @@ void PrintTo(const CountCase& c, std::ostream* os) {
     *os << "count " << c.count << ", read " << c.read;
 }
 
-class ZahlendateiCountTest : public testing::TestWithParam<CountCase> {};
+class NumberFileCountTest : public testing::TestWithParam<CountCase> {};
 
-TEST_P(ZahlendateiCountTest, CountIsLimitedToTheValuesRead) {
+TEST_P(NumberFileCountTest, CountIsLimitedToTheValuesRead) {
     EXPECT_EQ(usableCount(GetParam().count, GetParam().read), GetParam().usable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, ZahlendateiCountTest,
+INSTANTIATE_TEST_SUITE_P(Counts, NumberFileCountTest,
                          testing::Values(CountCase{3, 5, 3},             // fewer than read
                                          CountCase{5, 5, 5},             // as many as read
                                          CountCase{8, 5, 5},             // more than read
