@@ -103,9 +103,6 @@ void muster::print() const {
     std::fputs("\n", stdout);
 }
 
-// File numbers other than 0 and 1 are carried through unchanged; numbers so large that
-// 2x - 1 leaves the 32-bit range wrap around as the machine's integers do, rather than
-// overflow.
 int muster::konvert_bin_to_bip(int x) const {
     return static_cast<int>(2u * static_cast<std::uint32_t>(x) - 1u);
 }

@@ -1,8 +1,7 @@
 // Queens on a rectangular board, placed by backtracking over a board of attack counts.
 //
-// Every operation takes the number of columns before the number of rows, and a cell as
-// column before row. Only rows 0 to m-1 and columns 0 to n-1 are ever touched; the caller
-// keeps m and n at most maxBoardSize.
+// The board follows the order of common/board.h (columns before rows); the caller keeps m
+// and n at most maxBoardSize.
 #pragma once
 
 #include "common/board.h"

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstring>
-#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>

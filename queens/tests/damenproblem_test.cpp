@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
-#include <limits>
 #include <ostream>
 #include <string>
 #include <utility>

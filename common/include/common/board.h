@@ -1,6 +1,9 @@
 // What the boards of queens and maze share: their largest size and the dark grey frame
 // drawn around them.
 //
+// Every operation on a board takes the number of columns n before the number of rows m,
+// and a cell as column before row. Only rows 0 to m-1 and columns 0 to n-1 are touched.
+//
 // A board is drawn as a border line, one row line per row and another border line. Every
 // line starts with two tabs; a row line holds a side stroke, the cells and a side stroke.
 #pragma once
