@@ -20,14 +20,14 @@ std::vector<int> numgenValues() {
     if (file == nullptr) {
         std::abort();
     }
-    writeRandomNumbers(file);
+    schreibeZufallszahlen(file);
     std::rewind(file);
     int count = 0;
     readValue(file, &count);
     std::vector<int> values(maxValues);
     const int read = readValues(file, values.data(), maxValues);
     std::fclose(file);
-    if (count != numberCount || read != numberCount) {
+    if (count != zahlenAnzahl || read != zahlenAnzahl) {
         std::abort();
     }
     return values;
