@@ -10,7 +10,7 @@
 
 namespace {
 
-class BoardFrameTest : public testing::Test {
+class BoardFrame : public testing::Test {
   protected:
     void SetUp() override {
         clearEnvironment("NO_COLOR");
@@ -32,16 +32,16 @@ class BoardFrameTest : public testing::Test {
     }
 };
 
-TEST_F(BoardFrameTest, BorderHasCellWidthDashesPerColumn) {
+TEST_F(BoardFrame, BorderHasCellWidthDashesPerColumn) {
     EXPECT_EQ(framed(3, 2, 1), "\t\t+------+\n\t\t||\n\t\t+------+\n\n");
     EXPECT_EQ(framed(3, 1, 1), "\t\t+---+\n\t\t||\n\t\t+---+\n\n");
 }
 
-TEST_F(BoardFrameTest, NoColumnsGiveCornersOnly) {
+TEST_F(BoardFrame, NoColumnsGiveCornersOnly) {
     EXPECT_EQ(framed(0, 2, 2), "\t\t++\n\t\t||\n\t\t||\n\t\t++\n\n");
 }
 
-TEST_F(BoardFrameTest, OnlyTheFramePiecesAreDarkGrey) {
+TEST_F(BoardFrame, OnlyTheFramePiecesAreDarkGrey) {
     setEnvironment("CLICOLOR_FORCE", "1");
     const std::string grey = "\x1b[90;100m";
     const std::string normal = "\x1b[0m";

@@ -1,5 +1,5 @@
 #include "common/input.h"
-#include "common/testing/temporary_file.h"
+#include "common/testing/scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -10,23 +10,6 @@
 #include <string>
 
 namespace {
-
-// The input as a stream, through a temporary file so it works wherever stdio does.
-struct Input {
-    explicit Input(const std::string& text) : file(temporaryFile()) {
-        std::fwrite(text.data(), 1, text.size(), file);
-        std::rewind(file);
-    }
-    ~Input() { std::fclose(file); }
-    std::string rest() {
-        std::string text;
-        for (int c = std::getc(file); c != EOF; c = std::getc(file)) {
-            text += static_cast<char>(c);
-        }
-        return text;
-    }
-    std::FILE* file;
-};
 
 struct SizeCase {
     const char* name;
@@ -41,14 +24,14 @@ void PrintTo(const SizeCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class SizeInputTest : public testing::TestWithParam<SizeCase> {};
+class InputSize : public testing::TestWithParam<SizeCase> {};
 
-TEST_P(SizeInputTest, ReadsTwoWholeNumbersOrDiscardsTheLine) {
+TEST_P(InputSize, ReadsTwoWholeNumbersOrDiscardsTheLine) {
     const auto& c = GetParam();
-    Input input(c.text);
+    ScratchFile input(c.text);
     std::int32_t rows = -7;
     std::int32_t columns = -7;
-    EXPECT_EQ(readSize(input.file, rows, columns), c.result);
+    EXPECT_EQ(readSize(input, rows, columns), c.result);
     EXPECT_EQ(rows, c.rows);
     EXPECT_EQ(columns, c.columns);
     EXPECT_EQ(input.rest(), c.rest);
@@ -58,7 +41,7 @@ constexpr std::int32_t largest = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t smallest = std::numeric_limits<std::int32_t>::min();
 
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, SizeInputTest,
+    Inputs, InputSize,
     testing::Values(
         SizeCase{"OneLine", "4 5\n3\n", 1, 4, 5, "\n3\n"},
         SizeCase{"TwoLines", " 4\n\t5\n", 1, 4, 5, "\n"}, SizeCase{"AtTheEnd", "4 5", 1, 4, 5, ""},
@@ -75,43 +58,43 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{"Largest", "2147483647 -2147483648\n", 1, largest, smallest, "\n"},
         SizeCase{"BeyondThirtyTwoBits", "99999999999 -99999999999\n", 1, largest, smallest, "\n"},
         SizeCase{"JustBeyond", "2147483648 -2147483649\n", 1, largest, smallest, "\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
-TEST(NumberInput, NextNonSpaceSkipsBlanksTabsAndLineEnds) {
-    Input input(" \t\r\n\n x y");
-    EXPECT_EQ(nextNonSpace(input.file), 'x');
+TEST(Input, NextNonSpaceSkipsBlanksTabsAndLineEnds) {
+    ScratchFile input(" \t\r\n\n x y");
+    EXPECT_EQ(nextNonSpace(input), 'x');
     EXPECT_EQ(input.rest(), " y");
 }
 
-TEST(NumberInput, NextNonSpaceGivesEofAfterWhiteSpaceOnly) {
-    Input input(" \n\t");
-    EXPECT_EQ(nextNonSpace(input.file), EOF);
+TEST(Input, NextNonSpaceGivesEofAfterWhiteSpaceOnly) {
+    ScratchFile input(" \n\t");
+    EXPECT_EQ(nextNonSpace(input), EOF);
 }
 
-TEST(NumberInput, NumberThatCannotBeReadLeavesTheValue) {
-    Input input("zwei\n");
+TEST(Input, NumberThatCannotBeReadLeavesTheValue) {
+    ScratchFile input("zwei\n");
     std::int32_t number = 1;
-    EXPECT_EQ(readNumber(input.file, number), 0);
+    EXPECT_EQ(readNumber(input, number), 0);
     EXPECT_EQ(number, 1);
-    discardLine(input.file);
-    EXPECT_EQ(readNumber(input.file, number), EOF);
+    discardLine(input);
+    EXPECT_EQ(readNumber(input, number), EOF);
     EXPECT_EQ(number, 1);
 }
 
-TEST(NumberInput, NumberStopsBeforeTrailingJunk) {
-    Input input("3x\n");
+TEST(Input, NumberStopsBeforeTrailingJunk) {
+    ScratchFile input("3x\n");
     std::int32_t number = 1;
-    EXPECT_EQ(readNumber(input.file, number), 1);
+    EXPECT_EQ(readNumber(input, number), 1);
     EXPECT_EQ(number, 3);
     EXPECT_EQ(input.rest(), "x\n");
 }
 
-TEST(NumberInput, AfterADiscardedLineTheNextLineIsReadAfresh) {
-    Input input("3,4 5 6\n8 9\n");
+TEST(Input, AfterADiscardedLineTheNextLineIsReadAfresh) {
+    ScratchFile input("3,4 5 6\n8 9\n");
     std::int32_t rows = -7;
     std::int32_t columns = -7;
-    EXPECT_EQ(readSize(input.file, rows, columns), 0);
-    EXPECT_EQ(readSize(input.file, rows, columns), 1);
+    EXPECT_EQ(readSize(input, rows, columns), 0);
+    EXPECT_EQ(readSize(input, rows, columns), 1);
     EXPECT_EQ(rows, 8);
     EXPECT_EQ(columns, 9);
 }
@@ -126,19 +109,19 @@ void PrintTo(const RangeCase& r, std::ostream* os) {
     *os << r.text;
 }
 
-class NumberRangeTest : public testing::TestWithParam<RangeCase> {};
+class InputNumberRange : public testing::TestWithParam<RangeCase> {};
 
-TEST_P(NumberRangeTest, TellsWhenANumberLeavesThe32BitRange) {
-    Input input(GetParam().text);
+TEST_P(InputNumberRange, TellsWhenANumberLeavesThe32BitRange) {
+    ScratchFile input(GetParam().text);
     std::int32_t number = 0;
     bool tooBig = !GetParam().tooBig;
-    EXPECT_EQ(readNumber(input.file, number, &tooBig), 1);
+    EXPECT_EQ(readNumber(input, number, &tooBig), 1);
     EXPECT_EQ(number, GetParam().number);
     EXPECT_EQ(tooBig, GetParam().tooBig);
     EXPECT_EQ(input.rest(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, NumberRangeTest,
+INSTANTIATE_TEST_SUITE_P(Numbers, InputNumberRange,
                          testing::Values(RangeCase{"2147483647", largest, false},
                                          RangeCase{"-2147483648", smallest, false},
                                          RangeCase{"2147483648", largest, true},

@@ -34,23 +34,23 @@ void PrintTo(const KonstruktorFall& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MengeConstructorTest : public testing::TestWithParam<KonstruktorFall> {};
+class MengeConstructor : public testing::TestWithParam<KonstruktorFall> {};
 
-TEST_P(MengeConstructorTest, GivesAnEmptySetOfTheStatedCapacity) {
+TEST_P(MengeConstructor, GivesAnEmptySetOfTheStatedCapacity) {
     const menge m = GetParam().erzeugen();
     EXPECT_EQ(m.getAnzahl(), GetParam().anzahl);
     EXPECT_EQ(m.getKapazitaet(), GetParam().kapazitaet);
 }
 
-INSTANTIATE_TEST_SUITE_P(Constructors, MengeConstructorTest,
+INSTANTIATE_TEST_SUITE_P(Constructors, MengeConstructor,
                          testing::Values(KonstruktorFall{"Default", [] { return menge(); }, 0, 1},
                                          KonstruktorFall{"Sized2", [] { return menge(2); }, 0, 2},
                                          KonstruktorFall{"Sized0", [] { return menge(0); }, 0, 0},
                                          KonstruktorFall{"Sized100", [] { return menge(100); }, 0,
                                                          100}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::PrintToStringParamName());
 
-TEST(MengeTest, FirstValueGrowsASetOfCapacityZero) {
+TEST(Menge, FirstValueGrowsASetOfCapacityZero) {
     menge m(0);
     Tastatur tastatur("8\n");
     std::cin >> m;
@@ -58,14 +58,14 @@ TEST(MengeTest, FirstValueGrowsASetOfCapacityZero) {
     EXPECT_EQ(m.getKapazitaet(), 1);
 }
 
-TEST(MengeTest, CopyHasTheSourceCapacityAndOrder) {
+TEST(Menge, CopyHasTheSourceCapacityAndOrder) {
     const menge quelle = mengeMitKapazitaet({3, 1, 2}, 7);
     const menge kopie(quelle);
     EXPECT_EQ(kopie.getKapazitaet(), 7);
     EXPECT_EQ(elementeVon(kopie), (Werte{3, 1, 2}));
 }
 
-TEST(MengeTest, CopyOwnsItsArray) {
+TEST(Menge, CopyOwnsItsArray) {
     menge quelle = mengeAus({1, 2});
     menge kopie(quelle);
     quelle = mengeAus({5, 6});
@@ -85,9 +85,9 @@ void PrintTo(const ZuweisungsFall& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MengeAssignmentTest : public testing::TestWithParam<ZuweisungsFall> {};
+class MengeAssignment : public testing::TestWithParam<ZuweisungsFall> {};
 
-TEST_P(MengeAssignmentTest, TakesTheElementsAndGrowsOnlyWhenSmaller) {
+TEST_P(MengeAssignment, TakesTheElementsAndGrowsOnlyWhenSmaller) {
     const auto& c = GetParam();
     menge ziel = mengeMitKapazitaet(c.ziel, c.zielKapazitaet);
     const menge quelle = mengeMitKapazitaet(c.quelle, c.quellKapazitaet);
@@ -99,16 +99,16 @@ TEST_P(MengeAssignmentTest, TakesTheElementsAndGrowsOnlyWhenSmaller) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Assignments, MengeAssignmentTest,
+    Assignments, MengeAssignment,
     testing::Values(ZuweisungsFall{"SmallerSourceKeepsTargetCapacity", {9}, 5, {1, 2}, 2, 5},
                     ZuweisungsFall{"LargerSourceGivesItsCapacity", {9, 8}, 2, {1, 2, 3}, 7, 7},
                     ZuweisungsFall{"SameCapacity", {4, 5, 6}, 3, {6, 5}, 3, 3},
                     ZuweisungsFall{"EmptySourceEmptiesTarget", {4, 5, 6}, 3, {}, 1, 3},
                     ZuweisungsFall{
                         "SourceWithMoreElementsThanTargetSlots", {}, 1, eins_bis(12), 12, 12}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
-TEST(MengeTest, SelfAssignmentChangesNothing) {
+TEST(Menge, SelfAssignmentChangesNothing) {
     menge m = mengeMitKapazitaet({4, 2, 9}, 6);
     const menge& selbst = m;
     m = selbst;
@@ -125,23 +125,23 @@ void PrintTo(const VergroesserungsFall& c, std::ostream* os) {
     *os << "resize(" << c.n << ")";
 }
 
-class MengeResizeTest : public testing::TestWithParam<VergroesserungsFall> {};
+class MengeResize : public testing::TestWithParam<VergroesserungsFall> {};
 
-TEST_P(MengeResizeTest, GrowsOnlyAndKeepsTheSlots) {
+TEST_P(MengeResize, GrowsOnlyAndKeepsTheSlots) {
     menge m = mengeAus({7, 3, 5});
     m.resize(GetParam().n);
     EXPECT_EQ(m.getKapazitaet(), GetParam().kapazitaetDanach);
     EXPECT_EQ(elementeVon(m), (Werte{7, 3, 5}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MengeResizeTest,
+INSTANTIATE_TEST_SUITE_P(Sizes, MengeResize,
                          testing::Values(VergroesserungsFall{-1, 3}, VergroesserungsFall{0, 3},
                                          VergroesserungsFall{2, 3}, VergroesserungsFall{3, 3},
                                          VergroesserungsFall{4, 4}, VergroesserungsFall{50, 50}));
 
 // ---- Membership, inclusion and equality ---------------------------------------------
 
-TEST(MengeTest, IsElemFindsOnlyStoredValues) {
+TEST(Menge, IsElemFindsOnlyStoredValues) {
     const menge m = mengeAus({5, -2, 0});
     EXPECT_EQ(m.IsElem(5), 1);
     EXPECT_EQ(m.IsElem(-2), 1);
@@ -162,9 +162,9 @@ void PrintTo(const VergleichsFall& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MengeComparisonTest : public testing::TestWithParam<VergleichsFall> {};
+class MengeComparison : public testing::TestWithParam<VergleichsFall> {};
 
-TEST_P(MengeComparisonTest, IsPartBothWays) {
+TEST_P(MengeComparison, IsPartBothWays) {
     const auto& c = GetParam();
     const menge a = mengeAus(c.a);
     const menge b = mengeAus(c.b);
@@ -172,7 +172,7 @@ TEST_P(MengeComparisonTest, IsPartBothWays) {
     EXPECT_EQ(b.IsPart(a), c.bHaeltA);
 }
 
-TEST_P(MengeComparisonTest, EqualExactlyWhenEachHoldsTheOther) {
+TEST_P(MengeComparison, EqualExactlyWhenEachHoldsTheOther) {
     const auto& c = GetParam();
     const menge a = mengeAus(c.a);
     const menge b = mengeAus(c.b);
@@ -187,7 +187,7 @@ TEST_P(MengeComparisonTest, EqualExactlyWhenEachHoldsTheOther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Pairs, MengeComparisonTest,
+    Pairs, MengeComparison,
     testing::Values(VergleichsFall{"ProperPart", {1, 2}, {1}, 1, 0},
                     VergleichsFall{"OrderDoesNotMatter", {1, 2}, {2, 1}, 1, 1},
                     VergleichsFall{"BothEmpty", {}, {}, 1, 1},
@@ -196,9 +196,9 @@ INSTANTIATE_TEST_SUITE_P(
                     VergleichsFall{"Disjoint", {1, 2, 3}, {4, 5}, 0, 0},
                     VergleichsFall{"SameLastDifferentFirst", {1, 9}, {2, 9}, 0, 0},
                     VergleichsFall{"Negatives", {-1, 0, -7}, {-7, -1, 0}, 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
-TEST(MengeTest, EqualityIgnoresCapacity) {
+TEST(Menge, EqualityIgnoresCapacity) {
     const menge gross = mengeMitKapazitaet({1, 2}, 20);
     const menge klein = mengeAus({2, 1});
     EXPECT_EQ(gross == klein, 1);
@@ -219,10 +219,6 @@ void PrintTo(const AlgebraFall& c, std::ostream* os) {
     *os << c.name;
 }
 
-std::string caseName(const testing::TestParamInfo<AlgebraFall>& info) {
-    return info.param.name;
-}
-
 // Checks the result's order and capacity and that the operands are unchanged.
 void pruefe(const AlgebraFall& c, const std::function<menge(const menge&, const menge&)>& op) {
     const menge a = mengeAus(c.a);
@@ -234,14 +230,14 @@ void pruefe(const AlgebraFall& c, const std::function<menge(const menge&, const 
     EXPECT_EQ(elementeVon(b), c.b);
 }
 
-class MengeUnionTest : public testing::TestWithParam<AlgebraFall> {};
+class MengeUnion : public testing::TestWithParam<AlgebraFall> {};
 
-TEST_P(MengeUnionTest, AppendsTheNewElementsOfTheRightOperandInItsOrder) {
+TEST_P(MengeUnion, AppendsTheNewElementsOfTheRightOperandInItsOrder) {
     pruefe(GetParam(), [](const menge& a, const menge& b) { return a + b; });
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Unions, MengeUnionTest,
+    Unions, MengeUnion,
     testing::Values(AlgebraFall{"EmptyRight", {1, 2, 3}, {}, {1, 2, 3}, 3},
                     AlgebraFall{"RightHoldsOnlyLeftElements", {1, 2, 3}, {3, 2}, {1, 2, 3}, 13},
                     AlgebraFall{"EqualSetsKeepLeftOrder", {2, 1}, {1, 2}, {2, 1}, 12},
@@ -252,16 +248,16 @@ INSTANTIATE_TEST_SUITE_P(
                     AlgebraFall{"EmptyLeftEleven", {}, eins_bis(11), eins_bis(11), 11},
                     AlgebraFall{"EmptyLeftTwelve", {}, eins_bis(12), eins_bis(12), 21},
                     AlgebraFall{"EmptyLeftPastTwenty", {}, eins_bis(25), eins_bis(25), 31}),
-    caseName);
+    testing::PrintToStringParamName());
 
-class MengeDifferenceTest : public testing::TestWithParam<AlgebraFall> {};
+class MengeDifference : public testing::TestWithParam<AlgebraFall> {};
 
-TEST_P(MengeDifferenceTest, RemovesByMovingTheLastElementIn) {
+TEST_P(MengeDifference, RemovesByMovingTheLastElementIn) {
     pruefe(GetParam(), [](const menge& a, const menge& b) { return a - b; });
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Differences, MengeDifferenceTest,
+    Differences, MengeDifference,
     testing::Values(AlgebraFall{"MovedInValueIsTestedAgain", {1, 2, 3}, {3, 1}, {2}, 3},
                     AlgebraFall{"FirstRemovedLastMovesToFront", {1, 2, 3, 4}, {1}, {4, 2, 3}, 4},
                     AlgebraFall{"LastRemoved", {1, 2, 3, 4}, {4}, {1, 2, 3}, 4},
@@ -270,23 +266,23 @@ INSTANTIATE_TEST_SUITE_P(
                     AlgebraFall{"NothingShared", {4, 5, 6}, {1, 2}, {4, 5, 6}, 3},
                     AlgebraFall{"RightHoldsEverything", {1, 2, 3}, {3, 2, 1, 0}, {}, 3},
                     AlgebraFall{"EmptyLeft", {}, {1}, {}, 1}),
-    caseName);
+    testing::PrintToStringParamName());
 
-class MengeIntersectionTest : public testing::TestWithParam<AlgebraFall> {};
+class MengeIntersection : public testing::TestWithParam<AlgebraFall> {};
 
-TEST_P(MengeIntersectionTest, FollowsTheRightOperandsOrder) {
+TEST_P(MengeIntersection, FollowsTheRightOperandsOrder) {
     pruefe(GetParam(), [](const menge& a, const menge& b) { return a / b; });
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Intersections, MengeIntersectionTest,
+    Intersections, MengeIntersection,
     testing::Values(AlgebraFall{"RightOrderShorter", {1, 2, 3}, {3, 2}, {3, 2}, 3},
                     AlgebraFall{"RightOrderLonger", {3, 2}, {1, 2, 3}, {2, 3}, 3},
                     AlgebraFall{"EmptyLeft", {}, {1, 2}, {}, 2},
                     AlgebraFall{"EmptyRight", {1, 2}, {}, {}, 2},
                     AlgebraFall{"BothEmpty", {}, {}, {}, 1},
                     AlgebraFall{"Partial", {1, 2, 3, 4}, {5, 4, 1}, {4, 1}, 4}),
-    caseName);
+    testing::PrintToStringParamName());
 
 struct WertFall {
     const char* name;
@@ -300,16 +296,12 @@ void PrintTo(const WertFall& c, std::ostream* os) {
     *os << c.name;
 }
 
-std::string valueCaseName(const testing::TestParamInfo<WertFall>& info) {
-    return info.param.name;
-}
-
 // m gets spare slots, so a copy of m is told from a newly built set by its capacity.
 constexpr int grosseKapazitaet = 10;
 
-class MengeAddValueTest : public testing::TestWithParam<WertFall> {};
+class MengeAddValue : public testing::TestWithParam<WertFall> {};
 
-TEST_P(MengeAddValueTest, AppendsANewValueOnly) {
+TEST_P(MengeAddValue, AppendsANewValueOnly) {
     const auto& c = GetParam();
     const menge m = mengeMitKapazitaet(c.m, grosseKapazitaet);
     const menge rechts = m + c.x;
@@ -322,17 +314,17 @@ TEST_P(MengeAddValueTest, AppendsANewValueOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, MengeAddValueTest,
+    Values, MengeAddValue,
     testing::Values(WertFall{"FirstIsThere", {5, 6, 7}, 5, {5, 6, 7}, grosseKapazitaet},
                     WertFall{"LastIsThere", {5, 6, 7}, 7, {5, 6, 7}, grosseKapazitaet},
                     WertFall{"AbsentComesLast", {5, 6, 7}, 8, {5, 6, 7, 8}, 4},
                     WertFall{"NegativeAbsent", {5, 6, 7}, -6, {5, 6, 7, -6}, 4},
                     WertFall{"IntoEmpty", {}, 4, {4}, 1}),
-    valueCaseName);
+    testing::PrintToStringParamName());
 
-class MengeRemoveValueTest : public testing::TestWithParam<WertFall> {};
+class MengeRemoveValue : public testing::TestWithParam<WertFall> {};
 
-TEST_P(MengeRemoveValueTest, MovesTheLastElementIntoTheGap) {
+TEST_P(MengeRemoveValue, MovesTheLastElementIntoTheGap) {
     const auto& c = GetParam();
     const menge m = mengeMitKapazitaet(c.m, grosseKapazitaet);
     const menge ergebnis = m - c.x;
@@ -341,7 +333,7 @@ TEST_P(MengeRemoveValueTest, MovesTheLastElementIntoTheGap) {
     EXPECT_EQ(elementeVon(m), c.m);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, MengeRemoveValueTest,
+INSTANTIATE_TEST_SUITE_P(Values, MengeRemoveValue,
                          testing::Values(WertFall{"First", {5, 6, 7}, 5, {7, 6}, grosseKapazitaet},
                                          WertFall{"Middle", {5, 6, 7}, 6, {5, 7}, grosseKapazitaet},
                                          WertFall{"Last", {5, 6, 7}, 7, {5, 6}, grosseKapazitaet},
@@ -349,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(Values, MengeRemoveValueTest,
                                              "Absent", {5, 6, 7}, 9, {5, 6, 7}, grosseKapazitaet},
                                          WertFall{"Only", {3}, 3, {}, grosseKapazitaet},
                                          WertFall{"FromEmpty", {}, 1, {}, grosseKapazitaet}),
-                         valueCaseName);
+                         testing::PrintToStringParamName());
 
 // ---- Stream output and input --------------------------------------------------------
 
@@ -362,21 +354,21 @@ void PrintTo(const AusgabeFall& c, std::ostream* os) {
     *os << c.text;
 }
 
-class MengeOutputTest : public testing::TestWithParam<AusgabeFall> {};
+class MengeOutput : public testing::TestWithParam<AusgabeFall> {};
 
-TEST_P(MengeOutputTest, WritesTheElementsInStoredOrder) {
+TEST_P(MengeOutput, WritesTheElementsInStoredOrder) {
     EXPECT_EQ(text(mengeAus(GetParam().m)), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sets, MengeOutputTest,
+    Sets, MengeOutput,
     testing::Values(AusgabeFall{{}, "M = {  }\n"}, AusgabeFall{{1}, "M = { 1 }\n"},
                     AusgabeFall{{1, 2, 3}, "M = { 1, 2, 3 }\n"},
                     AusgabeFall{{4, 2, 3}, "M = { 4, 2, 3 }\n"},
                     AusgabeFall{{-5, 0, 7}, "M = { -5, 0, 7 }\n"},
                     AusgabeFall{{INT_MIN, INT_MAX}, "M = { -2147483648, 2147483647 }\n"}));
 
-TEST(MengeTest, OutputReturnsItsStream) {
+TEST(Menge, OutputReturnsItsStream) {
     std::ostringstream os;
     os << mengeAus({1}) << mengeAus({});
     EXPECT_EQ(os.str(), "M = { 1 }\nM = {  }\n");
@@ -396,9 +388,9 @@ void PrintTo(const EingabeFall& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MengeInputTest : public testing::TestWithParam<EingabeFall> {};
+class MengeInput : public testing::TestWithParam<EingabeFall> {};
 
-TEST_P(MengeInputTest, PromptsForEachReadAndAddsOnlyWhatWasTyped) {
+TEST_P(MengeInput, PromptsForEachReadAndAddsOnlyWhatWasTyped) {
     const auto& c = GetParam();
     menge m(c.kapazitaet);
     Tastatur tastatur(c.eingabe);
@@ -416,7 +408,7 @@ TEST_P(MengeInputTest, PromptsForEachReadAndAddsOnlyWhatWasTyped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, MengeInputTest,
+    Inputs, MengeInput,
     testing::Values(
         EingabeFall{"GrowsByOneSlot", 1, "1\n2\n3\n", 3, {1, 2, 3}, 3, "\n"},
         EingabeFall{"FitsWithoutGrowth", 2, "3\n4\n", 2, {3, 4}, 2, "\n"},
@@ -434,9 +426,9 @@ INSTANTIATE_TEST_SUITE_P(
         EingabeFall{"EndAfterNumberWithoutLineEnd", 1, "7", 3, {7}, 1, ""},
         EingabeFall{"EndAfterWord", 1, "abc", 3, {}, 1, ""},
         EingabeFall{"EndAfterHugeNumber", 1, "99999999999", 3, {}, 1, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
-TEST(MengeTest, InputReadsTheKeyboardWhateverStreamItGets) {
+TEST(Menge, InputReadsTheKeyboardWhateverStreamItGets) {
     menge m;
     Tastatur tastatur("6\n");
     std::istringstream anderer("9\n");

@@ -1,3 +1,4 @@
+#include "common/testing/scratch.h"
 #include "numberfile.h"
 #include "zufallszahlen.h"
 
@@ -20,21 +21,17 @@ std::vector<int> randFolge() {
     return werte;
 }
 
-class ZufallszahlenTest : public testing::Test {
+class Zufallszahlen : public testing::Test {
   protected:
-    // Writes numgen's file and opens it again for reading in text mode. Named after the
-    // test, as tests run in parallel.
-    static std::FILE* geschriebeneDatei() {
-        const std::string name =
-            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".txt";
-        std::FILE* aus = std::fopen(name.c_str(), "w");
-        if (aus == nullptr) {
+    // Writes numgen's file in text mode, as numgen opens it, and gives it from its start.
+    std::FILE* geschriebeneDatei() {
+        if (datei_.get() == nullptr) {
             return nullptr;
         }
         std::srand(1); // as unseeded, whatever an earlier test drew
-        schreibeZufallszahlen(aus);
-        std::fclose(aus);
-        return std::fopen(name.c_str(), "r");
+        schreibeZufallszahlen(datei_);
+        std::rewind(datei_);
+        return datei_;
     }
 
     static std::vector<std::string> zeilen(std::FILE* datei, bool& mitZeilenende) {
@@ -55,14 +52,16 @@ class ZufallszahlenTest : public testing::Test {
         }
         return ergebnis;
     }
+
+  private:
+    ScratchFile datei_{"", FileMode::text};
 };
 
-TEST_F(ZufallszahlenTest, FileIsCountLineEmptyLineAndOneRandValuePerLine) {
+TEST_F(Zufallszahlen, FileIsCountLineEmptyLineAndOneRandValuePerLine) {
     std::FILE* datei = geschriebeneDatei();
     ASSERT_NE(datei, nullptr);
     bool mitZeilenende = false;
     const std::vector<std::string> inhalt = zeilen(datei, mitZeilenende);
-    std::fclose(datei);
 
     ASSERT_EQ(inhalt.size(), 10002u);
     EXPECT_TRUE(mitZeilenende);
@@ -83,7 +82,7 @@ TEST_F(ZufallszahlenTest, FileIsCountLineEmptyLineAndOneRandValuePerLine) {
     }
 }
 
-TEST_F(ZufallszahlenTest, ReaderTakesTheCountAndAllValuesInOrder) {
+TEST_F(Zufallszahlen, ReaderTakesTheCountAndAllValuesInOrder) {
     std::FILE* datei = geschriebeneDatei();
     ASSERT_NE(datei, nullptr);
     int anzahl = 0;
@@ -94,7 +93,6 @@ TEST_F(ZufallszahlenTest, ReaderTakesTheCountAndAllValuesInOrder) {
     EXPECT_EQ(readValues(datei, werte.data(), maxValues), 10000);
     int mehr = 0;
     EXPECT_EQ(readValue(datei, &mehr), EOF) << "the file ends after the last value";
-    std::fclose(datei);
 
     EXPECT_EQ(werte, randFolge());
     EXPECT_EQ(usableCount(anzahl, 10000), 10000);
