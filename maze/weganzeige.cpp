@@ -67,8 +67,8 @@ void zelle(attribute farbe, const char* text) {
 } // namespace
 
 wegBild::wegBild(const gitter& lab, std::int32_t n, std::int32_t m) : n_(n), m_(m) {
-    for (std::int32_t y = 0; y < maxGroesse; ++y) {
-        for (std::int32_t x = 0; x < maxGroesse; ++x) {
+    for (std::int32_t y = 0; y < maxBoardSize; ++y) {
+        for (std::int32_t x = 0; x < maxBoardSize; ++x) {
             lab_[y][x] = lab[y][x];
         }
     }

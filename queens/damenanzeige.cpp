@@ -57,8 +57,8 @@ void rahmenStrich() {
 
 damenBild::damenBild(const brett& feld, std::int32_t n, std::int32_t m, std::int32_t anzahl)
     : n_(n), m_(m), anzahl_(anzahl) {
-    for (std::int32_t r = 0; r < maxGroesse; ++r) {
-        for (std::int32_t c = 0; c < maxGroesse; ++c) {
+    for (std::int32_t r = 0; r < maxBoardSize; ++r) {
+        for (std::int32_t c = 0; c < maxBoardSize; ++c) {
             feld_[r][c] = feld[r][c];
         }
     }

@@ -2,7 +2,7 @@
 #include "bubblesort-count.h"
 #include "common/console.h"
 #include "common/optionen.h"
-#include "zahlendatei.h"
+#include "numberfile.h"
 
 #include <cstdio>
 
@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
     std::FILE* file = std::fopen("tosort.txt", "r");
     if (file != nullptr) {
         // A file without a count leaves it 0.
-        readNumber(file, &count);
+        readValue(file, &count);
         index = readValues(file, values, maxValues);
         std::fclose(file);
     }
