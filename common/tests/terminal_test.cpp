@@ -258,11 +258,8 @@ const auto endingSignals =
     testing::Values(EndingSignal{"CtrlC", SIGINT, true}, EndingSignal{"Term", SIGTERM, false},
                     EndingSignal{"Hangup", SIGHUP, false}, EndingSignal{"Quit", SIGQUIT, false});
 
-std::string signalName(const testing::TestParamInfo<EndingSignal>& info) {
-    return info.param.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Signals, KeyWaitInterrupted, endingSignals, signalName);
+INSTANTIATE_TEST_SUITE_P(Signals, KeyWaitInterrupted, endingSignals,
+                         testing::PrintToStringParamName());
 
 // ---- Colours on the way out ------------------------------------------------------------
 
@@ -276,11 +273,11 @@ std::string withoutEcho(std::string screen, const std::string& echo) {
     return screen;
 }
 
-class ColouredOutputInterrupted : public testing::TestWithParam<EndingSignal> {};
+class SetcolorInterrupted : public testing::TestWithParam<EndingSignal> {};
 
 // The program stops in the middle of a coloured cell; the shell that started it must get its
 // prompt in the terminal's own colours.
-TEST_P(ColouredOutputInterrupted, EndsTheProgramWithTheNormalColours) {
+TEST_P(SetcolorInterrupted, EndsTheProgramWithTheNormalColours) {
     const int signal = GetParam().number;
     TerminalChild shell([signal] {
         std::signal(signal, SIG_IGN);
@@ -311,9 +308,10 @@ TEST_P(ColouredOutputInterrupted, EndsTheProgramWithTheNormalColours) {
     EXPECT_EQ(shell.wait(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, ColouredOutputInterrupted, endingSignals, signalName);
+INSTANTIATE_TEST_SUITE_P(Signals, SetcolorInterrupted, endingSignals,
+                         testing::PrintToStringParamName());
 
-TEST(ColoursOnTheWayOut, ExitWithAColourInForceEndsWithTheNormalColours) {
+TEST(SetcolorOnTheWayOut, ExitWithAColourInForceEndsWithTheNormalColours) {
     TerminalChild child([] {
         setcolor(0x88);
         std::fputs("x", stdout);
@@ -324,7 +322,7 @@ TEST(ColoursOnTheWayOut, ExitWithAColourInForceEndsWithTheNormalColours) {
     EXPECT_EQ(child.readRest(), std::string(darkBlock) + "x" + normalColours);
 }
 
-TEST(ColoursOnTheWayOut, ExitAfterTheNormalColourAddsNothing) {
+TEST(SetcolorOnTheWayOut, ExitAfterTheNormalColourAddsNothing) {
     TerminalChild child([] {
         setcolor(0x88);
         std::fputs("x", stdout);
@@ -337,7 +335,7 @@ TEST(ColoursOnTheWayOut, ExitAfterTheNormalColourAddsNothing) {
     EXPECT_EQ(child.readRest(), std::string(darkBlock) + "x" + normalColours + "y");
 }
 
-TEST(ColoursOnTheWayOut, AnUncaughtExceptionEndsWithTheNormalColoursBeforeItsMessage) {
+TEST(SetcolorOnTheWayOut, AnUncaughtExceptionEndsWithTheNormalColoursBeforeItsMessage) {
     TerminalChild child([] {
         setcolor(0x88);
         std::fputs("x", stdout);
@@ -354,7 +352,7 @@ TEST(ColoursOnTheWayOut, AnUncaughtExceptionEndsWithTheNormalColoursBeforeItsMes
     EXPECT_NE(screen.find("Abbruch"), std::string::npos) << screen;
 }
 
-TEST(ColoursOnTheWayOut, TurnedOffColoursGetNoResetOnASignal) {
+TEST(SetcolorOnTheWayOut, TurnedOffColoursGetNoResetOnASignal) {
     TerminalChild child([] {
         setenv("NO_COLOR", "1", 1);
         setcolor(0x88);
@@ -369,7 +367,7 @@ TEST(ColoursOnTheWayOut, TurnedOffColoursGetNoResetOnASignal) {
     EXPECT_EQ(child.readRest(), "x");
 }
 
-TEST(ColoursOnTheWayOut, RedirectedOutputGetsNoResetOnASignal) {
+TEST(SetcolorOnTheWayOut, RedirectedOutputGetsNoResetOnASignal) {
     int output[2];
     ASSERT_EQ(pipe(output), 0);
     pid_t program = fork();
@@ -401,7 +399,7 @@ TEST(ColoursOnTheWayOut, RedirectedOutputGetsNoResetOnASignal) {
 
 // ---- Typed-ahead keys ------------------------------------------------------------------
 
-TEST(QuietStretch, KeysTypedMeanwhileDoNotShowAndStayForTheNextRead) {
+TEST(TerminalModeQuiet, KeysTypedMeanwhileDoNotShowAndStayForTheNextRead) {
     TerminalChild child([] {
         enterTerminalMode(terminalMode::quiet);
         std::printf("computing\n");
@@ -445,7 +443,7 @@ TEST(KeyWaitOnTerminal, DropsWhatItDidNotTake) {
     EXPECT_EQ(child.readUntil("left"), "key 120, left 0\r\n");
 }
 
-TEST(KeyboardOnTheWayOut, InputLeftAtTheEndDoesNotReachTheShell) {
+TEST(TerminalModeOnTheWayOut, InputLeftAtTheEndDoesNotReachTheShell) {
     TerminalChild child([] {
         enterTerminalMode(terminalMode::quiet);
         leaveTerminalMode();
@@ -474,12 +472,12 @@ void PrintTo(const StopCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class StoppedAndContinued : public testing::TestWithParam<StopCase> {};
+class TerminalModeStopped : public testing::TestWithParam<StopCase> {};
 
 // The child plays a shell with job control: the program runs in its own process group in the
 // foreground; when it stops, the shell takes the terminal back and reports its settings, then
 // hands it over again and continues the program.
-TEST_P(StoppedAndContinued, GivesTheShellItsTerminalAndTakesTheModeBack) {
+TEST_P(TerminalModeStopped, GivesTheShellItsTerminalAndTakesTheModeBack) {
     const terminalMode mode = GetParam().mode;
     TerminalChild shell([mode] {
         std::signal(SIGTTOU, SIG_IGN);
@@ -529,10 +527,10 @@ TEST_P(StoppedAndContinued, GivesTheShellItsTerminalAndTakesTheModeBack) {
     EXPECT_EQ(shell.wait(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, StoppedAndContinued,
+INSTANTIATE_TEST_SUITE_P(Modes, TerminalModeStopped,
                          testing::Values(StopCase{"KeyWait", terminalMode::singleKey, singleKey,
                                                   "k"},
                                          StopCase{"Quiet", terminalMode::quiet, quiet, "k\n"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::PrintToStringParamName());
 
 } // namespace

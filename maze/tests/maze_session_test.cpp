@@ -1,31 +1,25 @@
 // maze as a user meets it on a terminal and through a pipe.
+#include "common/testing/kit.h"
 #include "common/testing/program_session.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include <sys/wait.h>
 
 namespace {
 
-// A scratch directory holding a 3 x 3 maze with a free way.
-std::string directoryWithMaze() {
-    std::string name = testing::TempDir() + "maze_session_XXXXXX";
-    if (mkdtemp(name.data()) == nullptr) {
-        return testing::TempDir();
-    }
-    std::ofstream(name + "/labyrint.def") << "000\n110\n000\n";
-    return name;
-}
+// A 3 x 3 maze with a free way.
+constexpr char mazeFile[] = "000\n110\n000\n";
 
 constexpr char sizePrompt[] = "\tWie gross soll das Labyrinth werden? (zeile,spalte)\n";
 constexpr char hint[] = "\tBitte zwei ganze Zahlen durch ein Leerzeichen getrennt eingeben!\n";
 
-TEST(MazeSession, ShowsThePromptThroughAPipeBeforeItReads) {
-    ProgramSession maze(MAZE_PROGRAM, directoryWithMaze(), ProgramSession::Connection::pipes);
+TEST(MazeProgram, ShowsThePromptThroughAPipeBeforeItReads) {
+    ScratchDirectory scratch;
+    scratch.write("labyrint.def", mazeFile);
+    ProgramSession maze(MAZE_PROGRAM, scratch.path().string(), ProgramSession::Connection::pipes);
     ASSERT_TRUE(maze.started());
     EXPECT_NE(maze.readUntil(sizePrompt).find(sizePrompt), std::string::npos);
     maze.type("3,3\n");
@@ -40,8 +34,11 @@ TEST(MazeSession, ShowsThePromptThroughAPipeBeforeItReads) {
 
 // Keys pressed with the one that starts the search, or during it, must not end the wait
 // after the way is shown.
-TEST(MazeSession, TheFinalKeyWaitCountsOnlyKeysPressedAfterItBegan) {
-    ProgramSession maze(MAZE_PROGRAM, directoryWithMaze(), ProgramSession::Connection::terminal);
+TEST(MazeProgram, TheFinalKeyWaitCountsOnlyKeysPressedAfterItBegan) {
+    ScratchDirectory scratch;
+    scratch.write("labyrint.def", mazeFile);
+    ProgramSession maze(MAZE_PROGRAM, scratch.path().string(),
+                        ProgramSession::Connection::terminal);
     ASSERT_TRUE(maze.started());
     maze.readUntil("(zeile,spalte)");
     maze.type("3 3\n");

@@ -1,11 +1,11 @@
 // queens as a user meets it on a terminal and through a pipe.
+#include "common/testing/kit.h"
 #include "common/testing/program_session.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -13,16 +13,13 @@
 
 namespace {
 
-std::string scratchDirectory() {
-    std::string name = testing::TempDir() + "queens_session_XXXXXX";
-    return mkdtemp(name.data()) != nullptr ? name : testing::TempDir();
-}
-
 constexpr char sizePrompt[] = "\tBitte Dimensionen eingeben! (Zeile, Spalte)\n";
 constexpr char countPrompt[] = "\tBitte Anzahl der Damen eingeben:\n";
 
-TEST(QueensSession, ShowsEachPromptThroughAPipeBeforeItReads) {
-    ProgramSession queens(QUEENS_PROGRAM, scratchDirectory(), ProgramSession::Connection::pipes);
+TEST(QueensProgram, ShowsEachPromptThroughAPipeBeforeItReads) {
+    ScratchDirectory scratch;
+    ProgramSession queens(QUEENS_PROGRAM, scratch.path().string(),
+                          ProgramSession::Connection::pipes);
     ASSERT_TRUE(queens.started());
     EXPECT_NE(queens.readUntil(sizePrompt).find(sizePrompt), std::string::npos);
     queens.type("4 4\n");
@@ -33,8 +30,10 @@ TEST(QueensSession, ShowsEachPromptThroughAPipeBeforeItReads) {
 }
 
 // 20 queens on 20 x 20 cells keep the search busy far longer than the test takes.
-TEST(QueensSession, KeysTypedDuringTheSearchDoNotShowAndCtrlCGivesTheTerminalBack) {
-    ProgramSession queens(QUEENS_PROGRAM, scratchDirectory(), ProgramSession::Connection::terminal);
+TEST(QueensProgram, KeysTypedDuringTheSearchDoNotShowAndCtrlCGivesTheTerminalBack) {
+    ScratchDirectory scratch;
+    ProgramSession queens(QUEENS_PROGRAM, scratch.path().string(),
+                          ProgramSession::Connection::terminal);
     ASSERT_TRUE(queens.started());
     queens.readUntil("Spalte)");
     queens.type("20 20\n");
@@ -54,8 +53,10 @@ TEST(QueensSession, KeysTypedDuringTheSearchDoNotShowAndCtrlCGivesTheTerminalBac
     EXPECT_TRUE(queens.terminalAsFound());
 }
 
-TEST(QueensSession, KeysTypedBeforeTheFinalKeyWaitNeitherEndItNorReachTheShell) {
-    ProgramSession queens(QUEENS_PROGRAM, scratchDirectory(), ProgramSession::Connection::terminal);
+TEST(QueensProgram, KeysTypedBeforeTheFinalKeyWaitNeitherEndItNorReachTheShell) {
+    ScratchDirectory scratch;
+    ProgramSession queens(QUEENS_PROGRAM, scratch.path().string(),
+                          ProgramSession::Connection::terminal);
     ASSERT_TRUE(queens.started());
     queens.readUntil("Spalte)");
     queens.type("5 5\n");
