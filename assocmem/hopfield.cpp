@@ -3,6 +3,7 @@
 #include "muster.h"
 #include "neuronet.h"
 
+#include "common/input.h"
 #include "common/terminal_mode.h"
 
 #include <cctype>
@@ -22,10 +23,7 @@ enum class WordRead { ok, tooLong, endOfInput };
 // Reads one blank-separated word from standard input into `buffer`. A word longer than
 // the buffer is read to its end and dropped, so that nothing is written past the buffer.
 WordRead readWord(char (&buffer)[nameCapacity]) {
-    int c = std::getchar();
-    while (c != EOF && std::isspace(c)) {
-        c = std::getchar();
-    }
+    int c = nextNonSpace(stdin);
     if (c == EOF) {
         return WordRead::endOfInput;
     }
@@ -44,15 +42,6 @@ WordRead readWord(char (&buffer)[nameCapacity]) {
     }
     buffer[length] = '\0';
     return tooLong ? WordRead::tooLong : WordRead::ok;
-}
-
-// The next character that is not white space, or EOF.
-int readAnswer() {
-    int c = std::getchar();
-    while (c != EOF && std::isspace(c)) {
-        c = std::getchar();
-    }
-    return c;
 }
 
 } // namespace
@@ -100,7 +89,7 @@ int main() {
 
         std::fputs("Nochmal? (j/n)  : ", stdout);
         std::fflush(stdout);
-        answer = readAnswer();
+        answer = nextNonSpace(stdin);
         std::fputs("\n", stdout);
     }
     return EXIT_SUCCESS;

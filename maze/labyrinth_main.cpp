@@ -2,7 +2,7 @@
 #include "labyrinth.h"
 
 #include "common/console.h"
-#include "common/eingabe.h"
+#include "common/input.h"
 #include "common/terminal_mode.h"
 
 #include <cstdint>
@@ -19,7 +19,7 @@ bool ladeLabyrinth(gitter& lab, std::int32_t& zeilen, std::int32_t& spalten) {
         std::printf("\tWie gross soll das Labyrinth werden? (zeile,spalte)\n");
         // The prompt must be visible while the program waits, also through a pipe.
         std::fflush(stdout);
-        const int ergebnis = leseGroesse(stdin, zeilen, spalten);
+        const int ergebnis = readSize(stdin, zeilen, spalten);
         if (ergebnis == EOF) {
             return false;
         }
@@ -27,7 +27,7 @@ bool ladeLabyrinth(gitter& lab, std::int32_t& zeilen, std::int32_t& spalten) {
             std::printf("\tBitte zwei ganze Zahlen durch ein Leerzeichen getrennt eingeben!\n");
             continue;
         }
-        if (zeilen > maxGroesse || spalten > maxGroesse) {
+        if (zeilen > maxBoardSize || spalten > maxBoardSize) {
             std::printf("%s", dimensionsFehler);
             continue;
         }

@@ -2,7 +2,7 @@
 #include "damenproblem.h"
 
 #include "common/console.h"
-#include "common/eingabe.h"
+#include "common/input.h"
 #include "common/terminal_mode.h"
 
 #include <cstdint>
@@ -17,7 +17,7 @@ bool frageGroesse(std::int32_t& zeilen, std::int32_t& spalten) {
         std::printf("\tBitte Dimensionen eingeben! (Zeile, Spalte)\n");
         // The prompt must be visible while the program waits, also through a pipe.
         std::fflush(stdout);
-        const int ergebnis = leseGroesse(stdin, zeilen, spalten);
+        const int ergebnis = readSize(stdin, zeilen, spalten);
         if (ergebnis == EOF) {
             return false;
         }
@@ -25,8 +25,9 @@ bool frageGroesse(std::int32_t& zeilen, std::int32_t& spalten) {
             std::printf("\tBitte zwei ganze Zahlen durch ein Leerzeichen getrennt eingeben!\n");
             continue;
         }
-        if (zeilen > maxGroesse || spalten > maxGroesse) {
-            std::printf("\tDas Brett hat hoechstens 50 x 50 Felder!\n");
+        if (zeilen > maxBoardSize || spalten > maxBoardSize) {
+            std::printf("\tDas Brett hat hoechstens %d x %d Felder!\n",
+                        static_cast<int>(maxBoardSize), static_cast<int>(maxBoardSize));
             continue;
         }
         return true;
@@ -56,8 +57,8 @@ int main() {
     std::printf("\tBitte Anzahl der Damen eingeben:\n");
     std::fflush(stdout);
     // A count that cannot be read leaves the one queen the program starts with.
-    if (leseZahl(stdin, anzahl) == 0) {
-        verwerfeZeile(stdin);
+    if (readNumber(stdin, anzahl) == 0) {
+        discardLine(stdin);
     }
 
     // Keys typed during the search would otherwise show in the board.

@@ -2,7 +2,7 @@
 #include "bubblesort-count.h"
 #include "common/console.h"
 #include "common/terminal_mode.h"
-#include "zahlendatei.h"
+#include "numberfile.h"
 
 #include <cstdio>
 
@@ -17,7 +17,7 @@ int main() {
     std::FILE* file = std::fopen("tosort.txt", "r");
     if (file != nullptr) {
         // A file without a count leaves it 0.
-        readNumber(file, &count);
+        readValue(file, &count);
         index = readValues(file, values, maxValues);
         std::fclose(file);
     }

@@ -2,7 +2,7 @@
 #include "bubblesort-time.h"
 #include "common/console.h"
 #include "common/terminal_mode.h"
-#include "zahlendatei.h"
+#include "numberfile.h"
 
 #include <cstdio>
 #include <ctime>
@@ -23,7 +23,7 @@ int main() {
     std::FILE* file = std::fopen("tosort.txt", "r");
     if (file != nullptr) {
         // A file without a count leaves it 0.
-        readNumber(file, &count);
+        readValue(file, &count);
         readStart = std::time(nullptr);
         index = readValues(file, values, maxValues);
         readEnd = std::time(nullptr);
