@@ -5,6 +5,7 @@
 
 #include "common/input.h"
 #include "common/optionen.h"
+#include "common/terminal_mode.h"
 
 #include <cctype>
 #include <cstdio>
@@ -83,15 +84,19 @@ int main(int argc, char* argv[]) {
             continue;
         }
 
+        // Keys typed during the recall would otherwise show in its pictures.
+        enterTerminalMode(terminalMode::quiet);
         std::FILE* file = std::fopen(name, "r");
         if (file == nullptr) {
             std::fputs("Fehler beim Einlesen der RauschDatei!\n", stderr);
+            leaveTerminalMode();
             continue;
         }
         probe.set(file);
         std::fclose(file);
 
         network.identify(probe);
+        leaveTerminalMode();
 
         std::fputs("Nochmal? (j/n)  : ", stdout);
         std::fflush(stdout);

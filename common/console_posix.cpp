@@ -16,13 +16,6 @@
 
 namespace {
 
-bool colorWanted() {
-    if (noColorRequested()) {
-        return false;
-    }
-    return colorForced() || isatty(STDOUT_FILENO) == 1;
-}
-
 // ---- What has to be put back ---------------------------------------------------------
 // Everything here is read by signal handlers, so it is plain data that is only ever
 // written with the signals that read it in mind: a level is filled before `depth` counts it.
@@ -316,10 +309,14 @@ void leaveTerminalMode() {
 }
 
 void setcolor(unsigned value) {
-    if (!colorWanted()) {
+    if (noColorRequested()) {
         return;
     }
-    if (isatty(STDOUT_FILENO) == 1) {
+    const bool terminal = isatty(STDOUT_FILENO) == 1;
+    if (!terminal && !colorForced()) {
+        return;
+    }
+    if (terminal) {
         if (!terminalColoured) {
             guardTerminal();
         }

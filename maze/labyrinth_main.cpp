@@ -7,6 +7,7 @@
 #include "common/optionen.h"
 #include "common/player.h"
 #include "common/screen.h"
+#include "common/terminal_mode.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -20,11 +21,14 @@ constexpr attribute titelFarbe = 0x0C;
 bool ladeLabyrinth(gitter& lab, std::int32_t& zeilen, std::int32_t& spalten) {
     for (;;) {
         std::printf("\tWie gross soll das Labyrinth werden? (zeile,spalte)\n");
+        // The prompt must be visible while the program waits, also through a pipe.
+        std::fflush(stdout);
         const int ergebnis = readSize(stdin, zeilen, spalten);
         if (ergebnis == EOF) {
             return false;
         }
         if (ergebnis == 0) {
+            std::printf("\tBitte zwei ganze Zahlen durch ein Leerzeichen getrennt eingeben!\n");
             continue;
         }
         if (zeilen > maxBoardSize || spalten > maxBoardSize) {
@@ -71,6 +75,8 @@ int main(int argc, char* argv[]) {
     }
     // The search tries every path before it gives up, which takes days on an open maze whose
     // exit is cut off; a flood fill gives the same answer at once.
+    // Keys typed during the search would otherwise show in the maze.
+    enterTerminalMode(terminalMode::quiet);
     const bool moeglich = wegMoeglich(lab, spalten, zeilen) == 1;
     bool gefunden = false;
     wegStand stand;
@@ -101,5 +107,6 @@ int main(int argc, char* argv[]) {
                                     "vom Start zum Ausgang.");
     }
     getKey();
+    leaveTerminalMode();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "common/optionen.h"
 #include "common/player.h"
 #include "common/screen.h"
+#include "common/terminal_mode.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -18,11 +19,14 @@ namespace {
 bool frageGroesse(std::int32_t& zeilen, std::int32_t& spalten) {
     for (;;) {
         std::printf("\tBitte Dimensionen eingeben! (Zeile, Spalte)\n");
+        // The prompt must be visible while the program waits, also through a pipe.
+        std::fflush(stdout);
         const int ergebnis = readSize(stdin, zeilen, spalten);
         if (ergebnis == EOF) {
             return false;
         }
         if (ergebnis == 0) {
+            std::printf("\tBitte zwei ganze Zahlen durch ein Leerzeichen getrennt eingeben!\n");
             continue;
         }
         if (zeilen > maxBoardSize || spalten > maxBoardSize) {
@@ -70,11 +74,14 @@ int main(int argc, char* argv[]) {
     init(feld, spalten, zeilen);
 
     std::printf("\tBitte Anzahl der Damen eingeben:\n");
+    std::fflush(stdout);
     // A count that cannot be read leaves the one queen the program starts with.
     if (readNumber(stdin, anzahl) == 0) {
         discardLine(stdin);
     }
 
+    // Keys typed during the search would otherwise show in the board.
+    enterTerminalMode(terminalMode::quiet);
     const bool ohneSuche = zuVieleDamen(anzahl, zeilen, spalten);
     bool gefunden = false;
     damenStand stand;
@@ -106,5 +113,6 @@ int main(int argc, char* argv[]) {
                                    : nullptr);
     }
     getKey();
+    leaveTerminalMode();
     return 0;
 }

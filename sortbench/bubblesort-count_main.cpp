@@ -2,6 +2,7 @@
 #include "bubblesort-count.h"
 #include "common/console.h"
 #include "common/optionen.h"
+#include "common/terminal_mode.h"
 #include "numberfile.h"
 
 #include <cstdio>
@@ -17,6 +18,9 @@ int main(int argc, char* argv[]) {
         return *ende;
     }
 
+    // Nothing is read from the keyboard but the final key: keys typed meanwhile must not
+    // show in the report.
+    enterTerminalMode(terminalMode::quiet);
     int values[maxValues];
     int count = 0;
     int index = 0;
@@ -34,5 +38,6 @@ int main(int argc, char* argv[]) {
     std::printf("\n %d mal unterprogramm aufgerufen\n", swapped);
 
     getKey();
+    leaveTerminalMode();
     return 0;
 }
