@@ -3,6 +3,8 @@
 #include "muster.h"
 #include "neuronet.h"
 
+#include "common/input.h"
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -20,10 +22,7 @@ enum class WordRead { ok, tooLong, endOfInput };
 // Reads one blank-separated word from standard input into `buffer`. A word longer than
 // the buffer is read to its end and dropped, so that nothing is written past the buffer.
 WordRead readWord(char (&buffer)[nameCapacity]) {
-    int c = std::getchar();
-    while (c != EOF && std::isspace(c)) {
-        c = std::getchar();
-    }
+    int c = nextNonSpace(stdin);
     if (c == EOF) {
         return WordRead::endOfInput;
     }
@@ -42,15 +41,6 @@ WordRead readWord(char (&buffer)[nameCapacity]) {
     }
     buffer[length] = '\0';
     return tooLong ? WordRead::tooLong : WordRead::ok;
-}
-
-// The next character that is not white space, or EOF.
-int readAnswer() {
-    int c = std::getchar();
-    while (c != EOF && std::isspace(c)) {
-        c = std::getchar();
-    }
-    return c;
 }
 
 } // namespace
@@ -97,7 +87,7 @@ int main() {
 
         std::fputs("Nochmal? (j/n)  : ", stdout);
         std::fflush(stdout);
-        answer = readAnswer();
+        answer = nextNonSpace(stdin);
         std::fputs("\n", stdout);
     }
     return EXIT_SUCCESS;

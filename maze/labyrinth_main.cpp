@@ -2,7 +2,7 @@
 #include "labyrinth.h"
 
 #include "common/console.h"
-#include "common/eingabe.h"
+#include "common/input.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -16,14 +16,14 @@ constexpr attribute titelFarbe = 0x0C;
 bool ladeLabyrinth(gitter& lab, std::int32_t& zeilen, std::int32_t& spalten) {
     for (;;) {
         std::printf("\tWie gross soll das Labyrinth werden? (zeile,spalte)\n");
-        const int ergebnis = leseGroesse(stdin, zeilen, spalten);
+        const int ergebnis = readSize(stdin, zeilen, spalten);
         if (ergebnis == EOF) {
             return false;
         }
         if (ergebnis == 0) {
             continue;
         }
-        if (zeilen > maxGroesse || spalten > maxGroesse) {
+        if (zeilen > maxBoardSize || spalten > maxBoardSize) {
             std::printf("%s", dimensionsFehler);
             continue;
         }

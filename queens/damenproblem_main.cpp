@@ -2,7 +2,7 @@
 #include "damenproblem.h"
 
 #include "common/console.h"
-#include "common/eingabe.h"
+#include "common/input.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -14,15 +14,16 @@ namespace {
 bool frageGroesse(std::int32_t& zeilen, std::int32_t& spalten) {
     for (;;) {
         std::printf("\tBitte Dimensionen eingeben! (Zeile, Spalte)\n");
-        const int ergebnis = leseGroesse(stdin, zeilen, spalten);
+        const int ergebnis = readSize(stdin, zeilen, spalten);
         if (ergebnis == EOF) {
             return false;
         }
         if (ergebnis == 0) {
             continue;
         }
-        if (zeilen > maxGroesse || spalten > maxGroesse) {
-            std::printf("\tDas Brett hat hoechstens 50 x 50 Felder!\n");
+        if (zeilen > maxBoardSize || spalten > maxBoardSize) {
+            std::printf("\tDas Brett hat hoechstens %d x %d Felder!\n",
+                        static_cast<int>(maxBoardSize), static_cast<int>(maxBoardSize));
             continue;
         }
         return true;
@@ -51,8 +52,8 @@ int main() {
 
     std::printf("\tBitte Anzahl der Damen eingeben:\n");
     // A count that cannot be read leaves the one queen the program starts with.
-    if (leseZahl(stdin, anzahl) == 0) {
-        verwerfeZeile(stdin);
+    if (readNumber(stdin, anzahl) == 0) {
+        discardLine(stdin);
     }
 
     if (!zuVieleDamen(anzahl, zeilen, spalten) && dame(anzahl, feld, spalten, zeilen) != 0) {

@@ -1,7 +1,7 @@
 // sortcounter: sorts the values of "tosort.txt" and tells how many exchanges it took.
 #include "bubblesort-count.h"
 #include "common/console.h"
-#include "zahlendatei.h"
+#include "numberfile.h"
 
 #include <cstdio>
 
@@ -13,7 +13,7 @@ int main() {
     std::FILE* file = std::fopen("tosort.txt", "r");
     if (file != nullptr) {
         // A file without a count leaves it 0.
-        readNumber(file, &count);
+        readValue(file, &count);
         index = readValues(file, values, maxValues);
         std::fclose(file);
     }

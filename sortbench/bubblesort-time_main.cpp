@@ -1,7 +1,7 @@
 // sorttimer: sorts "tosort.txt" into "sorted.txt" and tells how long each phase took.
 #include "bubblesort-time.h"
 #include "common/console.h"
-#include "zahlendatei.h"
+#include "numberfile.h"
 
 #include <cstdio>
 #include <ctime>
@@ -19,7 +19,7 @@ int main() {
     std::FILE* file = std::fopen("tosort.txt", "r");
     if (file != nullptr) {
         // A file without a count leaves it 0.
-        readNumber(file, &count);
+        readValue(file, &count);
         readStart = std::time(nullptr);
         index = readValues(file, values, maxValues);
         readEnd = std::time(nullptr);

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstring>
-#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -37,8 +35,8 @@ struct Labyrinth {
 // a failure shows which cell is wrong.
 std::string bild(const Labyrinth& l) {
     std::string text;
-    for (int y = 0; y < maxGroesse; ++y) {
-        for (int x = 0; x < maxGroesse; ++x) {
+    for (int y = 0; y < maxBoardSize; ++y) {
+        for (int x = 0; x < maxBoardSize; ++x) {
             const std::int32_t z = l.lab[y][x];
             text += z == weg ? 'o' : z == markiert ? '*' : static_cast<char>('0' + z);
         }

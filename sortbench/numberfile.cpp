@@ -1,13 +1,13 @@
-#include "zahlendatei.h"
+#include "numberfile.h"
 
-#include "common/eingabe.h"
+#include "common/input.h"
 
 #include <cstdint>
 
-int readNumber(std::FILE* file, int* value) {
+int readValue(std::FILE* file, int* value) {
     std::int32_t number = 0;
     bool tooBig = false;
-    const int result = leseZahl(file, number, &tooBig);
+    const int result = readNumber(file, number, &tooBig);
     if (result != 1) {
         return result;
     }
@@ -21,7 +21,7 @@ int readNumber(std::FILE* file, int* value) {
 
 int readValues(std::FILE* file, int values[], int capacity) {
     int index = 0;
-    while (index < capacity && readNumber(file, &values[index]) == 1) {
+    while (index < capacity && readValue(file, &values[index]) == 1) {
         ++index;
     }
     return index;

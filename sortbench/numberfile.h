@@ -7,10 +7,10 @@
 // How many values the sorters keep; numgen writes exactly this many.
 constexpr int maxValues = 10000;
 
-// Reads the next integer the way "%d" does: white space skipped, an optional sign, digits.
-// Returns 1 when *value was set, EOF at the end of the file, and 0 when the next item is
-// not a number or does not fit an int (which "%d" would store as garbage).
-int readNumber(std::FILE* file, int* value);
+// Reads the next number as readNumber of common/input.h does. Returns 1 when *value was set.
+// Returns EOF at the end of the file. Returns 0 when the next item is not a number or does
+// not fit an int; *value is then left as it was.
+int readValue(std::FILE* file, int* value);
 
 // Reads values into values[0] to values[capacity - 1] until the end of the file, the first
 // item that is not a number, or the capacity, whichever comes first. Returns how many were

@@ -1,5 +1,5 @@
 #include "common/testing/scratch.h"
-#include "zahlendatei.h"
+#include "numberfile.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ struct ReaderCase {
     const char* name;
     std::string text;
     int capacity;
-    int countResult; // what readNumber returns for the count
+    int countResult; // what readValue returns for the count
     int count;
     std::vector<int> values;
 };
@@ -27,16 +27,16 @@ void PrintTo(const ReaderCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ZahlendateiReader : public testing::TestWithParam<ReaderCase> {};
+class NumberfileReader : public testing::TestWithParam<ReaderCase> {};
 
-TEST_P(ZahlendateiReader, ReadsCountThenValuesUpToTheFirstNonNumberOrTheCapacity) {
+TEST_P(NumberfileReader, ReadsCountThenValuesUpToTheFirstNonNumberOrTheCapacity) {
     const ReaderCase& c = GetParam();
     // The bytes as given, read in text mode as the programs open "tosort.txt".
     ScratchFile file(c.text, FileMode::text);
     ASSERT_NE(file.get(), nullptr);
 
     int count = 0;
-    EXPECT_EQ(readNumber(file, &count), c.countResult);
+    EXPECT_EQ(readValue(file, &count), c.countResult);
     EXPECT_EQ(count, c.count);
 
     std::vector<int> storage(static_cast<std::size_t>(c.capacity + guardEntries), untouched);
@@ -50,7 +50,7 @@ TEST_P(ZahlendateiReader, ReadsCountThenValuesUpToTheFirstNonNumberOrTheCapacity
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    NumberFiles, ZahlendateiReader,
+    NumberFiles, NumberfileReader,
     testing::Values(
         ReaderCase{"Canonical", "5\n\n3\n1\n4\n1\n5\n", 10, 1, 5, {3, 1, 4, 1, 5}},
         ReaderCase{"SeveralOnALine", "4\n\n1 2\t3   4\n", 10, 1, 4, {1, 2, 3, 4}},
@@ -79,19 +79,19 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"BinaryBytes", std::string("3\n5\n\0\x01\x7f\xfe", 8), 10, 1, 3, {5}}),
     testing::PrintToStringParamName());
 
-TEST(ZahlendateiReader, FailedReadLeavesTheTargetUnchanged) {
+TEST(NumberfileReader, FailedReadLeavesTheTargetUnchanged) {
     ScratchFile file("x", FileMode::text);
     ASSERT_NE(file.get(), nullptr);
     int value = 42;
-    EXPECT_EQ(readNumber(file, &value), 0);
+    EXPECT_EQ(readValue(file, &value), 0);
     EXPECT_EQ(value, 42);
 }
 
-TEST(ZahlendateiReader, ItemThatIsNotANumberStaysInTheFile) {
+TEST(NumberfileReader, ItemThatIsNotANumberStaysInTheFile) {
     ScratchFile file("12x", FileMode::text);
     ASSERT_NE(file.get(), nullptr);
     int value = 0;
-    EXPECT_EQ(readNumber(file, &value), 1);
+    EXPECT_EQ(readValue(file, &value), 1);
     EXPECT_EQ(value, 12);
     EXPECT_EQ(std::getc(file), 'x');
 }
@@ -106,13 +106,13 @@ void PrintTo(const CountCase& c, std::ostream* os) {
     *os << "count " << c.count << ", read " << c.read;
 }
 
-class ZahlendateiCount : public testing::TestWithParam<CountCase> {};
+class NumberfileCount : public testing::TestWithParam<CountCase> {};
 
-TEST_P(ZahlendateiCount, CountIsLimitedToTheValuesRead) {
+TEST_P(NumberfileCount, CountIsLimitedToTheValuesRead) {
     EXPECT_EQ(usableCount(GetParam().count, GetParam().read), GetParam().usable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, ZahlendateiCount,
+INSTANTIATE_TEST_SUITE_P(Counts, NumberfileCount,
                          testing::Values(CountCase{3, 5, 3},             // fewer than read
                                          CountCase{5, 5, 5},             // as many as read
                                          CountCase{8, 5, 5},             // more than read
