@@ -4,6 +4,7 @@
 #include "neuronet.h"
 
 #include "common/input.h"
+#include "common/terminal_mode.h"
 
 #include <cctype>
 #include <cstdio>
@@ -75,15 +76,19 @@ int main() {
             continue;
         }
 
+        // Keys typed during the recall would otherwise show in its pictures.
+        enterTerminalMode(terminalMode::quiet);
         std::FILE* file = std::fopen(name, "r");
         if (file == nullptr) {
             std::fputs("Fehler beim Einlesen der RauschDatei!\n", stderr);
+            leaveTerminalMode();
             continue;
         }
         probe.set(file);
         std::fclose(file);
 
         network.identify(probe);
+        leaveTerminalMode();
 
         std::fputs("Nochmal? (j/n)  : ", stdout);
         std::fflush(stdout);

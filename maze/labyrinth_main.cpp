@@ -3,6 +3,7 @@
 
 #include "common/console.h"
 #include "common/input.h"
+#include "common/terminal_mode.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -16,11 +17,14 @@ constexpr attribute titelFarbe = 0x0C;
 bool ladeLabyrinth(gitter& lab, std::int32_t& zeilen, std::int32_t& spalten) {
     for (;;) {
         std::printf("\tWie gross soll das Labyrinth werden? (zeile,spalte)\n");
+        // The prompt must be visible while the program waits, also through a pipe.
+        std::fflush(stdout);
         const int ergebnis = readSize(stdin, zeilen, spalten);
         if (ergebnis == EOF) {
             return false;
         }
         if (ergebnis == 0) {
+            std::printf("\tBitte zwei ganze Zahlen durch ein Leerzeichen getrennt eingeben!\n");
             continue;
         }
         if (zeilen > maxBoardSize || spalten > maxBoardSize) {
@@ -51,9 +55,12 @@ int main() {
     }
     // The search tries every path before it gives up, which takes days on an open maze whose
     // exit is cut off; a flood fill gives the same answer at once.
+    // Keys typed during the search would otherwise show in the maze.
+    enterTerminalMode(terminalMode::quiet);
     if (wegMoeglich(lab, spalten, zeilen) != 1 || sucheWeg(lab, spalten, zeilen, 0, 0) != 1) {
         std::printf("\tIch hab mich verlaufen und kann leider keinen Weg hinaus finden\n");
     }
     getKey();
+    leaveTerminalMode();
     return 0;
 }

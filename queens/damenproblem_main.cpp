@@ -3,6 +3,7 @@
 
 #include "common/console.h"
 #include "common/input.h"
+#include "common/terminal_mode.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -14,11 +15,14 @@ namespace {
 bool frageGroesse(std::int32_t& zeilen, std::int32_t& spalten) {
     for (;;) {
         std::printf("\tBitte Dimensionen eingeben! (Zeile, Spalte)\n");
+        // The prompt must be visible while the program waits, also through a pipe.
+        std::fflush(stdout);
         const int ergebnis = readSize(stdin, zeilen, spalten);
         if (ergebnis == EOF) {
             return false;
         }
         if (ergebnis == 0) {
+            std::printf("\tBitte zwei ganze Zahlen durch ein Leerzeichen getrennt eingeben!\n");
             continue;
         }
         if (zeilen > maxBoardSize || spalten > maxBoardSize) {
@@ -51,16 +55,20 @@ int main() {
     init(feld, spalten, zeilen);
 
     std::printf("\tBitte Anzahl der Damen eingeben:\n");
+    std::fflush(stdout);
     // A count that cannot be read leaves the one queen the program starts with.
     if (readNumber(stdin, anzahl) == 0) {
         discardLine(stdin);
     }
 
+    // Keys typed during the search would otherwise show in the board.
+    enterTerminalMode(terminalMode::quiet);
     if (!zuVieleDamen(anzahl, zeilen, spalten) && dame(anzahl, feld, spalten, zeilen) != 0) {
         ausgabe(feld, spalten, zeilen);
     } else {
         std::printf("nicht moeglich die Damen unter zu bringen\n");
     }
     getKey();
+    leaveTerminalMode();
     return 0;
 }

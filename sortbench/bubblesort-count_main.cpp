@@ -1,11 +1,15 @@
 // sortcounter: sorts the values of "tosort.txt" and tells how many exchanges it took.
 #include "bubblesort-count.h"
 #include "common/console.h"
+#include "common/terminal_mode.h"
 #include "numberfile.h"
 
 #include <cstdio>
 
 int main() {
+    // Nothing is read from the keyboard but the final key: keys typed meanwhile must not
+    // show in the report.
+    enterTerminalMode(terminalMode::quiet);
     int values[maxValues];
     int count = 0;
     int index = 0;
@@ -23,5 +27,6 @@ int main() {
     std::printf("\n %d mal unterprogramm aufgerufen\n", swapped);
 
     getKey();
+    leaveTerminalMode();
     return 0;
 }

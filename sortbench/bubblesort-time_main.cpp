@@ -1,12 +1,16 @@
 // sorttimer: sorts "tosort.txt" into "sorted.txt" and tells how long each phase took.
 #include "bubblesort-time.h"
 #include "common/console.h"
+#include "common/terminal_mode.h"
 #include "numberfile.h"
 
 #include <cstdio>
 #include <ctime>
 
 int main() {
+    // Nothing is read from the keyboard but the final key: keys typed meanwhile must not
+    // show in the report.
+    enterTerminalMode(terminalMode::quiet);
     int values[maxValues];
     int count = 0;
     int index = 0;
@@ -52,5 +56,6 @@ int main() {
     std::printf("Insgesammt: %f sec\n", std::difftime(runEnd, runStart));
 
     getKey();
+    leaveTerminalMode();
     return 0;
 }
