@@ -3,8 +3,9 @@
 
 #include <cstdio>
 
-// How many values numgen draws; the count line says the same.
+// How many values numgen draws unless told otherwise; the count line says the same.
 constexpr int numberCount = 10000;
 
-// Writes the count line, the empty line and numberCount values of rand, each as drawn.
-void writeRandomNumbers(std::FILE* file);
+// Writes the count line, the empty line and the first `count` values of rand, each as
+// drawn; a smaller file thus starts like the full one.
+void writeRandomNumbers(std::FILE* file, int count = numberCount);

@@ -24,7 +24,7 @@ class ZufallszahlenTest : public testing::Test {
   protected:
     // Writes numgen's file and opens it again for reading in text mode. Named after the
     // test, as tests run in parallel.
-    static std::FILE* writtenFile() {
+    static std::FILE* writtenFile(int count = numberCount) {
         const std::string name =
             std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".txt";
         std::FILE* out = std::fopen(name.c_str(), "w");
@@ -32,7 +32,7 @@ class ZufallszahlenTest : public testing::Test {
             return nullptr;
         }
         std::srand(1); // as unseeded, whatever an earlier test drew
-        writeRandomNumbers(out);
+        writeRandomNumbers(out, count);
         std::fclose(out);
         return std::fopen(name.c_str(), "r");
     }
@@ -98,6 +98,28 @@ TEST_F(ZufallszahlenTest, ReaderTakesTheCountAndAllValuesInOrder) {
 
     EXPECT_EQ(values, randSequence());
     EXPECT_EQ(usableCount(count, 10000), 10000);
+}
+
+TEST_F(ZufallszahlenTest, SmallerFileHoldsTheFirstValuesOfTheSameSequence) {
+    const std::vector<int> expected = randSequence();
+    for (const int count : {1, 5, 9999}) {
+        SCOPED_TRACE(count);
+        std::FILE* file = writtenFile(count);
+        ASSERT_NE(file, nullptr);
+        bool endsWithLineEnd = false;
+        const std::vector<std::string> content = lines(file, endsWithLineEnd);
+        std::fclose(file);
+
+        ASSERT_EQ(content.size(), static_cast<std::size_t>(count) + 2);
+        EXPECT_TRUE(endsWithLineEnd);
+        EXPECT_EQ(content[0], std::to_string(count));
+        EXPECT_EQ(content[1], "");
+        for (int i = 0; i < count; ++i) {
+            ASSERT_EQ(content[static_cast<std::size_t>(i) + 2],
+                      std::to_string(expected[static_cast<std::size_t>(i)]))
+                << "value " << i;
+        }
+    }
 }
 
 } // namespace
