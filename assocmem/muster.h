@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 class muster {
   public:
@@ -14,6 +15,9 @@ class muster {
     int compare_to(const muster& other) const;
     void set(std::FILE* file);
     void print() const;
+    // The same picture with the cells marked whose entry in `markiert` is true: such a
+    // cell keeps its background (white or dark) and shows a star and its digit in red.
+    void print(const std::vector<bool>& markiert) const;
 
     int konvert_bin_to_bip(int x) const;
     int konvert_bip_to_bin(int x) const;
@@ -31,3 +35,6 @@ class muster {
     int* values;
     bool allocationFailed = false;
 };
+
+// The number of cells in which two pictures of the same size differ.
+int abstand(const muster& a, const muster& b);
