@@ -381,6 +381,50 @@ TEST(MengeTest, OutputReturnsItsStream) {
     EXPECT_EQ(os.str(), "M = { 1 }\nM = {  }\n");
 }
 
+struct InnenansichtCase {
+    const char* name;
+    std::function<menge()> erzeugen;
+    const char* zeile;
+};
+
+void PrintTo(const InnenansichtCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MengeInnenansichtTest : public testing::TestWithParam<InnenansichtCase> {};
+
+TEST_P(MengeInnenansichtTest, ShowsCountCapacitySlotsAndFreeSlots) {
+    EXPECT_EQ(innenansicht("erste", GetParam().erzeugen()), GetParam().zeile);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, MengeInnenansichtTest,
+    testing::Values(InnenansichtCase{"EmptyDefault", [] { return menge(); },
+                                     "erste: anzahl 0, kapazitaet 1, elemente [| 1 frei]\n"},
+                    InnenansichtCase{"EmptySized", [] { return menge(2); },
+                                     "erste: anzahl 0, kapazitaet 2, elemente [| 2 frei]\n"},
+                    InnenansichtCase{"Full",
+                                     [] {
+                                         return mengeAus({4, -2, 9});
+                                     },
+                                     "erste: anzahl 3, kapazitaet 3, elemente [4 -2 9 | 0 frei]\n"},
+                    InnenansichtCase{"RoomToSpare",
+                                     [] {
+                                         return mengeMitKapazitaet({1, 2, 3}, 10);
+                                     },
+                                     "erste: anzahl 3, kapazitaet 10, elemente [1 2 3 | 7 frei]\n"},
+                    InnenansichtCase{"OrderAfterRemoval",
+                                     [] {
+                                         return mengeAus({5, 6, 7}) - 5;
+                                     },
+                                     "erste: anzahl 2, kapazitaet 3, elemente [7 6 | 1 frei]\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MengeTest, InnenansichtNamesTheSetItIsGiven) {
+    EXPECT_EQ(innenansicht("zweite", menge(2)),
+              "zweite: anzahl 0, kapazitaet 2, elemente [| 2 frei]\n");
+}
+
 struct InputCase {
     const char* name;
     int kapazitaet; // of the set read into
