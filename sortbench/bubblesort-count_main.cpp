@@ -2,6 +2,7 @@
 #include "bubblesort-count.h"
 #include "common/console.h"
 #include "common/optionen.h"
+#include "sortbeobachtung.h"
 #include "zahlendatei.h"
 
 #include <cstdio>
@@ -13,6 +14,9 @@ int main(int argc, char* argv[]) {
         "Tauschfunktion aufgerufen wurde.",
         "Liest \"tosort.txt\" (von numgen geschrieben) im aktuellen Ordner; schreibt keine "
         "Dateien."};
+    SortOptionen sehen;
+    sortOptionenAnmelden(optionen, sehen,
+                         "das Sortieren zeigen: Balken im Terminal, sonst eine Zeile je Schritt");
     if (const auto ende = optionen.lies(argc, argv)) {
         return *ende;
     }
@@ -28,10 +32,20 @@ int main(int argc, char* argv[]) {
         index = readValues(file, values, maxValues);
         std::fclose(file);
     }
+    sehen.zeigen = sehen.zeigen || sehen.schritt;
     // Only values that were read are ever sorted.
-    bubblesort(values, usableCount(count, index));
+    count = usableCount(count, index);
+    SortBeobachtung beobachtung(sehen.zeigen ? stdout : nullptr, nullptr);
+    if (sehen.zeigen || sehen.zaehlen) {
+        bubblesort(values, count, beobachtung);
+    } else {
+        bubblesort(values, count);
+    }
 
     std::printf("\n %d mal unterprogramm aufgerufen\n", swapped);
+    if (sehen.zaehlen) {
+        std::fputs(zaehlungZeilen(beobachtung.zaehlung()).c_str(), stdout);
+    }
 
     getKey();
     return 0;

@@ -2,6 +2,7 @@
 #include "bubblesort-time.h"
 #include "common/console.h"
 #include "common/optionen.h"
+#include "sortbeobachtung.h"
 #include "zahlendatei.h"
 
 #include <cstdio>
@@ -11,9 +12,13 @@ int main(int argc, char* argv[]) {
     befehlszeile optionen{
         "sorttimer",
         "Sortiert die Zahlen aus \"tosort.txt\" mit Bubblesort und zeigt, wie viele Sekunden\n"
-        "Einlesen, Sortieren, Schreiben und der ganze Lauf gedauert haben.",
+        "Einlesen, Sortieren, Schreiben und der ganze Lauf gedauert haben. Mit --zeigen\n"
+        "oder --schritt zaehlt das Zuschauen zur Zeit des Sortierens.",
         "Liest \"tosort.txt\" (von numgen geschrieben) und schreibt die sortierten Zahlen\n"
         "nach \"sorted.txt\", beide im aktuellen Ordner."};
+    SortOptionen sehen;
+    sortOptionenAnmelden(optionen, sehen,
+                         "das Sortieren zeigen: Balken im Terminal, sonst eine Zeile je Schritt");
     if (const auto ende = optionen.lies(argc, argv)) {
         return *ende;
     }
@@ -39,8 +44,15 @@ int main(int argc, char* argv[]) {
     // Only values that were read are ever sorted or written.
     count = usableCount(count, index);
 
+    sehen.zeigen = sehen.zeigen || sehen.schritt;
+    SortBeobachtung beobachtung(sehen.zeigen ? stdout : nullptr, nullptr);
+
     const std::time_t sortStart = std::time(nullptr);
-    bubblesort(values, count);
+    if (sehen.zeigen || sehen.zaehlen) {
+        bubblesort(values, count, beobachtung);
+    } else {
+        bubblesort(values, count);
+    }
     const std::time_t sortEnd = std::time(nullptr);
     std::time_t writeStart = sortEnd;
     std::time_t writeEnd = sortEnd;
@@ -61,6 +73,9 @@ int main(int argc, char* argv[]) {
     std::printf("Sortieren: %f sec\n", std::difftime(sortEnd, sortStart));
     std::printf("Schreiben: %f sec\n", std::difftime(writeEnd, writeStart));
     std::printf("Insgesammt: %f sec\n", std::difftime(runEnd, runStart));
+    if (sehen.zaehlen) {
+        std::fputs(zaehlungZeilen(beobachtung.zaehlung()).c_str(), stdout);
+    }
 
     getKey();
     return 0;

@@ -2,8 +2,23 @@
 // lines that --zeigen writes when no terminal shows the bars.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
+
+class befehlszeile;
+
+// The options both sorters take for watching their sort.
+struct SortOptionen {
+    bool zeigen = false;
+    bool schritt = false;
+    bool zaehlen = false;
+    std::int32_t tempo = 100;
+};
+
+// Declares --zeigen, --schritt, --tempo=MS and --zaehlen; `zeigenHilfe` is the help line of
+// --zeigen, which sorttimer extends.
+void sortOptionenAnmelden(befehlszeile& optionen, SortOptionen& ziel, const char* zeigenHilfe);
 
 // Told of every step of a watched sort. Positions are array indices, counted from 0.
 class SortBeobachter {
