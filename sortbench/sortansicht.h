@@ -1,0 +1,57 @@
+// The bubblesort as bars on the terminal (--zeigen, --schritt): one column per value, the
+// pair being compared or exchanged marked, the part already in its final place in another
+// colour, and under the bars a panel with the pass, the pair, the counts so far and the
+// sort in pseudo-code with the current line marked.
+#pragma once
+
+#include "common/console.h"
+#include "sortbeobachtung.h"
+
+#include <string>
+#include <vector>
+
+// One step of the sort as the view keeps it, with the counts as they were after it.
+struct SortSchritt {
+    enum class Art { aufruf, vergleich, tausch };
+    Art art;
+    int i; // the pair, as array indices (an aufruf has none)
+    int j;
+    int ebene;  // the pass: the depth of the call of bubblesort, from 1
+    int anzahl; // how many values that call sorts
+    SortZaehlung zaehlung;
+};
+
+// What a column of the picture stands for, by its colour and its mark under the bars.
+enum class Rolle { offen, verglichen, getauscht, fertig };
+
+// The role of value `index` in the picture of step `schritt` (nullptr: before the first
+// step, when nothing is in its final place yet).
+Rolle rolle(int index, const SortSchritt* schritt);
+
+// The mark under a column ('^' compared, 'x' exchanged, '=' in its final place) and its
+// colour, so the picture reads without colours too.
+char markierung(Rolle rolle);
+attribute farbe(Rolle rolle);
+
+// The height of a bar from 1 to `hoehe`, the smallest value 1 and the largest `hoehe`.
+int balkenHoehe(int wert, int kleinster, int groesster, int hoehe);
+
+// The six lines of pseudo-code, and which of them the step stands on.
+const std::vector<std::string>& pseudoCode();
+int aktuelleZeile(const SortSchritt* schritt);
+
+// The panel under the bars: the pass, the step in words, the pair and the counts, an
+// empty line, and the pseudo-code with "> " before the current line.
+std::vector<std::string> tafel(const SortSchritt* schritt);
+
+// Rows of the picture besides the bars: the line of marks and the panel.
+int tafelZeilen();
+
+// The smallest bars that are still worth looking at.
+constexpr int kleinsteBalkenHoehe = 4;
+// Columns the panel needs.
+constexpr int tafelBreite = 48;
+
+// The one line said when the window has fewer columns than there are values, naming the
+// way to a smaller file.
+std::string zuVieleWerte(int anzahl, int spalten);
