@@ -1,5 +1,5 @@
 #include "bubblesort-time.h"
-#include "common/testing/temporary_file.h"
+#include "common/testing/scratch.h"
 #include "sortbeobachtung.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +12,9 @@
 namespace {
 
 // Everything written into a scratch file, read back from its start.
-std::string contentOf(std::FILE* file) {
+std::string contentOf(ScratchFile& file) {
     std::rewind(file);
-    std::string text;
-    for (int c = std::getc(file); c != EOF; c = std::getc(file)) {
-        text += static_cast<char>(c);
-    }
-    return text;
+    return file.rest();
 }
 
 std::size_t linesStartingWith(const std::string& text, const std::string& word) {
@@ -45,8 +41,8 @@ class Aufzeichnung : public SortBeobachter {
 };
 
 TEST(SortBeobachtung, TracesThreeOneTwoStepByStepWithPositionsFromOne) {
-    std::FILE* trace = temporaryFile();
-    ASSERT_NE(trace, nullptr);
+    ScratchFile trace;
+    ASSERT_NE(trace.get(), nullptr);
     Aufzeichnung view;
     SortBeobachtung watch(trace, &view);
     int values[] = {3, 1, 2};
@@ -59,7 +55,6 @@ TEST(SortBeobachtung, TracesThreeOneTwoStepByStepWithPositionsFromOne) {
                                 "vergleichen 2 3\n"
                                 "tauschen 2 3\n"
                                 "vergleichen 1 2\n");
-    std::fclose(trace);
     EXPECT_EQ(view.text, "durchlauf 1 3\n"
                          "vergleichen 1 2\n"
                          "tauschen 1 2\n"
@@ -88,19 +83,18 @@ void PrintTo(const CostCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class SortBeobachtungCost : public testing::TestWithParam<CostCase> {};
+class SortBeobachtungCounts : public testing::TestWithParam<CostCase> {};
 
 // Comparisons are n(n-1)/2 whatever the order, swaps are the inversions, passes the calls
 // of bubblesort (n of them, or the one call that finds nothing to sort); the trace shows
 // one line per comparison and per swap.
-TEST_P(SortBeobachtungCost, CountsAgreeWithTheTraceAndWithTheFormula) {
-    std::FILE* trace = temporaryFile();
-    ASSERT_NE(trace, nullptr);
+TEST_P(SortBeobachtungCounts, CountsAgreeWithTheTraceAndWithTheFormula) {
+    ScratchFile trace;
+    ASSERT_NE(trace.get(), nullptr);
     SortBeobachtung watch(trace, nullptr);
     std::vector<int> values = GetParam().values;
     bubblesort(values.data(), static_cast<int>(values.size()), watch);
     const std::string text = contentOf(trace);
-    std::fclose(trace);
 
     EXPECT_EQ(watch.zaehlung().vergleiche, GetParam().comparisons);
     EXPECT_EQ(watch.zaehlung().vertauschungen, GetParam().swaps);
@@ -110,14 +104,14 @@ TEST_P(SortBeobachtungCost, CountsAgreeWithTheTraceAndWithTheFormula) {
     EXPECT_EQ(linesStartingWith(text, "tauschen "), static_cast<std::size_t>(GetParam().swaps));
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, SortBeobachtungCost,
+INSTANTIATE_TEST_SUITE_P(Inputs, SortBeobachtungCounts,
                          testing::Values(CostCase{"Empty", {}, 0, 0, 1},
                                          CostCase{"One", {4}, 0, 0, 1},
                                          CostCase{"Ascending", {1, 2, 3, 4, 5}, 10, 0, 5},
                                          CostCase{"Descending", {5, 4, 3, 2, 1}, 10, 10, 5},
                                          CostCase{"AllEqual", {7, 7, 7, 7}, 6, 0, 4},
                                          CostCase{"Repeats", {2, 9, 2, 0, 9, 2}, 15, 6, 6}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::PrintToStringParamName());
 
 TEST(SortBeobachtung, CountLinesAreExactDecimalNumbers) {
     SortZaehlung zaehlung;
