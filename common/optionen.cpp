@@ -59,6 +59,10 @@ void befehlszeile::zahl(const char* name, const char* wertName, const char* hilf
     optionen_.push_back({name, wertName, hilfe, kleinste, groesste, nullptr, &ziel});
 }
 
+void befehlszeile::abschnitt(const char* titel, const char* text) {
+    abschnitte_ += "\n" + std::string(titel) + ":\n" + zeilenEinruecken(text, "  ");
+}
+
 std::string befehlszeile::hilfeText() const {
     std::vector<hilfeZeile> zeilen{
         {"-h, --hilfe, --help", "diese Hilfe zeigen und beenden"},
@@ -92,8 +96,8 @@ std::string befehlszeile::hilfeText() const {
     };
 
     return "Aufruf: " + programm_ + " [OPTION]...\n" + zeilenEinruecken(zweck_, "") +
-           "\nOptionen:\n" + spalten(zeilen) + "\nDateien:\n" + zeilenEinruecken(dateien_, "  ") +
-           "\nUmgebung:\n" + spalten(umgebung);
+           "\nOptionen:\n" + spalten(zeilen) + abschnitte_ + "\nDateien:\n" +
+           zeilenEinruecken(dateien_, "  ") + "\nUmgebung:\n" + spalten(umgebung);
 }
 
 int befehlszeile::fehlerMelden(std::FILE* fehler, const std::string& text) const {
