@@ -2,10 +2,13 @@
 #include "bubblesort-count.h"
 #include "common/console.h"
 #include "common/optionen.h"
+#include "common/screen.h"
+#include "sortansicht.h"
 #include "sortbeobachtung.h"
 #include "zahlendatei.h"
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char* argv[]) {
     befehlszeile optionen{
@@ -32,14 +35,29 @@ int main(int argc, char* argv[]) {
         index = readValues(file, values, maxValues);
         std::fclose(file);
     }
-    sehen.zeigen = sehen.zeigen || sehen.schritt;
     // Only values that were read are ever sorted.
     count = usableCount(count, index);
-    SortBeobachtung beobachtung(sehen.zeigen ? stdout : nullptr, nullptr);
+
+    sehen.zeigen = sehen.zeigen || sehen.schritt;
+    const bool bilder = sehen.zeigen && onTerminal();
+    if (bilder && !balkenPassen(count)) {
+        return aufrufFehler;
+    }
+    // Without a terminal every step is a line of the trace.
+    SortBeobachtung beobachtung(sehen.zeigen && !bilder ? stdout : nullptr, nullptr);
+    std::optional<SortZuschauer> zuschauer;
+    if (bilder) {
+        zuschauer.emplace(values, count, beobachtung.zaehlung(),
+                          playerSettings{sehen.schritt, sehen.tempo});
+        beobachtung.zuschauen(&*zuschauer);
+    }
     if (sehen.zeigen || sehen.zaehlen) {
         bubblesort(values, count, beobachtung);
     } else {
         bubblesort(values, count);
+    }
+    if (zuschauer) {
+        zuschauer->ende();
     }
 
     std::printf("\n %d mal unterprogramm aufgerufen\n", swapped);

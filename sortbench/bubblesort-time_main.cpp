@@ -2,11 +2,14 @@
 #include "bubblesort-time.h"
 #include "common/console.h"
 #include "common/optionen.h"
+#include "common/screen.h"
+#include "sortansicht.h"
 #include "sortbeobachtung.h"
 #include "zahlendatei.h"
 
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 int main(int argc, char* argv[]) {
     befehlszeile optionen{
@@ -45,13 +48,28 @@ int main(int argc, char* argv[]) {
     count = usableCount(count, index);
 
     sehen.zeigen = sehen.zeigen || sehen.schritt;
-    SortBeobachtung beobachtung(sehen.zeigen ? stdout : nullptr, nullptr);
+    const bool bilder = sehen.zeigen && onTerminal();
+    if (bilder && !balkenPassen(count)) {
+        return aufrufFehler;
+    }
+    // Without a terminal every step is a line of the trace.
+    SortBeobachtung beobachtung(sehen.zeigen && !bilder ? stdout : nullptr, nullptr);
+    std::optional<SortZuschauer> zuschauer;
 
+    // Watching is part of the sort phase: its figure includes the time on the screen.
     const std::time_t sortStart = std::time(nullptr);
+    if (bilder) {
+        zuschauer.emplace(values, count, beobachtung.zaehlung(),
+                          playerSettings{sehen.schritt, sehen.tempo});
+        beobachtung.zuschauen(&*zuschauer);
+    }
     if (sehen.zeigen || sehen.zaehlen) {
         bubblesort(values, count, beobachtung);
     } else {
         bubblesort(values, count);
+    }
+    if (zuschauer) {
+        zuschauer->ende();
     }
     const std::time_t sortEnd = std::time(nullptr);
     std::time_t writeStart = sortEnd;

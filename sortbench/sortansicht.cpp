@@ -1,6 +1,8 @@
 #include "sortansicht.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -141,7 +143,110 @@ int tafelZeilen() {
 }
 
 std::string zuVieleWerte(int anzahl, int spalten) {
-    return "Zu viele Zahlen fuer das Fenster: " + std::to_string(anzahl) + " Werte, aber nur " +
-           std::to_string(spalten) + " Spalten; eine kleinere Datei schreibt numgen --anzahl=" +
-           std::to_string(std::max(spalten, 1)) + "\n";
+    return "Zu viele Werte fuer " + std::to_string(spalten) + " Spalten (" +
+           std::to_string(anzahl) + "): numgen --anzahl=" + std::to_string(std::max(spalten, 1)) +
+           " schreibt eine kleinere Datei\n";
+}
+
+bool balkenPassen(int anzahl) {
+    const int spalten = terminalSize().columns;
+    if (spalten == 0 || anzahl <= spalten) {
+        return true;
+    }
+    std::fputs(zuVieleWerte(anzahl, spalten).c_str(), stderr);
+    return false;
+}
+
+SortZuschauer::SortZuschauer(const int werte[], int anzahl, const SortZaehlung& zaehlung,
+                             playerSettings einstellungen)
+    : bild_(werte, werte + std::max(anzahl, 0)), zaehlung_(zaehlung), anzahl_(anzahl) {
+    if (!bild_.empty()) {
+        kleinster_ = *std::min_element(bild_.begin(), bild_.end());
+        groesster_ = *std::max_element(bild_.begin(), bild_.end());
+    }
+    playerView<SortSchritt>& ansicht = *this;
+    spieler_.emplace(einstellungen, ansicht);
+}
+
+void SortZuschauer::durchlauf(int ebene, int anzahl) {
+    ebene_ = ebene;
+    anzahl_ = anzahl;
+    melden(SortSchritt::Art::aufruf, 0, 0);
+}
+
+void SortZuschauer::vergleichen(int i, int j) {
+    melden(SortSchritt::Art::vergleich, i, j);
+}
+
+void SortZuschauer::tauschen(int i, int j) {
+    melden(SortSchritt::Art::tausch, i, j);
+}
+
+void SortZuschauer::ende() {
+    spieler_->finish();
+}
+
+void SortZuschauer::melden(SortSchritt::Art art, int i, int j) {
+    spieler_->step(SortSchritt{art, i, j, ebene_, anzahl_, zaehlung_});
+}
+
+void SortZuschauer::forward(const SortSchritt& schritt) {
+    if (schritt.art == SortSchritt::Art::tausch) {
+        std::swap(bild_[static_cast<std::size_t>(schritt.i)],
+                  bild_[static_cast<std::size_t>(schritt.j)]);
+    }
+}
+
+void SortZuschauer::back(const SortSchritt& schritt) {
+    // An exchange undone is the same exchange once more.
+    forward(schritt);
+}
+
+windowSize SortZuschauer::size() const {
+    return {std::max(static_cast<int>(bild_.size()), tafelBreite),
+            kleinsteBalkenHoehe + tafelZeilen()};
+}
+
+void SortZuschauer::draw(const playerState& zustand, const SortSchritt* aktuell) {
+    windowSize fenster = terminalSize();
+    if (fenster.rows == 0) {
+        fenster = {80, 24};
+    }
+    const int hoehe =
+        std::max(kleinsteBalkenHoehe, fenster.rows - stepControls::ownRows - tafelZeilen());
+    const int anzahl = static_cast<int>(bild_.size());
+
+    std::vector<Rolle> rollen;
+    for (int x = 0; x < anzahl; ++x) {
+        rollen.push_back(rolle(x, aktuell));
+    }
+    // Row by row from the top; the colour changes only where the role does.
+    for (int zeile = 0; zeile < hoehe; ++zeile) {
+        attribute jetzt = normalAttribute;
+        for (int x = 0; x < anzahl; ++x) {
+            const bool voll = balkenHoehe(bild_[static_cast<std::size_t>(x)], kleinster_,
+                                          groesster_, hoehe) >= hoehe - zeile;
+            const attribute gewuenscht =
+                voll ? farbe(rollen[static_cast<std::size_t>(x)]) : normalAttribute;
+            if (gewuenscht != jetzt) {
+                setcolor(gewuenscht);
+                jetzt = gewuenscht;
+            }
+            std::fputc(voll ? '#' : ' ', stdout);
+        }
+        if (jetzt != normalAttribute) {
+            setcolor(normalAttribute);
+        }
+        zustand.screen->endLine();
+    }
+    std::string marken;
+    for (const Rolle r : rollen) {
+        marken += markierung(r);
+    }
+    std::fputs(marken.c_str(), stdout);
+    zustand.screen->endLine();
+    for (const std::string& zeile : tafel(aktuell)) {
+        std::fputs(zeile.c_str(), stdout);
+        zustand.screen->endLine();
+    }
 }

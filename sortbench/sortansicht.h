@@ -5,8 +5,10 @@
 #pragma once
 
 #include "common/console.h"
+#include "common/player.h"
 #include "sortbeobachtung.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,3 +57,41 @@ constexpr int tafelBreite = 48;
 // The one line said when the window has fewer columns than there are values, naming the
 // way to a smaller file.
 std::string zuVieleWerte(int anzahl, int spalten);
+
+// True when the terminal's window has a column for each of `anzahl` bars (or its width
+// cannot be told); else the line of zuVieleWerte goes to standard error.
+bool balkenPassen(int anzahl);
+
+// Watches a sort on the terminal: each event becomes a step of the player, which draws the
+// bars from the view's own copy of the values and waits as the keys say. The counts are
+// those of the SortBeobachtung that hands the events on, so panel and trace agree.
+class SortZuschauer : public SortBeobachter, private playerView<SortSchritt> {
+  public:
+    // Shows the values before the first step; with `einstellungen.startPaused` it waits
+    // there for a key.
+    SortZuschauer(const int werte[], int anzahl, const SortZaehlung& zaehlung,
+                  playerSettings einstellungen);
+
+    void durchlauf(int ebene, int anzahl) override;
+    void vergleichen(int i, int j) override;
+    void tauschen(int i, int j) override;
+
+    // Leaves the screen; the program's own output follows.
+    void ende();
+
+  private:
+    void melden(SortSchritt::Art art, int i, int j);
+
+    void forward(const SortSchritt& schritt) override;
+    void back(const SortSchritt& schritt) override;
+    void draw(const playerState& zustand, const SortSchritt* aktuell) override;
+    windowSize size() const override;
+
+    std::vector<int> bild_;
+    int kleinster_ = 0;
+    int groesster_ = 0;
+    const SortZaehlung& zaehlung_;
+    int ebene_ = 0;
+    int anzahl_ = 0;
+    std::optional<player<SortSchritt>> spieler_;
+};

@@ -60,6 +60,8 @@ class SortBeobachtung : public SortBeobachter {
     void tauschen(int i, int j) override;
 
     const SortZaehlung& zaehlung() const { return stand; }
+    // The view that hears of the events from now on.
+    void zuschauen(SortBeobachter* neueAnsicht) { ansicht = neueAnsicht; }
 
   private:
     std::FILE* protokoll;

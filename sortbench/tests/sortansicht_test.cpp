@@ -94,8 +94,8 @@ TEST(SortAnsicht, CurrentLineFollowsTheStep) {
 
 TEST(SortAnsicht, TooManyValuesNamesASmallerFile) {
     EXPECT_EQ(zuVieleWerte(10000, 80),
-              "Zu viele Zahlen fuer das Fenster: 10000 Werte, aber nur 80 "
-              "Spalten; eine kleinere Datei schreibt numgen --anzahl=80\n");
+              "Zu viele Werte fuer 80 Spalten (10000): numgen --anzahl=80 schreibt eine kleinere "
+              "Datei\n");
 }
 
 } // namespace
