@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/wait.h>
@@ -184,6 +186,9 @@ TEST_F(SortAnsichtSession, TooSmallAWindowSaysSoAndWaitsForALargerOne) {
     WatchSession session(SORTCOUNTER_PROGRAM, {"--schritt"}, folder(), 40, 10);
     ASSERT_TRUE(session.started());
     session.readUntil("Fenster zu klein: mindestens 72 x 18 Zeichen");
+    // Resized once the program waits for keys: a change that comes between its look at
+    // the window and the start of its wait is noticed only at the next key or change.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const std::size_t before = session.readSoFar();
     session.resize(columns, rows);
     EXPECT_TRUE(
