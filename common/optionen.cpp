@@ -86,11 +86,14 @@ std::string befehlszeile::hilfeText() const {
     for (const hilfeZeile& z : umgebung) {
         breite = std::max(breite, z.links.size());
     }
+    // Further lines of a text stand under its first line.
     const auto spalten = [breite](const std::vector<hilfeZeile>& liste) {
+        const std::string einzug(2 + breite + abstand, ' ');
         std::string text;
         for (const hilfeZeile& z : liste) {
-            text += "  " + z.links + std::string(breite + abstand - z.links.size(), ' ') + z.text +
-                    "\n";
+            text += "  " + z.links + std::string(breite + abstand - z.links.size(), ' ');
+            const std::string zeilen = zeilenEinruecken(z.text, einzug.c_str());
+            text += zeilen.substr(einzug.size());
         }
         return text;
     };

@@ -3,9 +3,10 @@
 #include "common/console.h"
 #include "common/optionen.h"
 #include "common/screen.h"
+#include "common/terminal_mode.h"
+#include "numberfile.h"
 #include "sortansicht.h"
 #include "sortbeobachtung.h"
-#include "zahlendatei.h"
 
 #include <cstdio>
 #include <optional>
@@ -24,6 +25,9 @@ int main(int argc, char* argv[]) {
         return *ende;
     }
 
+    // Nothing is read from the keyboard but the final key: keys typed meanwhile must not
+    // show in the report.
+    enterTerminalMode(terminalMode::quiet);
     int values[maxValues];
     int count = 0;
     int index = 0;
@@ -31,7 +35,7 @@ int main(int argc, char* argv[]) {
     std::FILE* file = std::fopen("tosort.txt", "r");
     if (file != nullptr) {
         // A file without a count leaves it 0.
-        readNumber(file, &count);
+        readValue(file, &count);
         index = readValues(file, values, maxValues);
         std::fclose(file);
     }
@@ -41,6 +45,7 @@ int main(int argc, char* argv[]) {
     sehen.zeigen = sehen.zeigen || sehen.schritt;
     const bool bilder = sehen.zeigen && onTerminal();
     if (bilder && !balkenPassen(count)) {
+        leaveTerminalMode();
         return aufrufFehler;
     }
     // Without a terminal every step is a line of the trace.
@@ -66,5 +71,6 @@ int main(int argc, char* argv[]) {
     }
 
     getKey();
+    leaveTerminalMode();
     return 0;
 }

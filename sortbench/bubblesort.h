@@ -11,10 +11,11 @@ struct keinBeobachter {
     void tauschen(int, int) {}
 };
 
-// Sorts values[0] to values[count - 1] into ascending order. Every pass runs to its end,
-// with or without an exchange; equal neighbours are left where they are. The observer
-// hears of every call (its depth, counted from 1, and its count), of every comparison
-// and, after it was made, of every exchange, by the positions (from 0) of the pair.
+// Sorts values[0] to values[count - 1] into ascending order; a count of 1 or less does
+// nothing. Every pass runs to its end, with or without an exchange; equal neighbours are
+// left where they are. The observer hears of every call (its depth, counted from 1, and
+// its count), of every comparison and, after it was made, of every exchange, by the
+// positions (from 0) of the pair.
 template <void (*exchange)(int*, int*), class Observer>
 void bubblesortWith(int values[], int count, Observer& observer, int pass = 1) {
     observer.durchlauf(pass, count);

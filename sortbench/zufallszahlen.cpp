@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-void writeRandomNumbers(std::FILE* file, int count) {
-    std::fprintf(file, "%d\n\n", count);
-    for (int i = 0; i < count; ++i) {
-        std::fprintf(file, "%d\n", std::rand());
+void schreibeZufallszahlen(std::FILE* datei, int anzahl) {
+    std::fprintf(datei, "%d\n\n", anzahl);
+    for (int i = 0; i < anzahl; ++i) {
+        std::fprintf(datei, "%d\n", std::rand());
     }
 }

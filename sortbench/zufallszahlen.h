@@ -4,8 +4,8 @@
 #include <cstdio>
 
 // How many values numgen draws unless told otherwise; the count line says the same.
-constexpr int numberCount = 10000;
+constexpr int zahlenAnzahl = 10000;
 
-// Writes the count line, the empty line and the first `count` values of rand, each as
+// Writes the count line, the empty line and the first `anzahl` values of rand, each as
 // drawn; a smaller file thus starts like the full one.
-void writeRandomNumbers(std::FILE* file, int count = numberCount);
+void schreibeZufallszahlen(std::FILE* datei, int anzahl = zahlenAnzahl);

@@ -9,24 +9,24 @@
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
-    std::int32_t anzahl = numberCount;
+    std::int32_t anzahl = zahlenAnzahl;
     befehlszeile optionen{
         "numgen",
         "Schreibt 10000 Zufallszahlen fuer sorttimer und sortcounter in eine Zahlendatei;\n"
         "jeder Lauf schreibt dieselben Zahlen.",
         "Schreibt \"tosort.txt\" in den aktuellen Ordner (eine vorhandene Datei wird ersetzt)."};
     optionen.zahl("anzahl", "N", "nur die ersten N dieser Zahlen schreiben (1 bis 10000)", 1,
-                  numberCount, anzahl);
+                  zahlenAnzahl, anzahl);
     if (const auto ende = optionen.lies(argc, argv)) {
         return *ende;
     }
 
-    std::FILE* file = std::fopen("tosort.txt", "w");
-    if (file == nullptr) {
+    std::FILE* datei = std::fopen("tosort.txt", "w");
+    if (datei == nullptr) {
         // Nothing to say: the program has no other output. The status tells a script.
         return EXIT_FAILURE;
     }
-    writeRandomNumbers(file, anzahl);
-    std::fclose(file);
+    schreibeZufallszahlen(datei, anzahl);
+    std::fclose(datei);
     return EXIT_SUCCESS;
 }

@@ -22,6 +22,7 @@
 // out (see screen.h).
 #pragma once
 
+#include "common/optionen.h"
 #include "common/screen.h"
 
 #include <chrono>
@@ -35,6 +36,28 @@ struct playerSettings {
     // Milliseconds between two steps while running.
     int delayMs = 100;
 };
+
+// The options of a program whose work can be watched: --zeigen, --schritt, --tempo=MS and
+// --zaehlen, and the keys in its help.
+struct watchOptions {
+    bool zeigen = false;
+    bool schritt = false;
+    bool zaehlen = false;
+    std::int32_t tempo = 100;
+
+    // Shown at all: --zeigen, or --schritt, which is --zeigen that starts paused.
+    bool shown() const { return zeigen || schritt; }
+    // Shown as a picture: only where there are a screen and keys.
+    bool picture() const { return shown() && onTerminal(); }
+    // Shown as trace lines on standard output everywhere else.
+    bool trace() const { return shown() && !onTerminal(); }
+    playerSettings settings() const { return {schritt, tempo}; }
+};
+
+// Declares the four options; `traceText` tells what --zeigen writes as lines (one or two
+// help lines), `countText` what --zaehlen counts.
+void declareWatchOptions(befehlszeile& optionen, watchOptions& watch, const char* traceText,
+                         const char* countText);
 
 // What the player tells the view when it draws.
 struct playerState {
