@@ -143,21 +143,22 @@ std::optional<int> befehlszeile::lies(int argc, char* argv[], std::FILE* ausgabe
             std::fprintf(ausgabe, "%s %s\n", programm_.c_str(), ALGODEMOS_VERSION);
             return 0;
         }
-        if (gefunden == ':') {
-            return fehlerMelden(fehler, "die Option --" + optionen_[optopt - ersteOption].name +
-                                            " braucht einen Wert");
+        // A missing value, or a value for an option without one: glibc reports the second
+        // as '?', the BSD getopt of mingw-w64 as ':', so both look at the option itself.
+        if ((gefunden == ':' || gefunden == '?') && optopt >= ersteOption) {
+            const option& o = optionen_[static_cast<std::size_t>(optopt - ersteOption)];
+            return fehlerMelden(
+                fehler, "die Option --" + o.name +
+                            (o.wertName.empty() ? " nimmt keinen Wert" : " braucht einen Wert"));
+        }
+        if ((gefunden == ':' || gefunden == '?') &&
+            (optopt == hilfeWert || optopt == versionWert)) {
+            const std::string gegebenerText = argv[optind - 1];
+            return fehlerMelden(fehler, "die Option " +
+                                            gegebenerText.substr(0, gegebenerText.find('=')) +
+                                            " nimmt keinen Wert");
         }
         if (gefunden == '?') {
-            if (optopt >= ersteOption) {
-                return fehlerMelden(fehler, "die Option --" + optionen_[optopt - ersteOption].name +
-                                                " nimmt keinen Wert");
-            }
-            if (optopt == hilfeWert || optopt == versionWert) {
-                const std::string gegebenerText = argv[optind - 1];
-                return fehlerMelden(fehler, "die Option " +
-                                                gegebenerText.substr(0, gegebenerText.find('=')) +
-                                                " nimmt keinen Wert");
-            }
             if (optopt != 0) {
                 return fehlerMelden(fehler, std::string("unbekannte Option \"-") +
                                                 static_cast<char>(optopt) + "\"");

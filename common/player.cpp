@@ -71,10 +71,6 @@ void stepControls::finish() {
     screen_.reset();
 }
 
-void stepControls::stop() {
-    screen_.reset();
-}
-
 void stepControls::start() {
     const auto begin = std::chrono::steady_clock::now();
     show();
@@ -117,7 +113,7 @@ void stepControls::show() {
         for (;;) {
             const int key = screen_->readKey(-1);
             if (isQuit(key)) {
-                stop();
+                finish();
                 return;
             }
             if (screen_->needsRedraw()) {
@@ -127,10 +123,10 @@ void stepControls::show() {
     }
 }
 
-// Keys that mean the same while paused and while running. True when the key was one.
-bool stepControls::handleKey(int key) {
+// Keys that mean the same while paused and while running; others are ignored.
+void stepControls::handleKey(int key) {
     if (isQuit(key)) {
-        stop();
+        finish();
     } else if (key == ' ') {
         paused_ = !paused_;
         show();
@@ -147,10 +143,7 @@ bool stepControls::handleKey(int key) {
             --shown_;
             show();
         }
-    } else {
-        return false;
     }
-    return true;
 }
 
 void stepControls::waitForGo() {

@@ -21,9 +21,9 @@ constexpr attribute zugFarbe = 0xE0;
 const char* const pseudoCode[] = {
     "sucheWeg(Feld):",
     "  Feld betreten",
-    "  wenn Feld = Ausgang: Weg gefunden",
+    "  wenn Feld = Ausgang: gefunden",
     "  fuer unten, rechts, oben, links:",
-    "    wenn Nachbar frei und sucheWeg(Nachbar): Weg gefunden",
+    "    wenn frei und sucheWeg(Nachbar): gefunden",
     "  Feld freigeben",
     "  kein Weg von hier",
 };
@@ -32,8 +32,8 @@ constexpr int zeileBetreten = 1;
 constexpr int zeileAusgang = 2;
 constexpr int zeileFreigeben = 5;
 
-constexpr int panelBreite = 60;
-constexpr int panelZeilen = 4 + static_cast<int>(sizeof pseudoCode / sizeof pseudoCode[0]);
+constexpr int panelBreite = 50;
+constexpr int panelZeilen = 5 + static_cast<int>(sizeof pseudoCode / sizeof pseudoCode[0]);
 
 constexpr long long fortschrittAlle = 4096;
 
@@ -99,8 +99,9 @@ void wegBild::draw(const playerState& state, const wegZug* zug) {
     const wegStand stand = zug == nullptr ? wegStand{} : zug->stand;
     std::snprintf(text, sizeof text, "Laenge des Weges: %d", stand.laenge);
     panel.emplace_back(text);
-    std::snprintf(text, sizeof text, "Aufrufe von sucheWeg: %lld, Felder freigegeben: %lld",
-                  stand.aufrufe, stand.freigegeben);
+    std::snprintf(text, sizeof text, "Aufrufe von sucheWeg: %lld", stand.aufrufe);
+    panel.emplace_back(text);
+    std::snprintf(text, sizeof text, "Felder freigegeben: %lld", stand.freigegeben);
     panel.emplace_back(text);
     panel.emplace_back("");
     int markiert = zeileAnfang;

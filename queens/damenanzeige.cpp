@@ -27,8 +27,8 @@ constexpr int zeileAnfang = 0;
 constexpr int zeileSetzen = 3;
 constexpr int zeileLoeschen = 5;
 
-constexpr int panelBreite = 50;
-constexpr int panelZeilen = 4 + static_cast<int>(sizeof pseudoCode / sizeof pseudoCode[0]);
+constexpr int panelBreite = 48;
+constexpr int panelZeilen = 5 + static_cast<int>(sizeof pseudoCode / sizeof pseudoCode[0]);
 
 constexpr long long fortschrittAlle = 4096;
 
@@ -97,8 +97,10 @@ void damenBild::draw(const playerState& state, const damenZug* zug) {
     const damenStand stand = zug == nullptr ? damenStand{} : zug->stand;
     std::snprintf(text, sizeof text, "Damen auf dem Brett: %d von %d", stand.stehend, anzahl_);
     panel.emplace_back(text);
-    std::snprintf(text, sizeof text, "Aufrufe von dame: %lld, gesetzt: %lld, genommen: %lld",
-                  stand.aufrufe, stand.gesetzt, stand.genommen);
+    std::snprintf(text, sizeof text, "Aufrufe von dame: %lld", stand.aufrufe);
+    panel.emplace_back(text);
+    std::snprintf(text, sizeof text, "Damen gesetzt: %lld, genommen: %lld", stand.gesetzt,
+                  stand.genommen);
     panel.emplace_back(text);
     panel.emplace_back("");
     const int markiert = zug == nullptr ? zeileAnfang : zug->gesetzt ? zeileSetzen : zeileLoeschen;
@@ -142,8 +144,7 @@ void damenBild::draw(const playerState& state, const damenZug* zug) {
             std::printf("%*s", brettBreite(n_), "");
         }
         if (panelZeile >= 0 && panelZeile < panelZeilen) {
-            std::printf("%s%s", platz.beside ? "  " : "  ",
-                        panel[static_cast<std::size_t>(panelZeile)].c_str());
+            std::printf("  %s", panel[static_cast<std::size_t>(panelZeile)].c_str());
         }
         state.screen->endLine();
     }

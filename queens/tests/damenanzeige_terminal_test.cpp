@@ -177,7 +177,7 @@ TEST(QueensPicture, TooSmallAWindowSaysSoUntilItGrows) {
     ASSERT_TRUE(kind.started());
     fragenBeantworten(kind, "4 4", "4");
     const std::string ausgabe = kind.readUntil("Zeichen");
-    EXPECT_NE(lastPicture(ausgabe).find("Fenster zu klein: mindestens 72 x 21 Zeichen"),
+    EXPECT_NE(lastPicture(ausgabe).find("Fenster zu klein: mindestens 72 x 22 Zeichen"),
               std::string::npos)
         << lastPicture(ausgabe);
     kind.resize(100, 30);

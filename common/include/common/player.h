@@ -109,8 +109,7 @@ class stepControls {
   private:
     void show();
     void waitForGo();
-    bool handleKey(int key);
-    void stop();
+    void handleKey(int key);
 
     std::unique_ptr<fullScreen> screen_;
     bool paused_;
