@@ -9,7 +9,6 @@
 #include "sortbeobachtung.h"
 
 #include <cstdio>
-#include <optional>
 
 int main(int argc, char* argv[]) {
     befehlszeile optionen{
@@ -48,26 +47,12 @@ int main(int argc, char* argv[]) {
         leaveTerminalMode();
         return aufrufFehler;
     }
-    // Without a terminal every step is a line of the trace.
-    SortBeobachtung beobachtung(sehen.zeigen && !bilder ? stdout : nullptr, nullptr);
-    std::optional<SortZuschauer> zuschauer;
-    if (bilder) {
-        zuschauer.emplace(values, count, beobachtung.zaehlung(),
-                          playerSettings{sehen.schritt, sehen.tempo});
-        beobachtung.zuschauen(&*zuschauer);
-    }
-    if (sehen.zeigen || sehen.zaehlen) {
-        bubblesort(values, count, beobachtung);
-    } else {
-        bubblesort(values, count);
-    }
-    if (zuschauer) {
-        zuschauer->ende();
-    }
+    const SortZaehlung kosten =
+        sortiereWieGewuenscht(values, count, sehen, bilder, bubblesort, bubblesort);
 
     std::printf("\n %d mal unterprogramm aufgerufen\n", swapped);
     if (sehen.zaehlen) {
-        std::fputs(zaehlungZeilen(beobachtung.zaehlung()).c_str(), stdout);
+        std::fputs(zaehlungZeilen(kosten).c_str(), stdout);
     }
 
     getKey();

@@ -10,7 +10,6 @@
 
 #include <cstdio>
 #include <ctime>
-#include <optional>
 
 int main(int argc, char* argv[]) {
     befehlszeile optionen{
@@ -57,25 +56,10 @@ int main(int argc, char* argv[]) {
         leaveTerminalMode();
         return aufrufFehler;
     }
-    // Without a terminal every step is a line of the trace.
-    SortBeobachtung beobachtung(sehen.zeigen && !bilder ? stdout : nullptr, nullptr);
-    std::optional<SortZuschauer> zuschauer;
-
     // Watching is part of the sort phase: its figure includes the time on the screen.
     const std::time_t sortStart = std::time(nullptr);
-    if (bilder) {
-        zuschauer.emplace(values, count, beobachtung.zaehlung(),
-                          playerSettings{sehen.schritt, sehen.tempo});
-        beobachtung.zuschauen(&*zuschauer);
-    }
-    if (sehen.zeigen || sehen.zaehlen) {
-        bubblesort(values, count, beobachtung);
-    } else {
-        bubblesort(values, count);
-    }
-    if (zuschauer) {
-        zuschauer->ende();
-    }
+    const SortZaehlung kosten =
+        sortiereWieGewuenscht(values, count, sehen, bilder, bubblesort, bubblesort);
     const std::time_t sortEnd = std::time(nullptr);
     std::time_t writeStart = sortEnd;
     std::time_t writeEnd = sortEnd;
@@ -97,7 +81,7 @@ int main(int argc, char* argv[]) {
     std::printf("Schreiben: %f sec\n", std::difftime(writeEnd, writeStart));
     std::printf("Insgesammt: %f sec\n", std::difftime(runEnd, runStart));
     if (sehen.zaehlen) {
-        std::fputs(zaehlungZeilen(beobachtung.zaehlung()).c_str(), stdout);
+        std::fputs(zaehlungZeilen(kosten).c_str(), stdout);
     }
 
     getKey();

@@ -250,3 +250,25 @@ void SortZuschauer::draw(const playerState& zustand, const SortSchritt* aktuell)
         zustand.screen->endLine();
     }
 }
+
+SortZaehlung sortiereWieGewuenscht(int values[], int count, const SortOptionen& sehen, bool bilder,
+                                   void (*schlicht)(int[], int),
+                                   void (*beobachtet)(int[], int, SortBeobachter&)) {
+    if (!sehen.zeigen && !sehen.zaehlen) {
+        schlicht(values, count);
+        return SortZaehlung{};
+    }
+    // Without a terminal every step is a line of the trace.
+    SortBeobachtung beobachtung(sehen.zeigen && !bilder ? stdout : nullptr, nullptr);
+    std::optional<SortZuschauer> zuschauer;
+    if (bilder) {
+        zuschauer.emplace(values, count, beobachtung.zaehlung(),
+                          playerSettings{sehen.schritt, sehen.tempo});
+        beobachtung.zuschauen(&*zuschauer);
+    }
+    beobachtet(values, count, beobachtung);
+    if (zuschauer) {
+        zuschauer->ende();
+    }
+    return beobachtung.zaehlung();
+}

@@ -95,3 +95,11 @@ class SortZuschauer : public SortBeobachter, private playerView<SortSchritt> {
     int anzahl_ = 0;
     std::optional<player<SortSchritt>> spieler_;
 };
+
+// Sorts values[0] to values[count - 1] with the program's own bubblesort, watched as the
+// options say: as bars when `bilder` (a terminal), else with --zeigen as a trace line per
+// step on standard output; with neither --zeigen nor --zaehlen the plain sort runs. Gives
+// what the sort cost (all 0 for the plain sort, which counts nothing).
+SortZaehlung sortiereWieGewuenscht(int values[], int count, const SortOptionen& sehen, bool bilder,
+                                   void (*schlicht)(int[], int),
+                                   void (*beobachtet)(int[], int, SortBeobachter&));

@@ -1,3 +1,4 @@
+#include "bubblesort-time.h"
 #include "sortansicht.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,30 @@ TEST(SortAnsicht, TooManyValuesNamesASmallerFile) {
     EXPECT_EQ(zuVieleWerte(10000, 80),
               "Zu viele Werte fuer 80 Spalten (10000): numgen --anzahl=80 schreibt eine kleinere "
               "Datei\n");
+}
+
+// Without a terminal: --zaehlen counts without a line of trace, the plain sort counts
+// nothing; both sort the same.
+TEST(SortAnsicht, SortsAsTheOptionsSay) {
+    int plain[] = {3, 1, 2};
+    SortOptionen keine;
+    const SortZaehlung ohne = sortiereWieGewuenscht(plain, 3, keine, false, bubblesort, bubblesort);
+    EXPECT_EQ(ohne.vergleiche, 0);
+    EXPECT_EQ(plain[0], 1);
+    EXPECT_EQ(plain[2], 3);
+
+    int counted[] = {3, 1, 2};
+    SortOptionen zaehlen;
+    zaehlen.zaehlen = true;
+    testing::internal::CaptureStdout();
+    const SortZaehlung mit =
+        sortiereWieGewuenscht(counted, 3, zaehlen, false, bubblesort, bubblesort);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(mit.vergleiche, 3);
+    EXPECT_EQ(mit.vertauschungen, 2);
+    EXPECT_EQ(mit.durchlaeufe, 3);
+    EXPECT_EQ(counted[0], 1);
+    EXPECT_EQ(counted[2], 3);
 }
 
 } // namespace
