@@ -66,6 +66,9 @@ int main(int argc, char* argv[]) {
         return *ende;
     }
 
+    // Errors show where they happen, also where the runtime would buffer standard error
+    // when it is not a console (Windows) and let them come after everything else.
+    std::setvbuf(stderr, nullptr, _IONBF, 0);
     neuronet network(neuronCount, patternCount);
     muster probe(neuronCount);
     if (!network.usable() || !probe.usable()) {

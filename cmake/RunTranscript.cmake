@@ -86,31 +86,27 @@ if(EXISTS "${CASE}/open-files")
     file(STRINGS "${CASE}/open-files" open_files LIMIT_COUNT 1)
     set(limit sh -c "ulimit -n ${open_files} && exec \"$@\"" limit)
 endif()
-set(command ${CMAKE_COMMAND} -E env ${environment} ${limit} ${WRAPPER} ${EMULATOR} ${PROGRAM} ${arguments})
 
+# Standard output and standard error to one place, as `program 2>&1 | less` gets them:
+# the one file named for both is one open file that both streams write to in turn.
 if(EXISTS "${expected_dir}/output")
-    # Standard output and standard error into one pipe, as `program 2>&1 | less` sees them.
-    execute_process(
-        COMMAND ${command}
-        WORKING_DIRECTORY "${WORK}"
-        INPUT_FILE "${stdin}"
-        OUTPUT_VARIABLE output
-        ERROR_VARIABLE output
-        RESULT_VARIABLE status
-        TIMEOUT ${TIMEOUT})
-    file(WRITE "${out}/output" "${output}")
+    set(output_file "${out}/output")
+    set(error_file "${out}/output")
     set(streams output)
 else()
-    execute_process(
-        COMMAND ${command}
-        WORKING_DIRECTORY "${WORK}"
-        INPUT_FILE "${stdin}"
-        OUTPUT_FILE "${out}/stdout"
-        ERROR_FILE "${out}/stderr"
-        RESULT_VARIABLE status
-        TIMEOUT ${TIMEOUT})
+    set(output_file "${out}/stdout")
+    set(error_file "${out}/stderr")
     set(streams stdout stderr)
 endif()
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env ${environment} ${limit} ${WRAPPER} ${EMULATOR} ${PROGRAM}
+            ${arguments}
+    WORKING_DIRECTORY "${WORK}"
+    INPUT_FILE "${stdin}"
+    OUTPUT_FILE "${output_file}"
+    ERROR_FILE "${error_file}"
+    RESULT_VARIABLE status
+    TIMEOUT ${TIMEOUT})
 
 # --- Compare ---------------------------------------------------------------------------
 

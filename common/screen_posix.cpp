@@ -66,7 +66,9 @@ fullScreen::fullScreen() : state_(new state) {
     struct sigaction action {};
     action.sa_handler = noteWindowChange;
     sigemptyset(&action.sa_mask);
-    // No SA_RESTART: a change of the window ends the wait for a key at once.
+    // Writes of the picture go on after the signal; poll, which waits for the keys, is never
+    // restarted, so a change of the window ends that wait at once.
+    action.sa_flags = SA_RESTART;
     sigaction(SIGWINCH, &action, &state_->previousWinch);
     windowChanged = 0;
     enterTerminalMode(terminalMode::singleKey, enterText, leaveText);

@@ -71,6 +71,27 @@ void blankFromCursor(bool toEndOfWindow) {
     FillConsoleOutputAttribute(output(), info.wAttributes, count, info.dwCursorPosition, &written);
 }
 
+// A console may take the virtual-terminal mode and still print the sequences as text (wine
+// does): a cursor step forward must move the cursor by one cell and print nothing.
+bool sequencesWork() {
+    CONSOLE_SCREEN_BUFFER_INFO before{};
+    CONSOLE_SCREEN_BUFFER_INFO after{};
+    if (GetConsoleScreenBufferInfo(output(), &before) == 0) {
+        return false;
+    }
+    writeConsole("\x1b[C");
+    const bool works = GetConsoleScreenBufferInfo(output(), &after) != 0 &&
+                       after.dwCursorPosition.Y == before.dwCursorPosition.Y &&
+                       after.dwCursorPosition.X == before.dwCursorPosition.X + 1;
+    if (!works) {
+        // Whatever the test printed goes again.
+        DWORD written = 0;
+        FillConsoleOutputCharacterA(output(), ' ', 4, before.dwCursorPosition, &written);
+    }
+    SetConsoleCursorPosition(output(), before.dwCursorPosition);
+    return works;
+}
+
 windowSize lastSize{0, 0};
 
 } // namespace
@@ -105,8 +126,11 @@ fullScreen::fullScreen() : state_(new state) {
                                      ENABLE_VIRTUAL_TERMINAL_PROCESSING);
         // A console that does not know the mode refuses it, or takes it and keeps it off.
         DWORD now = 0;
-        before.virtualTerminal =
-            GetConsoleMode(output(), &now) != 0 && (now & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+        before.virtualTerminal = GetConsoleMode(output(), &now) != 0 &&
+                                 (now & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0 && sequencesWork();
+        if (!before.virtualTerminal) {
+            SetConsoleMode(output(), before.outputMode);
+        }
         SetConsoleCtrlHandler(leaveOnControlEvent, TRUE);
     }
     enterTerminalMode(terminalMode::singleKey);

@@ -86,9 +86,9 @@ void PrintTo(const Fall& fall, std::ostream* os) {
     *os << fall.name;
 }
 
-class CommandLineTest : public testing::TestWithParam<Fall> {};
+class Befehlszeile : public testing::TestWithParam<Fall> {};
 
-TEST_P(CommandLineTest, EndsOrSetsTheOptionsAsGiven) {
+TEST_P(Befehlszeile, EndsOrSetsTheOptionsAsGiven) {
     const Fall& fall = GetParam();
     Probe probe;
     std::string aus;
@@ -104,7 +104,7 @@ TEST_P(CommandLineTest, EndsOrSetsTheOptionsAsGiven) {
 const std::string version = std::string("probe ") + ALGODEMOS_VERSION + "\n";
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, CommandLineTest,
+    Cases, Befehlszeile,
     testing::Values(
         Fall{"NoArguments", {}, -1, "", "", false, false, 100},
         Fall{"Switches", {"--zeigen", "--zaehlen"}, -1, "", "", true, true, 100},
@@ -245,9 +245,9 @@ INSTANTIATE_TEST_SUITE_P(
              false,
              false,
              100}),
-    [](const testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
-TEST(CommandLineTest, ReadsAgainFromTheStartOnASecondCall) {
+TEST(BefehlszeileAgain, ReadsFromTheStartOnASecondCall) {
     Probe erste;
     Probe zweite;
     std::string aus;

@@ -2,6 +2,7 @@
 // process on a pseudo-terminal, typed at through the terminal's master side.
 #include "common/console.h"
 #include "common/terminal_mode.h"
+#include "common/testing/terminal_child.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +27,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-constexpr auto patience = 5s;
-
-bool echoAndLinesOn(const termios& settings) {
-    return (settings.c_lflag & ECHO) != 0 && (settings.c_lflag & ICANON) != 0;
-}
 
 bool quiet(const termios& settings) {
     return (settings.c_lflag & ECHO) == 0 && (settings.c_lflag & ICANON) != 0;
@@ -61,110 +56,6 @@ const char* settingsName(const termios& settings) {
            : singleKey(settings)    ? "single key"
                                     : "other";
 }
-
-// A child process whose standard streams are the slave side of a fresh pseudo-terminal.
-class TerminalChild {
-  public:
-    template <class Body>
-    explicit TerminalChild(Body body) {
-        pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
-        if (pid_ == 0) {
-            // The signals that end a child here would otherwise leave core files behind.
-            const rlimit noCore{0, 0};
-            setrlimit(RLIMIT_CORE, &noCore);
-            body();
-            std::fflush(stdout);
-            _exit(0);
-        }
-        // The parent keeps the slave open too, so its settings can be read after the child ends.
-        slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
-    }
-    ~TerminalChild() {
-        if (pid_ > 0 && !reaped_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-        close(slave_);
-        close(master_);
-    }
-
-    pid_t pid() const { return pid_; }
-    bool started() const { return pid_ > 0 && master_ >= 0 && slave_ >= 0; }
-
-    void type(const std::string& keys) {
-        ASSERT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
-    }
-
-    termios settings() const {
-        termios now{};
-        tcgetattr(slave_, &now);
-        return now;
-    }
-
-    // Waits until the child has switched the terminal to raw mode.
-    bool waitForRawMode() const {
-        return waitForSettings([](const termios& now) { return !echoAndLinesOn(now); });
-    }
-
-    template <class Wanted>
-    bool waitForSettings(Wanted wanted) const {
-        for (auto deadline = std::chrono::steady_clock::now() + patience;
-             std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(2ms)) {
-            if (wanted(settings())) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    int unread() const { return unreadInput(slave_); }
-
-    // Reads what the child writes until the text contains `wanted` or time runs out.
-    std::string readUntil(const std::string& wanted) {
-        auto deadline = std::chrono::steady_clock::now() + patience;
-        while (screen_.find(wanted) == std::string::npos &&
-               std::chrono::steady_clock::now() < deadline) {
-            pollfd output{master_, POLLIN, 0};
-            if (poll(&output, 1, 50) == 1) {
-                char buffer[256];
-                ssize_t n = read(master_, buffer, sizeof buffer);
-                if (n <= 0) {
-                    break;
-                }
-                screen_.append(buffer, static_cast<std::size_t>(n));
-            }
-        }
-        return screen_;
-    }
-
-    // After the child has ended: everything it wrote.
-    std::string readRest() {
-        pollfd output{master_, POLLIN, 0};
-        while (poll(&output, 1, 100) == 1) {
-            char buffer[256];
-            ssize_t n = read(master_, buffer, sizeof buffer);
-            if (n <= 0) {
-                break;
-            }
-            screen_.append(buffer, static_cast<std::size_t>(n));
-        }
-        return screen_;
-    }
-
-    int wait() {
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        reaped_ = true;
-        return status;
-    }
-
-  private:
-    pid_t pid_ = -1;
-    int master_ = -1;
-    int slave_ = -1;
-    bool reaped_ = false;
-    std::string screen_;
-};
 
 TEST(KeyWaitOnTerminal, ReadsOneKeyWithoutEchoAndWithoutEnter) {
     TerminalChild child([] {

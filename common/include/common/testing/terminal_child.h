@@ -15,6 +15,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -36,6 +37,9 @@ class TerminalChild {
     explicit TerminalChild(Body body) {
         pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
         if (pid_ == 0) {
+            // The signals that end a child here would otherwise leave core files behind.
+            const rlimit noCore{0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
             body();
             std::fflush(stdout);
             _exit(0);
@@ -75,28 +79,34 @@ class TerminalChild {
         return now;
     }
 
-    // Waits until the child has switched the terminal out of line mode with echo.
-    bool waitForRawMode() const {
+    // Waits until the terminal's settings are as wanted (a predicate on termios).
+    template <class Wanted>
+    bool waitForSettings(Wanted wanted) const {
         for (auto deadline = std::chrono::steady_clock::now() + terminalPatience;
              std::chrono::steady_clock::now() < deadline;
              std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
-            if (!echoAndLinesOn(settings())) {
+            if (wanted(settings())) {
                 return true;
             }
         }
         return false;
     }
 
+    // Waits until the child has switched the terminal out of line mode with echo.
+    bool waitForRawMode() const {
+        return waitForSettings([](const termios& now) { return !echoAndLinesOn(now); });
+    }
+
     // Waits until the terminal reads single keys (no line mode), as a key wait sets it.
     bool waitForKeyWait() const {
-        for (auto deadline = std::chrono::steady_clock::now() + terminalPatience;
-             std::chrono::steady_clock::now() < deadline;
-             std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
-            if ((settings().c_lflag & ICANON) == 0) {
-                return true;
-            }
-        }
-        return false;
+        return waitForSettings([](const termios& now) { return (now.c_lflag & ICANON) == 0; });
+    }
+
+    // Whole lines typed at the terminal that nobody has read yet.
+    int unread() const {
+        int count = 0;
+        ioctl(slave_, FIONREAD, &count);
+        return count;
     }
 
     // Reads what the child writes until the text contains `wanted` or time runs out.
@@ -115,6 +125,20 @@ class TerminalChild {
         for (auto deadline = std::chrono::steady_clock::now() + time;
              std::chrono::steady_clock::now() < deadline;) {
             readSome(10);
+        }
+        return screen_;
+    }
+
+    // After the child has ended: everything it wrote.
+    std::string readRest() {
+        pollfd output{master_, POLLIN, 0};
+        while (poll(&output, 1, 100) == 1) {
+            char buffer[256];
+            ssize_t n = read(master_, buffer, sizeof buffer);
+            if (n <= 0) {
+                break;
+            }
+            screen_.append(buffer, static_cast<std::size_t>(n));
         }
         return screen_;
     }
