@@ -5,6 +5,8 @@
 
 #include "common/input.h"
 #include "common/optionen.h"
+#include "common/schrittpause.h"
+#include "common/screen.h"
 #include "common/terminal_mode.h"
 
 #include <cctype>
@@ -54,6 +56,12 @@ int main(int argc, char* argv[]) {
         "erkennt in einem verrauschten Bild, Durchlauf fuer Durchlauf, eines davon wieder.",
         "Liest \"muster\" und die verrauschte Bilddatei, deren Namen es erfragt, aus dem\n"
         "aktuellen Ordner; schreibt keine Dateien."};
+    bool zeigen = false;
+    bool schritt = false;
+    optionen.schalter("zeigen", "unter jedem Bild Energie, geaenderte Zellen und Abstaende nennen",
+                      zeigen);
+    optionen.schalter("schritt", "wie --zeigen, mit einem Tastendruck nach jedem Durchlauf",
+                      schritt);
     if (const auto ende = optionen.lies(argc, argv)) {
         return *ende;
     }
@@ -65,6 +73,23 @@ int main(int argc, char* argv[]) {
     muster probe(neuronCount);
     if (!network.usable() || !probe.usable()) {
         return EXIT_FAILURE;
+    }
+
+    // Waits only where someone can press a key; q stops them for the rest of a recall.
+    bool warten = false;
+    if (zeigen || schritt) {
+        const bool terminal = onTerminal();
+        Einblick einblick;
+        einblick.energie = true;
+        einblick.markieren = terminal;
+        if (schritt && terminal) {
+            einblick.vorDurchlauf = [&warten] {
+                if (warten) {
+                    warten = schrittPause();
+                }
+            };
+        }
+        network.zeigen(einblick);
     }
 
     std::fputs("Neuronales Netz - Final\n\n", stdout);
@@ -98,6 +123,7 @@ int main(int argc, char* argv[]) {
         probe.set(file);
         std::fclose(file);
 
+        warten = true;
         network.identify(probe);
         leaveTerminalMode();
 

@@ -12,6 +12,8 @@ namespace {
 constexpr int cellsPerRow = 4;
 constexpr attribute whiteCell = 0xFF;
 constexpr attribute darkCell = 0x88;
+// A changed cell: light red writing on the cell's own background.
+constexpr attribute markForeground = 0x0C;
 
 // Fresh storage holds zeros, a value no file number converts to, so a picture that no
 // file filled never matches one that was read.
@@ -90,17 +92,37 @@ void muster::set(std::FILE* file) {
 }
 
 void muster::print() const {
+    print(std::vector<bool>());
+}
+
+void muster::print(const std::vector<bool>& markiert) const {
     for (int row = 0; row < count; row += cellsPerRow) {
         std::fputs("\t\t", stdout);
         for (int i = row; i < row + cellsPerRow && i < count; ++i) {
             const int cell = konvert_bip_to_bin(values[i]);
-            setcolor(cell == 0 ? whiteCell : darkCell);
-            std::printf(" %d", cell);
+            const attribute colour = cell == 0 ? whiteCell : darkCell;
+            if (static_cast<std::size_t>(i) < markiert.size() && markiert[i]) {
+                setcolor((colour & 0xF0u) | markForeground);
+                std::printf("*%d", cell);
+            } else {
+                setcolor(colour);
+                std::printf(" %d", cell);
+            }
         }
         setcolor(normalAttribute);
         std::fputs("\n", stdout);
     }
     std::fputs("\n", stdout);
+}
+
+int abstand(const muster& a, const muster& b) {
+    int differing = 0;
+    for (int i = 0; i < a.size() && i < b.size(); ++i) {
+        if (a.value(i) != b.value(i)) {
+            ++differing;
+        }
+    }
+    return differing;
 }
 
 int muster::konvert_bin_to_bip(int x) const {

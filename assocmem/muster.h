@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 class muster {
   public:
@@ -14,6 +15,9 @@ class muster {
     int compare_to(const muster& other) const;
     void set(std::FILE* file);
     void print() const;
+    // The same picture with the cells marked whose entry in `markiert` is true: such a
+    // cell keeps its background (white or dark) and shows a star and its digit in red.
+    void print(const std::vector<bool>& markiert) const;
 
     // 2x - 1: 0 gives -1 and 1 gives +1. Other file numbers are carried through the same
     // way; where 2x - 1 leaves the 32-bit range it wraps around as the machine's integers
@@ -35,3 +39,6 @@ class muster {
     int* values;
     bool allocationFailed = false;
 };
+
+// The number of cells in which two pictures of the same size differ.
+int abstand(const muster& a, const muster& b);

@@ -1,8 +1,10 @@
 #include "neuronet.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,6 +35,15 @@ void destroyArray(T* array, int n) {
 }
 
 } // namespace
+
+std::string energieZeile(long long energie, int geaendert, const std::vector<int>& abstaende) {
+    std::string line = "Energie: " + std::to_string(energie) +
+                       "  geaendert: " + std::to_string(geaendert) + "  Abstand:";
+    for (const int d : abstaende) {
+        line += " " + std::to_string(d);
+    }
+    return line + "\n";
+}
 
 neuronet::neuronet(int neuronCount, int patternCount)
     : patternCount(patternCount), neuronCount(neuronCount), neurons(nullptr), patterns(nullptr) {
@@ -121,19 +132,58 @@ void neuronet::learn() {
     }
 }
 
+long long neuronet::energie(const muster& bild) const {
+    // Each pair j < k stands twice in the double sum with the same product, so the half of
+    // it is the sum over j < k. Unsigned arithmetic: file numbers far from 0 and 1 wrap
+    // around, as the machine's integers do, instead of overflowing.
+    std::uint64_t sum = 0;
+    for (int j = 0; j < neuronCount; ++j) {
+        for (int k = j + 1; k < neuronCount; ++k) {
+            sum += static_cast<std::uint64_t>(static_cast<std::int64_t>(neurons[j].w[k])) *
+                   static_cast<std::uint64_t>(static_cast<std::int64_t>(bild.values[j])) *
+                   static_cast<std::uint64_t>(static_cast<std::int64_t>(bild.values[k]));
+        }
+    }
+    return static_cast<long long>(std::uint64_t{0} - sum);
+}
+
 void neuronet::identify(muster probe) {
     // The copy made for this call has no storage when memory ran out; its message is out.
     if (!probe.usable()) {
         std::exit(EXIT_FAILURE);
     }
     std::vector<int> before(static_cast<std::size_t>(neuronCount));
+    std::vector<bool> changed;
     for (int pass = 0; pass < passLimit; ++pass) {
         if (pass == 0) {
             std::fputs("\n\nEingabe:\n", stdout);
         } else {
+            if (einblick_.vorDurchlauf) {
+                einblick_.vorDurchlauf();
+            }
             std::printf("Iteration %d:\n", pass);
         }
-        probe.print();
+        // Against the picture before this pass's update; pass 0 has none.
+        changed.assign(static_cast<std::size_t>(neuronCount), false);
+        int changedCount = 0;
+        for (int j = 0; pass > 0 && j < neuronCount; ++j) {
+            if (probe.values[j] != before[static_cast<std::size_t>(j)]) {
+                changed[static_cast<std::size_t>(j)] = true;
+                ++changedCount;
+            }
+        }
+        if (einblick_.markieren) {
+            probe.print(changed);
+        } else {
+            probe.print();
+        }
+        if (einblick_.energie) {
+            std::vector<int> distances;
+            for (int p = 0; p < patternCount; ++p) {
+                distances.push_back(abstand(probe, patterns[p]));
+            }
+            std::fputs(energieZeile(energie(probe), changedCount, distances).c_str(), stdout);
+        }
 
         for (int p = 0; p < patternCount; ++p) {
             if (patterns[p].compare_to(probe) == 1) {

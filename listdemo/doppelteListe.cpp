@@ -98,6 +98,26 @@ void printListe(liste* l) {
     }
 }
 
+std::string kette(const liste* l) {
+    if (l->anfang == nullptr) {
+        return "NULL\n";
+    }
+    std::string vorwaerts = "NULL <- ";
+    for (const knoten* k = l->anfang; k != nullptr; k = k->nachfolger) {
+        vorwaerts += "[" + std::to_string(k->wert) + "]";
+        if (k->nachfolger == nullptr) {
+            vorwaerts += " -> NULL\n";
+        } else {
+            vorwaerts += k->nachfolger->vorgaenger == k ? " <-> " : " -> ";
+        }
+    }
+    std::string rueckwaerts = "rueckwaerts:";
+    for (const knoten* k = l->ende; k != nullptr; k = k->vorgaenger) {
+        rueckwaerts += " " + std::to_string(k->wert);
+    }
+    return vorwaerts + rueckwaerts + "\n";
+}
+
 void listeFreigeben(liste* l) {
     if (l == nullptr) {
         return;

@@ -1,6 +1,8 @@
 // An ascending doubly linked list of integers.
 #pragma once
 
+#include <string>
+
 struct knoten {
     int wert;
     knoten* vorgaenger;
@@ -23,6 +25,12 @@ void einfuegen(int wert, liste* l);
 int loeschen(int wert, liste* l);
 
 void printListe(liste* l);
+
+// The chain with both links, "NULL <- [1] <-> [2] <-> [3] -> NULL", and below it the values
+// read back along the vorgaenger links from ende, "rueckwaerts: 3 2 1", each with its line
+// end; an empty list is the one line "NULL". Where a node's vorgaenger is not the node in
+// front of it, only the forward link "->" is drawn.
+std::string kette(const liste* l);
 
 // Releases every node and the anchor itself; a null anchor is left alone, as free does.
 void listeFreigeben(liste* l);

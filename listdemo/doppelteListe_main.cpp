@@ -1,7 +1,11 @@
 // Builds a small ascending list, lists it, deletes a value, lists it again.
 #include "common/console.h"
 #include "common/optionen.h"
+#include "common/schrittpause.h"
+#include "common/screen.h"
 #include "doppelteListe.h"
+
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     befehlszeile optionen{
@@ -9,17 +13,39 @@ int main(int argc, char* argv[]) {
         "Fuegt 1, 2 und 3 in eine aufsteigend sortierte doppelt verkettete Liste ein, zeigt sie,\n"
         "loescht die 3 und zeigt sie noch einmal.",
         "Liest und schreibt keine Dateien."};
+    bool zeigen = false;
+    bool schritt = false;
+    optionen.schalter(
+        "zeigen", "nach jedem Einfuegen und Loeschen die Kette vorwaerts und rueckwaerts zeigen",
+        zeigen);
+    optionen.schalter("schritt", "wie --zeigen, mit einem Tastendruck nach jedem Zustand", schritt);
     if (const auto ende = optionen.lies(argc, argv)) {
         return *ende;
     }
+    zeigen = zeigen || schritt;
+    bool warten = schritt && onTerminal();
 
     liste* l = nullptr;
+    // The chain after every change of the list.
+    const auto zustand = [&] {
+        if (!zeigen) {
+            return;
+        }
+        std::fputs(kette(l).c_str(), stdout);
+        if (warten) {
+            warten = schrittPause();
+        }
+    };
     if (createList(&l) == 1) {
         einfuegen(1, l);
+        zustand();
         einfuegen(2, l);
+        zustand();
         einfuegen(3, l);
+        zustand();
         printListe(l);
         loeschen(3, l);
+        zustand();
         printListe(l);
         listeFreigeben(l);
     }

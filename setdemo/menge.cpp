@@ -193,6 +193,15 @@ std::ostream& operator<<(std::ostream& os, const menge& m) {
     return os;
 }
 
+std::string innenansicht(const std::string& name, const menge& m) {
+    std::string line = name + ": anzahl " + std::to_string(m.getAnzahl()) + ", kapazitaet " +
+                       std::to_string(m.getKapazitaet()) + ", elemente [";
+    for (int i = 0; i < m.getAnzahl(); i++) {
+        line += std::to_string(m.getElement(i)) + " ";
+    }
+    return line + "| " + std::to_string(m.getKapazitaet() - m.getAnzahl()) + " frei]\n";
+}
+
 std::istream& operator>>(std::istream& is, menge& m) {
     std::cout << "Element eingeben: " << std::flush;
     int wert = 0;

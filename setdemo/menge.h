@@ -2,6 +2,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 class menge {
   public:
@@ -57,5 +58,11 @@ menge operator+(int x, const menge& m);
 menge operator-(const menge& m, int x);
 
 std::ostream& operator<<(std::ostream& os, const menge& m);
+
+// The inner state of a set as one line with its line end:
+// "NAME: anzahl 3, kapazitaet 10, elemente [1 2 3 | 7 frei]", the elements in their slots
+// and the number of free slots; an empty set has "elemente [| 2 frei]".
+std::string innenansicht(const std::string& name, const menge& m);
+
 // Prompts on standard output and reads one value from standard input.
 std::istream& operator>>(std::istream& is, menge& m);

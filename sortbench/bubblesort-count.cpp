@@ -1,6 +1,7 @@
 #include "bubblesort-count.h"
 
 #include "bubblesort.h"
+#include "sortbeobachtung.h"
 
 int swapped = 0;
 
@@ -12,5 +13,10 @@ void swap(int* first, int* second) {
 }
 
 void bubblesort(int values[], int count) {
-    bubblesortWith<swap>(values, count);
+    keinBeobachter niemand;
+    bubblesortWith<swap>(values, count, niemand);
+}
+
+void bubblesort(int values[], int count, SortBeobachter& beobachter) {
+    bubblesortWith<swap>(values, count, beobachter);
 }

@@ -8,4 +8,10 @@ extern int swapped;
 // Exchanges the two values and counts the call in swapped.
 void swap(int* first, int* second);
 
+class SortBeobachter;
+
 void bubblesort(int values[], int count);
+
+// The same sort, step by step the same, telling the watcher of every call, comparison and
+// exchange.
+void bubblesort(int values[], int count, SortBeobachter& beobachter);

@@ -2,8 +2,11 @@
 #include "bubblesort-count.h"
 #include "common/console.h"
 #include "common/optionen.h"
+#include "common/screen.h"
 #include "common/terminal_mode.h"
 #include "numberfile.h"
+#include "sortansicht.h"
+#include "sortbeobachtung.h"
 
 #include <cstdio>
 
@@ -14,6 +17,9 @@ int main(int argc, char* argv[]) {
         "Tauschfunktion aufgerufen wurde.",
         "Liest \"tosort.txt\" (von numgen geschrieben) im aktuellen Ordner; schreibt keine "
         "Dateien."};
+    SortOptionen sehen;
+    sortOptionenAnmelden(optionen, sehen,
+                         "das Sortieren zeigen: Balken im Terminal, sonst eine Zeile je Schritt");
     if (const auto ende = optionen.lies(argc, argv)) {
         return *ende;
     }
@@ -33,9 +39,21 @@ int main(int argc, char* argv[]) {
         std::fclose(file);
     }
     // Only values that were read are ever sorted.
-    bubblesort(values, usableCount(count, index));
+    count = usableCount(count, index);
+
+    sehen.zeigen = sehen.zeigen || sehen.schritt;
+    const bool bilder = sehen.zeigen && onTerminal();
+    if (bilder && !balkenPassen(count)) {
+        leaveTerminalMode();
+        return aufrufFehler;
+    }
+    const SortZaehlung kosten =
+        sortiereWieGewuenscht(values, count, sehen, bilder, bubblesort, bubblesort);
 
     std::printf("\n %d mal unterprogramm aufgerufen\n", swapped);
+    if (sehen.zaehlen) {
+        std::fputs(zaehlungZeilen(kosten).c_str(), stdout);
+    }
 
     getKey();
     leaveTerminalMode();

@@ -1,6 +1,7 @@
 #include "bubblesort-time.h"
 
 #include "bubblesort.h"
+#include "sortbeobachtung.h"
 
 void swap(int* first, int* second) {
     const int temporary = *first;
@@ -9,5 +10,10 @@ void swap(int* first, int* second) {
 }
 
 void bubblesort(int values[], int count) {
-    bubblesortWith<swap>(values, count);
+    keinBeobachter niemand;
+    bubblesortWith<swap>(values, count, niemand);
+}
+
+void bubblesort(int values[], int count, SortBeobachter& beobachter) {
+    bubblesortWith<swap>(values, count, beobachter);
 }

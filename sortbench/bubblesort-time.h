@@ -4,4 +4,10 @@
 // Exchanges the two values.
 void swap(int* first, int* second);
 
+class SortBeobachter;
+
 void bubblesort(int values[], int count);
+
+// The same sort, step by step the same, telling the watcher of every call, comparison and
+// exchange.
+void bubblesort(int values[], int count, SortBeobachter& beobachter);

@@ -2,8 +2,11 @@
 #include "bubblesort-time.h"
 #include "common/console.h"
 #include "common/optionen.h"
+#include "common/screen.h"
 #include "common/terminal_mode.h"
 #include "numberfile.h"
+#include "sortansicht.h"
+#include "sortbeobachtung.h"
 
 #include <cstdio>
 #include <ctime>
@@ -12,9 +15,13 @@ int main(int argc, char* argv[]) {
     befehlszeile optionen{
         "sorttimer",
         "Sortiert die Zahlen aus \"tosort.txt\" mit Bubblesort und zeigt, wie viele Sekunden\n"
-        "Einlesen, Sortieren, Schreiben und der ganze Lauf gedauert haben.",
+        "Einlesen, Sortieren, Schreiben und der ganze Lauf gedauert haben. Mit --zeigen\n"
+        "oder --schritt zaehlt das Zuschauen zur Zeit des Sortierens.",
         "Liest \"tosort.txt\" (von numgen geschrieben) und schreibt die sortierten Zahlen\n"
         "nach \"sorted.txt\", beide im aktuellen Ordner."};
+    SortOptionen sehen;
+    sortOptionenAnmelden(optionen, sehen,
+                         "das Sortieren zeigen: Balken im Terminal, sonst eine Zeile je Schritt");
     if (const auto ende = optionen.lies(argc, argv)) {
         return *ende;
     }
@@ -43,8 +50,16 @@ int main(int argc, char* argv[]) {
     // Only values that were read are ever sorted or written.
     count = usableCount(count, index);
 
+    sehen.zeigen = sehen.zeigen || sehen.schritt;
+    const bool bilder = sehen.zeigen && onTerminal();
+    if (bilder && !balkenPassen(count)) {
+        leaveTerminalMode();
+        return aufrufFehler;
+    }
+    // Watching is part of the sort phase: its figure includes the time on the screen.
     const std::time_t sortStart = std::time(nullptr);
-    bubblesort(values, count);
+    const SortZaehlung kosten =
+        sortiereWieGewuenscht(values, count, sehen, bilder, bubblesort, bubblesort);
     const std::time_t sortEnd = std::time(nullptr);
     std::time_t writeStart = sortEnd;
     std::time_t writeEnd = sortEnd;
@@ -65,6 +80,9 @@ int main(int argc, char* argv[]) {
     std::printf("Sortieren: %f sec\n", std::difftime(sortEnd, sortStart));
     std::printf("Schreiben: %f sec\n", std::difftime(writeEnd, writeStart));
     std::printf("Insgesammt: %f sec\n", std::difftime(runEnd, runStart));
+    if (sehen.zaehlen) {
+        std::fputs(zaehlungZeilen(kosten).c_str(), stdout);
+    }
 
     getKey();
     leaveTerminalMode();

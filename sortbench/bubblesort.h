@@ -1,21 +1,34 @@
 // The recursive bubblesort that sorttimer and sortcounter share. Each program passes its
 // own swap as a template argument, so the exchange is inlined into the pass: sortcounter's
-// counting costs sorttimer nothing.
+// counting costs sorttimer nothing. A watcher of the sort is a template argument too: the
+// plain sort passes keinBeobachter, whose empty functions leave no trace in the code.
 #pragma once
+
+// Watches nothing: the sort as it is without --zeigen or --zaehlen.
+struct keinBeobachter {
+    void durchlauf(int, int) {}
+    void vergleichen(int, int) {}
+    void tauschen(int, int) {}
+};
 
 // Sorts values[0] to values[count - 1] into ascending order; a count of 1 or less does
 // nothing. Every pass runs to its end, with or without an exchange; equal neighbours are
-// left where they are.
-template <void (*exchange)(int*, int*)>
-void bubblesortWith(int values[], int count) {
+// left where they are. The observer hears of every call (its depth, counted from 1, and
+// its count), of every comparison and, after it was made, of every exchange, by the
+// positions (from 0) of the pair.
+template <void (*exchange)(int*, int*), class Observer>
+void bubblesortWith(int values[], int count, Observer& observer, int pass = 1) {
+    observer.durchlauf(pass, count);
     if (count <= 1) {
         return;
     }
     for (int i = 0; i < count - 1; ++i) {
+        observer.vergleichen(i, i + 1);
         if (values[i] > values[i + 1]) {
             exchange(&values[i], &values[i + 1]);
+            observer.tauschen(i, i + 1);
         }
     }
     // The largest value now stands last; sort the rest the same way.
-    bubblesortWith<exchange>(values, count - 1);
+    bubblesortWith<exchange>(values, count - 1, observer, pass + 1);
 }

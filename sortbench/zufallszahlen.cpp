@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-void schreibeZufallszahlen(std::FILE* datei) {
-    std::fprintf(datei, "%d\n\n", zahlenAnzahl);
-    for (int i = 0; i < zahlenAnzahl; ++i) {
+void schreibeZufallszahlen(std::FILE* datei, int anzahl) {
+    std::fprintf(datei, "%d\n\n", anzahl);
+    for (int i = 0; i < anzahl; ++i) {
         std::fprintf(datei, "%d\n", std::rand());
     }
 }

@@ -3,8 +3,9 @@
 
 #include <cstdio>
 
-// How many values numgen draws; the count line says the same.
+// How many values numgen draws unless told otherwise; the count line says the same.
 constexpr int zahlenAnzahl = 10000;
 
-// Writes the count line, the empty line and zahlenAnzahl values of rand, each as drawn.
-void schreibeZufallszahlen(std::FILE* datei);
+// Writes the count line, the empty line and the first `anzahl` values of rand, each as
+// drawn; a smaller file thus starts like the full one.
+void schreibeZufallszahlen(std::FILE* datei, int anzahl = zahlenAnzahl);

@@ -4,15 +4,19 @@
 
 #include "common/optionen.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
+    std::int32_t anzahl = zahlenAnzahl;
     befehlszeile optionen{
         "numgen",
         "Schreibt 10000 Zufallszahlen fuer sorttimer und sortcounter in eine Zahlendatei;\n"
         "jeder Lauf schreibt dieselben Zahlen.",
         "Schreibt \"tosort.txt\" in den aktuellen Ordner (eine vorhandene Datei wird ersetzt)."};
+    optionen.zahl("anzahl", "N", "nur die ersten N dieser Zahlen schreiben (1 bis 10000)", 1,
+                  zahlenAnzahl, anzahl);
     if (const auto ende = optionen.lies(argc, argv)) {
         return *ende;
     }
@@ -22,7 +26,7 @@ int main(int argc, char* argv[]) {
         // Nothing to say: the program has no other output. The status tells a script.
         return EXIT_FAILURE;
     }
-    schreibeZufallszahlen(datei);
+    schreibeZufallszahlen(datei, anzahl);
     std::fclose(datei);
     return EXIT_SUCCESS;
 }

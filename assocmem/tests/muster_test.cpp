@@ -5,6 +5,7 @@
 #include <climits>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -125,6 +126,44 @@ TEST(Muster, PrintColoursEveryCellAndEndsTheRowInTheNormalAttribute) {
     clearEnvironment("CLICOLOR_FORCE");
     // Dark grey 136 for 1, bright white 255 for 0, the line end in the normal attribute 7.
     EXPECT_EQ(out, "\t\t\x1b[90;100m 1\x1b[97;107m 0\x1b[97;107m 0\x1b[90;100m 1\x1b[0m\n\n");
+}
+
+TEST(Muster, MarkedCellsKeepTheirBackgroundAndShowAStarInRed) {
+    muster pattern(4);
+    ScratchFile file("1 0 0 1");
+    pattern.set(file);
+    setEnvironment("CLICOLOR_FORCE", "1");
+    testing::internal::CaptureStdout();
+    pattern.print({true, false, true, false});
+    std::fflush(stdout);
+    const std::string out = testing::internal::GetCapturedStdout();
+    clearEnvironment("CLICOLOR_FORCE");
+    // Light red on dark grey (0x8C) and light red on bright white (0xFC) for the marked
+    // cells; the others as without marks.
+    EXPECT_EQ(out, "\t\t\x1b[91;100m*1\x1b[97;107m 0\x1b[91;107m*0\x1b[90;100m 1\x1b[0m\n\n");
+}
+
+TEST(Muster, NoMarksPrintsThePlainPicture) {
+    muster pattern(4);
+    ScratchFile file("0 1 1 0");
+    pattern.set(file);
+    clearEnvironment("CLICOLOR_FORCE");
+    testing::internal::CaptureStdout();
+    pattern.print(std::vector<bool>(4, false));
+    std::fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "\t\t 0 1 1 0\n\n");
+}
+
+TEST(Muster, AbstandCountsTheDifferingCells) {
+    muster a(16);
+    muster b(16);
+    ScratchFile first("1 1 1 1  1 0 0 1  1 0 0 1  1 1 1 1");
+    ScratchFile second("1 0 1 1  0 0 0 1  1 0 0 0  1 1 1 1");
+    a.set(first);
+    b.set(second);
+    EXPECT_EQ(abstand(a, b), 3);
+    EXPECT_EQ(abstand(b, a), 3);
+    EXPECT_EQ(abstand(a, a), 0);
 }
 
 TEST(Muster, ACountThatIsNoMultipleOfFourEndsWithAShortRow) {

@@ -120,6 +120,101 @@ TEST_F(Neuronet, AnAlternatingProbeGivesUpAfterTheHeaderOfPass99) {
     EXPECT_EQ(out.find("gefunden"), std::string::npos);
 }
 
+// The energy by hand, for the X (the third stored picture) as probe. With the Hebbian
+// weights w[j][k] = sum over p of x_p[j] x_p[k] (j != k), the double sum folds into the
+// overlaps m_p = x_p . s of the probe with each stored picture:
+//   E = -1/2 sum_p ((x_p . s)^2 - 16) = 32 - 1/2 sum_p m_p^2,
+// and m_p = 16 - 2 d_p for the distance d_p. The X differs from the frame in 12 cells,
+// from the plus in 12, from itself in 0 and from the blocks in 8: m = -8, -8, 16, 0, so
+// E = 32 - (64 + 64 + 256 + 0) / 2 = 32 - 192 = -160.
+TEST_F(Neuronet, EnergyOfAStoredPictureMatchesTheHandComputation) {
+    write("muster", trainingPictures);
+    neuronet net(16, 4);
+    printed([&] { net.learn(); });
+    const muster x = probeFrom("1 0 0 1 0 1 1 0 0 1 1 0 1 0 0 1");
+    EXPECT_EQ(net.energie(x), -160);
+
+    net.zeigen(Einblick{true, false, {}});
+    EXPECT_EQ(printed([&] { net.identify(x); }),
+              "\n\nEingabe:\n\t\t 1 0 0 1\n\t\t 0 1 1 0\n\t\t 0 1 1 0\n\t\t 1 0 0 1\n\n"
+              "Energie: -160  geaendert: 0  Abstand: 12 12 0 8\n"
+              "gefunden!\n");
+}
+
+TEST_F(Neuronet, EnergyWithoutTrainingIsZero) {
+    neuronet net(16, 4);
+    EXPECT_EQ(net.energie(probeFrom("1 0 1 1  0 0 0 1  1 0 0 0  1 1 1 1")), 0);
+}
+
+TEST_F(Neuronet, EnergyLineFollowsEveryPictureWithTheChangedCellsAndDistances) {
+    write("muster", trainingPictures);
+    neuronet net(16, 4);
+    printed([&] { net.learn(); });
+    net.zeigen(Einblick{true, false, {}});
+    muster probe = probeFrom("1 0 1 1  0 0 0 1  1 0 0 0  1 1 1 1");
+    const std::string out = printed([&] { net.identify(probe); });
+    // The energy falls pass by pass to the frame's; 4 cells change, then 1.
+    EXPECT_EQ(out, "\n\nEingabe:\n\t\t 1 0 1 1\n\t\t 0 0 0 1\n\t\t 1 0 0 0\n\t\t 1 1 1 1\n\n"
+                   "Energie: -56  geaendert: 0  Abstand: 3 11 9 11\n"
+                   "Iteration 1:\n\t\t 1 1 1 1\n\t\t 1 0 0 1\n\t\t 1 0 0 1\n\t\t 1 1 0 1\n\n"
+                   "Energie: -88  geaendert: 4  Abstand: 1 9 11 9\n"
+                   "Iteration 2:\n\t\t 1 1 1 1\n\t\t 1 0 0 1\n\t\t 1 0 0 1\n\t\t 1 1 1 1\n\n"
+                   "Energie: -128  geaendert: 1  Abstand: 0 8 12 8\n"
+                   "gefunden!\n");
+}
+
+TEST_F(Neuronet, MarkingShowsTheCellsChangedInThePass) {
+    write("muster", trainingPictures);
+    neuronet net(16, 4);
+    printed([&] { net.learn(); });
+    net.zeigen(Einblick{false, true, {}});
+    muster probe = probeFrom("1 0 1 1  0 0 0 1  1 0 0 0  1 1 1 1");
+    const std::string out = printed([&] { net.identify(probe); });
+    EXPECT_EQ(out, "\n\nEingabe:\n\t\t 1 0 1 1\n\t\t 0 0 0 1\n\t\t 1 0 0 0\n\t\t 1 1 1 1\n\n"
+                   "Iteration 1:\n\t\t 1*1 1 1\n\t\t*1 0 0 1\n\t\t 1 0 0*1\n\t\t 1 1*0 1\n\n"
+                   "Iteration 2:\n\t\t 1 1 1 1\n\t\t 1 0 0 1\n\t\t 1 0 0 1\n\t\t 1 1*1 1\n\n"
+                   "gefunden!\n");
+}
+
+TEST_F(Neuronet, WaitComesBeforeEveryPassButTheFirst) {
+    write("muster", trainingPictures);
+    neuronet net(16, 4);
+    printed([&] { net.learn(); });
+    std::string out;
+    net.zeigen(Einblick{false, false, [&] { out += "<warten>"; }});
+    muster probe = probeFrom("1 0 1 1  0 0 0 1  1 0 0 0  1 1 1 1");
+    out += printed([&] { net.identify(probe); });
+    // The waits are called before the passes are printed, so they stand in front here.
+    EXPECT_EQ(out.rfind("<warten><warten>\n\nEingabe:\n", 0), 0u);
+    EXPECT_EQ(out.find("<warten>", 16), std::string::npos);
+}
+
+// The sample that never settles: two pictures of equal energy, one cell apart from the
+// frame, taking turns.
+TEST_F(Neuronet, AlternatingProbeKeepsItsEnergy) {
+    write("muster", trainingPictures);
+    neuronet net(16, 4);
+    printed([&] { net.learn(); });
+    net.zeigen(Einblick{true, false, {}});
+    muster probe = probeFrom("0 1 1 1  1 0 0 1  1 0 0 1  1 1 1 1");
+    const std::string out = printed([&] { net.identify(probe); });
+    EXPECT_NE(out.find("Iteration 1:\n\t\t 1 1 1 1\n\t\t 1 0 0 1\n\t\t 1 0 0 1\n\t\t 1 1 1 0\n\n"
+                       "Energie: -120  geaendert: 2  Abstand: 1 7 13 9\n"),
+              std::string::npos);
+    std::size_t lines = 0;
+    for (std::size_t at = out.find("Energie: -120  geaendert: 2"); at != std::string::npos;
+         at = out.find("Energie: -120  geaendert: 2", at + 1)) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, 99u);
+}
+
+TEST_F(Neuronet, EnergyLineGivesEnergyChangedCellsAndOneDistancePerStoredPicture) {
+    EXPECT_EQ(energieZeile(-120, 2, {1, 7, 13, 9}),
+              "Energie: -120  geaendert: 2  Abstand: 1 7 13 9\n");
+    EXPECT_EQ(energieZeile(0, 0, {}), "Energie: 0  geaendert: 0  Abstand:\n");
+}
+
 TEST_F(Neuronet, CopyIsIndependentAndKeepsTheWeights) {
     write("muster", trainingPictures);
     neuronet net(16, 4);

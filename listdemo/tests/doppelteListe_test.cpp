@@ -174,6 +174,41 @@ INSTANTIATE_TEST_SUITE_P(
         Ablauf{"EmptyList", {leer(1), ausgeben({}), rein(1, {1})}}),
     testing::PrintToStringParamName());
 
+// The chain drawn after each step of the demo and of a list that is emptied again.
+TEST(DoppelteListe, ChainShowsBothLinksAndTheValuesReadBackwards) {
+    Liste liste;
+    ASSERT_NE(liste.l, nullptr);
+    EXPECT_EQ(kette(liste.l), "NULL\n");
+    CaptureStdout();
+    einfuegen(1, liste.l);
+    const std::string eins = kette(liste.l);
+    einfuegen(2, liste.l);
+    const std::string zwei = kette(liste.l);
+    einfuegen(3, liste.l);
+    const std::string drei = kette(liste.l);
+    loeschen(3, liste.l);
+    const std::string geloescht = kette(liste.l);
+    loeschen(1, liste.l);
+    loeschen(2, liste.l);
+    GetCapturedStdout();
+    EXPECT_EQ(eins, "NULL <- [1] -> NULL\nrueckwaerts: 1\n");
+    EXPECT_EQ(zwei, "NULL <- [1] <-> [2] -> NULL\nrueckwaerts: 2 1\n");
+    EXPECT_EQ(drei, "NULL <- [1] <-> [2] <-> [3] -> NULL\nrueckwaerts: 3 2 1\n");
+    EXPECT_EQ(geloescht, "NULL <- [1] <-> [2] -> NULL\nrueckwaerts: 2 1\n");
+    EXPECT_EQ(kette(liste.l), "NULL\n");
+}
+
+// A broken back link shows: the chain draws only the forward link there, and reading back
+// from the end stops where the back links stop.
+TEST(DoppelteListe, ChainDrawsOnlyTheLinksThatAreThere) {
+    knoten drei{3, nullptr, nullptr};
+    knoten zwei{2, nullptr, &drei};
+    knoten eins{1, nullptr, &zwei};
+    drei.vorgaenger = &zwei;
+    liste l{&eins, &drei};
+    EXPECT_EQ(kette(&l), "NULL <- [1] -> [2] <-> [3] -> NULL\nrueckwaerts: 3 2\n");
+}
+
 TEST(DoppelteListe, EqualToTheFirstValueGoesInFront) {
     Liste liste;
     CaptureStdout();

@@ -385,6 +385,50 @@ TEST(Menge, OutputReturnsItsStream) {
     EXPECT_EQ(os.str(), "M = { 1 }\nM = {  }\n");
 }
 
+struct InnenansichtFall {
+    const char* name;
+    std::function<menge()> erzeugen;
+    const char* zeile;
+};
+
+void PrintTo(const InnenansichtFall& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MengeInnenansicht : public testing::TestWithParam<InnenansichtFall> {};
+
+TEST_P(MengeInnenansicht, ShowsCountCapacitySlotsAndFreeSlots) {
+    EXPECT_EQ(innenansicht("erste", GetParam().erzeugen()), GetParam().zeile);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, MengeInnenansicht,
+    testing::Values(InnenansichtFall{"EmptyDefault", [] { return menge(); },
+                                     "erste: anzahl 0, kapazitaet 1, elemente [| 1 frei]\n"},
+                    InnenansichtFall{"EmptySized", [] { return menge(2); },
+                                     "erste: anzahl 0, kapazitaet 2, elemente [| 2 frei]\n"},
+                    InnenansichtFall{"Full",
+                                     [] {
+                                         return mengeAus({4, -2, 9});
+                                     },
+                                     "erste: anzahl 3, kapazitaet 3, elemente [4 -2 9 | 0 frei]\n"},
+                    InnenansichtFall{"RoomToSpare",
+                                     [] {
+                                         return mengeMitKapazitaet({1, 2, 3}, 10);
+                                     },
+                                     "erste: anzahl 3, kapazitaet 10, elemente [1 2 3 | 7 frei]\n"},
+                    InnenansichtFall{"OrderAfterRemoval",
+                                     [] {
+                                         return mengeAus({5, 6, 7}) - 5;
+                                     },
+                                     "erste: anzahl 2, kapazitaet 3, elemente [7 6 | 1 frei]\n"}),
+    testing::PrintToStringParamName());
+
+TEST(Menge, InnenansichtNamesTheSetItIsGiven) {
+    EXPECT_EQ(innenansicht("zweite", menge(2)),
+              "zweite: anzahl 0, kapazitaet 2, elemente [| 2 frei]\n");
+}
+
 struct EingabeFall {
     const char* name;
     int kapazitaet; // of the set read into

@@ -1,4 +1,5 @@
 #include "bubblesort-count.h"
+#include "sortbeobachtung.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,20 @@ TEST(BubblesortCount, RandomArrayTakesOneSwapPerInversion) {
     const int before = swapped;
     bubblesort(values.data(), 3000);
     EXPECT_EQ(swapped - before, expected);
+}
+
+// What --zaehlen reports as swaps is the figure sortcounter prints anyway.
+TEST(BubblesortCount, WatchedSortCountsTheSameSwapsAsSwapItself) {
+    std::vector<int> values{5, 1, 4, 2, 8, 0, 2};
+    std::vector<int> plain = values;
+    SortBeobachtung watch(nullptr, nullptr);
+    const int before = swapped;
+    bubblesort(values.data(), 7, watch);
+    EXPECT_EQ(swapped - before, watch.zaehlung().vertauschungen);
+    EXPECT_EQ(watch.zaehlung().vertauschungen, inversions(plain, 7));
+    EXPECT_EQ(watch.zaehlung().vergleiche, 7 * 6 / 2);
+    bubblesort(plain.data(), 7);
+    EXPECT_EQ(values, plain);
 }
 
 } // namespace

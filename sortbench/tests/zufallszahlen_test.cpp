@@ -98,4 +98,28 @@ TEST_F(Zufallszahlen, ReaderTakesTheCountAndAllValuesInOrder) {
     EXPECT_EQ(usableCount(anzahl, 10000), 10000);
 }
 
+TEST_F(Zufallszahlen, SmallerFileHoldsTheFirstValuesOfTheSameSequence) {
+    const std::vector<int> erwartet = randFolge();
+    for (const int anzahl : {1, 5, 9999}) {
+        SCOPED_TRACE(anzahl);
+        ScratchFile datei("", FileMode::text);
+        ASSERT_NE(datei.get(), nullptr);
+        std::srand(1);
+        schreibeZufallszahlen(datei, anzahl);
+        std::rewind(datei);
+        bool mitZeilenende = false;
+        const std::vector<std::string> inhalt = zeilen(datei, mitZeilenende);
+
+        ASSERT_EQ(inhalt.size(), static_cast<std::size_t>(anzahl) + 2);
+        EXPECT_TRUE(mitZeilenende);
+        EXPECT_EQ(inhalt[0], std::to_string(anzahl));
+        EXPECT_EQ(inhalt[1], "");
+        for (int i = 0; i < anzahl; ++i) {
+            ASSERT_EQ(inhalt[static_cast<std::size_t>(i) + 2],
+                      std::to_string(erwartet[static_cast<std::size_t>(i)]))
+                << "value " << i;
+        }
+    }
+}
+
 } // namespace

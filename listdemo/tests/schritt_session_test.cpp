@@ -1,0 +1,60 @@
+// listdemo --schritt as a user sees it, on a pseudo-terminal: a key wait after each chain,
+// q to run on, Ctrl-C at a wait.
+#include "common/testing/scratch.h"
+#include "common/testing/watch_session.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+#include <sys/wait.h>
+
+namespace {
+
+const char* const hint = "[weiter: eine Taste, q: ohne Halt]";
+
+TEST(ListdemoSchritt, WaitsAfterEachChainUntilQ) {
+    ScratchDirectory folder;
+    WatchSession session(LISTDEMO_PROGRAM, {"--schritt"}, folder.path().string(), 80, 24);
+    ASSERT_TRUE(session.started());
+    std::string output = session.readUntil(hint);
+    EXPECT_EQ(output,
+              "1 einfuegen\r\nNULL <- [1] -> NULL\r\nrueckwaerts: 1\r\n" + std::string(hint));
+
+    ASSERT_TRUE(session.waitForKeyWait());
+    std::size_t from = session.readSoFar();
+    session.type("x");
+    output = session.readUntil(hint, from);
+    EXPECT_NE(
+        output.find("2 einfuegen\r\nNULL <- [1] <-> [2] -> NULL\r\nrueckwaerts: 2 1\r\n", from),
+        std::string::npos);
+
+    ASSERT_TRUE(session.waitForKeyWait());
+    from = session.readSoFar();
+    session.type("q");
+    output = session.readUntil("liste[1] = 2\r\nErfolg!", from);
+    output =
+        session.readUntil("NULL <- [1] <-> [2] -> NULL\r\nrueckwaerts: 2 1\r\n\r\nListe", from);
+    EXPECT_EQ(output.find(hint, from), std::string::npos);
+    session.readUntil("liste[1] = 2\r\n", output.rfind("Liste ausgeben"));
+    ASSERT_TRUE(session.waitForKeyWait());
+    session.type("x");
+    EXPECT_EQ(session.wait(), 0);
+    EXPECT_TRUE(session.terminalAsFound());
+}
+
+TEST(ListdemoSchritt, CtrlCAtAWaitLeavesTheTerminalAsItWas) {
+    ScratchDirectory folder;
+    WatchSession session(LISTDEMO_PROGRAM, {"--schritt"}, folder.path().string(), 80, 24);
+    ASSERT_TRUE(session.started());
+    session.readUntil(hint);
+    ASSERT_TRUE(session.waitForKeyWait());
+    session.type("\x03");
+    const int status = session.wait();
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGINT);
+    EXPECT_TRUE(session.terminalAsFound());
+}
+
+} // namespace

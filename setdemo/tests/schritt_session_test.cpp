@@ -1,0 +1,64 @@
+// setdemo --schritt as a user sees it, on a pseudo-terminal: the state of the set under the
+// number typed, a key wait after it, q to go on without waits.
+#include "common/testing/scratch.h"
+#include "common/testing/watch_session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <sys/wait.h>
+
+namespace {
+
+const char* const hint = "[weiter: eine Taste, q: ohne Halt]";
+
+// Waits for the prompt after `from`, then types the line.
+void answer(WatchSession& session, const std::string& line, std::size_t from) {
+    session.readUntil("Element eingeben: ", from);
+    session.type(line);
+}
+
+TEST(SetdemoSchritt, ShowsEachStateUnderTheEchoedNumberAndWaitsForAKey) {
+    ScratchDirectory folder;
+    WatchSession session(SETDEMO_PROGRAM, {"--schritt"}, folder.path().string(), 80, 24);
+    ASSERT_TRUE(session.started());
+    answer(session, "1\n", 0);
+    std::string output = session.readUntil(hint);
+    // The echo of Enter ends the line: the state stands on the next one.
+    EXPECT_NE(output.find("Element eingeben: 1\r\nerste: anzahl 1, kapazitaet 1, "
+                          "elemente [1 | 0 frei]\r\n" +
+                          std::string(hint)),
+              std::string::npos);
+
+    ASSERT_TRUE(session.waitForKeyWait());
+    std::size_t from = session.readSoFar();
+    session.type("x");
+    // The hint is blanked out and the next prompt written over it.
+    output = session.readUntil("Element eingeben: ", from);
+    EXPECT_NE(output.find("\r" + std::string(std::string(hint).size(), ' ') + "\r", from),
+              std::string::npos);
+    session.type("2\n");
+    output = session.readUntil(hint, from + 1);
+    EXPECT_NE(output.find("erste: anzahl 2, kapazitaet 2, elemente [1 2 | 0 frei]", from),
+              std::string::npos);
+
+    // q: no more waits; the remaining states follow the reads at once.
+    ASSERT_TRUE(session.waitForKeyWait());
+    from = session.readSoFar();
+    session.type("q");
+    // Typed ahead, the lines are read one after another.
+    answer(session, "3\n3\n4\n", from);
+    output = session.readUntil("M = { 1, 2 }", from);
+    EXPECT_NE(output.find("dritte: anzahl 2, kapazitaet 3, elemente [1 2 | 1 frei]\r\n"
+                          "M = { 1, 2 }",
+                          from),
+              std::string::npos);
+    EXPECT_EQ(output.find(hint, from), std::string::npos);
+    ASSERT_TRUE(session.waitForKeyWait());
+    session.type("x");
+    EXPECT_EQ(session.wait(), 0);
+    EXPECT_TRUE(session.terminalAsFound());
+}
+
+} // namespace

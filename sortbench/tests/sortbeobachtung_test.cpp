@@ -1,0 +1,135 @@
+#include "bubblesort-time.h"
+#include "common/testing/scratch.h"
+#include "sortbeobachtung.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Everything written into a scratch file, read back from its start.
+std::string contentOf(ScratchFile& file) {
+    std::rewind(file);
+    return file.rest();
+}
+
+std::size_t linesStartingWith(const std::string& text, const std::string& word) {
+    std::size_t count = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start);
+        if (text.compare(start, word.size(), word) == 0) {
+            ++count;
+        }
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return count;
+}
+
+// Remembers the events it is handed on, to show that the view sees what the trace shows.
+class Aufzeichnung : public SortBeobachter {
+  public:
+    void durchlauf(int ebene, int anzahl) override {
+        text += "durchlauf " + std::to_string(ebene) + " " + std::to_string(anzahl) + "\n";
+    }
+    void vergleichen(int i, int j) override { text += vergleichenZeile(i, j); }
+    void tauschen(int i, int j) override { text += tauschenZeile(i, j); }
+    std::string text;
+};
+
+TEST(SortBeobachtung, TracesThreeOneTwoStepByStepWithPositionsFromOne) {
+    ScratchFile trace;
+    ASSERT_NE(trace.get(), nullptr);
+    Aufzeichnung view;
+    SortBeobachtung watch(trace, &view);
+    int values[] = {3, 1, 2};
+    bubblesort(values, 3, watch);
+
+    // Pass 1 compares both pairs and carries 3 to the end; pass 2 compares 1 and 2;
+    // pass 3 sorts a single value and compares nothing.
+    EXPECT_EQ(contentOf(trace), "vergleichen 1 2\n"
+                                "tauschen 1 2\n"
+                                "vergleichen 2 3\n"
+                                "tauschen 2 3\n"
+                                "vergleichen 1 2\n");
+    EXPECT_EQ(view.text, "durchlauf 1 3\n"
+                         "vergleichen 1 2\n"
+                         "tauschen 1 2\n"
+                         "vergleichen 2 3\n"
+                         "tauschen 2 3\n"
+                         "durchlauf 2 2\n"
+                         "vergleichen 1 2\n"
+                         "durchlauf 3 1\n");
+    EXPECT_EQ(values[0], 1);
+    EXPECT_EQ(values[1], 2);
+    EXPECT_EQ(values[2], 3);
+    EXPECT_EQ(watch.zaehlung().vergleiche, 3);
+    EXPECT_EQ(watch.zaehlung().vertauschungen, 2);
+    EXPECT_EQ(watch.zaehlung().durchlaeufe, 3);
+}
+
+struct CostCase {
+    const char* name;
+    std::vector<int> values;
+    long long comparisons;
+    long long swaps;
+    long long passes;
+};
+
+void PrintTo(const CostCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SortBeobachtungCounts : public testing::TestWithParam<CostCase> {};
+
+// Comparisons are n(n-1)/2 whatever the order, swaps are the inversions, passes the calls
+// of bubblesort (n of them, or the one call that finds nothing to sort); the trace shows
+// one line per comparison and per swap.
+TEST_P(SortBeobachtungCounts, CountsAgreeWithTheTraceAndWithTheFormula) {
+    ScratchFile trace;
+    ASSERT_NE(trace.get(), nullptr);
+    SortBeobachtung watch(trace, nullptr);
+    std::vector<int> values = GetParam().values;
+    bubblesort(values.data(), static_cast<int>(values.size()), watch);
+    const std::string text = contentOf(trace);
+
+    EXPECT_EQ(watch.zaehlung().vergleiche, GetParam().comparisons);
+    EXPECT_EQ(watch.zaehlung().vertauschungen, GetParam().swaps);
+    EXPECT_EQ(watch.zaehlung().durchlaeufe, GetParam().passes);
+    EXPECT_EQ(linesStartingWith(text, "vergleichen "),
+              static_cast<std::size_t>(GetParam().comparisons));
+    EXPECT_EQ(linesStartingWith(text, "tauschen "), static_cast<std::size_t>(GetParam().swaps));
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, SortBeobachtungCounts,
+                         testing::Values(CostCase{"Empty", {}, 0, 0, 1},
+                                         CostCase{"One", {4}, 0, 0, 1},
+                                         CostCase{"Ascending", {1, 2, 3, 4, 5}, 10, 0, 5},
+                                         CostCase{"Descending", {5, 4, 3, 2, 1}, 10, 10, 5},
+                                         CostCase{"AllEqual", {7, 7, 7, 7}, 6, 0, 4},
+                                         CostCase{"Repeats", {2, 9, 2, 0, 9, 2}, 15, 6, 6}),
+                         testing::PrintToStringParamName());
+
+TEST(SortBeobachtung, CountLinesAreExactDecimalNumbers) {
+    SortZaehlung zaehlung;
+    zaehlung.vergleiche = 49995000;
+    zaehlung.vertauschungen = 0;
+    zaehlung.durchlaeufe = 10000;
+    EXPECT_EQ(zaehlungZeilen(zaehlung), "Vergleiche: 49995000\n"
+                                        "Vertauschungen: 0\n"
+                                        "Durchlaeufe: 10000\n");
+}
+
+TEST(SortBeobachtung, WithoutTraceFileOnlyCounts) {
+    SortBeobachtung watch(nullptr, nullptr);
+    int values[] = {2, 1};
+    bubblesort(values, 2, watch);
+    EXPECT_EQ(watch.zaehlung().vergleiche, 1);
+    EXPECT_EQ(watch.zaehlung().vertauschungen, 1);
+    EXPECT_EQ(values[0], 1);
+}
+
+} // namespace
