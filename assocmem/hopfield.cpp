@@ -3,6 +3,8 @@
 #include "muster.h"
 #include "neuronet.h"
 
+#include "common/optionen.h"
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -55,7 +57,17 @@ int readAnswer() {
 
 } // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
+    befehlszeile optionen{
+        "assocmem",
+        "Ein Hopfield-Netz lernt aus der Datei \"muster\" vier Bilder von 4 x 4 Feldern und\n"
+        "erkennt in einem verrauschten Bild, Durchlauf fuer Durchlauf, eines davon wieder.",
+        "Liest \"muster\" und die verrauschte Bilddatei, deren Namen es erfragt, aus dem\n"
+        "aktuellen Ordner; schreibt keine Dateien."};
+    if (const auto ende = optionen.lies(argc, argv)) {
+        return *ende;
+    }
+
     neuronet network(neuronCount, patternCount);
     muster probe(neuronCount);
     if (!network.usable() || !probe.usable()) {

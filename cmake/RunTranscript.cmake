@@ -46,6 +46,12 @@ if(NOT EXISTS "${stdin}")
     file(WRITE "${stdin}" "")
 endif()
 
+# The command-line arguments, one a line (none: the program runs without arguments).
+set(arguments "")
+if(EXISTS "${CASE}/args")
+    file(STRINGS "${CASE}/args" arguments)
+endif()
+
 # The environment is the test's own: no colour settings leak in from the caller.
 set(environment --unset=NO_COLOR --unset=CLICOLOR_FORCE)
 if(EXISTS "${CASE}/env")
@@ -68,7 +74,7 @@ snapshot(before)
 # --- Run -------------------------------------------------------------------------------
 
 execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env ${environment} ${WRAPPER} ${EMULATOR} ${PROGRAM}
+    COMMAND ${CMAKE_COMMAND} -E env ${environment} ${WRAPPER} ${EMULATOR} ${PROGRAM} ${arguments}
     WORKING_DIRECTORY "${WORK}"
     INPUT_FILE "${stdin}"
     OUTPUT_FILE "${out}/stdout"

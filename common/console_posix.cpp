@@ -1,11 +1,14 @@
-// Console services on POSIX terminals: ANSI colours and a raw single-key read.
+// Console services on POSIX terminals: ANSI colours, keyboard modes and a single-key read.
 #include "common/console.h"
+#include "common/terminal_mode.h"
 #include "console_settings.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <exception>
 
 #include <poll.h>
 #include <termios.h>
@@ -20,68 +23,178 @@ bool colorWanted() {
     return colorForced() || isatty(STDOUT_FILENO) == 1;
 }
 
-// ---- Raw keyboard mode --------------------------------------------------------------
-// The terminal is switched to raw mode only for the duration of one key wait. The saved
-// settings are put back on every way out: the normal return, exit(), and the signals
-// that end a program, so the shell is never left without echo.
+// ---- What has to be put back ---------------------------------------------------------
+// Everything here is read by signal handlers, so it is plain data that is only ever
+// written with the signals that read it in mind: a level is filled before `depth` counts it.
 
-termios savedSettings;
-volatile std::sig_atomic_t rawModeActive = 0;
+constexpr char colourReset[] = "\x1b[0m";
+
+// A colour sequence has gone to a terminal, so the terminal's colours may be changed.
+volatile std::sig_atomic_t terminalColoured = 0;
+// The last colour set on a terminal was not the normal one.
+volatile std::sig_atomic_t colourInForce = 0;
+
+struct modeLevel {
+    terminalMode mode;
+    bool keyboard;   // the keyboard settings were changed for this level
+    termios before;  // the settings the level found
+    termios inForce; // the settings it made
+    const char* onEnter;
+    const char* onLeave;
+};
+
+// Deeper nesting than a key wait inside a quiet stretch inside an animation is not needed;
+// further levels are counted but change nothing.
+constexpr int deepestLevel = 8;
+modeLevel levels[deepestLevel];
+volatile std::sig_atomic_t depth = 0;
+
+void writeText(const char* text) {
+    if (text == nullptr || isatty(STDOUT_FILENO) != 1) {
+        return;
+    }
+    std::size_t left = std::strlen(text);
+    while (left > 0) {
+        const ssize_t n = write(STDOUT_FILENO, text, left);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return;
+        }
+        text += n;
+        left -= static_cast<std::size_t>(n);
+    }
+}
+
+int usedLevels() {
+    return depth < deepestLevel ? static_cast<int>(depth) : deepestLevel;
+}
+
+// Puts the terminal back as the program found it: the leave texts of every open mode, the
+// first saved keyboard settings and, when `colours`, the normal colours. Only
+// async-signal-safe calls.
+void putTerminalBack(bool colours) {
+    const int errnoBefore = errno;
+    for (int i = usedLevels() - 1; i >= 0; --i) {
+        writeText(levels[i].onLeave);
+    }
+    for (int i = 0; i < usedLevels(); ++i) {
+        if (levels[i].keyboard) {
+            tcsetattr(STDIN_FILENO, TCSANOW, &levels[i].before);
+            break;
+        }
+    }
+    if (colours) {
+        writeText(colourReset);
+    }
+    errno = errnoBefore;
+}
+
+// After a stop: the innermost mode's keyboard settings and every open mode's enter text.
+void putModesBack() {
+    const int errnoBefore = errno;
+    for (int i = usedLevels() - 1; i >= 0; --i) {
+        if (levels[i].keyboard) {
+            tcsetattr(STDIN_FILENO, TCSANOW, &levels[i].inForce);
+            break;
+        }
+    }
+    for (int i = 0; i < usedLevels(); ++i) {
+        writeText(levels[i].onEnter);
+    }
+    errno = errnoBefore;
+}
+
+// ---- Signals, exit and uncaught exceptions ---------------------------------------------
 
 constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-struct sigaction previousActions[sizeof endingSignals / sizeof endingSignals[0]];
 
-void leaveRawMode() {
-    if (rawModeActive) {
-        tcsetattr(STDIN_FILENO, TCSANOW, &savedSettings);
-        rawModeActive = 0;
-    }
-}
-
-// Restores the terminal, then lets the signal do what it would have done.
-void restoreAndRaise(int signal) {
-    leaveRawMode();
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
-void leaveRawModeAndSignals() {
-    leaveRawMode();
-    for (std::size_t i = 0; i < sizeof endingSignals / sizeof endingSignals[0]; ++i) {
-        sigaction(endingSignals[i], &previousActions[i], nullptr);
-    }
-}
-
-bool enterRawMode() {
-    if (tcgetattr(STDIN_FILENO, &savedSettings) != 0) {
-        return false;
-    }
-    static bool restoreRegistered = false;
-    if (!restoreRegistered) {
-        std::atexit(leaveRawMode);
-        restoreRegistered = true;
-    }
-
+void setHandler(int signal, void (*handler)(int)) {
     struct sigaction action {};
-    action.sa_handler = restoreAndRaise;
+    action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < sizeof endingSignals / sizeof endingSignals[0]; ++i) {
-        sigaction(endingSignals[i], &action, &previousActions[i]);
-    }
-
-    termios raw = savedSettings;
-    // No echo and no line editing; ISIG stays on so that Ctrl-C still ends the program.
-    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    // TCSANOW keeps keys typed ahead: they count as presses, as on the console.
-    rawModeActive = 1;
-    if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) {
-        leaveRawModeAndSignals();
-        return false;
-    }
-    return true;
+    action.sa_flags = SA_RESTART;
+    sigaction(signal, &action, nullptr);
 }
+
+// Restores the terminal, then lets the signal end the program as it would have.
+void endBySignal(int signal) {
+    // The output may have stopped anywhere, even inside a coloured cell.
+    putTerminalBack(terminalColoured != 0);
+    setHandler(signal, SIG_DFL);
+    // Blocked while this handler runs; it takes effect as soon as the handler returns.
+    raise(signal);
+}
+
+// Ctrl-Z: the shell gets its terminal back while the program is stopped.
+void stopBySignal(int) {
+    const int errnoBefore = errno;
+    putTerminalBack(terminalColoured != 0);
+    setHandler(SIGTSTP, SIG_DFL);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    raise(SIGTSTP);
+    // Here the program has been continued; SIGCONT has already put the modes back.
+    setHandler(SIGTSTP, stopBySignal);
+    errno = errnoBefore;
+}
+
+void continueBySignal(int) {
+    putModesBack();
+}
+
+std::terminate_handler previousTerminate = nullptr;
+
+void terminateCleanly() {
+    std::fflush(stdout);
+    putTerminalBack(terminalColoured != 0);
+    if (previousTerminate != nullptr) {
+        previousTerminate();
+    }
+    std::abort();
+}
+
+void endNormally() {
+    // Everything the program wrote comes first; a program that ends normally has left all
+    // its modes and set the normal colour, so then nothing is added.
+    std::fflush(stdout);
+    putTerminalBack(colourInForce != 0);
+    depth = 0;
+    // Typed-ahead input would otherwise reach the shell as a command line.
+    if (isatty(STDIN_FILENO) == 1) {
+        tcflush(STDIN_FILENO, TCIFLUSH);
+    }
+}
+
+// Installed when there is something to put back, and kept from then on. A signal that
+// was ignored when the program started (nohup, a shell without job control) stays so; one
+// set back to its default since is taken over again.
+void guardTerminal() {
+    for (int signal : endingSignals) {
+        struct sigaction current {};
+        sigaction(signal, nullptr, &current);
+        if (current.sa_handler == SIG_DFL) {
+            setHandler(signal, endBySignal);
+        }
+    }
+    struct sigaction current {};
+    sigaction(SIGTSTP, nullptr, &current);
+    if (current.sa_handler == SIG_DFL) {
+        setHandler(SIGTSTP, stopBySignal);
+    }
+    setHandler(SIGCONT, continueBySignal);
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        std::atexit(endNormally);
+        previousTerminate = std::set_terminate(terminateCleanly);
+    }
+}
+
+// ---- Single key ---------------------------------------------------------------------
 
 // Reads one byte if one arrives within the given time; false when none came.
 bool readByteWithin(int milliseconds, unsigned char& byte) {
@@ -109,7 +222,8 @@ void swallowRestOfKey(unsigned char first) {
 }
 
 int readKeyFromTerminal() {
-    if (!enterRawMode()) {
+    if (!enterTerminalMode(terminalMode::singleKey)) {
+        leaveTerminalMode();
         return std::getchar();
     }
     unsigned char key = 0;
@@ -120,17 +234,83 @@ int readKeyFromTerminal() {
     if (n == 1) {
         swallowRestOfKey(key);
     }
-    leaveRawModeAndSignals();
+    leaveTerminalMode();
     return n == 1 ? key : EOF;
 }
 
 } // namespace
 
-void setcolor(unsigned value) {
-    if (colorWanted()) {
-        // Through the same buffered stream as the text, so the two never get out of order.
-        std::fputs(colorSequence(value).c_str(), stdout);
+bool enterTerminalMode(terminalMode mode, const char* onEnter, const char* onLeave) {
+    const int level = usedLevels();
+    if (level == deepestLevel) {
+        ++depth;
+        return false;
     }
+    modeLevel& entered = levels[level];
+    entered.mode = mode;
+    entered.onEnter = onEnter;
+    entered.onLeave = onLeave;
+    entered.keyboard = tcgetattr(STDIN_FILENO, &entered.before) == 0;
+    if (entered.keyboard ||
+        (isatty(STDOUT_FILENO) == 1 && (onEnter != nullptr || onLeave != nullptr))) {
+        guardTerminal();
+    }
+    if (entered.keyboard) {
+        entered.inForce = entered.before;
+        // ISIG stays on, so that Ctrl-C and Ctrl-Z still work.
+        entered.inForce.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL);
+        if (mode == terminalMode::singleKey) {
+            entered.inForce.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+            entered.inForce.c_cc[VMIN] = 1;
+            entered.inForce.c_cc[VTIME] = 0;
+        }
+    }
+    std::fflush(stdout);
+    // Counted before the switch, so that a signal in between puts the terminal back.
+    ++depth;
+    if (entered.keyboard) {
+        // A key wait counts only keys pressed after it began.
+        const int when = mode == terminalMode::singleKey ? TCSAFLUSH : TCSANOW;
+        if (tcsetattr(STDIN_FILENO, when, &entered.inForce) != 0) {
+            entered.keyboard = false;
+        }
+    }
+    writeText(onEnter);
+    return entered.keyboard;
+}
+
+void leaveTerminalMode() {
+    if (depth == 0) {
+        return;
+    }
+    if (usedLevels() < depth) {
+        --depth;
+        return;
+    }
+    const modeLevel& left = levels[usedLevels() - 1];
+    std::fflush(stdout);
+    writeText(left.onLeave);
+    if (left.keyboard) {
+        // What a key wait did not take is not meant for whatever reads next.
+        const int when = left.mode == terminalMode::singleKey ? TCSAFLUSH : TCSANOW;
+        tcsetattr(STDIN_FILENO, when, &left.before);
+    }
+    --depth;
+}
+
+void setcolor(unsigned value) {
+    if (!colorWanted()) {
+        return;
+    }
+    if (isatty(STDOUT_FILENO) == 1) {
+        if (!terminalColoured) {
+            guardTerminal();
+        }
+        terminalColoured = 1;
+        colourInForce = (value & 0xFF) != normalAttribute;
+    }
+    // Through the same buffered stream as the text, so the two never get out of order.
+    std::fputs(colorSequence(value).c_str(), stdout);
 }
 
 int getKey() {

@@ -3,6 +3,7 @@
 
 #include "common/console.h"
 #include "common/eingabe.h"
+#include "common/optionen.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -35,7 +36,17 @@ bool ladeLabyrinth(gitter& lab, std::int32_t& zeilen, std::int32_t& spalten) {
 
 } // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
+    befehlszeile optionen{
+        "maze",
+        "Laedt ein Labyrinth der eingegebenen Groesse aus \"labyrint.def\", sucht rekursiv\n"
+        "einen Weg von links oben nach rechts unten und zeigt ihn in Farbe.",
+        "Liest \"labyrint.def\" im aktuellen Ordner: eine Ziffer je Feld, 0 frei, 1 Wand,\n"
+        "Zeile fuer Zeile; schreibt keine Dateien."};
+    if (const auto ende = optionen.lies(argc, argv)) {
+        return *ende;
+    }
+
     gitter lab = {};
     std::int32_t zeilen = 0;
     std::int32_t spalten = 0;

@@ -3,6 +3,7 @@
 
 #include "common/console.h"
 #include "common/eingabe.h"
+#include "common/optionen.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -37,7 +38,16 @@ bool zuVieleDamen(std::int32_t anzahl, std::int32_t zeilen, std::int32_t spalten
 
 } // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
+    befehlszeile optionen{
+        "queens",
+        "Setzt die verlangte Anzahl Damen durch Backtracking so auf ein Brett von hoechstens\n"
+        "50 x 50 Feldern, dass keine eine andere bedroht, und zeigt das Brett in Farbe.",
+        "Liest und schreibt keine Dateien."};
+    if (const auto ende = optionen.lies(argc, argv)) {
+        return *ende;
+    }
+
     brett feld = {};
     std::int32_t zeilen = 0;
     std::int32_t spalten = 0;

@@ -1,10 +1,21 @@
 // Reads two small sets and prints their difference, or their union when they are equal.
 #include "common/console.h"
+#include "common/optionen.h"
 #include "menge.h"
 
 #include <iostream>
 
-int main() {
+int main(int argc, char* argv[]) {
+    befehlszeile optionen{
+        "setdemo",
+        "Liest zwei kleine Mengen ganzer Zahlen von der Tastatur, drei Zahlen fuer die erste\n"
+        "und zwei fuer die zweite, und zeigt ihre Differenz, oder ihre Vereinigung, wenn sie\n"
+        "gleich sind.",
+        "Liest und schreibt keine Dateien."};
+    if (const auto ende = optionen.lies(argc, argv)) {
+        return *ende;
+    }
+
     menge a;
     menge b(2);
     menge c;

@@ -1,11 +1,22 @@
 // sortcounter: sorts the values of "tosort.txt" and tells how many exchanges it took.
 #include "bubblesort-count.h"
 #include "common/console.h"
+#include "common/optionen.h"
 #include "zahlendatei.h"
 
 #include <cstdio>
 
-int main() {
+int main(int argc, char* argv[]) {
+    befehlszeile optionen{
+        "sortcounter",
+        "Sortiert die Zahlen aus \"tosort.txt\" mit Bubblesort und zeigt, wie oft die\n"
+        "Tauschfunktion aufgerufen wurde.",
+        "Liest \"tosort.txt\" (von numgen geschrieben) im aktuellen Ordner; schreibt keine "
+        "Dateien."};
+    if (const auto ende = optionen.lies(argc, argv)) {
+        return *ende;
+    }
+
     int values[maxValues];
     int count = 0;
     int index = 0;

@@ -1,12 +1,23 @@
 // sorttimer: sorts "tosort.txt" into "sorted.txt" and tells how long each phase took.
 #include "bubblesort-time.h"
 #include "common/console.h"
+#include "common/optionen.h"
 #include "zahlendatei.h"
 
 #include <cstdio>
 #include <ctime>
 
-int main() {
+int main(int argc, char* argv[]) {
+    befehlszeile optionen{
+        "sorttimer",
+        "Sortiert die Zahlen aus \"tosort.txt\" mit Bubblesort und zeigt, wie viele Sekunden\n"
+        "Einlesen, Sortieren, Schreiben und der ganze Lauf gedauert haben.",
+        "Liest \"tosort.txt\" (von numgen geschrieben) und schreibt die sortierten Zahlen\n"
+        "nach \"sorted.txt\", beide im aktuellen Ordner."};
+    if (const auto ende = optionen.lies(argc, argv)) {
+        return *ende;
+    }
+
     int values[maxValues];
     int count = 0;
     int index = 0;

@@ -2,10 +2,21 @@
 // writes the same numbers.
 #include "zufallszahlen.h"
 
+#include "common/optionen.h"
+
 #include <cstdio>
 #include <cstdlib>
 
-int main() {
+int main(int argc, char* argv[]) {
+    befehlszeile optionen{
+        "numgen",
+        "Schreibt 10000 Zufallszahlen fuer sorttimer und sortcounter in eine Zahlendatei;\n"
+        "jeder Lauf schreibt dieselben Zahlen.",
+        "Schreibt \"tosort.txt\" in den aktuellen Ordner (eine vorhandene Datei wird ersetzt)."};
+    if (const auto ende = optionen.lies(argc, argv)) {
+        return *ende;
+    }
+
     std::FILE* file = std::fopen("tosort.txt", "w");
     if (file == nullptr) {
         // Nothing to say: the program has no other output. The status tells a script.
