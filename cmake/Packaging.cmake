@@ -42,6 +42,19 @@ else()
     set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME})
     install(FILES packaging/copyright DESTINATION ${doc_dir})
     include(cmake/ManPages.cmake)
+
+    # The launcher as a user meets it, in an install of this build under a scratch prefix.
+    if(BUILD_TESTING)
+        set(launcher_prefix ${CMAKE_BINARY_DIR}/launcher-test)
+        add_test(NAME launcher.install
+                 COMMAND sh -c "rm -rf \"$1\" && \"$2\" --install \"$3\" --prefix \"$1\" >/dev/null"
+                         sh ${launcher_prefix} ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
+        set_tests_properties(launcher.install PROPERTIES FIXTURES_SETUP launcher)
+        add_test(NAME launcher.behaviour
+                 COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/packaging/tests/launcher-test ${launcher_prefix}
+                         ${PROJECT_VERSION} ${CMAKE_CURRENT_SOURCE_DIR})
+        set_tests_properties(launcher.behaviour PROPERTIES FIXTURES_REQUIRED launcher)
+    endif()
 endif()
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
