@@ -41,6 +41,21 @@ else()
 
     set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME})
     install(FILES packaging/copyright DESTINATION ${doc_dir})
+
+    # Debian wants the changelog of the package, compressed; its newest entry must be this
+    # version, so that a release is never packaged without its entry.
+    file(STRINGS packaging/changelog newest LIMIT_COUNT 1)
+    if(NOT newest MATCHES "^${PROJECT_NAME} \\(${PROJECT_VERSION}\\) ")
+        message(FATAL_ERROR "packaging/changelog: the newest entry is not ${PROJECT_VERSION}: ${newest}")
+    endif()
+    find_program(GZIP gzip REQUIRED)
+    add_custom_command(OUTPUT changelog.gz
+                       COMMAND ${GZIP} -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog > changelog.gz
+                       DEPENDS packaging/changelog)
+    add_custom_target(changelog ALL DEPENDS changelog.gz)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${doc_dir})
+    install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+            RENAME ${PROJECT_NAME})
     include(cmake/ManPages.cmake)
 
     # The launcher as a user meets it, in an install of this build under a scratch prefix.
@@ -65,7 +80,6 @@ set(ALGODEMOS_MAINTAINER "algodemos maintainers <maintainers@users.noreply.c-see
     CACHE STRING "Maintainer named in the Debian package")
 set(CPACK_PACKAGE_CONTACT ${ALGODEMOS_MAINTAINER})
 set(CPACK_STRIP_FILES ON)
-set(CPACK_SOURCE_IGNORE_FILES /build/ /\\.git/)
 
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
