@@ -1,8 +1,8 @@
-# Runs one transcript case (see tests/README.md) and compares everything the program did.
+# Runs one transcript case (see docs/testing.md) and compares everything the program did.
 #
 #   cmake -DPROGRAM=<exe> -DCASE=<case dir> -DWORK=<scratch dir> [-DEMULATOR=<runner>]
 #         [-DWRAPPER=<command;arg;...>] [-DTIMEOUT=<seconds>] [-DLINE_END=LF|CRLF]
-#         [-DPLATFORM=<name>] -P RunTranscript.cmake
+#         [-DPLATFORM=<name>] [-DEXPECTED=<results folder name>] -P RunTranscript.cmake
 #
 # WRAPPER (e.g. valgrind with its options) and EMULATOR (e.g. wine) go before the program.
 
@@ -20,10 +20,17 @@ if(NOT LINE_END)
     set(LINE_END LF)
 endif()
 
+if(NOT EXPECTED)
+    set(EXPECTED expected)
+endif()
+
 # A platform whose results differ keeps them in expected.<platform>/ beside expected/.
-set(expected_dir "${CASE}/expected")
-if(PLATFORM AND IS_DIRECTORY "${CASE}/expected.${PLATFORM}")
-    set(expected_dir "${CASE}/expected.${PLATFORM}")
+set(expected_dir "${CASE}/${EXPECTED}")
+if(PLATFORM AND IS_DIRECTORY "${CASE}/${EXPECTED}.${PLATFORM}")
+    set(expected_dir "${CASE}/${EXPECTED}.${PLATFORM}")
+endif()
+if(NOT IS_DIRECTORY "${expected_dir}")
+    message(FATAL_ERROR "Transcript ${CASE} has no ${EXPECTED}/: nothing to compare with")
 endif()
 
 set(out "${WORK}.out")

@@ -66,9 +66,8 @@ class MusterReading : public testing::TestWithParam<Reading> {};
 
 TEST_P(MusterReading, PrintsWhatWasRead) {
     muster pattern(16);
-    std::FILE* file = fileWith(GetParam().file);
+    ScratchFile file(GetParam().file);
     pattern.set(file);
-    std::fclose(file);
     EXPECT_EQ(printed([&] { pattern.print(); }), GetParam().picture);
 }
 
@@ -91,16 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
                             "\t\t 2 -1 7 0\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\t\t 1 1 1 -5\n\n"},
                     Reading{"SignsAreAccepted", "+1 -0 +0 1 1 1 1 1 1 1 1 1 1 1 1 1",
                             "\t\t 1 0 0 1\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST(Muster, SuccessiveSetsReadSuccessivePatterns) {
-    std::FILE* file =
-        fileWith("1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1\n");
+    ScratchFile file("1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1\n");
     muster first(16);
     muster second(16);
     first.set(file);
     second.set(file);
-    std::fclose(file);
     EXPECT_EQ(first.value(0), 1);
     EXPECT_EQ(second.value(0), -1);
     EXPECT_EQ(second.value(15), 1);
@@ -108,9 +105,8 @@ TEST(Muster, SuccessiveSetsReadSuccessivePatterns) {
 
 TEST(Muster, PrintColoursEveryCellAndEndsTheRowInTheNormalAttribute) {
     muster pattern(4);
-    std::FILE* file = fileWith("1 0 0 1");
+    ScratchFile file("1 0 0 1");
     pattern.set(file);
-    std::fclose(file);
     setEnvironment("CLICOLOR_FORCE", "1");
     testing::internal::CaptureStdout();
     pattern.print();
@@ -123,29 +119,26 @@ TEST(Muster, PrintColoursEveryCellAndEndsTheRowInTheNormalAttribute) {
 
 TEST(Muster, ACountThatIsNoMultipleOfFourEndsWithAShortRow) {
     muster pattern(6);
-    std::FILE* file = fileWith("1 0 1 0 1 1");
+    ScratchFile file("1 0 1 0 1 1");
     pattern.set(file);
-    std::fclose(file);
     EXPECT_EQ(printed([&] { pattern.print(); }), "\t\t 1 0 1 0\n\t\t 1 1\n\n");
 }
 
 TEST(Muster, CountZeroReadsNothingPrintsALineEndAndMatchesAnything) {
     muster empty(0);
-    std::FILE* file = fileWith("1 0");
+    ScratchFile file("1 0");
     empty.set(file);
     int next = 0;
     EXPECT_EQ(std::fscanf(file, "%d", &next), 1);
     EXPECT_EQ(next, 1);
-    std::fclose(file);
     EXPECT_EQ(printed([&] { empty.print(); }), "\n");
     EXPECT_EQ(empty.compare_to(muster(16)), 1);
 }
 
 TEST(Muster, CompareToFindsEqualityAndEveryDifference) {
-    std::FILE* file = fileWith("1 0 0 1 0 1 1 0 1 1 1 1 0 0 0 0");
+    ScratchFile file("1 0 0 1 0 1 1 0 1 1 1 1 0 0 0 0");
     muster pattern(16);
     pattern.set(file);
-    std::fclose(file);
     muster copy(pattern);
     EXPECT_EQ(pattern.compare_to(pattern), 1);
     EXPECT_EQ(pattern.compare_to(copy), 1);
@@ -156,10 +149,9 @@ TEST(Muster, CompareToFindsEqualityAndEveryDifference) {
             const int bit = (pattern.value(i) + 1) / 2;
             text += std::to_string(i == changed ? 1 - bit : bit) + " ";
         }
-        std::FILE* other = fileWith(text);
+        ScratchFile other(text);
         muster different(16);
         different.set(other);
-        std::fclose(other);
         EXPECT_EQ(pattern.compare_to(different), 0) << "cell " << changed;
     }
 }
@@ -169,12 +161,11 @@ TEST(Muster, CompareToAShorterPatternIsNoMatch) {
 }
 
 TEST(Muster, CopyHasItsOwnStorage) {
-    std::FILE* file = fileWith("1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
+    ScratchFile file("1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
     muster original(16);
     original.set(file);
     muster copy(original);
     original.set(file);
-    std::fclose(file);
     EXPECT_EQ(copy.size(), 16);
     EXPECT_EQ(copy.value(3), 1);
     EXPECT_EQ(original.value(3), -1);

@@ -25,12 +25,12 @@ int bipolar(const char* pictures, int pattern, int cell) {
 
 muster probeFrom(const std::string& text) {
     muster probe(16);
-    std::FILE* file = fileWith(text);
+    ScratchFile file(text);
     probe.set(file);
-    std::fclose(file);
     return probe;
 }
 
+// Each test runs in a fresh empty directory, since the network opens "muster" there.
 class Neuronet : public InScratchDirectory {};
 
 TEST_F(Neuronet, StartsWithZeroWeightsAndZeroPatternsOfTheNeuronCount) {

@@ -1,48 +1,17 @@
 // The classes' answers to a lack of memory: the allocation functions of this test binary
 // fail on request, and each class must report it in its own words and stay harmless.
+#include "common/testing/failing_allocation.h"
 #include "neuronet.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <new>
 #include <ostream>
 #include <string>
 
-namespace {
-
-// 0: every allocation succeeds; n: the n-th allocation from now on fails.
-int allocationToFail = 0;
-
-void* allocate(std::size_t size) {
-    if (allocationToFail > 0 && --allocationToFail == 0) {
-        throw std::bad_alloc();
-    }
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    return allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return allocate(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
+// Through the classes' own allocation: a pattern that cannot get its cells is not usable.
+bool probeAllocation() {
+    return !muster(1).usable();
 }
 
 namespace {
@@ -51,9 +20,10 @@ namespace {
 template <class Body>
 std::string failingAllocation(int n, Body body) {
     testing::internal::CaptureStderr();
-    allocationToFail = n;
-    body();
-    allocationToFail = 0;
+    {
+        FailingAllocations failing(n - 1, 1);
+        body();
+    }
     return testing::internal::GetCapturedStderr();
 }
 
@@ -67,7 +37,9 @@ void PrintTo(const Failure& f, std::ostream* os) {
     *os << f.name;
 }
 
-TEST(MusterOutOfMemory, ConstructorReportsAndLeavesNoStorage) {
+class MusterOutOfMemory : public AllocationFailureTest {};
+
+TEST_F(MusterOutOfMemory, ConstructorReportsAndLeavesNoStorage) {
     std::string err = failingAllocation(1, [] {
         muster pattern(16);
         EXPECT_FALSE(pattern.usable());
@@ -76,7 +48,7 @@ TEST(MusterOutOfMemory, ConstructorReportsAndLeavesNoStorage) {
     EXPECT_EQ(err, "Fehler beim Allozieren: muster!\n");
 }
 
-TEST(MusterOutOfMemory, CopyConstructorReportsAndCopiesNothing) {
+TEST_F(MusterOutOfMemory, CopyConstructorReportsAndCopiesNothing) {
     muster original(16);
     std::string err = failingAllocation(1, [&] {
         muster copy(original);
@@ -86,7 +58,7 @@ TEST(MusterOutOfMemory, CopyConstructorReportsAndCopiesNothing) {
     EXPECT_TRUE(original.usable());
 }
 
-TEST(MusterOutOfMemory, ResizeReportsAndKeepsTheNewCount) {
+TEST_F(MusterOutOfMemory, ResizeReportsAndKeepsTheNewCount) {
     muster pattern(4);
     std::string err = failingAllocation(1, [&] { pattern.resize(16); });
     EXPECT_EQ(err, "Fehler beim ReAllozieren: muster!\n");
@@ -94,7 +66,8 @@ TEST(MusterOutOfMemory, ResizeReportsAndKeepsTheNewCount) {
     EXPECT_FALSE(pattern.usable());
 }
 
-TEST(MusterOutOfMemory, ANegativeCountFailsLikeALackOfMemory) {
+// Needs no failing allocation, so it runs everywhere.
+TEST(MusterSize, ANegativeCountFailsLikeALackOfMemory) {
     testing::internal::CaptureStderr();
     muster pattern(-1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Fehler beim Allozieren: muster!\n");
@@ -102,7 +75,7 @@ TEST(MusterOutOfMemory, ANegativeCountFailsLikeALackOfMemory) {
 }
 
 // A neuron takes two arrays; running out at either one is the same failure.
-class NeuronOutOfMemory : public testing::TestWithParam<int> {};
+class NeuronOutOfMemory : public AllocationFailureTest, public testing::WithParamInterface<int> {};
 
 TEST_P(NeuronOutOfMemory, DefaultConstructorReports) {
     std::string err = failingAllocation(GetParam(), [] {
@@ -134,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(EitherArray, NeuronOutOfMemory, testing::Values(1, 2));
 
 // The network of 16 neurons and 4 patterns allocates: the pattern array (1), four patterns
 // (2-5), the neuron array (6), then two arrays per neuron, then the resizes.
-class NeuronetOutOfMemory : public testing::TestWithParam<Failure> {};
+class NeuronetOutOfMemory : public AllocationFailureTest,
+                            public testing::WithParamInterface<Failure> {};
 
 TEST_P(NeuronetOutOfMemory, ReportsAndIsNotUsable) {
     std::string err = failingAllocation(GetParam().allocation, [] {
@@ -153,9 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Failure{"FirstNeuronResize", 7 + 2 * 16, "Fehler beim ReAllozieren: neuron!\n"},
                     Failure{"FirstPatternResize", 7 + 4 * 16,
                             "Fehler beim ReAllozieren: muster!\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
-TEST(NeuronetOutOfMemory, CopyConstructorReports) {
+TEST_F(NeuronetOutOfMemory, CopyConstructorReports) {
     neuronet original(16, 4);
     std::string err = failingAllocation(1, [&] {
         neuronet copy(original);
@@ -164,12 +138,12 @@ TEST(NeuronetOutOfMemory, CopyConstructorReports) {
     EXPECT_EQ(err, "Fehler beim Allozieren: copy-neuronet!\n");
 }
 
-TEST(NeuronetOutOfMemory, RecallEndsTheProgramWhenItsCopyOfTheProbeFails) {
+TEST_F(NeuronetOutOfMemory, RecallEndsTheProgramWhenItsCopyOfTheProbeFails) {
     neuronet net(16, 4);
     muster probe(16);
     EXPECT_EXIT(
         {
-            allocationToFail = 1;
+            FailingAllocations failing(0, 1);
             net.identify(probe);
         },
         testing::ExitedWithCode(1), "^Fehler beim Allozieren: copy-muster!\n$");

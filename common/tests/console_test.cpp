@@ -1,6 +1,7 @@
 // What the console layer does the same way on every platform.
 #include "common/console.h"
 #include "common/testing/environment.h"
+#include "common/testing/scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -16,19 +17,21 @@ struct SequenceCase {
     const char* sequence;
 };
 
-// Names the case by its attribute, so test names stay the same from build to build.
+// Names the case by its attribute in hex, so test names stay the same from build to build.
 void PrintTo(const SequenceCase& c, std::ostream* os) {
-    *os << "attribute " << c.attribute;
+    char name[16];
+    std::snprintf(name, sizeof name, "Attribute%03X", c.attribute);
+    *os << name;
 }
 
-class ColorSequenceTest : public testing::TestWithParam<SequenceCase> {};
+class ColorSequence : public testing::TestWithParam<SequenceCase> {};
 
-TEST_P(ColorSequenceTest, MapsForegroundAndBackgroundBits) {
+TEST_P(ColorSequence, MapsForegroundAndBackgroundBits) {
     EXPECT_EQ(colorSequence(GetParam().attribute), GetParam().sequence);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Attributes, ColorSequenceTest,
+    Attributes, ColorSequence,
     testing::Values(SequenceCase{0x07, "\x1b[0m"},      // normal: the terminal's own colours
                     SequenceCase{0x88, "\x1b[90;100m"}, // dark grey block
                     SequenceCase{0xFF, "\x1b[97;107m"}, // bright white block
@@ -43,13 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SequenceCase{0x60, "\x1b[30;43m"},  // black on dark yellow
                     SequenceCase{0x0F, "\x1b[97;40m"},  // bright white on black
                     SequenceCase{0x107, "\x1b[0m"}),    // bits above the low byte are ignored
-    [](const auto& info) {
-        char name[16];
-        std::snprintf(name, sizeof name, "Attribute%03X", info.param.attribute);
-        return std::string(name);
-    });
+    testing::PrintToStringParamName());
 
-class SetcolorTest : public testing::Test {
+class Setcolor : public testing::Test {
   protected:
     void SetUp() override {
         clearEnvironment("NO_COLOR");
@@ -68,37 +67,40 @@ class SetcolorTest : public testing::Test {
     }
 };
 
-TEST_F(SetcolorTest, ForcedColourWrapsExactlyTheTextBetweenTheCalls) {
+TEST_F(Setcolor, ForcedColourWrapsExactlyTheTextBetweenTheCalls) {
     setEnvironment("CLICOLOR_FORCE", "1");
     EXPECT_EQ(colouredText(), "\x1b[90;100m 1\x1b[0m");
 }
 
-TEST_F(SetcolorTest, RedirectedOutputHoldsOnlyThePlainText) {
+TEST_F(Setcolor, RedirectedOutputHoldsOnlyThePlainText) {
     EXPECT_EQ(colouredText(), " 1");
 }
 
-TEST_F(SetcolorTest, ForceValueZeroDoesNotForce) {
+TEST_F(Setcolor, ForceValueZeroDoesNotForce) {
     setEnvironment("CLICOLOR_FORCE", "0");
     EXPECT_EQ(colouredText(), " 1");
 }
 
-TEST_F(SetcolorTest, NoColorWinsOverForce) {
+TEST_F(Setcolor, NoColorWinsOverForce) {
     setEnvironment("CLICOLOR_FORCE", "1");
     setEnvironment("NO_COLOR", "1");
     EXPECT_EQ(colouredText(), " 1");
 }
 
 // A redirected standard input has no keys to press: the wait takes its next character.
-class KeyWaitOnRedirectedInput : public testing::Test {
+class KeyWaitOnRedirectedInput : public InScratchDirectory {
   protected:
     void feed(const std::string& bytes) {
-        const std::string path =
-            testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name();
-        FILE* file = std::fopen(path.c_str(), "wb");
-        ASSERT_NE(file, nullptr);
-        std::fputs(bytes.c_str(), file);
-        std::fclose(file);
-        ASSERT_NE(std::freopen(path.c_str(), "r", stdin), nullptr);
+        write("input", bytes);
+        ASSERT_NE(std::freopen("input", "r", stdin), nullptr);
+    }
+    // The file is let go before its folder is removed, which Windows refuses while it is open.
+    void TearDown() override {
+#ifdef _WIN32
+        std::freopen("NUL", "r", stdin);
+#else
+        std::freopen("/dev/null", "r", stdin);
+#endif
     }
 };
 

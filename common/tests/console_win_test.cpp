@@ -1,5 +1,6 @@
 // The Windows console layer as the tests meet it: standard streams redirected to files.
 #include "common/console.h"
+#include "common/testing/scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,8 @@ std::string contentOf(const std::string& path) {
 }
 
 TEST(SetcolorOnWindows, WritesOutTheTextBeforeTheAttributeChanges) {
-    const std::string path = testing::TempDir() + "stdout.txt";
+    const ScratchDirectory scratch;
+    const std::string path = (scratch.path() / "stdout.txt").string();
     std::fflush(stdout);
     const int savedOutput = _dup(1);
     FILE* file = std::fopen(path.c_str(), "w");

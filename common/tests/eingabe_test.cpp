@@ -1,5 +1,5 @@
 #include "common/eingabe.h"
-#include "common/testing/temporary_file.h"
+#include "common/testing/scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -10,23 +10,6 @@
 #include <string>
 
 namespace {
-
-// The input as a stream, through a temporary file so it works wherever stdio does.
-struct Input {
-    explicit Input(const std::string& text) : datei(temporaryFile()) {
-        std::fwrite(text.data(), 1, text.size(), datei);
-        std::rewind(datei);
-    }
-    ~Input() { std::fclose(datei); }
-    std::string rest() {
-        std::string text;
-        for (int c = std::getc(datei); c != EOF; c = std::getc(datei)) {
-            text += static_cast<char>(c);
-        }
-        return text;
-    }
-    std::FILE* datei;
-};
 
 struct GroessenFall {
     const char* name;
@@ -41,14 +24,14 @@ void PrintTo(const GroessenFall& fall, std::ostream* os) {
     *os << fall.name;
 }
 
-class SizeInputTest : public testing::TestWithParam<GroessenFall> {};
+class EingabeSize : public testing::TestWithParam<GroessenFall> {};
 
-TEST_P(SizeInputTest, ReadsTwoWholeNumbersOrDiscardsTheLine) {
+TEST_P(EingabeSize, ReadsTwoWholeNumbersOrDiscardsTheLine) {
     const auto& fall = GetParam();
-    Input eingabe(fall.text);
+    ScratchFile eingabe(fall.text);
     std::int32_t zeilen = -7;
     std::int32_t spalten = -7;
-    EXPECT_EQ(leseGroesse(eingabe.datei, zeilen, spalten), fall.ergebnis);
+    EXPECT_EQ(leseGroesse(eingabe, zeilen, spalten), fall.ergebnis);
     EXPECT_EQ(zeilen, fall.zeilen);
     EXPECT_EQ(spalten, fall.spalten);
     EXPECT_EQ(eingabe.rest(), fall.rest);
@@ -58,7 +41,7 @@ constexpr std::int32_t groesste = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kleinste = std::numeric_limits<std::int32_t>::min();
 
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, SizeInputTest,
+    Inputs, EingabeSize,
     testing::Values(
         GroessenFall{"OneLine", "4 5\n3\n", 1, 4, 5, "\n3\n"},
         GroessenFall{"TwoLines", " 4\n\t5\n", 1, 4, 5, "\n"},
@@ -78,32 +61,32 @@ INSTANTIATE_TEST_SUITE_P(
         GroessenFall{"BeyondThirtyTwoBits", "99999999999 -99999999999\n", 1, groesste, kleinste,
                      "\n"},
         GroessenFall{"JustBeyond", "2147483648 -2147483649\n", 1, groesste, kleinste, "\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST(Eingabe, NumberThatCannotBeReadLeavesTheValue) {
-    Input eingabe("zwei\n");
+    ScratchFile eingabe("zwei\n");
     std::int32_t anzahl = 1;
-    EXPECT_EQ(leseZahl(eingabe.datei, anzahl), 0);
+    EXPECT_EQ(leseZahl(eingabe, anzahl), 0);
     EXPECT_EQ(anzahl, 1);
-    verwerfeZeile(eingabe.datei);
-    EXPECT_EQ(leseZahl(eingabe.datei, anzahl), EOF);
+    verwerfeZeile(eingabe);
+    EXPECT_EQ(leseZahl(eingabe, anzahl), EOF);
     EXPECT_EQ(anzahl, 1);
 }
 
 TEST(Eingabe, NumberStopsBeforeTrailingJunk) {
-    Input eingabe("3x\n");
+    ScratchFile eingabe("3x\n");
     std::int32_t anzahl = 1;
-    EXPECT_EQ(leseZahl(eingabe.datei, anzahl), 1);
+    EXPECT_EQ(leseZahl(eingabe, anzahl), 1);
     EXPECT_EQ(anzahl, 3);
     EXPECT_EQ(eingabe.rest(), "x\n");
 }
 
 TEST(Eingabe, AfterADiscardedLineTheNextLineIsReadAfresh) {
-    Input eingabe("3,4 5 6\n8 9\n");
+    ScratchFile eingabe("3,4 5 6\n8 9\n");
     std::int32_t zeilen = -7;
     std::int32_t spalten = -7;
-    EXPECT_EQ(leseGroesse(eingabe.datei, zeilen, spalten), 0);
-    EXPECT_EQ(leseGroesse(eingabe.datei, zeilen, spalten), 1);
+    EXPECT_EQ(leseGroesse(eingabe, zeilen, spalten), 0);
+    EXPECT_EQ(leseGroesse(eingabe, zeilen, spalten), 1);
     EXPECT_EQ(zeilen, 8);
     EXPECT_EQ(spalten, 9);
 }
@@ -118,19 +101,19 @@ void PrintTo(const Ueberlauf& u, std::ostream* os) {
     *os << u.text;
 }
 
-class NumberRangeTest : public testing::TestWithParam<Ueberlauf> {};
+class EingabeNumberRange : public testing::TestWithParam<Ueberlauf> {};
 
-TEST_P(NumberRangeTest, TellsWhenANumberLeavesThe32BitRange) {
-    Input eingabe(GetParam().text);
+TEST_P(EingabeNumberRange, TellsWhenANumberLeavesThe32BitRange) {
+    ScratchFile eingabe(GetParam().text);
     std::int32_t zahl = 0;
     bool zuGross = !GetParam().zuGross;
-    EXPECT_EQ(leseZahl(eingabe.datei, zahl, &zuGross), 1);
+    EXPECT_EQ(leseZahl(eingabe, zahl, &zuGross), 1);
     EXPECT_EQ(zahl, GetParam().zahl);
     EXPECT_EQ(zuGross, GetParam().zuGross);
     EXPECT_EQ(eingabe.rest(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, NumberRangeTest,
+INSTANTIATE_TEST_SUITE_P(Numbers, EingabeNumberRange,
                          testing::Values(Ueberlauf{"2147483647", groesste, false},
                                          Ueberlauf{"-2147483648", kleinste, false},
                                          Ueberlauf{"2147483648", groesste, true},

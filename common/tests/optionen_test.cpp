@@ -1,5 +1,5 @@
 #include "common/optionen.h"
-#include "common/testing/temporary_file.h"
+#include "common/testing/scratch.h"
 
 #include <gtest/gtest.h>
 

@@ -205,6 +205,6 @@ INSTANTIATE_TEST_SUITE_P(Signals, KeyWaitInterrupted,
                          testing::Values(EndingSignal{"CtrlC", SIGINT, true},
                                          EndingSignal{"Term", SIGTERM, false},
                                          EndingSignal{"Hangup", SIGHUP, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::PrintToStringParamName());
 
 } // namespace

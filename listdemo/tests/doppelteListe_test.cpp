@@ -1,3 +1,4 @@
+#include "common/testing/failing_allocation.h"
 #include "doppelteListe.h"
 
 #include <gtest/gtest.h>
@@ -8,19 +9,12 @@
 #include <string>
 #include <vector>
 
-// Every malloc of this binary comes here (linked with --wrap=malloc), so a test can make
-// the next allocations fail as when the memory is used up.
-namespace {
-int mallocsToFail = 0;
-}
-
-extern "C" void* __real_malloc(std::size_t size);
-extern "C" void* __wrap_malloc(std::size_t size) {
-    if (mallocsToFail > 0) {
-        --mallocsToFail;
-        return nullptr;
-    }
-    return __real_malloc(size);
+// Through the list's own allocation, the one the tests make fail.
+bool probeAllocation() {
+    liste* probe = nullptr;
+    const bool refused = createList(&probe) == 0;
+    listeFreigeben(probe);
+    return refused;
 }
 
 namespace {
@@ -118,9 +112,9 @@ void PrintTo(const ListCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class DoppelteListeTest : public testing::TestWithParam<ListCase> {};
+class DoppelteListe : public testing::TestWithParam<ListCase> {};
 
-TEST_P(DoppelteListeTest, KeepsOrderAndBothLinksAfterEachStep) {
+TEST_P(DoppelteListe, KeepsOrderAndBothLinksAfterEachStep) {
     Liste liste;
     ASSERT_NE(liste.l, nullptr);
     EXPECT_EQ(pruefeVerkettung(liste.l), Werte{});
@@ -145,7 +139,7 @@ TEST_P(DoppelteListeTest, KeepsOrderAndBothLinksAfterEachStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sequences, DoppelteListeTest,
+    Sequences, DoppelteListe,
     testing::Values(
         ListCase{"Demo",
                  {rein(1, {1}), rein(2, {1, 2}), rein(3, {1, 2, 3}), ausgeben({1, 2, 3}),
@@ -175,9 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {rein(1, {1}), rein(3, {1, 3}), nichtGefunden(2, {1, 3}), nichtGefunden(4, {1, 3}),
                   nichtGefunden(0, {1, 3})}},
         ListCase{"EmptyList", {leer(1), ausgeben({}), rein(1, {1})}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
-TEST(DoppelteListeTest, EqualToTheFirstValueGoesInFront) {
+TEST(DoppelteListe, EqualToTheFirstValueGoesInFront) {
     Liste liste;
     CaptureStdout();
     einfuegen(2, liste.l);
@@ -189,7 +183,7 @@ TEST(DoppelteListeTest, EqualToTheFirstValueGoesInFront) {
     EXPECT_EQ(pruefeVerkettung(liste.l), (Werte{2, 2}));
 }
 
-TEST(DoppelteListeTest, EqualToTheLastValueGoesBehind) {
+TEST(DoppelteListe, EqualToTheLastValueGoesBehind) {
     Liste liste;
     CaptureStdout();
     einfuegen(1, liste.l);
@@ -203,33 +197,18 @@ TEST(DoppelteListeTest, EqualToTheLastValueGoesBehind) {
 }
 
 // The allocation tests need the wrapped malloc; a linker that did not wrap it skips them.
-class DoppelteListeMemoryTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        // Through the list's own allocation: a malloc call in this file could be moved past
-        // the setting of the counter, since the compiler knows what malloc touches.
-        mallocsToFail = 1;
-        liste* probe = nullptr;
-        const bool wrapped = createList(&probe) == 0;
-        listeFreigeben(probe);
-        mallocsToFail = 0;
-        if (!wrapped) {
-            GTEST_SKIP() << "malloc cannot be made to fail in this build";
-        }
-    }
-    void TearDown() override { mallocsToFail = 0; }
-};
+class DoppelteListeMemory : public AllocationFailureTest {};
 
-TEST_F(DoppelteListeMemoryTest, CreateListWithoutMemoryGivesZeroAndNull) {
+TEST_F(DoppelteListeMemory, CreateListWithoutMemoryGivesZeroAndNull) {
     liste vorher{};
     liste* l = &vorher; // anything but null, to see it overwritten
-    mallocsToFail = 1;
+    FailingAllocations failing(0, 1);
     EXPECT_EQ(createList(&l), 0);
     EXPECT_EQ(l, nullptr);
-    EXPECT_EQ(mallocsToFail, 0);
+    EXPECT_EQ(failing.refused(), 1);
 }
 
-TEST_F(DoppelteListeMemoryTest, InsertWithoutMemoryReportsAndLeavesTheListUnchanged) {
+TEST_F(DoppelteListeMemory, InsertWithoutMemoryReportsAndLeavesTheListUnchanged) {
     Liste liste;
     CaptureStdout();
     einfuegen(1, liste.l);
@@ -238,18 +217,18 @@ TEST_F(DoppelteListeMemoryTest, InsertWithoutMemoryReportsAndLeavesTheListUnchan
 
     CaptureStderr();
     CaptureStdout();
-    mallocsToFail = 1;
+    FailingAllocations failing(0, 1);
     einfuegen(2, liste.l);
-    EXPECT_EQ(mallocsToFail, 0);
+    EXPECT_EQ(failing.refused(), 1);
     EXPECT_EQ(GetCapturedStdout(), "");
     EXPECT_EQ(GetCapturedStderr(), "Fehler beim Allozieren: knoten!\n");
     EXPECT_EQ(pruefeVerkettung(liste.l), (Werte{1, 3}));
 }
 
-TEST_F(DoppelteListeMemoryTest, InsertWithoutMemoryIntoAnEmptyList) {
+TEST_F(DoppelteListeMemory, InsertWithoutMemoryIntoAnEmptyList) {
     Liste liste;
     CaptureStderr();
-    mallocsToFail = 1;
+    FailingAllocations failing(0, 1);
     einfuegen(7, liste.l);
     EXPECT_EQ(GetCapturedStderr(), "Fehler beim Allozieren: knoten!\n");
     EXPECT_EQ(liste.l->anfang, nullptr);

@@ -1,4 +1,4 @@
-#include "common/testing/temporary_file.h"
+#include "common/testing/scratch.h"
 #include "labyrinth.h"
 
 #include <gtest/gtest.h>
@@ -47,16 +47,6 @@ std::string bild(const Labyrinth& l) {
     return text;
 }
 
-// The file content as a stream, through a temporary file so it works wherever stdio does.
-struct Datei {
-    explicit Datei(const std::string& text) : datei(temporaryFile()) {
-        std::fwrite(text.data(), 1, text.size(), datei);
-        std::rewind(datei);
-    }
-    ~Datei() { std::fclose(datei); }
-    std::FILE* datei;
-};
-
 const std::vector<std::string> dreiMalDrei = {"010", "000", "110"};
 
 // ---- Loading ---------------------------------------------------------------------------
@@ -74,19 +64,19 @@ void PrintTo(const LadeFall& fall, std::ostream* os) {
     *os << fall.name;
 }
 
-class LoaderTest : public testing::TestWithParam<LadeFall> {};
+class LabyrinthLoading : public testing::TestWithParam<LadeFall> {};
 
-TEST_P(LoaderTest, TakesTheFileOnlyWhenItHoldsOneDigitPerCell) {
+TEST_P(LabyrinthLoading, TakesTheFileOnlyWhenItHoldsOneDigitPerCell) {
     const auto& fall = GetParam();
-    Datei datei(fall.inhalt);
+    ScratchFile datei(fall.inhalt);
     Labyrinth l;
-    EXPECT_EQ(leseLabyrinth(datei.datei, l.lab, fall.spalten, fall.zeilen), fall.ergebnis);
+    EXPECT_EQ(leseLabyrinth(datei, l.lab, fall.spalten, fall.zeilen), fall.ergebnis);
     // A refused file leaves every cell marked; an accepted one changes only the cells in use.
     EXPECT_EQ(bild(l), bild(Labyrinth(fall.zellen)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, LoaderTest,
+    Files, LabyrinthLoading,
     testing::Values(
         LadeFall{"ThreeLines", "010\n000\n110\n", 3, 3, dateiPasst, dreiMalDrei},
         LadeFall{"OneLine", "010000110", 3, 3, dateiPasst, dreiMalDrei},
@@ -114,18 +104,18 @@ INSTANTIATE_TEST_SUITE_P(
         LadeFall{"FiftyOneRows", std::string(51, '0'), 51, 1, dateiPasstNicht, {}},
         LadeFall{"FiftyByFifty", std::string(2500, '0'), 50, 50, dateiPasst,
                  std::vector<std::string>(50, std::string(50, '0'))}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
-TEST(LabyrinthTest, RefusedFileKeepsTheMazeLoadedBefore) {
+TEST(Labyrinth, RefusedFileKeepsTheMazeLoadedBefore) {
     Labyrinth l;
     {
-        Datei datei("010\n000\n110\n");
-        ASSERT_EQ(leseLabyrinth(datei.datei, l.lab, 3, 3), dateiPasst);
+        ScratchFile datei("010\n000\n110\n");
+        ASSERT_EQ(leseLabyrinth(datei, l.lab, 3, 3), dateiPasst);
     }
     const std::string vorher = bild(l);
     // Eight good digits, then a letter: nothing of it may come through.
-    Datei datei("11111111x\n");
-    EXPECT_EQ(leseLabyrinth(datei.datei, l.lab, 3, 3), dateiPasstNicht);
+    ScratchFile datei("11111111x\n");
+    EXPECT_EQ(leseLabyrinth(datei, l.lab, 3, 3), dateiPasstNicht);
     EXPECT_EQ(bild(l), vorher);
 }
 
@@ -142,9 +132,9 @@ void PrintTo(const SuchFall& fall, std::ostream* os) {
     *os << fall.name;
 }
 
-class SearchTest : public testing::TestWithParam<SuchFall> {};
+class LabyrinthSearch : public testing::TestWithParam<SuchFall> {};
 
-TEST_P(SearchTest, MarksTheFirstWayOrSetsEveryEnteredCellBack) {
+TEST_P(LabyrinthSearch, MarksTheFirstWayOrSetsEveryEnteredCellBack) {
     const auto& fall = GetParam();
     const auto m = static_cast<std::int32_t>(fall.labyrinth.size());
     const auto n = static_cast<std::int32_t>(fall.labyrinth[0].size());
@@ -164,7 +154,7 @@ TEST_P(SearchTest, MarksTheFirstWayOrSetsEveryEnteredCellBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Mazes, SearchTest,
+    Mazes, LabyrinthSearch,
     testing::Values(SuchFall{"ThreeByThree", dreiMalDrei, 1, {"o10", "ooo", "11o"}},
                     SuchFall{"TwoByTwoGoesDownFirst", {"00", "00"}, 1, {"o0", "oo"}},
                     SuchFall{"FiveByFourSnake",
@@ -186,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Every cell the search entered is free again, the walled start cell included.
                     SuchFall{"WalledStartFreeAfterFailure", {"10", "01"}, 0, {"00", "01"}},
                     SuchFall{"DigitsTwoToNineBlock", {"02", "30"}, 0, {"02", "30"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 struct LeereGroesse {
     std::int32_t zeilen;
@@ -197,9 +187,9 @@ void PrintTo(const LeereGroesse& g, std::ostream* os) {
     *os << g.zeilen << "x" << g.spalten;
 }
 
-class NoCellsTest : public testing::TestWithParam<LeereGroesse> {};
+class LabyrinthWithoutCells : public testing::TestWithParam<LeereGroesse> {};
 
-TEST_P(NoCellsTest, FindsNoWayAndTouchesNothing) {
+TEST_P(LabyrinthWithoutCells, FindsNoWayAndTouchesNothing) {
     Labyrinth l;
     const std::string vorher = bild(l);
     EXPECT_EQ(wegMoeglich(l.lab, GetParam().spalten, GetParam().zeilen), 0);
@@ -207,14 +197,14 @@ TEST_P(NoCellsTest, FindsNoWayAndTouchesNothing) {
     EXPECT_EQ(bild(l), vorher);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, NoCellsTest,
+INSTANTIATE_TEST_SUITE_P(Sizes, LabyrinthWithoutCells,
                          testing::Values(LeereGroesse{0, 0}, LeereGroesse{0, 3}, LeereGroesse{3, 0},
                                          LeereGroesse{-1, 3}, LeereGroesse{3, -1}));
 
 // The quick answer must be the search's own, for every maze of these sizes.
-class ReachabilityTest : public testing::TestWithParam<LeereGroesse> {};
+class LabyrinthReachability : public testing::TestWithParam<LeereGroesse> {};
 
-TEST_P(ReachabilityTest, AgreesWithTheSearchOnEveryMaze) {
+TEST_P(LabyrinthReachability, AgreesWithTheSearchOnEveryMaze) {
     const std::int32_t m = GetParam().zeilen;
     const std::int32_t n = GetParam().spalten;
     const int zellen = m * n;
@@ -231,7 +221,7 @@ TEST_P(ReachabilityTest, AgreesWithTheSearchOnEveryMaze) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ReachabilityTest,
+INSTANTIATE_TEST_SUITE_P(Sizes, LabyrinthReachability,
                          testing::Values(LeereGroesse{1, 1}, LeereGroesse{1, 4}, LeereGroesse{4, 1},
                                          LeereGroesse{2, 3}, LeereGroesse{3, 3},
                                          LeereGroesse{3, 4}));

@@ -63,9 +63,9 @@ void PrintTo(const Groesse& g, std::ostream* os) {
     *os << g.zeilen << "x" << g.spalten;
 }
 
-class OneQueenTest : public testing::TestWithParam<Groesse> {};
+class DamenproblemOneQueen : public testing::TestWithParam<Groesse> {};
 
-TEST_P(OneQueenTest, StandsInTheCornerAndAttacksItsRowColumnAndDiagonal) {
+TEST_P(DamenproblemOneQueen, StandsInTheCornerAndAttacksItsRowColumnAndDiagonal) {
     const auto [m, n] = GetParam();
     brett feld;
     leeresBrett(feld, n, m);
@@ -83,7 +83,7 @@ TEST_P(OneQueenTest, StandsInTheCornerAndAttacksItsRowColumnAndDiagonal) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, OneQueenTest,
+INSTANTIATE_TEST_SUITE_P(Sizes, DamenproblemOneQueen,
                          testing::Values(Groesse{1, 1}, Groesse{1, 6}, Groesse{6, 1}, Groesse{3, 5},
                                          Groesse{5, 3}, Groesse{50, 50}));
 
@@ -101,9 +101,9 @@ void PrintTo(const Platzierung& fall, std::ostream* os) {
     *os << fall.name;
 }
 
-class PlacementTest : public testing::TestWithParam<Platzierung> {};
+class DamenproblemPlacement : public testing::TestWithParam<Platzierung> {};
 
-TEST_P(PlacementTest, FindsTheFirstPlacementInScanOrderWithTrueAttackCounts) {
+TEST_P(DamenproblemPlacement, FindsTheFirstPlacementInScanOrderWithTrueAttackCounts) {
     const auto& fall = GetParam();
     brett feld;
     leeresBrett(feld, fall.spalten, fall.zeilen);
@@ -122,7 +122,7 @@ TEST_P(PlacementTest, FindsTheFirstPlacementInScanOrderWithTrueAttackCounts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Boards, PlacementTest,
+    Boards, DamenproblemPlacement,
     testing::Values(Platzierung{"FourOnFourByFour", 4, 4, 4, {{0, 1}, {1, 3}, {2, 0}, {3, 2}}},
                     Platzierung{"EightOnEightByEight",
                                 8,
@@ -133,9 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Platzierung{"TwoOnThreeRowsFourColumns", 3, 4, 2, {{0, 0}, {1, 2}}},
                     Platzierung{
                         "FiveOnFiveByFive", 5, 5, 5, {{0, 0}, {1, 2}, {2, 4}, {3, 1}, {4, 3}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
-TEST(DamenproblemTest, FourByFourBoardHoldsTheAttackCountsRowByRow) {
+TEST(Damenproblem, FourByFourBoardHoldsTheAttackCountsRowByRow) {
     brett feld = {};
     ASSERT_EQ(dame(4, feld, 4, 4), 1);
     const std::int32_t erwartet[4][4] = {
@@ -161,9 +161,9 @@ void PrintTo(const Anfrage& fall, std::ostream* os) {
     *os << fall.name;
 }
 
-class ExhaustiveSearchTest : public testing::TestWithParam<Anfrage> {};
+class DamenproblemExhaustiveSearch : public testing::TestWithParam<Anfrage> {};
 
-TEST_P(ExhaustiveSearchTest, AnswersAndLeavesTheBoardAsItWas) {
+TEST_P(DamenproblemExhaustiveSearch, AnswersAndLeavesTheBoardAsItWas) {
     const auto& fall = GetParam();
     brett feld;
     leeresBrett(feld, fall.spalten, fall.zeilen);
@@ -174,7 +174,7 @@ TEST_P(ExhaustiveSearchTest, AnswersAndLeavesTheBoardAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Requests, ExhaustiveSearchTest,
+    Requests, DamenproblemExhaustiveSearch,
     testing::Values(
         Anfrage{"ThreeOnThreeByThree", 3, 3, 3, 0}, Anfrage{"TwoOnTwoByTwo", 2, 2, 2, 0},
         Anfrage{"MoreQueensThanRows", 3, 4, 4, 0}, Anfrage{"MoreQueensThanColumns", 4, 3, 4, 0},
@@ -182,9 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
         Anfrage{"NegativeCountOnFourByFour", 4, 4, -3, 1}, Anfrage{"OneWithoutRows", 0, 5, 1, 0},
         Anfrage{"OneWithoutColumns", 5, 0, 1, 0}, Anfrage{"OneWithNegativeRows", -1, 3, 1, 0},
         Anfrage{"NoneWithoutRows", 0, 0, 0, 1}, Anfrage{"NoneWithNegativeSize", -2, -2, 0, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
-TEST(DamenproblemTest, FailedSearchKeepsTheQueensAlreadyStanding) {
+TEST(Damenproblem, FailedSearchKeepsTheQueensAlreadyStanding) {
     brett feld = {};
     dameSetzen(feld, 3, 3, 0, 0);
     brett vorher;
@@ -207,9 +207,9 @@ void PrintTo(const Zug& z, std::ostream* os) {
     *os << "column " << z.spalte << " row " << z.zeile;
 }
 
-class SetAndRemoveTest : public testing::TestWithParam<Zug> {};
+class DamenproblemSetAndRemove : public testing::TestWithParam<Zug> {};
 
-TEST_P(SetAndRemoveTest, RemovingTheLastQueenRestoresTheBoardExactly) {
+TEST_P(DamenproblemSetAndRemove, RemovingTheLastQueenRestoresTheBoardExactly) {
     // A 5 x 7 board with one queen standing already, so the counts do not start at 0.
     constexpr std::int32_t n = 7;
     constexpr std::int32_t m = 5;
@@ -226,11 +226,11 @@ TEST_P(SetAndRemoveTest, RemovingTheLastQueenRestoresTheBoardExactly) {
     EXPECT_TRUE(gleich(feld, vorher));
 }
 
-INSTANTIATE_TEST_SUITE_P(FreeCells, SetAndRemoveTest,
+INSTANTIATE_TEST_SUITE_P(FreeCells, DamenproblemSetAndRemove,
                          testing::Values(Zug{0, 0}, Zug{6, 0}, Zug{0, 4}, Zug{6, 4}, Zug{5, 3},
                                          Zug{1, 3}));
 
-TEST(DamenproblemTest, SetQueenRaisesEachAttackedCellOnce) {
+TEST(Damenproblem, SetQueenRaisesEachAttackedCellOnce) {
     brett feld;
     leeresBrett(feld, 5, 4);
     dameSetzen(feld, 5, 4, 2, 1);
@@ -245,7 +245,7 @@ TEST(DamenproblemTest, SetQueenRaisesEachAttackedCellOnce) {
     EXPECT_EQ(feld[4][0], markiert);
 }
 
-TEST(DamenproblemTest, InitClearsOnlyTheCellsInUse) {
+TEST(Damenproblem, InitClearsOnlyTheCellsInUse) {
     brett feld;
     for (auto& zeile : feld) {
         for (auto& z : zeile) {

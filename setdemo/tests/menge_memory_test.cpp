@@ -1,5 +1,5 @@
 // What the sets do when the memory for their elements cannot be had.
-#include "failing_allocation.h"
+#include "common/testing/failing_allocation.h"
 #include "menge.h"
 #include "menge_test_support.h"
 
@@ -10,6 +10,11 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+// Through the set's own allocation: a set that cannot get its array has no slots.
+bool probeAllocation() {
+    return menge().getKapazitaet() == 0;
+}
 
 namespace {
 
@@ -38,60 +43,38 @@ void pruefeLeerUndBrauchbar(menge& m) {
     EXPECT_EQ(m.getKapazitaet(), 1);
 }
 
-// False where the replacement is not the one in use, as under valgrind, which puts its own
-// allocation functions in place of every other. (Kept apart from the replacement, so that
-// its delete is not inlined here while valgrind's new is called.)
-bool arrayAllocationsCanFail() {
-    FailingArrayAllocations fehler(0, 1);
-    try {
-        // Called directly, not through new, so that the compiler cannot leave the call out.
-        void* volatile probe = ::operator new[](sizeof(int));
-        ::operator delete[](probe);
-    } catch (const std::bad_alloc&) {
-        return true;
-    }
-    return false;
-}
-
 // Every test here makes array allocations fail; where that cannot be done it is skipped.
-class MengeMemoryTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        if (!arrayAllocationsCanFail()) {
-            GTEST_SKIP() << "array allocations cannot be made to fail in this run";
-        }
-    }
-};
+class MengeMemory : public AllocationFailureTest {};
 
-TEST_F(MengeMemoryTest, DefaultConstructorReportsAndLeavesAnEmptySet) {
+TEST_F(MengeMemory, DefaultConstructorReportsAndLeavesAnEmptySet) {
     CaptureStderr();
-    FailingArrayAllocations fehler(0, 1);
+    FailingAllocations fehler(0, 1);
     menge m;
     EXPECT_EQ(fehler.refused(), 1);
     EXPECT_EQ(GetCapturedStderr(), "Fehler beim Erzeugen!\n");
     pruefeLeerUndBrauchbar(m);
 }
 
-TEST_F(MengeMemoryTest, SizedConstructorReportsAndLeavesAnEmptySet) {
+TEST_F(MengeMemory, SizedConstructorReportsAndLeavesAnEmptySet) {
     CaptureStderr();
-    FailingArrayAllocations fehler(0, 1);
+    FailingAllocations fehler(0, 1);
     menge m(5);
     EXPECT_EQ(fehler.refused(), 1);
     EXPECT_EQ(GetCapturedStderr(), "Fehler beim Erzeugen!\n");
     pruefeLeerUndBrauchbar(m);
 }
 
-TEST(MengeSizeTest, NegativeSizeCannotBeAllocated) {
+TEST(MengeSize, NegativeSizeCannotBeAllocated) {
     CaptureStderr();
     menge m(-1);
     EXPECT_EQ(GetCapturedStderr(), "Fehler beim Erzeugen!\n");
     pruefeLeerUndBrauchbar(m);
 }
 
-TEST_F(MengeMemoryTest, CopyConstructorReportsAndCopiesNothing) {
+TEST_F(MengeMemory, CopyConstructorReportsAndCopiesNothing) {
     const menge quelle = mengeAus({1, 2, 3});
     CaptureStderr();
-    FailingArrayAllocations fehler(0, 1);
+    FailingAllocations fehler(0, 1);
     menge kopie(quelle);
     EXPECT_EQ(GetCapturedStderr(), "Fehler im Copy-Konstruktor\n");
     EXPECT_EQ(elementeVon(quelle), (Werte{1, 2, 3}));
@@ -101,7 +84,7 @@ TEST_F(MengeMemoryTest, CopyConstructorReportsAndCopiesNothing) {
     EXPECT_EQ(kopie.getKapazitaet(), 3);
 }
 
-TEST(MengeSizeTest, CopyOfASetWithoutArray) {
+TEST(MengeSize, CopyOfASetWithoutArray) {
     CaptureStderr();
     menge ohne(-1);
     const menge kopie(ohne);
@@ -122,15 +105,14 @@ void PrintTo(const GrowthCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MengeGrowthFailureTest : public MengeMemoryTest,
-                               public testing::WithParamInterface<GrowthCase> {};
+class MengeGrowthFailure : public MengeMemory, public testing::WithParamInterface<GrowthCase> {};
 
-TEST_P(MengeGrowthFailureTest, PassesTheExceptionOnAndKeepsTheSet) {
+TEST_P(MengeGrowthFailure, PassesTheExceptionOnAndKeepsTheSet) {
     menge m = mengeAus({1, 2, 3});
     const menge rechts = GetParam().rechts();
     CaptureStderr();
     {
-        FailingArrayAllocations fehler(GetParam().bestehen, 1);
+        FailingAllocations fehler(GetParam().bestehen, 1);
         EXPECT_THROW(GetParam().wachsen(m, rechts), std::bad_alloc);
         EXPECT_EQ(fehler.refused(), 1);
     }
@@ -144,7 +126,7 @@ menge vier() {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Growths, MengeGrowthFailureTest,
+    Growths, MengeGrowthFailure,
     testing::Values(GrowthCase{"Resize", vier, 0, [](menge& m, const menge&) { m.resize(10); }},
                     GrowthCase{"AssignmentFromLarger", [] { return menge(20); }, 0,
                                [](menge& m, const menge& gross) { m = gross; }},
@@ -159,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GrowthCase{"Intersection", vier, 1,
                                [](menge& m, const menge& b) { m = m / b; }},
                     GrowthCase{"Difference", vier, 1, [](menge& m, const menge& b) { m = m - b; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 // When the set an operation starts from cannot get its array, the operation grows it
 // afterwards and still gives the right result; only the constructor's text shows.
@@ -173,16 +155,15 @@ void PrintTo(const StartCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MengeStartFailureTest : public MengeMemoryTest,
-                              public testing::WithParamInterface<StartCase> {};
+class MengeStartFailure : public MengeMemory, public testing::WithParamInterface<StartCase> {};
 
-TEST_P(MengeStartFailureTest, ReportsAndStillGivesTheResult) {
+TEST_P(MengeStartFailure, ReportsAndStillGivesTheResult) {
     const menge a = mengeAus({1, 2, 3});
     const menge b = mengeAus({3, 4});
     CaptureStderr();
     menge ergebnis;
     {
-        FailingArrayAllocations fehler(0, 1);
+        FailingAllocations fehler(0, 1);
         ergebnis = GetParam().op(a, b);
         EXPECT_EQ(fehler.refused(), 1);
     }
@@ -193,19 +174,19 @@ TEST_P(MengeStartFailureTest, ReportsAndStillGivesTheResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Operations, MengeStartFailureTest,
+    Operations, MengeStartFailure,
     testing::Values(
         StartCase{"Union", [](const menge& a, const menge& b) { return a + b; }, {1, 2, 3, 4}},
         StartCase{"Difference", [](const menge& a, const menge& b) { return a - b; }, {1, 2}},
         StartCase{"Intersection", [](const menge& a, const menge& b) { return a / b; }, {3}},
         StartCase{"AddValue", [](const menge& a, const menge&) { return a + 8; }, {1, 2, 3, 8}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
-TEST_F(MengeMemoryTest, AddValuePassesOnASecondFailure) {
+TEST_F(MengeMemory, AddValuePassesOnASecondFailure) {
     const menge m = mengeAus({1, 2, 3});
     CaptureStderr();
     {
-        FailingArrayAllocations fehler(0, 2);
+        FailingAllocations fehler(0, 2);
         EXPECT_THROW(m + 8, std::bad_alloc);
         EXPECT_EQ(fehler.refused(), 2);
     }
@@ -224,13 +205,13 @@ void PrintTo(const CopyResultCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MengeCopyResultFailureTest : public MengeMemoryTest,
-                                   public testing::WithParamInterface<CopyResultCase> {};
+class MengeCopyResultFailure : public MengeMemory,
+                               public testing::WithParamInterface<CopyResultCase> {};
 
-TEST_P(MengeCopyResultFailureTest, ReportsAndGivesAnEmptySet) {
+TEST_P(MengeCopyResultFailure, ReportsAndGivesAnEmptySet) {
     const menge m = mengeAus({5, 6, 7});
     CaptureStderr();
-    FailingArrayAllocations fehler(GetParam().bestehen, 1);
+    FailingAllocations fehler(GetParam().bestehen, 1);
     menge ergebnis = GetParam().op(m);
     EXPECT_EQ(fehler.refused(), 1);
     EXPECT_EQ(GetCapturedStderr(), "Fehler im Copy-Konstruktor\n");
@@ -239,17 +220,17 @@ TEST_P(MengeCopyResultFailureTest, ReportsAndGivesAnEmptySet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Operations, MengeCopyResultFailureTest,
+    Operations, MengeCopyResultFailure,
     testing::Values(CopyResultCase{"AddPresentValue", 0, [](const menge& m) { return m + 5; }},
                     CopyResultCase{"AddNewValue", 1, [](const menge& m) { return m + 8; }},
                     CopyResultCase{"RemoveValue", 0, [](const menge& m) { return m - 5; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
-TEST_F(MengeMemoryTest, ComparisonWithAFailedCopyReadsNoMissingArray) {
+TEST_F(MengeMemory, ComparisonWithAFailedCopyReadsNoMissingArray) {
     const menge a = mengeAus({1, 2});
     const menge b = mengeAus({2, 1});
     CaptureStderr();
-    FailingArrayAllocations fehler(0, 1);
+    FailingAllocations fehler(0, 1);
     // The copy of b that the operator gets is empty, so b is no longer seen as equal.
     EXPECT_EQ(a != b, 1);
     EXPECT_EQ(GetCapturedStderr(), "Fehler im Copy-Konstruktor\n");

@@ -34,23 +34,23 @@ void PrintTo(const ConstructorCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MengeConstructorTest : public testing::TestWithParam<ConstructorCase> {};
+class MengeConstructor : public testing::TestWithParam<ConstructorCase> {};
 
-TEST_P(MengeConstructorTest, GivesAnEmptySetOfTheStatedCapacity) {
+TEST_P(MengeConstructor, GivesAnEmptySetOfTheStatedCapacity) {
     const menge m = GetParam().erzeugen();
     EXPECT_EQ(m.getAnzahl(), GetParam().anzahl);
     EXPECT_EQ(m.getKapazitaet(), GetParam().kapazitaet);
 }
 
-INSTANTIATE_TEST_SUITE_P(Constructors, MengeConstructorTest,
+INSTANTIATE_TEST_SUITE_P(Constructors, MengeConstructor,
                          testing::Values(ConstructorCase{"Default", [] { return menge(); }, 0, 1},
                                          ConstructorCase{"Sized2", [] { return menge(2); }, 0, 2},
                                          ConstructorCase{"Sized0", [] { return menge(0); }, 0, 0},
                                          ConstructorCase{"Sized100", [] { return menge(100); }, 0,
                                                          100}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::PrintToStringParamName());
 
-TEST(MengeTest, FirstValueGrowsASetOfCapacityZero) {
+TEST(Menge, FirstValueGrowsASetOfCapacityZero) {
     menge m(0);
     Tastatur tastatur("8\n");
     std::cin >> m;
@@ -58,14 +58,14 @@ TEST(MengeTest, FirstValueGrowsASetOfCapacityZero) {
     EXPECT_EQ(m.getKapazitaet(), 1);
 }
 
-TEST(MengeTest, CopyHasTheSourceCapacityAndOrder) {
+TEST(Menge, CopyHasTheSourceCapacityAndOrder) {
     const menge quelle = mengeMitKapazitaet({3, 1, 2}, 7);
     const menge kopie(quelle);
     EXPECT_EQ(kopie.getKapazitaet(), 7);
     EXPECT_EQ(elementeVon(kopie), (Werte{3, 1, 2}));
 }
 
-TEST(MengeTest, CopyOwnsItsArray) {
+TEST(Menge, CopyOwnsItsArray) {
     menge quelle = mengeAus({1, 2});
     menge kopie(quelle);
     quelle = mengeAus({5, 6});
@@ -85,9 +85,9 @@ void PrintTo(const AssignmentCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MengeAssignmentTest : public testing::TestWithParam<AssignmentCase> {};
+class MengeAssignment : public testing::TestWithParam<AssignmentCase> {};
 
-TEST_P(MengeAssignmentTest, TakesTheElementsAndGrowsOnlyWhenSmaller) {
+TEST_P(MengeAssignment, TakesTheElementsAndGrowsOnlyWhenSmaller) {
     const auto& c = GetParam();
     menge ziel = mengeMitKapazitaet(c.ziel, c.zielKapazitaet);
     const menge quelle = mengeMitKapazitaet(c.quelle, c.quellKapazitaet);
@@ -99,16 +99,16 @@ TEST_P(MengeAssignmentTest, TakesTheElementsAndGrowsOnlyWhenSmaller) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Assignments, MengeAssignmentTest,
+    Assignments, MengeAssignment,
     testing::Values(AssignmentCase{"SmallerSourceKeepsTargetCapacity", {9}, 5, {1, 2}, 2, 5},
                     AssignmentCase{"LargerSourceGivesItsCapacity", {9, 8}, 2, {1, 2, 3}, 7, 7},
                     AssignmentCase{"SameCapacity", {4, 5, 6}, 3, {6, 5}, 3, 3},
                     AssignmentCase{"EmptySourceEmptiesTarget", {4, 5, 6}, 3, {}, 1, 3},
                     AssignmentCase{
                         "SourceWithMoreElementsThanTargetSlots", {}, 1, eins_bis(12), 12, 12}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
-TEST(MengeTest, SelfAssignmentChangesNothing) {
+TEST(Menge, SelfAssignmentChangesNothing) {
     menge m = mengeMitKapazitaet({4, 2, 9}, 6);
     const menge& selbst = m;
     m = selbst;
@@ -125,22 +125,22 @@ void PrintTo(const ResizeCase& c, std::ostream* os) {
     *os << "resize(" << c.n << ")";
 }
 
-class MengeResizeTest : public testing::TestWithParam<ResizeCase> {};
+class MengeResize : public testing::TestWithParam<ResizeCase> {};
 
-TEST_P(MengeResizeTest, GrowsOnlyAndKeepsTheSlots) {
+TEST_P(MengeResize, GrowsOnlyAndKeepsTheSlots) {
     menge m = mengeAus({7, 3, 5});
     m.resize(GetParam().n);
     EXPECT_EQ(m.getKapazitaet(), GetParam().kapazitaetDanach);
     EXPECT_EQ(elementeVon(m), (Werte{7, 3, 5}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MengeResizeTest,
+INSTANTIATE_TEST_SUITE_P(Sizes, MengeResize,
                          testing::Values(ResizeCase{-1, 3}, ResizeCase{0, 3}, ResizeCase{2, 3},
                                          ResizeCase{3, 3}, ResizeCase{4, 4}, ResizeCase{50, 50}));
 
 // ---- Membership, inclusion and equality ---------------------------------------------
 
-TEST(MengeTest, IsElemFindsOnlyStoredValues) {
+TEST(Menge, IsElemFindsOnlyStoredValues) {
     const menge m = mengeAus({5, -2, 0});
     EXPECT_EQ(m.IsElem(5), 1);
     EXPECT_EQ(m.IsElem(-2), 1);
@@ -161,9 +161,9 @@ void PrintTo(const ComparisonCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MengeComparisonTest : public testing::TestWithParam<ComparisonCase> {};
+class MengeComparison : public testing::TestWithParam<ComparisonCase> {};
 
-TEST_P(MengeComparisonTest, IsPartBothWays) {
+TEST_P(MengeComparison, IsPartBothWays) {
     const auto& c = GetParam();
     const menge a = mengeAus(c.a);
     const menge b = mengeAus(c.b);
@@ -171,7 +171,7 @@ TEST_P(MengeComparisonTest, IsPartBothWays) {
     EXPECT_EQ(b.IsPart(a), c.bHaeltA);
 }
 
-TEST_P(MengeComparisonTest, EqualExactlyWhenEachHoldsTheOther) {
+TEST_P(MengeComparison, EqualExactlyWhenEachHoldsTheOther) {
     const auto& c = GetParam();
     const menge a = mengeAus(c.a);
     const menge b = mengeAus(c.b);
@@ -186,7 +186,7 @@ TEST_P(MengeComparisonTest, EqualExactlyWhenEachHoldsTheOther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Pairs, MengeComparisonTest,
+    Pairs, MengeComparison,
     testing::Values(ComparisonCase{"ProperPart", {1, 2}, {1}, 1, 0},
                     ComparisonCase{"OrderDoesNotMatter", {1, 2}, {2, 1}, 1, 1},
                     ComparisonCase{"BothEmpty", {}, {}, 1, 1},
@@ -195,9 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ComparisonCase{"Disjoint", {1, 2, 3}, {4, 5}, 0, 0},
                     ComparisonCase{"SameLastDifferentFirst", {1, 9}, {2, 9}, 0, 0},
                     ComparisonCase{"Negatives", {-1, 0, -7}, {-7, -1, 0}, 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
-TEST(MengeTest, EqualityIgnoresCapacity) {
+TEST(Menge, EqualityIgnoresCapacity) {
     const menge gross = mengeMitKapazitaet({1, 2}, 20);
     const menge klein = mengeAus({2, 1});
     EXPECT_EQ(gross == klein, 1);
@@ -218,10 +218,6 @@ void PrintTo(const AlgebraCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-std::string caseName(const testing::TestParamInfo<AlgebraCase>& info) {
-    return info.param.name;
-}
-
 // Checks the result's order and capacity and that the operands are unchanged.
 void pruefe(const AlgebraCase& c, const std::function<menge(const menge&, const menge&)>& op) {
     const menge a = mengeAus(c.a);
@@ -233,14 +229,14 @@ void pruefe(const AlgebraCase& c, const std::function<menge(const menge&, const 
     EXPECT_EQ(elementeVon(b), c.b);
 }
 
-class MengeUnionTest : public testing::TestWithParam<AlgebraCase> {};
+class MengeUnion : public testing::TestWithParam<AlgebraCase> {};
 
-TEST_P(MengeUnionTest, AppendsTheNewElementsOfTheRightOperandInItsOrder) {
+TEST_P(MengeUnion, AppendsTheNewElementsOfTheRightOperandInItsOrder) {
     pruefe(GetParam(), [](const menge& a, const menge& b) { return a + b; });
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Unions, MengeUnionTest,
+    Unions, MengeUnion,
     testing::Values(AlgebraCase{"EmptyRight", {1, 2, 3}, {}, {1, 2, 3}, 3},
                     AlgebraCase{"RightHoldsOnlyLeftElements", {1, 2, 3}, {3, 2}, {1, 2, 3}, 13},
                     AlgebraCase{"EqualSetsKeepLeftOrder", {2, 1}, {1, 2}, {2, 1}, 12},
@@ -251,16 +247,16 @@ INSTANTIATE_TEST_SUITE_P(
                     AlgebraCase{"EmptyLeftEleven", {}, eins_bis(11), eins_bis(11), 11},
                     AlgebraCase{"EmptyLeftTwelve", {}, eins_bis(12), eins_bis(12), 21},
                     AlgebraCase{"EmptyLeftPastTwenty", {}, eins_bis(25), eins_bis(25), 31}),
-    caseName);
+    testing::PrintToStringParamName());
 
-class MengeDifferenceTest : public testing::TestWithParam<AlgebraCase> {};
+class MengeDifference : public testing::TestWithParam<AlgebraCase> {};
 
-TEST_P(MengeDifferenceTest, RemovesByMovingTheLastElementIn) {
+TEST_P(MengeDifference, RemovesByMovingTheLastElementIn) {
     pruefe(GetParam(), [](const menge& a, const menge& b) { return a - b; });
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Differences, MengeDifferenceTest,
+    Differences, MengeDifference,
     testing::Values(AlgebraCase{"MovedInValueIsTestedAgain", {1, 2, 3}, {3, 1}, {2}, 3},
                     AlgebraCase{"FirstRemovedLastMovesToFront", {1, 2, 3, 4}, {1}, {4, 2, 3}, 4},
                     AlgebraCase{"LastRemoved", {1, 2, 3, 4}, {4}, {1, 2, 3}, 4},
@@ -269,23 +265,23 @@ INSTANTIATE_TEST_SUITE_P(
                     AlgebraCase{"NothingShared", {4, 5, 6}, {1, 2}, {4, 5, 6}, 3},
                     AlgebraCase{"RightHoldsEverything", {1, 2, 3}, {3, 2, 1, 0}, {}, 3},
                     AlgebraCase{"EmptyLeft", {}, {1}, {}, 1}),
-    caseName);
+    testing::PrintToStringParamName());
 
-class MengeIntersectionTest : public testing::TestWithParam<AlgebraCase> {};
+class MengeIntersection : public testing::TestWithParam<AlgebraCase> {};
 
-TEST_P(MengeIntersectionTest, FollowsTheRightOperandsOrder) {
+TEST_P(MengeIntersection, FollowsTheRightOperandsOrder) {
     pruefe(GetParam(), [](const menge& a, const menge& b) { return a / b; });
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Intersections, MengeIntersectionTest,
+    Intersections, MengeIntersection,
     testing::Values(AlgebraCase{"RightOrderShorter", {1, 2, 3}, {3, 2}, {3, 2}, 3},
                     AlgebraCase{"RightOrderLonger", {3, 2}, {1, 2, 3}, {2, 3}, 3},
                     AlgebraCase{"EmptyLeft", {}, {1, 2}, {}, 2},
                     AlgebraCase{"EmptyRight", {1, 2}, {}, {}, 2},
                     AlgebraCase{"BothEmpty", {}, {}, {}, 1},
                     AlgebraCase{"Partial", {1, 2, 3, 4}, {5, 4, 1}, {4, 1}, 4}),
-    caseName);
+    testing::PrintToStringParamName());
 
 struct ValueCase {
     const char* name;
@@ -299,16 +295,12 @@ void PrintTo(const ValueCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-std::string valueCaseName(const testing::TestParamInfo<ValueCase>& info) {
-    return info.param.name;
-}
-
 // m gets spare slots, so a copy of m is told from a newly built set by its capacity.
 constexpr int grosseKapazitaet = 10;
 
-class MengeAddValueTest : public testing::TestWithParam<ValueCase> {};
+class MengeAddValue : public testing::TestWithParam<ValueCase> {};
 
-TEST_P(MengeAddValueTest, AppendsANewValueOnly) {
+TEST_P(MengeAddValue, AppendsANewValueOnly) {
     const auto& c = GetParam();
     const menge m = mengeMitKapazitaet(c.m, grosseKapazitaet);
     const menge rechts = m + c.x;
@@ -321,17 +313,17 @@ TEST_P(MengeAddValueTest, AppendsANewValueOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, MengeAddValueTest,
+    Values, MengeAddValue,
     testing::Values(ValueCase{"FirstIsThere", {5, 6, 7}, 5, {5, 6, 7}, grosseKapazitaet},
                     ValueCase{"LastIsThere", {5, 6, 7}, 7, {5, 6, 7}, grosseKapazitaet},
                     ValueCase{"AbsentComesLast", {5, 6, 7}, 8, {5, 6, 7, 8}, 4},
                     ValueCase{"NegativeAbsent", {5, 6, 7}, -6, {5, 6, 7, -6}, 4},
                     ValueCase{"IntoEmpty", {}, 4, {4}, 1}),
-    valueCaseName);
+    testing::PrintToStringParamName());
 
-class MengeRemoveValueTest : public testing::TestWithParam<ValueCase> {};
+class MengeRemoveValue : public testing::TestWithParam<ValueCase> {};
 
-TEST_P(MengeRemoveValueTest, MovesTheLastElementIntoTheGap) {
+TEST_P(MengeRemoveValue, MovesTheLastElementIntoTheGap) {
     const auto& c = GetParam();
     const menge m = mengeMitKapazitaet(c.m, grosseKapazitaet);
     const menge ergebnis = m - c.x;
@@ -341,14 +333,14 @@ TEST_P(MengeRemoveValueTest, MovesTheLastElementIntoTheGap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, MengeRemoveValueTest,
+    Values, MengeRemoveValue,
     testing::Values(ValueCase{"First", {5, 6, 7}, 5, {7, 6}, grosseKapazitaet},
                     ValueCase{"Middle", {5, 6, 7}, 6, {5, 7}, grosseKapazitaet},
                     ValueCase{"Last", {5, 6, 7}, 7, {5, 6}, grosseKapazitaet},
                     ValueCase{"Absent", {5, 6, 7}, 9, {5, 6, 7}, grosseKapazitaet},
                     ValueCase{"Only", {3}, 3, {}, grosseKapazitaet},
                     ValueCase{"FromEmpty", {}, 1, {}, grosseKapazitaet}),
-    valueCaseName);
+    testing::PrintToStringParamName());
 
 // ---- Stream output and input --------------------------------------------------------
 
@@ -361,21 +353,21 @@ void PrintTo(const OutputCase& c, std::ostream* os) {
     *os << c.text;
 }
 
-class MengeOutputTest : public testing::TestWithParam<OutputCase> {};
+class MengeOutput : public testing::TestWithParam<OutputCase> {};
 
-TEST_P(MengeOutputTest, WritesTheElementsInStoredOrder) {
+TEST_P(MengeOutput, WritesTheElementsInStoredOrder) {
     EXPECT_EQ(text(mengeAus(GetParam().m)), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sets, MengeOutputTest,
+    Sets, MengeOutput,
     testing::Values(OutputCase{{}, "M = {  }\n"}, OutputCase{{1}, "M = { 1 }\n"},
                     OutputCase{{1, 2, 3}, "M = { 1, 2, 3 }\n"},
                     OutputCase{{4, 2, 3}, "M = { 4, 2, 3 }\n"},
                     OutputCase{{-5, 0, 7}, "M = { -5, 0, 7 }\n"},
                     OutputCase{{INT_MIN, INT_MAX}, "M = { -2147483648, 2147483647 }\n"}));
 
-TEST(MengeTest, OutputReturnsItsStream) {
+TEST(Menge, OutputReturnsItsStream) {
     std::ostringstream os;
     os << mengeAus({1}) << mengeAus({});
     EXPECT_EQ(os.str(), "M = { 1 }\nM = {  }\n");
@@ -395,9 +387,9 @@ void PrintTo(const InputCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MengeInputTest : public testing::TestWithParam<InputCase> {};
+class MengeInput : public testing::TestWithParam<InputCase> {};
 
-TEST_P(MengeInputTest, PromptsForEachReadAndAddsOnlyWhatWasTyped) {
+TEST_P(MengeInput, PromptsForEachReadAndAddsOnlyWhatWasTyped) {
     const auto& c = GetParam();
     menge m(c.kapazitaet);
     Tastatur tastatur(c.eingabe);
@@ -415,7 +407,7 @@ TEST_P(MengeInputTest, PromptsForEachReadAndAddsOnlyWhatWasTyped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, MengeInputTest,
+    Inputs, MengeInput,
     testing::Values(
         InputCase{"GrowsByOneSlot", 1, "1\n2\n3\n", 3, {1, 2, 3}, 3, "\n"},
         InputCase{"FitsWithoutGrowth", 2, "3\n4\n", 2, {3, 4}, 2, "\n"},
@@ -433,9 +425,9 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"EndAfterNumberWithoutLineEnd", 1, "7", 3, {7}, 1, ""},
         InputCase{"EndAfterWord", 1, "abc", 3, {}, 1, ""},
         InputCase{"EndAfterHugeNumber", 1, "99999999999", 3, {}, 1, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
-TEST(MengeTest, InputReadsTheKeyboardWhateverStreamItGets) {
+TEST(Menge, InputReadsTheKeyboardWhateverStreamItGets) {
     menge m;
     Tastatur tastatur("6\n");
     std::istringstream anderer("9\n");

@@ -33,9 +33,9 @@ void PrintTo(const CountCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class BubblesortCountTest : public testing::TestWithParam<CountCase> {};
+class BubblesortCount : public testing::TestWithParam<CountCase> {};
 
-TEST_P(BubblesortCountTest, CountsOneCallOfSwapPerExchange) {
+TEST_P(BubblesortCount, CountsOneCallOfSwapPerExchange) {
     std::vector<int> values = GetParam().values;
     const int before = swapped;
     bubblesort(values.data(), GetParam().count);
@@ -44,7 +44,7 @@ TEST_P(BubblesortCountTest, CountsOneCallOfSwapPerExchange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, BubblesortCountTest,
+    Inputs, BubblesortCount,
     testing::Values(CountCase{"Ascending", {1, 2, 3, 4, 5}, 5, 0},
                     CountCase{"Descending", {6, 5, 4, 3, 2, 1}, 6, 6 * 5 / 2},
                     CountCase{"ThreeOneTwo", {3, 1, 2}, 3, 2},
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CountCase{"CountSmallerThanValues", {3, 2, 1, 0}, 2, 1},
                     CountCase{"CountOne", {2, 1}, 1, 0}, CountCase{"CountZero", {2, 1}, 0, 0},
                     CountCase{"NegativeCount", {2, 1}, -1, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST(BubblesortCount, SwapExchangesAndCountsItself) {
     int first = 1;

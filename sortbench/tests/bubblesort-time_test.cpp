@@ -22,9 +22,9 @@ void PrintTo(const SortCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class BubblesortTimeTest : public testing::TestWithParam<SortCase> {};
+class BubblesortTime : public testing::TestWithParam<SortCase> {};
 
-TEST_P(BubblesortTimeTest, SortsTheFirstCountEntriesAndNothingElse) {
+TEST_P(BubblesortTime, SortsTheFirstCountEntriesAndNothingElse) {
     std::vector<int> values = GetParam().values;
     values.push_back(INT_MIN); // a sentinel the sort must never reach
     bubblesort(values.data(), GetParam().count);
@@ -34,7 +34,7 @@ TEST_P(BubblesortTimeTest, SortsTheFirstCountEntriesAndNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, BubblesortTimeTest,
+    Inputs, BubblesortTime,
     testing::Values(SortCase{"ThreeOneTwo", {3, 1, 2}, 3, {1, 2, 3}},
                     SortCase{"Ascending", {1, 2, 3, 4}, 4, {1, 2, 3, 4}},
                     SortCase{"Descending", {6, 5, 4, 3, 2, 1}, 6, {1, 2, 3, 4, 5, 6}},
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SortCase{"CountOneLeavesItAlone", {9, 1}, 1, {9, 1}},
                     SortCase{"CountZeroLeavesItAlone", {9, 1}, 0, {9, 1}},
                     SortCase{"NegativeCountLeavesItAlone", {9, 1}, -5, {9, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST(BubblesortTime, SwapExchangesTheTwoIntegers) {
     int first = -3;

@@ -1,3 +1,4 @@
+#include "common/testing/scratch.h"
 #include "zahlendatei.h"
 
 #include <gtest/gtest.h>
@@ -13,25 +14,6 @@ namespace {
 constexpr int untouched = -12345;
 constexpr int guardEntries = 4;
 
-// A file in the working directory holding exactly the given bytes, opened for reading in
-// text mode as the programs open "tosort.txt". Named after the test, as tests run in parallel.
-std::FILE* fileWith(const std::string& bytes) {
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "." + test->name() + ".txt";
-    for (char& c : name) {
-        if (c == '/') {
-            c = '_';
-        }
-    }
-    std::FILE* out = std::fopen(name.c_str(), "wb");
-    if (out == nullptr) {
-        return nullptr;
-    }
-    std::fwrite(bytes.data(), 1, bytes.size(), out);
-    std::fclose(out);
-    return std::fopen(name.c_str(), "r");
-}
-
 struct ReaderCase {
     const char* name;
     std::string text;
@@ -45,12 +27,13 @@ void PrintTo(const ReaderCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ZahlendateiReaderTest : public testing::TestWithParam<ReaderCase> {};
+class ZahlendateiReader : public testing::TestWithParam<ReaderCase> {};
 
-TEST_P(ZahlendateiReaderTest, ReadsCountThenValuesUpToTheFirstNonNumberOrTheCapacity) {
+TEST_P(ZahlendateiReader, ReadsCountThenValuesUpToTheFirstNonNumberOrTheCapacity) {
     const ReaderCase& c = GetParam();
-    std::FILE* file = fileWith(c.text);
-    ASSERT_NE(file, nullptr);
+    // The bytes as given, read in text mode as the programs open "tosort.txt".
+    ScratchFile file(c.text, FileMode::text);
+    ASSERT_NE(file.get(), nullptr);
 
     int count = 0;
     EXPECT_EQ(readNumber(file, &count), c.countResult);
@@ -58,7 +41,6 @@ TEST_P(ZahlendateiReaderTest, ReadsCountThenValuesUpToTheFirstNonNumberOrTheCapa
 
     std::vector<int> storage(static_cast<std::size_t>(c.capacity + guardEntries), untouched);
     const int read = readValues(file, storage.data(), c.capacity);
-    std::fclose(file);
 
     ASSERT_EQ(read, static_cast<int>(c.values.size()));
     EXPECT_EQ(std::vector<int>(storage.begin(), storage.begin() + read), c.values);
@@ -68,7 +50,7 @@ TEST_P(ZahlendateiReaderTest, ReadsCountThenValuesUpToTheFirstNonNumberOrTheCapa
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    NumberFiles, ZahlendateiReaderTest,
+    NumberFiles, ZahlendateiReader,
     testing::Values(
         ReaderCase{"Canonical", "5\n\n3\n1\n4\n1\n5\n", 10, 1, 5, {3, 1, 4, 1, 5}},
         ReaderCase{"SeveralOnALine", "4\n\n1 2\t3   4\n", 10, 1, 4, {1, 2, 3, 4}},
@@ -95,25 +77,23 @@ INSTANTIATE_TEST_SUITE_P(
         // The digits of a count too big for an int are one item: the values after it are read.
         ReaderCase{"CountAboveIntMax", "99999999999\n\n1\n2\n", 10, 0, 0, {1, 2}},
         ReaderCase{"BinaryBytes", std::string("3\n5\n\0\x01\x7f\xfe", 8), 10, 1, 3, {5}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST(ZahlendateiReader, FailedReadLeavesTheTargetUnchanged) {
-    std::FILE* file = fileWith("x");
-    ASSERT_NE(file, nullptr);
+    ScratchFile file("x", FileMode::text);
+    ASSERT_NE(file.get(), nullptr);
     int value = 42;
     EXPECT_EQ(readNumber(file, &value), 0);
     EXPECT_EQ(value, 42);
-    std::fclose(file);
 }
 
 TEST(ZahlendateiReader, ItemThatIsNotANumberStaysInTheFile) {
-    std::FILE* file = fileWith("12x");
-    ASSERT_NE(file, nullptr);
+    ScratchFile file("12x", FileMode::text);
+    ASSERT_NE(file.get(), nullptr);
     int value = 0;
     EXPECT_EQ(readNumber(file, &value), 1);
     EXPECT_EQ(value, 12);
     EXPECT_EQ(std::getc(file), 'x');
-    std::fclose(file);
 }
 
 struct CountCase {
@@ -126,13 +106,13 @@ void PrintTo(const CountCase& c, std::ostream* os) {
     *os << "count " << c.count << ", read " << c.read;
 }
 
-class ZahlendateiCountTest : public testing::TestWithParam<CountCase> {};
+class ZahlendateiCount : public testing::TestWithParam<CountCase> {};
 
-TEST_P(ZahlendateiCountTest, CountIsLimitedToTheValuesRead) {
+TEST_P(ZahlendateiCount, CountIsLimitedToTheValuesRead) {
     EXPECT_EQ(usableCount(GetParam().count, GetParam().read), GetParam().usable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, ZahlendateiCountTest,
+INSTANTIATE_TEST_SUITE_P(Counts, ZahlendateiCount,
                          testing::Values(CountCase{3, 5, 3},             // fewer than read
                                          CountCase{5, 5, 5},             // as many as read
                                          CountCase{8, 5, 5},             // more than read

@@ -1,3 +1,4 @@
+#include "common/testing/scratch.h"
 #include "zahlendatei.h"
 #include "zufallszahlen.h"
 
@@ -20,21 +21,17 @@ std::vector<int> randSequence() {
     return values;
 }
 
-class ZufallszahlenTest : public testing::Test {
+class Zufallszahlen : public testing::Test {
   protected:
-    // Writes numgen's file and opens it again for reading in text mode. Named after the
-    // test, as tests run in parallel.
-    static std::FILE* writtenFile() {
-        const std::string name =
-            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".txt";
-        std::FILE* out = std::fopen(name.c_str(), "w");
-        if (out == nullptr) {
+    // Writes numgen's file in text mode, as numgen opens it, and gives it from its start.
+    std::FILE* writtenFile() {
+        if (file_.get() == nullptr) {
             return nullptr;
         }
         std::srand(1); // as unseeded, whatever an earlier test drew
-        writeRandomNumbers(out);
-        std::fclose(out);
-        return std::fopen(name.c_str(), "r");
+        writeRandomNumbers(file_);
+        std::rewind(file_);
+        return file_;
     }
 
     static std::vector<std::string> lines(std::FILE* file, bool& endsWithLineEnd) {
@@ -55,14 +52,16 @@ class ZufallszahlenTest : public testing::Test {
         }
         return result;
     }
+
+  private:
+    ScratchFile file_{"", FileMode::text};
 };
 
-TEST_F(ZufallszahlenTest, FileIsCountLineEmptyLineAndOneRandValuePerLine) {
+TEST_F(Zufallszahlen, FileIsCountLineEmptyLineAndOneRandValuePerLine) {
     std::FILE* file = writtenFile();
     ASSERT_NE(file, nullptr);
     bool endsWithLineEnd = false;
     const std::vector<std::string> content = lines(file, endsWithLineEnd);
-    std::fclose(file);
 
     ASSERT_EQ(content.size(), 10002u);
     EXPECT_TRUE(endsWithLineEnd);
@@ -83,7 +82,7 @@ TEST_F(ZufallszahlenTest, FileIsCountLineEmptyLineAndOneRandValuePerLine) {
     }
 }
 
-TEST_F(ZufallszahlenTest, ReaderTakesTheCountAndAllValuesInOrder) {
+TEST_F(Zufallszahlen, ReaderTakesTheCountAndAllValuesInOrder) {
     std::FILE* file = writtenFile();
     ASSERT_NE(file, nullptr);
     int count = 0;
@@ -94,7 +93,6 @@ TEST_F(ZufallszahlenTest, ReaderTakesTheCountAndAllValuesInOrder) {
     EXPECT_EQ(readValues(file, values.data(), maxValues), 10000);
     int extra = 0;
     EXPECT_EQ(readNumber(file, &extra), EOF) << "the file ends after the last value";
-    std::fclose(file);
 
     EXPECT_EQ(values, randSequence());
     EXPECT_EQ(usableCount(count, 10000), 10000);

@@ -1,2 +1,0 @@
-# A directory where the number file should be.
-file(MAKE_DIRECTORY "${WORK}/tosort.txt")
