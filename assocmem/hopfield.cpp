@@ -3,7 +3,9 @@
 #include "muster.h"
 #include "neuronet.h"
 
+#include "common/input.h"
 #include "common/optionen.h"
+#include "common/terminal_mode.h"
 
 #include <cctype>
 #include <cstdio>
@@ -22,10 +24,7 @@ enum class WordRead { ok, tooLong, endOfInput };
 // Reads one blank-separated word from standard input into `buffer`. A word longer than
 // the buffer is read to its end and dropped, so that nothing is written past the buffer.
 WordRead readWord(char (&buffer)[nameCapacity]) {
-    int c = std::getchar();
-    while (c != EOF && std::isspace(c)) {
-        c = std::getchar();
-    }
+    int c = nextNonSpace(stdin);
     if (c == EOF) {
         return WordRead::endOfInput;
     }
@@ -44,15 +43,6 @@ WordRead readWord(char (&buffer)[nameCapacity]) {
     }
     buffer[length] = '\0';
     return tooLong ? WordRead::tooLong : WordRead::ok;
-}
-
-// The next character that is not white space, or EOF.
-int readAnswer() {
-    int c = std::getchar();
-    while (c != EOF && std::isspace(c)) {
-        c = std::getchar();
-    }
-    return c;
 }
 
 } // namespace
@@ -94,19 +84,23 @@ int main(int argc, char* argv[]) {
             continue;
         }
 
+        // Keys typed during the recall would otherwise show in its pictures.
+        enterTerminalMode(terminalMode::quiet);
         std::FILE* file = std::fopen(name, "r");
         if (file == nullptr) {
             std::fputs("Fehler beim Einlesen der RauschDatei!\n", stderr);
+            leaveTerminalMode();
             continue;
         }
         probe.set(file);
         std::fclose(file);
 
         network.identify(probe);
+        leaveTerminalMode();
 
         std::fputs("Nochmal? (j/n)  : ", stdout);
         std::fflush(stdout);
-        answer = readAnswer();
+        answer = nextNonSpace(stdin);
         std::fputs("\n", stdout);
     }
     return EXIT_SUCCESS;

@@ -1,6 +1,7 @@
 #include "muster.h"
 
 #include "common/console.h"
+#include "common/input.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -76,10 +77,12 @@ int muster::compare_to(const muster& other) const {
 
 void muster::set(std::FILE* file) {
     // Until a number has been read, a cell counts as white (file number 0).
-    int number = 0;
+    // A number beyond 32 bits is held at the nearest 32-bit value, where "%d" would leave
+    // it undefined.
+    std::int32_t number = 0;
     for (int i = 0; i < count; ++i) {
-        int read = 0;
-        if (std::fscanf(file, "%d", &read) == 1) {
+        std::int32_t read = 0;
+        if (readNumber(file, read) == 1) {
             number = read;
         }
         values[i] = konvert_bin_to_bip(number);
@@ -100,9 +103,6 @@ void muster::print() const {
     std::fputs("\n", stdout);
 }
 
-// File numbers other than 0 and 1 are carried through unchanged; numbers so large that
-// 2x - 1 leaves the 32-bit range wrap around as the machine's integers do, rather than
-// overflow.
 int muster::konvert_bin_to_bip(int x) const {
     return static_cast<int>(2u * static_cast<std::uint32_t>(x) - 1u);
 }

@@ -15,7 +15,11 @@ class muster {
     void set(std::FILE* file);
     void print() const;
 
+    // 2x - 1: 0 gives -1 and 1 gives +1. Other file numbers are carried through the same
+    // way; where 2x - 1 leaves the 32-bit range it wraps around as the machine's integers
+    // do, rather than overflow.
     int konvert_bin_to_bip(int x) const;
+    // (x + 1) / 2, rounded toward zero: undoes konvert_bin_to_bip wherever it did not wrap.
     int konvert_bip_to_bin(int x) const;
 
     // False once an allocation has failed: such a pattern must not be used again, even

@@ -103,6 +103,8 @@ void neuronet::learn() {
     std::fputs("Lernphase\n", stdout);
     std::FILE* file = std::fopen(trainingFile, "r");
     if (file == nullptr) {
+        // What was written so far comes first where both streams go to one place.
+        std::fflush(stdout);
         std::fputs("Fehler beim Oeffnen der Orginaldatei\n", stderr);
         return;
     }

@@ -80,14 +80,37 @@ snapshot(before)
 
 # --- Run -------------------------------------------------------------------------------
 
-execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env ${environment} ${WRAPPER} ${EMULATOR} ${PROGRAM} ${arguments}
-    WORKING_DIRECTORY "${WORK}"
-    INPUT_FILE "${stdin}"
-    OUTPUT_FILE "${out}/stdout"
-    ERROR_FILE "${out}/stderr"
-    RESULT_VARIABLE status
-    TIMEOUT ${TIMEOUT})
+# A case that checks that files are closed runs with a low limit of open files.
+set(limit "")
+if(EXISTS "${CASE}/open-files")
+    file(STRINGS "${CASE}/open-files" open_files LIMIT_COUNT 1)
+    set(limit sh -c "ulimit -n ${open_files} && exec \"$@\"" limit)
+endif()
+set(command ${CMAKE_COMMAND} -E env ${environment} ${limit} ${WRAPPER} ${EMULATOR} ${PROGRAM} ${arguments})
+
+if(EXISTS "${expected_dir}/output")
+    # Standard output and standard error into one pipe, as `program 2>&1 | less` sees them.
+    execute_process(
+        COMMAND ${command}
+        WORKING_DIRECTORY "${WORK}"
+        INPUT_FILE "${stdin}"
+        OUTPUT_VARIABLE output
+        ERROR_VARIABLE output
+        RESULT_VARIABLE status
+        TIMEOUT ${TIMEOUT})
+    file(WRITE "${out}/output" "${output}")
+    set(streams output)
+else()
+    execute_process(
+        COMMAND ${command}
+        WORKING_DIRECTORY "${WORK}"
+        INPUT_FILE "${stdin}"
+        OUTPUT_FILE "${out}/stdout"
+        ERROR_FILE "${out}/stderr"
+        RESULT_VARIABLE status
+        TIMEOUT ${TIMEOUT})
+    set(streams stdout stderr)
+endif()
 
 # --- Compare ---------------------------------------------------------------------------
 
@@ -166,8 +189,9 @@ function(compare_stream name)
     set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 
-compare_stream(stdout)
-compare_stream(stderr)
+foreach(stream IN LISTS streams)
+    compare_stream(${stream})
+endforeach()
 
 set(expected_status 0)
 if(EXISTS "${expected_dir}/status")

@@ -16,13 +16,6 @@
 
 namespace {
 
-bool colorWanted() {
-    if (noColorRequested()) {
-        return false;
-    }
-    return colorForced() || isatty(STDOUT_FILENO) == 1;
-}
-
 // ---- What has to be put back ---------------------------------------------------------
 // Everything here is read by signal handlers, so it is plain data that is only ever
 // written with the signals that read it in mind: a level is filled before `depth` counts it.
@@ -206,17 +199,34 @@ bool readByteWithin(int milliseconds, unsigned char& byte) {
 }
 
 // An arrow or function key sends an escape sequence, and a letter outside ASCII several
-// bytes; the rest of such a key is taken here so one press leaves nothing behind.
+// bytes; the rest of such a key is taken here so one press leaves nothing behind, and no
+// more than that, so a key typed right after it stays for the next wait.
 void swallowRestOfKey(unsigned char first) {
     constexpr int sequenceGapMs = 30;
-    constexpr int longestSequence = 16;
-    unsigned char byte = 0;
+    unsigned char byte = first;
     if (first == 0x1b) {
-        for (int i = 0; i < longestSequence && readByteWithin(sequenceGapMs, byte); ++i) {
+        if (!readByteWithin(sequenceGapMs, byte)) {
+            return; // the Escape key itself
         }
-        return;
+        if (byte == 'O') {
+            readByteWithin(sequenceGapMs, byte); // ESC O and one letter
+            return;
+        }
+        if (byte == '[') {
+            // Parameter and intermediate bytes (0x20-0x3F), then one final byte; the Linux
+            // console sends its F1 to F5 as ESC [ [ and a letter.
+            bool firstOfSequence = true;
+            while (readByteWithin(sequenceGapMs, byte)) {
+                if ((byte < 0x20 || byte > 0x3F) && !(firstOfSequence && byte == '[')) {
+                    return;
+                }
+                firstOfSequence = false;
+            }
+            return;
+        }
+        // Escape and one more key, as Alt with that key sends it.
     }
-    int continuationBytes = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : 0;
+    int continuationBytes = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : 0;
     while (continuationBytes-- > 0 && readByteWithin(sequenceGapMs, byte)) {
     }
 }
@@ -299,10 +309,14 @@ void leaveTerminalMode() {
 }
 
 void setcolor(unsigned value) {
-    if (!colorWanted()) {
+    if (noColorRequested()) {
         return;
     }
-    if (isatty(STDOUT_FILENO) == 1) {
+    const bool terminal = isatty(STDOUT_FILENO) == 1;
+    if (!terminal && !colorForced()) {
+        return;
+    }
+    if (terminal) {
         if (!terminalColoured) {
             guardTerminal();
         }

@@ -59,6 +59,10 @@ void befehlszeile::zahl(const char* name, const char* wertName, const char* hilf
     optionen_.push_back({name, wertName, hilfe, kleinste, groesste, nullptr, &ziel});
 }
 
+void befehlszeile::abschnitt(const char* titel, const char* text) {
+    abschnitte_ += "\n" + std::string(titel) + ":\n" + zeilenEinruecken(text, "  ");
+}
+
 std::string befehlszeile::hilfeText() const {
     std::vector<hilfeZeile> zeilen{
         {"-h, --hilfe, --help", "diese Hilfe zeigen und beenden"},
@@ -82,18 +86,21 @@ std::string befehlszeile::hilfeText() const {
     for (const hilfeZeile& z : umgebung) {
         breite = std::max(breite, z.links.size());
     }
+    // Further lines of a text stand under its first line.
     const auto spalten = [breite](const std::vector<hilfeZeile>& liste) {
+        const std::string einzug(2 + breite + abstand, ' ');
         std::string text;
         for (const hilfeZeile& z : liste) {
-            text += "  " + z.links + std::string(breite + abstand - z.links.size(), ' ') + z.text +
-                    "\n";
+            text += "  " + z.links + std::string(breite + abstand - z.links.size(), ' ');
+            const std::string zeilen = zeilenEinruecken(z.text, einzug.c_str());
+            text += zeilen.substr(einzug.size());
         }
         return text;
     };
 
     return "Aufruf: " + programm_ + " [OPTION]...\n" + zeilenEinruecken(zweck_, "") +
-           "\nOptionen:\n" + spalten(zeilen) + "\nDateien:\n" + zeilenEinruecken(dateien_, "  ") +
-           "\nUmgebung:\n" + spalten(umgebung);
+           "\nOptionen:\n" + spalten(zeilen) + abschnitte_ + "\nDateien:\n" +
+           zeilenEinruecken(dateien_, "  ") + "\nUmgebung:\n" + spalten(umgebung);
 }
 
 int befehlszeile::fehlerMelden(std::FILE* fehler, const std::string& text) const {
@@ -136,21 +143,22 @@ std::optional<int> befehlszeile::lies(int argc, char* argv[], std::FILE* ausgabe
             std::fprintf(ausgabe, "%s %s\n", programm_.c_str(), ALGODEMOS_VERSION);
             return 0;
         }
-        if (gefunden == ':') {
-            return fehlerMelden(fehler, "die Option --" + optionen_[optopt - ersteOption].name +
-                                            " braucht einen Wert");
+        // A missing value, or a value for an option without one: glibc reports the second
+        // as '?', the BSD getopt of mingw-w64 as ':', so both look at the option itself.
+        if ((gefunden == ':' || gefunden == '?') && optopt >= ersteOption) {
+            const option& o = optionen_[static_cast<std::size_t>(optopt - ersteOption)];
+            return fehlerMelden(
+                fehler, "die Option --" + o.name +
+                            (o.wertName.empty() ? " nimmt keinen Wert" : " braucht einen Wert"));
+        }
+        if ((gefunden == ':' || gefunden == '?') &&
+            (optopt == hilfeWert || optopt == versionWert)) {
+            const std::string gegebenerText = argv[optind - 1];
+            return fehlerMelden(fehler, "die Option " +
+                                            gegebenerText.substr(0, gegebenerText.find('=')) +
+                                            " nimmt keinen Wert");
         }
         if (gefunden == '?') {
-            if (optopt >= ersteOption) {
-                return fehlerMelden(fehler, "die Option --" + optionen_[optopt - ersteOption].name +
-                                                " nimmt keinen Wert");
-            }
-            if (optopt == hilfeWert || optopt == versionWert) {
-                const std::string gegebenerText = argv[optind - 1];
-                return fehlerMelden(fehler, "die Option " +
-                                                gegebenerText.substr(0, gegebenerText.find('=')) +
-                                                " nimmt keinen Wert");
-            }
             if (optopt != 0) {
                 return fehlerMelden(fehler, std::string("unbekannte Option \"-") +
                                                 static_cast<char>(optopt) + "\"");

@@ -12,14 +12,14 @@ struct liste {
     knoten* ende;
 };
 
-// Allocates an empty list and stores its address in *l; 0 (and a null address) when no
-// memory could be had, else 1.
+// Allocates an empty list, stores its address in *l and returns 1. When no memory could be
+// had, it stores a null address and returns 0.
 int createList(liste** l);
 
 // Inserts a new node with the value, keeping the list in ascending order.
 void einfuegen(int wert, liste* l);
 
-// Deletes every node holding the value; 1 when at least one was deleted, else 0.
+// Deletes every node holding the value. Returns 1 when at least one was deleted, else 0.
 int loeschen(int wert, liste* l);
 
 void printListe(liste* l);

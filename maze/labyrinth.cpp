@@ -1,46 +1,19 @@
 #include "labyrinth.h"
 
+#include "common/board.h"
 #include "common/console.h"
+#include "common/input.h"
 
-#include <cctype>
 #include <cstdio>
 
 namespace {
 
-constexpr attribute rahmenFarbe = 0x88;
 constexpr attribute wegFarbe = 0xFC;
 constexpr attribute freiFarbe = 0xFF;
 constexpr attribute wandFarbe = 0x77;
 
-bool istLeerraum(int zeichen) {
-    return zeichen != EOF && std::isspace(zeichen);
-}
-
-int naechstesZeichen(std::FILE* datei) {
-    int zeichen = std::getc(datei);
-    while (istLeerraum(zeichen)) {
-        zeichen = std::getc(datei);
-    }
-    return zeichen;
-}
-
-void rahmenZeile(std::int32_t n, const char* ende) {
-    std::printf("\t\t");
-    setcolor(rahmenFarbe);
-    std::printf("+");
-    for (std::int32_t j = 0; j < n; ++j) {
-        std::printf("-");
-    }
-    std::printf("+");
-    setcolor(normalAttribute);
-    std::printf("%s", ende);
-}
-
-void rahmenStrich() {
-    setcolor(rahmenFarbe);
-    std::printf("|");
-    setcolor(normalAttribute);
-}
+// Every cell takes one character, matching the one dash per column of the border.
+constexpr std::int32_t zellenBreite = 1;
 
 void zelle(attribute farbe, const char* text) {
     setcolor(farbe);
@@ -51,14 +24,14 @@ void zelle(attribute farbe, const char* text) {
 } // namespace
 
 ladeErgebnis leseLabyrinth(std::FILE* datei, gitter& lab, std::int32_t n, std::int32_t m) {
-    if (n > maxGroesse || m > maxGroesse) {
+    if (n > maxBoardSize || m > maxBoardSize) {
         return dateiPasstNicht;
     }
     // Read aside first, so that a file refused half way leaves the maze as it was.
     gitter neu;
     for (std::int32_t y = 0; y < m; ++y) {
         for (std::int32_t x = 0; x < n; ++x) {
-            const int zeichen = naechstesZeichen(datei);
+            const int zeichen = nextNonSpace(datei);
             if (zeichen == EOF) {
                 return std::ferror(datei) ? dateiUnlesbar : dateiPasstNicht;
             }
@@ -68,7 +41,7 @@ ladeErgebnis leseLabyrinth(std::FILE* datei, gitter& lab, std::int32_t n, std::i
             neu[y][x] = zeichen - '0';
         }
     }
-    if (naechstesZeichen(datei) != EOF) {
+    if (nextNonSpace(datei) != EOF) {
         return dateiPasstNicht;
     }
     if (std::ferror(datei)) {
@@ -109,10 +82,9 @@ std::int32_t init(gitter& lab, std::int32_t n, std::int32_t m) {
 }
 
 void ausgabe(const gitter& lab, std::int32_t n, std::int32_t m) {
-    rahmenZeile(n, "\n");
+    printBorder(n, zellenBreite, "\n");
     for (std::int32_t y = 0; y < m; ++y) {
-        std::printf("\t\t");
-        rahmenStrich();
+        printRowStart();
         for (std::int32_t x = 0; x < n; ++x) {
             switch (lab[y][x]) {
             case weg:
@@ -129,10 +101,9 @@ void ausgabe(const gitter& lab, std::int32_t n, std::int32_t m) {
                 break;
             }
         }
-        rahmenStrich();
-        std::printf("\n");
+        printRowEnd();
     }
-    rahmenZeile(n, "\n\n");
+    printBorder(n, zellenBreite, "\n\n");
 }
 
 std::int32_t sucheWeg(gitter& lab, std::int32_t n, std::int32_t m, std::int32_t x, std::int32_t y) {
@@ -140,26 +111,8 @@ std::int32_t sucheWeg(gitter& lab, std::int32_t n, std::int32_t m, std::int32_t 
     if (x < 0 || x >= n || y < 0 || y >= m) {
         return 0;
     }
-    lab[y][x] = weg;
-    if (x == n - 1 && y == m - 1) {
-        std::printf("\t\tWeg gefunden:\n");
-        ausgabe(lab, n, m);
-        return 1;
-    }
-    if (y < m - 1 && lab[y + 1][x] == frei && sucheWeg(lab, n, m, x, y + 1) == 1) {
-        return 1;
-    }
-    if (x < n - 1 && lab[y][x + 1] == frei && sucheWeg(lab, n, m, x + 1, y) == 1) {
-        return 1;
-    }
-    if (y > 0 && lab[y - 1][x] == frei && sucheWeg(lab, n, m, x, y - 1) == 1) {
-        return 1;
-    }
-    if (x > 0 && lab[y][x - 1] == frei && sucheWeg(lab, n, m, x - 1, y) == 1) {
-        return 1;
-    }
-    lab[y][x] = frei;
-    return 0;
+    keinBeobachter niemand;
+    return sucheWeg(lab, n, m, x, y, niemand);
 }
 
 std::int32_t wegMoeglich(const gitter& lab, std::int32_t n, std::int32_t m) {
@@ -167,8 +120,8 @@ std::int32_t wegMoeglich(const gitter& lab, std::int32_t n, std::int32_t m) {
         return 0;
     }
     // A flood fill over free cells; every cell is put on the stack at most once.
-    bool erreicht[maxGroesse][maxGroesse] = {};
-    std::int32_t stapel[maxGroesse * maxGroesse][2];
+    bool erreicht[maxBoardSize][maxBoardSize] = {};
+    std::int32_t stapel[maxBoardSize * maxBoardSize][2];
     std::int32_t oben = 0;
     erreicht[0][0] = true;
     stapel[oben][0] = 0;

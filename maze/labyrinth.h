@@ -1,48 +1,93 @@
 // A maze read from "labyrint.def", drawn in colour, and searched for a way out.
 //
-// Every operation takes the number of columns before the number of rows, and a cell as
-// column before row. Only rows 0 to m-1 and columns 0 to n-1 are ever touched; sizes above
-// maxGroesse never reach them.
+// The grid follows the order of common/board.h (columns before rows); sizes above
+// maxBoardSize never reach it.
 #pragma once
+
+#include "common/board.h"
 
 #include <cstdint>
 #include <cstdio>
-
-// The grid holds at most this many rows and this many columns.
-constexpr std::int32_t maxGroesse = 50;
 
 // Cell values: 0 free, 1 wall, 2 to 9 blocked and drawn as nothing, -1 on the way.
 constexpr std::int32_t frei = 0;
 constexpr std::int32_t wand = 1;
 constexpr std::int32_t weg = -1;
 
-using gitter = std::int32_t[maxGroesse][maxGroesse];
+using gitter = std::int32_t[maxBoardSize][maxBoardSize];
 
 inline constexpr char dateiName[] = "labyrint.def";
 inline constexpr char dimensionsFehler[] =
     "\tDie Dimensionen wurden falsch eingegeben!\n Bitte erneute Eingabe!\n\n";
 
-// Loads "labyrint.def" for the size, shows it and waits for a key: 1. Prints why and returns
-// 0, with the grid untouched, when the file cannot be read or does not match the size.
+// Loads "labyrint.def" for the size, shows the maze and waits for a key, then returns 1.
+// When the file cannot be read or does not match the size, it prints why and returns 0; the
+// grid is then unchanged.
 std::int32_t init(gitter& lab, std::int32_t n, std::int32_t m);
 
 // Draws the grid in its coloured frame.
 void ausgabe(const gitter& lab, std::int32_t n, std::int32_t m);
 
-// Searches a way from column x, row y to the bottom-right cell, down, right, up, left. On
-// success prints it and returns 1 with the way marked; else returns 0 with the cells entered
-// set back to free.
+// Searches a way from column x, row y to the bottom-right cell, trying down, right, up and
+// left in this order. When it finds one, it prints the maze with the way marked and returns
+// 1; the cells of the way stay marked. Otherwise it returns 0, and every cell it entered is
+// free again.
 std::int32_t sucheWeg(gitter& lab, std::int32_t n, std::int32_t m, std::int32_t x, std::int32_t y);
 
-// 1 when free cells join the start cell (whatever it holds) to the exit cell, found without
-// the search's exhaustive backtracking; 0 for a maze without cells.
+// The same search, watched, from a cell inside the maze: the observer hears of every call,
+// of every cell entered (with what it held before) and set back to free, right after it
+// happened, and of the find, before the way is printed. keinBeobachter does nothing; the
+// search without observer is the search with it.
+struct keinBeobachter {
+    void aufruf() {}
+    void betreten(std::int32_t, std::int32_t, std::int32_t) {}
+    void freigegeben(std::int32_t, std::int32_t) {}
+    void gefunden() {}
+};
+
+template <class Beobachter>
+std::int32_t sucheWeg(gitter& lab, std::int32_t n, std::int32_t m, std::int32_t x, std::int32_t y,
+                      Beobachter& beobachter) {
+    // No cell is tested against the bounds here: every step stays inside the maze, and
+    // testing on every call made the search a tenth slower.
+    beobachter.aufruf();
+    const std::int32_t vorher = lab[y][x];
+    lab[y][x] = weg;
+    beobachter.betreten(x, y, vorher);
+    if (x == n - 1 && y == m - 1) {
+        beobachter.gefunden();
+        std::printf("\t\tWeg gefunden:\n");
+        ausgabe(lab, n, m);
+        return 1;
+    }
+    if (y < m - 1 && lab[y + 1][x] == frei && sucheWeg(lab, n, m, x, y + 1, beobachter) == 1) {
+        return 1;
+    }
+    if (x < n - 1 && lab[y][x + 1] == frei && sucheWeg(lab, n, m, x + 1, y, beobachter) == 1) {
+        return 1;
+    }
+    if (y > 0 && lab[y - 1][x] == frei && sucheWeg(lab, n, m, x, y - 1, beobachter) == 1) {
+        return 1;
+    }
+    if (x > 0 && lab[y][x - 1] == frei && sucheWeg(lab, n, m, x - 1, y, beobachter) == 1) {
+        return 1;
+    }
+    lab[y][x] = frei;
+    beobachter.freigegeben(x, y);
+    return 0;
+}
+
+// Returns 1 when a chain of free cells joins the start cell (whatever it holds) to the exit
+// cell, and 0 otherwise or for a maze without cells. It finds out without the search's
+// backtracking over every path.
 std::int32_t wegMoeglich(const gitter& lab, std::int32_t n, std::int32_t m);
 
 // ---- The file reader behind init ------------------------------------------------------
 
 enum ladeErgebnis : int { dateiPasst = 1, dateiPasstNicht = 0, dateiUnlesbar = -1 };
 
-// Reads one digit per cell, row after row, white space anywhere, and nothing but white space
-// after the last cell. Only a file accepted whole changes the grid, and then only the cells
-// in use. dateiUnlesbar when reading fails (a directory, for instance).
+// Reads one digit per cell, row after row, with white space anywhere, and wants nothing but
+// white space after the last cell. Returns dateiPasst when the file matches the size: only
+// then is the grid changed, and only its cells in use. Returns dateiPasstNicht when it does
+// not match, and dateiUnlesbar when reading fails (a directory, for instance).
 ladeErgebnis leseLabyrinth(std::FILE* datei, gitter& lab, std::int32_t n, std::int32_t m);

@@ -1,9 +1,13 @@
 // maze: loads a maze from "labyrint.def" and searches a way from the top left to the bottom right.
 #include "labyrinth.h"
+#include "weganzeige.h"
 
 #include "common/console.h"
-#include "common/eingabe.h"
+#include "common/input.h"
 #include "common/optionen.h"
+#include "common/player.h"
+#include "common/screen.h"
+#include "common/terminal_mode.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -17,14 +21,17 @@ constexpr attribute titelFarbe = 0x0C;
 bool ladeLabyrinth(gitter& lab, std::int32_t& zeilen, std::int32_t& spalten) {
     for (;;) {
         std::printf("\tWie gross soll das Labyrinth werden? (zeile,spalte)\n");
-        const int ergebnis = leseGroesse(stdin, zeilen, spalten);
+        // The prompt must be visible while the program waits, also through a pipe.
+        std::fflush(stdout);
+        const int ergebnis = readSize(stdin, zeilen, spalten);
         if (ergebnis == EOF) {
             return false;
         }
         if (ergebnis == 0) {
+            std::printf("\tBitte zwei ganze Zahlen durch ein Leerzeichen getrennt eingeben!\n");
             continue;
         }
-        if (zeilen > maxGroesse || spalten > maxGroesse) {
+        if (zeilen > maxBoardSize || spalten > maxBoardSize) {
             std::printf("%s", dimensionsFehler);
             continue;
         }
@@ -43,6 +50,12 @@ int main(int argc, char* argv[]) {
         "einen Weg von links oben nach rechts unten und zeigt ihn in Farbe.",
         "Liest \"labyrint.def\" im aktuellen Ordner: eine Ziffer je Feld, 0 frei, 1 Wand,\n"
         "Zeile fuer Zeile; schreibt keine Dateien."};
+    watchOptions zuschauen;
+    declareWatchOptions(optionen, zuschauen,
+                        "die Suche Schritt fuer Schritt zeigen: im Terminal als Bild, sonst\n"
+                        "eine Zeile je Schritt: betreten ZEILE SPALTE, freigeben ZEILE SPALTE",
+                        "nach der Suche zeigen: Aufrufe von sucheWeg, freigegebene Felder,\n"
+                        "Laenge des Weges, Zeit der Suche");
     if (const auto ende = optionen.lies(argc, argv)) {
         return *ende;
     }
@@ -62,9 +75,38 @@ int main(int argc, char* argv[]) {
     }
     // The search tries every path before it gives up, which takes days on an open maze whose
     // exit is cut off; a flood fill gives the same answer at once.
-    if (wegMoeglich(lab, spalten, zeilen) != 1 || sucheWeg(lab, spalten, zeilen, 0, 0) != 1) {
+    // Keys typed during the search would otherwise show in the maze.
+    enterTerminalMode(terminalMode::quiet);
+    const bool moeglich = wegMoeglich(lab, spalten, zeilen) == 1;
+    bool gefunden = false;
+    wegStand stand;
+    long long millisekunden = 0;
+    if (moeglich) {
+        if (!zuschauen.shown() && !zuschauen.zaehlen && !errorsOnTerminal()) {
+            gefunden = sucheWeg(lab, spalten, zeilen, 0, 0) == 1;
+        } else {
+            wegWahl wahl;
+            wahl.bild = zuschauen.picture();
+            wahl.spur = zuschauen.trace();
+            wahl.tempo = zuschauen.settings();
+            // A way is possible, so the start cell is inside the maze.
+            wegBeobachter beobachter(lab, spalten, zeilen, wahl);
+            gefunden = sucheWeg(lab, spalten, zeilen, 0, 0, beobachter) == 1;
+            beobachter.ende();
+            stand = beobachter.stand();
+            millisekunden = beobachter.millisekunden();
+        }
+    }
+    if (!gefunden) {
         std::printf("\tIch hab mich verlaufen und kann leider keinen Weg hinaus finden\n");
     }
+    if (zuschauen.zaehlen) {
+        zaehlungAusgeben(stand, gefunden ? stand.laenge : 0, millisekunden,
+                         moeglich ? nullptr
+                                  : "Ohne Suche beantwortet: keine Kette freier Felder fuehrt "
+                                    "vom Start zum Ausgang.");
+    }
     getKey();
+    leaveTerminalMode();
     return 0;
 }

@@ -1,13 +1,16 @@
 #include "damenproblem.h"
 
+#include "common/board.h"
 #include "common/console.h"
 
 #include <cstdio>
 
 namespace {
 
-constexpr attribute rahmenFarbe = 0x88;
 constexpr attribute dameFarbe = 0x0C;
+
+// A blank and one character, matching the two dashes per column of the border.
+constexpr std::int32_t zellenBreite = 2;
 
 // The six passes of a queen in their order: its column, its row and the four rays that start
 // on its own cell. Setting and removing a queen run the same passes with +1 and -1.
@@ -33,24 +36,6 @@ void dameZaehlen(brett& feld, std::int32_t n, std::int32_t m, std::int32_t c, st
     }
 }
 
-void rahmenZeile(std::int32_t n, const char* ende) {
-    std::printf("\t\t");
-    setcolor(rahmenFarbe);
-    std::printf("+");
-    for (std::int32_t j = 0; j < n; ++j) {
-        std::printf("--");
-    }
-    std::printf("+");
-    setcolor(normalAttribute);
-    std::printf("%s", ende);
-}
-
-void rahmenStrich() {
-    setcolor(rahmenFarbe);
-    std::printf("|");
-    setcolor(normalAttribute);
-}
-
 } // namespace
 
 void init(brett& feld, std::int32_t n, std::int32_t m) {
@@ -73,30 +58,14 @@ void dameLoeschen(brett& feld, std::int32_t n, std::int32_t m, std::int32_t c, s
 }
 
 std::int32_t dame(std::int32_t anzahl, brett& feld, std::int32_t n, std::int32_t m) {
-    if (anzahl <= 0) {
-        return 1;
-    }
-    // Every level scans from the first cell again, so the first placement in scan order wins.
-    for (std::int32_t r = 0; r < m; ++r) {
-        for (std::int32_t c = 0; c < n; ++c) {
-            if (feld[r][c] != 0) {
-                continue;
-            }
-            dameSetzen(feld, n, m, c, r);
-            if (dame(anzahl - 1, feld, n, m) == 1) {
-                return 1;
-            }
-            dameLoeschen(feld, n, m, c, r);
-        }
-    }
-    return 0;
+    keinBeobachter niemand;
+    return dame(anzahl, feld, n, m, niemand);
 }
 
 void ausgabe(const brett& feld, std::int32_t n, std::int32_t m) {
-    rahmenZeile(n, "\n");
+    printBorder(n, zellenBreite, "\n");
     for (std::int32_t i = 0; i < m; ++i) {
-        std::printf("\t\t");
-        rahmenStrich();
+        printRowStart();
         for (std::int32_t j = 0; j < n; ++j) {
             if (feld[i][j] == dameFeld) {
                 setcolor(dameFarbe);
@@ -106,8 +75,7 @@ void ausgabe(const brett& feld, std::int32_t n, std::int32_t m) {
                 std::printf(" %d", static_cast<int>(feld[i][j]));
             }
         }
-        rahmenStrich();
-        std::printf("\n");
+        printRowEnd();
     }
-    rahmenZeile(n, "\n\n");
+    printBorder(n, zellenBreite, "\n\n");
 }

@@ -1,20 +1,17 @@
 // Queens on a rectangular board, placed by backtracking over a board of attack counts.
 //
-// Every operation takes the number of columns before the number of rows, and a cell as
-// column before row. Only rows 0 to m-1 and columns 0 to n-1 are ever touched; the caller
-// keeps m and n at most maxGroesse.
+// The board follows the order of common/board.h (columns before rows); the caller keeps m
+// and n at most maxBoardSize.
 #pragma once
 
-#include <cstdint>
-#include <cstdio>
+#include "common/board.h"
 
-// The board holds at most this many rows and this many columns.
-constexpr std::int32_t maxGroesse = 50;
+#include <cstdint>
 
 // A queen cell; every other cell holds the number of queens that attack it (0 to 4).
 constexpr std::int32_t dameFeld = -1;
 
-using brett = std::int32_t[maxGroesse][maxGroesse];
+using brett = std::int32_t[maxBoardSize][maxBoardSize];
 
 // Clears the cells in use; writes nothing when m or n is 0 or negative.
 void init(brett& feld, std::int32_t n, std::int32_t m);
@@ -25,8 +22,44 @@ void dameSetzen(brett& feld, std::int32_t n, std::int32_t m, std::int32_t c, std
 // Takes the queen placed last away again, undoing exactly what dameSetzen did.
 void dameLoeschen(brett& feld, std::int32_t n, std::int32_t m, std::int32_t c, std::int32_t r);
 
-// Places anzahl further queens: 1 with the queens on the board, or 0 with the board as it was.
+// Places anzahl more queens on the free cells, none attacking another. Returns 1 when all of
+// them stand on the board; returns 0 when they do not fit, and the board is then exactly as
+// it was before the call.
 std::int32_t dame(std::int32_t anzahl, brett& feld, std::int32_t n, std::int32_t m);
+
+// The same search, watched: the observer hears of every call of dame and of every queen set
+// and taken away, right after it happened. It needs these three members; keinBeobachter
+// is the one that does nothing, and the search without observer is the search with it.
+struct keinBeobachter {
+    void aufruf() {}
+    void gesetzt(std::int32_t, std::int32_t) {}
+    void genommen(std::int32_t, std::int32_t) {}
+};
+
+template <class Beobachter>
+std::int32_t dame(std::int32_t anzahl, brett& feld, std::int32_t n, std::int32_t m,
+                  Beobachter& beobachter) {
+    beobachter.aufruf();
+    if (anzahl <= 0) {
+        return 1;
+    }
+    // Every level scans from the first cell again, so the first placement in scan order wins.
+    for (std::int32_t r = 0; r < m; ++r) {
+        for (std::int32_t c = 0; c < n; ++c) {
+            if (feld[r][c] != 0) {
+                continue;
+            }
+            dameSetzen(feld, n, m, c, r);
+            beobachter.gesetzt(c, r);
+            if (dame(anzahl - 1, feld, n, m, beobachter) == 1) {
+                return 1;
+            }
+            dameLoeschen(feld, n, m, c, r);
+            beobachter.genommen(c, r);
+        }
+    }
+    return 0;
+}
 
 // Prints the board in its coloured frame: " D" for a queen, " %d" for any other cell.
 void ausgabe(const brett& feld, std::int32_t n, std::int32_t m);

@@ -1,9 +1,13 @@
 // queens: places the requested number of queens on a board of up to 50 x 50 cells.
+#include "damenanzeige.h"
 #include "damenproblem.h"
 
 #include "common/console.h"
-#include "common/eingabe.h"
+#include "common/input.h"
 #include "common/optionen.h"
+#include "common/player.h"
+#include "common/screen.h"
+#include "common/terminal_mode.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -15,15 +19,19 @@ namespace {
 bool frageGroesse(std::int32_t& zeilen, std::int32_t& spalten) {
     for (;;) {
         std::printf("\tBitte Dimensionen eingeben! (Zeile, Spalte)\n");
-        const int ergebnis = leseGroesse(stdin, zeilen, spalten);
+        // The prompt must be visible while the program waits, also through a pipe.
+        std::fflush(stdout);
+        const int ergebnis = readSize(stdin, zeilen, spalten);
         if (ergebnis == EOF) {
             return false;
         }
         if (ergebnis == 0) {
+            std::printf("\tBitte zwei ganze Zahlen durch ein Leerzeichen getrennt eingeben!\n");
             continue;
         }
-        if (zeilen > maxGroesse || spalten > maxGroesse) {
-            std::printf("\tDas Brett hat hoechstens 50 x 50 Felder!\n");
+        if (zeilen > maxBoardSize || spalten > maxBoardSize) {
+            std::printf("\tDas Brett hat hoechstens %d x %d Felder!\n",
+                        static_cast<int>(maxBoardSize), static_cast<int>(maxBoardSize));
             continue;
         }
         return true;
@@ -44,6 +52,12 @@ int main(int argc, char* argv[]) {
         "Setzt die verlangte Anzahl Damen durch Backtracking so auf ein Brett von hoechstens\n"
         "50 x 50 Feldern, dass keine eine andere bedroht, und zeigt das Brett in Farbe.",
         "Liest und schreibt keine Dateien."};
+    watchOptions zuschauen;
+    declareWatchOptions(optionen, zuschauen,
+                        "die Suche Schritt fuer Schritt zeigen: im Terminal als Bild, sonst\n"
+                        "eine Zeile je Schritt: setzen ZEILE SPALTE, nehmen ZEILE SPALTE",
+                        "nach der Suche zeigen: Aufrufe von dame, gesetzte und genommene\n"
+                        "Damen, Zeit der Suche");
     if (const auto ende = optionen.lies(argc, argv)) {
         return *ende;
     }
@@ -60,16 +74,45 @@ int main(int argc, char* argv[]) {
     init(feld, spalten, zeilen);
 
     std::printf("\tBitte Anzahl der Damen eingeben:\n");
+    std::fflush(stdout);
     // A count that cannot be read leaves the one queen the program starts with.
-    if (leseZahl(stdin, anzahl) == 0) {
-        verwerfeZeile(stdin);
+    if (readNumber(stdin, anzahl) == 0) {
+        discardLine(stdin);
     }
 
-    if (!zuVieleDamen(anzahl, zeilen, spalten) && dame(anzahl, feld, spalten, zeilen) != 0) {
+    // Keys typed during the search would otherwise show in the board.
+    enterTerminalMode(terminalMode::quiet);
+    const bool ohneSuche = zuVieleDamen(anzahl, zeilen, spalten);
+    bool gefunden = false;
+    damenStand stand;
+    long long millisekunden = 0;
+    if (!ohneSuche) {
+        if (!zuschauen.shown() && !zuschauen.zaehlen && !errorsOnTerminal()) {
+            gefunden = dame(anzahl, feld, spalten, zeilen) != 0;
+        } else {
+            damenWahl wahl;
+            wahl.bild = zuschauen.picture();
+            wahl.spur = zuschauen.trace();
+            wahl.tempo = zuschauen.settings();
+            damenBeobachter beobachter(feld, spalten, zeilen, anzahl, wahl);
+            gefunden = dame(anzahl, feld, spalten, zeilen, beobachter) != 0;
+            beobachter.ende();
+            stand = beobachter.stand();
+            millisekunden = beobachter.millisekunden();
+        }
+    }
+    if (gefunden) {
         ausgabe(feld, spalten, zeilen);
     } else {
         std::printf("nicht moeglich die Damen unter zu bringen\n");
     }
+    if (zuschauen.zaehlen) {
+        zaehlungAusgeben(stand, millisekunden,
+                         ohneSuche ? "Ohne Suche beantwortet: mehr Damen als Zeilen oder Spalten "
+                                     "finden nie Platz."
+                                   : nullptr);
+    }
     getKey();
+    leaveTerminalMode();
     return 0;
 }

@@ -15,15 +15,20 @@ class menge {
     // Growth only: the elements keep their slots.
     void resize(int n);
 
+    // 1 when x is an element of this set, else 0.
     int IsElem(int x) const;
-    // 1 when every element of other is an element of this set.
+    // 1 when every element of other is an element of this set, else 0.
     int IsPart(const menge& other) const;
 
+    // 1 when each set is part of the other, else 0; != gives the opposite.
     int operator==(menge other) const;
     int operator!=(menge other) const;
 
+    // Union: the elements of this set, then those of b that it lacks.
     menge operator+(const menge& b) const;
+    // Difference: the elements of this set that are not in b.
     menge operator-(const menge& b) const;
+    // Intersection: the elements of b that are also in this set, in b's order.
     menge operator/(const menge& b) const;
 
     int getAnzahl() const { return anzahl; }
@@ -45,8 +50,10 @@ class menge {
     int* elemente;
 };
 
+// Adding a value: m with x, which is added last unless m holds it already; x + m is the same.
 menge operator+(const menge& m, int x);
 menge operator+(int x, const menge& m);
+// Removing a value: m without x.
 menge operator-(const menge& m, int x);
 
 std::ostream& operator<<(std::ostream& os, const menge& m);

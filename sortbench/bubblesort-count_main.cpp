@@ -2,7 +2,8 @@
 #include "bubblesort-count.h"
 #include "common/console.h"
 #include "common/optionen.h"
-#include "zahlendatei.h"
+#include "common/terminal_mode.h"
+#include "numberfile.h"
 
 #include <cstdio>
 
@@ -17,6 +18,9 @@ int main(int argc, char* argv[]) {
         return *ende;
     }
 
+    // Nothing is read from the keyboard but the final key: keys typed meanwhile must not
+    // show in the report.
+    enterTerminalMode(terminalMode::quiet);
     int values[maxValues];
     int count = 0;
     int index = 0;
@@ -24,7 +28,7 @@ int main(int argc, char* argv[]) {
     std::FILE* file = std::fopen("tosort.txt", "r");
     if (file != nullptr) {
         // A file without a count leaves it 0.
-        readNumber(file, &count);
+        readValue(file, &count);
         index = readValues(file, values, maxValues);
         std::fclose(file);
     }
@@ -34,5 +38,6 @@ int main(int argc, char* argv[]) {
     std::printf("\n %d mal unterprogramm aufgerufen\n", swapped);
 
     getKey();
+    leaveTerminalMode();
     return 0;
 }

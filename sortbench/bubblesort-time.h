@@ -1,7 +1,7 @@
-// sorttimer's sorting core: the plain exchange and the bubblesort built on it.
+// sorttimer's sorting core: the plain exchange and the bubblesort of bubblesort.h built on it.
 #pragma once
 
+// Exchanges the two values.
 void swap(int* first, int* second);
 
-// Sorts values[0] to values[count - 1] into ascending order; a count of 1 or less does nothing.
 void bubblesort(int values[], int count);

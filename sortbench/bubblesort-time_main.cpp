@@ -2,7 +2,8 @@
 #include "bubblesort-time.h"
 #include "common/console.h"
 #include "common/optionen.h"
-#include "zahlendatei.h"
+#include "common/terminal_mode.h"
+#include "numberfile.h"
 
 #include <cstdio>
 #include <ctime>
@@ -18,6 +19,9 @@ int main(int argc, char* argv[]) {
         return *ende;
     }
 
+    // Nothing is read from the keyboard but the final key: keys typed meanwhile must not
+    // show in the report.
+    enterTerminalMode(terminalMode::quiet);
     int values[maxValues];
     int count = 0;
     int index = 0;
@@ -30,7 +34,7 @@ int main(int argc, char* argv[]) {
     std::FILE* file = std::fopen("tosort.txt", "r");
     if (file != nullptr) {
         // A file without a count leaves it 0.
-        readNumber(file, &count);
+        readValue(file, &count);
         readStart = std::time(nullptr);
         index = readValues(file, values, maxValues);
         readEnd = std::time(nullptr);
@@ -63,5 +67,6 @@ int main(int argc, char* argv[]) {
     std::printf("Insgesammt: %f sec\n", std::difftime(runEnd, runStart));
 
     getKey();
+    leaveTerminalMode();
     return 0;
 }

@@ -3,8 +3,9 @@
 // counting costs sorttimer nothing.
 #pragma once
 
-// Sorts values[0] to values[count - 1] into ascending order. Every pass runs to its end,
-// with or without an exchange; equal neighbours are left where they are.
+// Sorts values[0] to values[count - 1] into ascending order; a count of 1 or less does
+// nothing. Every pass runs to its end, with or without an exchange; equal neighbours are
+// left where they are.
 template <void (*exchange)(int*, int*)>
 void bubblesortWith(int values[], int count) {
     if (count <= 1) {

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-void writeRandomNumbers(std::FILE* file) {
-    std::fprintf(file, "%d\n\n", numberCount);
-    for (int i = 0; i < numberCount; ++i) {
-        std::fprintf(file, "%d\n", std::rand());
+void schreibeZufallszahlen(std::FILE* datei) {
+    std::fprintf(datei, "%d\n\n", zahlenAnzahl);
+    for (int i = 0; i < zahlenAnzahl; ++i) {
+        std::fprintf(datei, "%d\n", std::rand());
     }
 }

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 // How many values numgen draws; the count line says the same.
-constexpr int numberCount = 10000;
+constexpr int zahlenAnzahl = 10000;
 
-// Writes the count line, the empty line and numberCount values of rand, each as drawn.
-void writeRandomNumbers(std::FILE* file);
+// Writes the count line, the empty line and zahlenAnzahl values of rand, each as drawn.
+void schreibeZufallszahlen(std::FILE* datei);

@@ -17,12 +17,12 @@ int main(int argc, char* argv[]) {
         return *ende;
     }
 
-    std::FILE* file = std::fopen("tosort.txt", "w");
-    if (file == nullptr) {
+    std::FILE* datei = std::fopen("tosort.txt", "w");
+    if (datei == nullptr) {
         // Nothing to say: the program has no other output. The status tells a script.
         return EXIT_FAILURE;
     }
-    writeRandomNumbers(file);
-    std::fclose(file);
+    schreibeZufallszahlen(datei);
+    std::fclose(datei);
     return EXIT_SUCCESS;
 }

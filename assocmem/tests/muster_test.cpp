@@ -92,6 +92,16 @@ INSTANTIATE_TEST_SUITE_P(
                             "\t\t 1 0 0 1\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\n"}),
     testing::PrintToStringParamName());
 
+TEST(Muster, NumbersBeyond32BitsAreReadAsTheNearest32BitValue) {
+    ScratchFile file("4294967297 -4294967297 123456789012345678901234567890 1");
+    muster pattern(4);
+    pattern.set(file);
+    EXPECT_EQ(pattern.value(0), pattern.konvert_bin_to_bip(INT_MAX));
+    EXPECT_EQ(pattern.value(1), pattern.konvert_bin_to_bip(INT_MIN));
+    EXPECT_EQ(pattern.value(2), pattern.konvert_bin_to_bip(INT_MAX));
+    EXPECT_EQ(pattern.value(3), 1) << "reading goes on after a number beyond 32 bits";
+}
+
 TEST(Muster, SuccessiveSetsReadSuccessivePatterns) {
     ScratchFile file("1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1\n");
     muster first(16);

@@ -124,13 +124,40 @@ TEST_F(Neuronet, CopyIsIndependentAndKeepsTheWeights) {
     write("muster", trainingPictures);
     neuronet net(16, 4);
     printed([&] { net.learn(); });
+    // A recall leaves inputs and outputs in the neurons, so that there is more to copy.
+    muster probe = probeFrom("1 0 1 1  0 0 0 1  1 0 0 0  1 1 1 1");
+    printed([&] { net.identify(probe); });
     neuronet copy(net);
     ASSERT_TRUE(copy.usable());
-    for (int k = 0; k < 16; ++k) {
-        EXPECT_EQ(copy.neuronAt(0).weight(k), net.neuronAt(0).weight(k));
+    for (int p = 0; p < 4; ++p) {
+        ASSERT_EQ(copy.patternAt(p).size(), 16) << "pattern " << p;
+        for (int i = 0; i < 16; ++i) {
+            EXPECT_EQ(copy.patternAt(p).value(i), net.patternAt(p).value(i))
+                << "pattern " << p << ", cell " << i;
+        }
+        EXPECT_NE(&copy.patternAt(p), &net.patternAt(p));
     }
-    EXPECT_EQ(copy.patternAt(3).compare_to(net.patternAt(3)), 1);
-    EXPECT_NE(&copy.patternAt(3), &net.patternAt(3));
+    for (int j = 0; j < 16; ++j) {
+        ASSERT_EQ(copy.neuronAt(j).size(), 16) << "neuron " << j;
+        for (int k = 0; k < 16; ++k) {
+            EXPECT_EQ(copy.neuronAt(j).weight(k), net.neuronAt(j).weight(k))
+                << "neuron " << j << ", weight " << k;
+            EXPECT_EQ(copy.neuronAt(j).input(k), net.neuronAt(j).input(k))
+                << "neuron " << j << ", input " << k;
+        }
+        EXPECT_EQ(copy.neuronAt(j).output(), net.neuronAt(j).output()) << "neuron " << j;
+        EXPECT_NE(&copy.neuronAt(j), &net.neuronAt(j));
+    }
+}
+
+// No stored pattern is a network that recalls nothing, not one that lacks memory.
+TEST_F(Neuronet, WithoutPatternsIsUsableAndSoIsItsCopy) {
+    testing::internal::CaptureStderr();
+    neuronet net(16, 0);
+    neuronet copy(net);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(net.usable());
+    EXPECT_TRUE(copy.usable());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -136,6 +137,18 @@ TEST_F(NeuronetOutOfMemory, CopyConstructorReports) {
         EXPECT_FALSE(copy.usable());
     });
     EXPECT_EQ(err, "Fehler beim Allozieren: copy-neuronet!\n");
+}
+
+// The network without its pattern array has nothing to copy from: the copy must not read it.
+TEST_F(NeuronetOutOfMemory, CopyOfANetworkWithoutPatternStorageReadsNothing) {
+    std::optional<neuronet> broken;
+    ASSERT_EQ(failingAllocation(1, [&] { broken.emplace(16, 4); }),
+              "Fehler beim Allozieren: neuronet!\n");
+    ASSERT_FALSE(broken->usable());
+    testing::internal::CaptureStderr();
+    neuronet copy(*broken);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(copy.usable());
 }
 
 TEST_F(NeuronetOutOfMemory, RecallEndsTheProgramWhenItsCopyOfTheProbeFails) {

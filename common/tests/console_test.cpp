@@ -1,12 +1,12 @@
 // What the console layer does the same way on every platform.
 #include "common/console.h"
+#include "common/terminal_mode.h"
 #include "common/testing/environment.h"
 #include "common/testing/scratch.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <ostream>
 #include <string>
 
@@ -121,6 +121,15 @@ TEST_F(KeyWaitOnRedirectedInput, PauseShowsItsPromptTakesOneKeyAndEndsTheLine) {
     pauseForKey();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Druecken Sie eine beliebige Taste . . . \n");
     EXPECT_EQ(std::getchar(), 'z');
+}
+
+// Typed-ahead input is dropped only at a terminal; a file or a pipe is read as it is.
+TEST_F(KeyWaitOnRedirectedInput, InAQuietStretchStillTakesTheNextCharacter) {
+    feed("ab");
+    EXPECT_FALSE(enterTerminalMode(terminalMode::quiet));
+    EXPECT_EQ(getKey(), 'a');
+    leaveTerminalMode();
+    EXPECT_EQ(std::getchar(), 'b');
 }
 
 } // namespace

@@ -1,6 +1,7 @@
-// The key wait as a user meets it: run in a child process on a pseudo-terminal, typed
-// at through the terminal's master side.
+// The key wait, the keyboard modes and the colours as a user meets them: run in a child
+// process on a pseudo-terminal, typed at through the terminal's master side.
 #include "common/console.h"
+#include "common/terminal_mode.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -29,6 +33,35 @@ bool echoAndLinesOn(const termios& settings) {
     return (settings.c_lflag & ECHO) != 0 && (settings.c_lflag & ICANON) != 0;
 }
 
+bool quiet(const termios& settings) {
+    return (settings.c_lflag & ECHO) == 0 && (settings.c_lflag & ICANON) != 0;
+}
+
+bool singleKey(const termios& settings) {
+    return (settings.c_lflag & ECHO) == 0 && (settings.c_lflag & ICANON) == 0;
+}
+
+// Whole lines typed at the terminal that nobody has read yet.
+int unreadInput(int terminal) {
+    int count = 0;
+    ioctl(terminal, FIONREAD, &count);
+    return count;
+}
+
+// In the child: waits until `bytes` of whole lines have been typed, as if computing meanwhile.
+void waitForTypedLines(int bytes) {
+    for (int i = 0; i < 2500 && unreadInput(STDIN_FILENO) < bytes; ++i) {
+        usleep(2000);
+    }
+}
+
+const char* settingsName(const termios& settings) {
+    return echoAndLinesOn(settings) ? "restored"
+           : quiet(settings)        ? "quiet"
+           : singleKey(settings)    ? "single key"
+                                    : "other";
+}
+
 // A child process whose standard streams are the slave side of a fresh pseudo-terminal.
 class TerminalChild {
   public:
@@ -36,6 +69,9 @@ class TerminalChild {
     explicit TerminalChild(Body body) {
         pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
         if (pid_ == 0) {
+            // The signals that end a child here would otherwise leave core files behind.
+            const rlimit noCore{0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
             body();
             std::fflush(stdout);
             _exit(0);
@@ -67,14 +103,21 @@ class TerminalChild {
 
     // Waits until the child has switched the terminal to raw mode.
     bool waitForRawMode() const {
+        return waitForSettings([](const termios& now) { return !echoAndLinesOn(now); });
+    }
+
+    template <class Wanted>
+    bool waitForSettings(Wanted wanted) const {
         for (auto deadline = std::chrono::steady_clock::now() + patience;
              std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(2ms)) {
-            if (!echoAndLinesOn(settings())) {
+            if (wanted(settings())) {
                 return true;
             }
         }
         return false;
     }
+
+    int unread() const { return unreadInput(slave_); }
 
     // Reads what the child writes until the text contains `wanted` or time runs out.
     std::string readUntil(const std::string& wanted) {
@@ -90,6 +133,20 @@ class TerminalChild {
                 }
                 screen_.append(buffer, static_cast<std::size_t>(n));
             }
+        }
+        return screen_;
+    }
+
+    // After the child has ended: everything it wrote.
+    std::string readRest() {
+        pollfd output{master_, POLLIN, 0};
+        while (poll(&output, 1, 100) == 1) {
+            char buffer[256];
+            ssize_t n = read(master_, buffer, sizeof buffer);
+            if (n <= 0) {
+                break;
+            }
+            screen_.append(buffer, static_cast<std::size_t>(n));
         }
         return screen_;
     }
@@ -201,10 +258,283 @@ TEST_P(KeyWaitInterrupted, EndsTheProgramAndRestoresTheTerminal) {
     EXPECT_EQ(shell.wait(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, KeyWaitInterrupted,
-                         testing::Values(EndingSignal{"CtrlC", SIGINT, true},
-                                         EndingSignal{"Term", SIGTERM, false},
-                                         EndingSignal{"Hangup", SIGHUP, false}),
+const auto endingSignals =
+    testing::Values(EndingSignal{"CtrlC", SIGINT, true}, EndingSignal{"Term", SIGTERM, false},
+                    EndingSignal{"Hangup", SIGHUP, false}, EndingSignal{"Quit", SIGQUIT, false});
+
+INSTANTIATE_TEST_SUITE_P(Signals, KeyWaitInterrupted, endingSignals,
+                         testing::PrintToStringParamName());
+
+// ---- Colours on the way out ------------------------------------------------------------
+
+constexpr char darkBlock[] = "\x1b[90;100m";
+constexpr char normalColours[] = "\x1b[0m";
+
+std::string withoutEcho(std::string screen, const std::string& echo) {
+    for (auto at = screen.find(echo); at != std::string::npos; at = screen.find(echo)) {
+        screen.erase(at, echo.size());
+    }
+    return screen;
+}
+
+class SetcolorInterrupted : public testing::TestWithParam<EndingSignal> {};
+
+// The program stops in the middle of a coloured cell; the shell that started it must get its
+// prompt in the terminal's own colours.
+TEST_P(SetcolorInterrupted, EndsTheProgramWithTheNormalColours) {
+    const int signal = GetParam().number;
+    TerminalChild shell([signal] {
+        std::signal(signal, SIG_IGN);
+        pid_t program = fork();
+        if (program == 0) {
+            std::signal(signal, SIG_DFL);
+            setcolor(0x88);
+            std::fputs("x", stdout);
+            std::fflush(stdout);
+            for (;;) {
+                pause();
+            }
+        }
+        int status = 0;
+        waitpid(program, &status, 0);
+        std::printf("signal %d\n", WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    });
+    ASSERT_TRUE(shell.started());
+    ASSERT_NE(shell.readUntil("x").find("x"), std::string::npos);
+    if (GetParam().typed) {
+        shell.type("\x03");
+    } else {
+        ASSERT_EQ(kill(-shell.pid(), signal), 0);
+    }
+    const std::string expected =
+        std::string(darkBlock) + "x" + normalColours + "signal " + std::to_string(signal) + "\r\n";
+    EXPECT_EQ(withoutEcho(shell.readUntil("\n"), "^C"), expected);
+    EXPECT_EQ(shell.wait(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SetcolorInterrupted, endingSignals,
+                         testing::PrintToStringParamName());
+
+TEST(SetcolorOnTheWayOut, ExitWithAColourInForceEndsWithTheNormalColours) {
+    TerminalChild child([] {
+        setcolor(0x88);
+        std::fputs("x", stdout);
+        std::exit(0);
+    });
+    ASSERT_TRUE(child.started());
+    EXPECT_EQ(child.wait(), 0);
+    EXPECT_EQ(child.readRest(), std::string(darkBlock) + "x" + normalColours);
+}
+
+TEST(SetcolorOnTheWayOut, ExitAfterTheNormalColourAddsNothing) {
+    TerminalChild child([] {
+        setcolor(0x88);
+        std::fputs("x", stdout);
+        setcolor(normalAttribute);
+        std::fputs("y", stdout);
+        std::exit(0);
+    });
+    ASSERT_TRUE(child.started());
+    EXPECT_EQ(child.wait(), 0);
+    EXPECT_EQ(child.readRest(), std::string(darkBlock) + "x" + normalColours + "y");
+}
+
+TEST(SetcolorOnTheWayOut, AnUncaughtExceptionEndsWithTheNormalColoursBeforeItsMessage) {
+    TerminalChild child([] {
+        setcolor(0x88);
+        std::fputs("x", stdout);
+        // An exception that leaves a thread's function ends the program through terminate.
+        std::thread([] { throw std::runtime_error("Abbruch"); }).join();
+    });
+    ASSERT_TRUE(child.started());
+    const int status = child.wait();
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGABRT);
+    const std::string screen = child.readRest();
+    const std::string start = std::string(darkBlock) + "x" + normalColours;
+    EXPECT_EQ(screen.substr(0, start.size()), start) << screen;
+    EXPECT_NE(screen.find("Abbruch"), std::string::npos) << screen;
+}
+
+TEST(SetcolorOnTheWayOut, TurnedOffColoursGetNoResetOnASignal) {
+    TerminalChild child([] {
+        setenv("NO_COLOR", "1", 1);
+        setcolor(0x88);
+        std::fputs("x", stdout);
+        std::fflush(stdout);
+        raise(SIGTERM);
+    });
+    ASSERT_TRUE(child.started());
+    const int status = child.wait();
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    EXPECT_EQ(child.readRest(), "x");
+}
+
+TEST(SetcolorOnTheWayOut, RedirectedOutputGetsNoResetOnASignal) {
+    int output[2];
+    ASSERT_EQ(pipe(output), 0);
+    pid_t program = fork();
+    if (program == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        close(output[0]);
+        close(output[1]);
+        setenv("CLICOLOR_FORCE", "1", 1);
+        setcolor(0x88);
+        std::fputs("x", stdout);
+        std::fflush(stdout);
+        raise(SIGTERM);
+        _exit(0);
+    }
+    close(output[1]);
+    std::string written;
+    char buffer[64];
+    for (ssize_t n = read(output[0], buffer, sizeof buffer); n > 0;
+         n = read(output[0], buffer, sizeof buffer)) {
+        written.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(output[0]);
+    int status = 0;
+    waitpid(program, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    EXPECT_EQ(written, std::string(darkBlock) + "x");
+}
+
+// ---- Typed-ahead keys ------------------------------------------------------------------
+
+TEST(TerminalModeQuiet, KeysTypedMeanwhileDoNotShowAndStayForTheNextRead) {
+    TerminalChild child([] {
+        enterTerminalMode(terminalMode::quiet);
+        std::printf("computing\n");
+        std::fflush(stdout);
+        waitForTypedLines(4);
+        leaveTerminalMode();
+        char line[16] = "";
+        std::printf("read %s", std::fgets(line, sizeof line, stdin));
+    });
+    ASSERT_TRUE(child.started());
+    ASSERT_NE(child.readUntil("computing\r\n").find("computing"), std::string::npos);
+    child.type("abc\n");
+    EXPECT_EQ(child.readUntil("\r\nread abc\r\n"), "computing\r\nread abc\r\n");
+}
+
+TEST(KeyWaitOnTerminal, CountsOnlyKeysPressedAfterTheWaitBegan) {
+    TerminalChild child([] {
+        enterTerminalMode(terminalMode::quiet);
+        std::printf("computing\n");
+        std::fflush(stdout);
+        waitForTypedLines(4);
+        std::printf("key %d\n", getKey());
+        leaveTerminalMode();
+    });
+    ASSERT_TRUE(child.started());
+    ASSERT_NE(child.readUntil("computing\r\n").find("computing"), std::string::npos);
+    child.type("abc\n");
+    ASSERT_TRUE(child.waitForSettings(singleKey));
+    child.type("x");
+    EXPECT_EQ(child.readUntil("key"), "computing\r\nkey 120\r\n");
+}
+
+TEST(KeyWaitOnTerminal, DropsWhatItDidNotTake) {
+    TerminalChild child([] {
+        const int key = getKey();
+        std::printf("key %d, left %d\n", key, unreadInput(STDIN_FILENO));
+    });
+    ASSERT_TRUE(child.started());
+    ASSERT_TRUE(child.waitForSettings(singleKey));
+    child.type("xy\n");
+    EXPECT_EQ(child.readUntil("left"), "key 120, left 0\r\n");
+}
+
+TEST(TerminalModeOnTheWayOut, InputLeftAtTheEndDoesNotReachTheShell) {
+    TerminalChild child([] {
+        enterTerminalMode(terminalMode::quiet);
+        leaveTerminalMode();
+        std::printf("ready\n");
+        std::fflush(stdout);
+        waitForTypedLines(3);
+        std::exit(0);
+    });
+    ASSERT_TRUE(child.started());
+    ASSERT_NE(child.readUntil("ready").find("ready"), std::string::npos);
+    child.type("ls\n");
+    EXPECT_EQ(child.wait(), 0);
+    EXPECT_EQ(child.unread(), 0);
+}
+
+// ---- Ctrl-Z and fg -----------------------------------------------------------------------
+
+struct StopCase {
+    const char* name;
+    terminalMode mode;
+    bool (*inMode)(const termios&);
+    const char* typed;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TerminalModeStopped : public testing::TestWithParam<StopCase> {};
+
+// The child plays a shell with job control: the program runs in its own process group in the
+// foreground; when it stops, the shell takes the terminal back and reports its settings, then
+// hands it over again and continues the program.
+TEST_P(TerminalModeStopped, GivesTheShellItsTerminalAndTakesTheModeBack) {
+    const terminalMode mode = GetParam().mode;
+    TerminalChild shell([mode] {
+        std::signal(SIGTTOU, SIG_IGN);
+        std::signal(SIGTSTP, SIG_IGN);
+        pid_t program = fork();
+        if (program == 0) {
+            setpgid(0, 0);
+            tcsetpgrp(STDIN_FILENO, getpid());
+            std::signal(SIGTTOU, SIG_DFL);
+            std::signal(SIGTSTP, SIG_DFL);
+            std::printf("ready\n");
+            if (mode == terminalMode::singleKey) {
+                std::printf("read %c\n", getKey());
+            } else {
+                enterTerminalMode(mode);
+                char line[16] = "";
+                std::printf("read %s", std::fgets(line, sizeof line, stdin));
+                leaveTerminalMode();
+            }
+            std::fflush(stdout);
+            _exit(0);
+        }
+        setpgid(program, program);
+        tcsetpgrp(STDIN_FILENO, program);
+        int status = 0;
+        waitpid(program, &status, WUNTRACED);
+        tcsetpgrp(STDIN_FILENO, getpgrp());
+        termios now{};
+        tcgetattr(STDIN_FILENO, &now);
+        std::printf("%s, %s\n", WIFSTOPPED(status) ? "stopped" : "not stopped", settingsName(now));
+        std::fflush(stdout);
+        tcsetpgrp(STDIN_FILENO, program);
+        kill(-program, SIGCONT);
+        waitpid(program, &status, 0);
+        tcsetpgrp(STDIN_FILENO, getpgrp());
+        std::printf("ended\n");
+    });
+    ASSERT_TRUE(shell.started());
+    ASSERT_NE(shell.readUntil("ready").find("ready"), std::string::npos);
+    ASSERT_TRUE(shell.waitForSettings(GetParam().inMode));
+    shell.type("\x1a");
+    ASSERT_NE(shell.readUntil("stopped, ").find("stopped"), std::string::npos);
+    EXPECT_EQ(shell.readUntil("restored\r\n"), "ready\r\nstopped, restored\r\n");
+    ASSERT_TRUE(shell.waitForSettings(GetParam().inMode));
+    shell.type(GetParam().typed);
+    EXPECT_EQ(shell.readUntil("ended"), "ready\r\nstopped, restored\r\nread k\r\nended\r\n");
+    EXPECT_EQ(shell.wait(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TerminalModeStopped,
+                         testing::Values(StopCase{"KeyWait", terminalMode::singleKey, singleKey,
+                                                  "k"},
+                                         StopCase{"Quiet", terminalMode::quiet, quiet, "k\n"}),
                          testing::PrintToStringParamName());
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "common/testing/failing_allocation.h"
 #include "doppelteListe.h"
+#include "used_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,12 @@
 #include <string>
 #include <vector>
 
-// Through the list's own allocation, the one the tests make fail.
+// Through the list's own allocation, the one the tests make fail. Judged by the anchor it
+// gave, not by its answer: a createList that answers wrongly must fail the tests, not skip them.
 bool probeAllocation() {
     liste* probe = nullptr;
-    const bool refused = createList(&probe) == 0;
+    createList(&probe);
+    const bool refused = probe == nullptr;
     listeFreigeben(probe);
     return refused;
 }
@@ -103,16 +106,16 @@ Schritt ausgeben(Werte werte) {
     return {Aktion::ausgeben, 0, 0, text, werte};
 }
 
-struct ListCase {
+struct Ablauf {
     const char* name;
     std::vector<Schritt> schritte;
 };
 
-void PrintTo(const ListCase& c, std::ostream* os) {
+void PrintTo(const Ablauf& c, std::ostream* os) {
     *os << c.name;
 }
 
-class DoppelteListe : public testing::TestWithParam<ListCase> {};
+class DoppelteListe : public testing::TestWithParam<Ablauf> {};
 
 TEST_P(DoppelteListe, KeepsOrderAndBothLinksAfterEachStep) {
     Liste liste;
@@ -141,34 +144,34 @@ TEST_P(DoppelteListe, KeepsOrderAndBothLinksAfterEachStep) {
 INSTANTIATE_TEST_SUITE_P(
     Sequences, DoppelteListe,
     testing::Values(
-        ListCase{"Demo",
-                 {rein(1, {1}), rein(2, {1, 2}), rein(3, {1, 2, 3}), ausgeben({1, 2, 3}),
-                  raus(3, 1, {1, 2}), ausgeben({1, 2})}},
-        ListCase{"InsertOrder312", {rein(3, {3}), rein(1, {1, 3}), rein(2, {1, 2, 3})}},
-        ListCase{"InsertIntoTheMiddle",
-                 {rein(1, {1}), rein(5, {1, 5}), rein(3, {1, 3, 5}), rein(4, {1, 3, 4, 5}),
-                  rein(2, {1, 2, 3, 4, 5}), ausgeben({1, 2, 3, 4, 5})}},
-        ListCase{"Negatives", {rein(-1, {-1}), rein(-5, {-5, -1}), rein(0, {-5, -1, 0})}},
-        ListCase{"RunOfEqualValuesLeavesTheOnlyNode",
-                 {rein(2, {2}), rein(2, {2, 2}), rein(1, {1, 2, 2}), raus(2, 2, {1})}},
-        ListCase{"FirstRunDeleted",
-                 {rein(1, {1}), rein(1, {1, 1}), rein(2, {1, 1, 2}), raus(1, 2, {2})}},
-        ListCase{"MiddleRunDeleted",
-                 {rein(1, {1}), rein(3, {1, 3}), rein(2, {1, 2, 3}), rein(2, {1, 2, 2, 3}),
-                  raus(2, 2, {1, 3})}},
-        ListCase{"MiddleNodeDeleted",
-                 {rein(1, {1}), rein(2, {1, 2}), rein(3, {1, 2, 3}), raus(2, 1, {1, 3})}},
-        ListCase{"LastNodeDeleted",
-                 {rein(1, {1}), rein(2, {1, 2}), rein(3, {1, 2, 3}), raus(3, 1, {1, 2}),
-                  raus(2, 1, {1})}},
-        ListCase{"OnlyNodeDeleted",
-                 {rein(5, {5}), raus(5, 1, {}), ausgeben({}), leer(5), rein(6, {6})}},
-        ListCase{"EveryNodeDeleted",
-                 {rein(4, {4}), rein(4, {4, 4}), rein(4, {4, 4, 4}), raus(4, 3, {}), leer(4)}},
-        ListCase{"AbsentValues",
-                 {rein(1, {1}), rein(3, {1, 3}), nichtGefunden(2, {1, 3}), nichtGefunden(4, {1, 3}),
-                  nichtGefunden(0, {1, 3})}},
-        ListCase{"EmptyList", {leer(1), ausgeben({}), rein(1, {1})}}),
+        Ablauf{"Demo",
+               {rein(1, {1}), rein(2, {1, 2}), rein(3, {1, 2, 3}), ausgeben({1, 2, 3}),
+                raus(3, 1, {1, 2}), ausgeben({1, 2})}},
+        Ablauf{"InsertOrder312", {rein(3, {3}), rein(1, {1, 3}), rein(2, {1, 2, 3})}},
+        Ablauf{"InsertIntoTheMiddle",
+               {rein(1, {1}), rein(5, {1, 5}), rein(3, {1, 3, 5}), rein(4, {1, 3, 4, 5}),
+                rein(2, {1, 2, 3, 4, 5}), ausgeben({1, 2, 3, 4, 5})}},
+        Ablauf{"Negatives", {rein(-1, {-1}), rein(-5, {-5, -1}), rein(0, {-5, -1, 0})}},
+        Ablauf{"RunOfEqualValuesLeavesTheOnlyNode",
+               {rein(2, {2}), rein(2, {2, 2}), rein(1, {1, 2, 2}), raus(2, 2, {1})}},
+        Ablauf{"FirstRunDeleted",
+               {rein(1, {1}), rein(1, {1, 1}), rein(2, {1, 1, 2}), raus(1, 2, {2})}},
+        Ablauf{"MiddleRunDeleted",
+               {rein(1, {1}), rein(3, {1, 3}), rein(2, {1, 2, 3}), rein(2, {1, 2, 2, 3}),
+                raus(2, 2, {1, 3})}},
+        Ablauf{"MiddleNodeDeleted",
+               {rein(1, {1}), rein(2, {1, 2}), rein(3, {1, 2, 3}), raus(2, 1, {1, 3})}},
+        Ablauf{"LastNodeDeleted",
+               {rein(1, {1}), rein(2, {1, 2}), rein(3, {1, 2, 3}), raus(3, 1, {1, 2}),
+                raus(2, 1, {1})}},
+        Ablauf{"OnlyNodeDeleted",
+               {rein(5, {5}), raus(5, 1, {}), ausgeben({}), leer(5), rein(6, {6})}},
+        Ablauf{"EveryNodeDeleted",
+               {rein(4, {4}), rein(4, {4, 4}), rein(4, {4, 4, 4}), raus(4, 3, {}), leer(4)}},
+        Ablauf{"AbsentValues",
+               {rein(1, {1}), rein(3, {1, 3}), nichtGefunden(2, {1, 3}), nichtGefunden(4, {1, 3}),
+                nichtGefunden(0, {1, 3})}},
+        Ablauf{"EmptyList", {leer(1), ausgeben({}), rein(1, {1})}}),
     testing::PrintToStringParamName());
 
 TEST(DoppelteListe, EqualToTheFirstValueGoesInFront) {
@@ -194,6 +197,30 @@ TEST(DoppelteListe, EqualToTheLastValueGoesBehind) {
     EXPECT_NE(liste.l->ende, alt);
     EXPECT_EQ(liste.l->anfang->nachfolger, alt);
     EXPECT_EQ(pruefeVerkettung(liste.l), (Werte{1, 3, 3}));
+}
+
+// Fresh memory from the system is zeroed, memory handed out again after an earlier use is
+// not: the anchor and the nodes must start without links in either.
+TEST(DoppelteListe, StartsWithoutLinksInMemoryThatHeldOtherBytes) {
+    UsedMemory used;
+    Liste liste;
+    ASSERT_NE(liste.l, nullptr);
+    ASSERT_EQ(liste.l->anfang, nullptr);
+    ASSERT_EQ(liste.l->ende, nullptr);
+    auto rein = [&](int wert) {
+        CaptureStdout();
+        einfuegen(wert, liste.l);
+        GetCapturedStdout();
+    };
+    // The first node, one in front of it and one behind: each keeps a link from its start.
+    rein(2);
+    ASSERT_EQ(liste.l->anfang->vorgaenger, nullptr);
+    ASSERT_EQ(liste.l->anfang->nachfolger, nullptr);
+    rein(1);
+    ASSERT_EQ(liste.l->anfang->vorgaenger, nullptr);
+    rein(3);
+    ASSERT_EQ(liste.l->ende->nachfolger, nullptr);
+    EXPECT_EQ(pruefeVerkettung(liste.l), (Werte{1, 2, 3}));
 }
 
 // The allocation tests need the wrapped malloc; a linker that did not wrap it skips them.

@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
             nurZiffern = false;
         }
     }
-    const bool passt = n <= maxGroesse && m <= maxGroesse && nurZiffern &&
+    const bool passt = n <= maxBoardSize && m <= maxBoardSize && nurZiffern &&
                        ziffern == static_cast<std::size_t>(zellen);
 
     static bewachtesGitter g;
@@ -93,8 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
 
     // The digits in file order are the cells in use, row after row; all else is untouched.
     std::size_t position = 0;
-    for (std::int32_t y = 0; y < maxGroesse; ++y) {
-        for (std::int32_t x = 0; x < maxGroesse; ++x) {
+    for (std::int32_t y = 0; y < maxBoardSize; ++y) {
+        for (std::int32_t x = 0; x < maxBoardSize; ++x) {
             const bool inGebrauch = passt && y < m && x < n;
             if (!inGebrauch) {
                 pruefe(g.lab[y][x] == unberuehrt, "touched a cell it must leave alone");

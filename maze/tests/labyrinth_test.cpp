@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstring>
-#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -37,8 +35,8 @@ struct Labyrinth {
 // a failure shows which cell is wrong.
 std::string bild(const Labyrinth& l) {
     std::string text;
-    for (int y = 0; y < maxGroesse; ++y) {
-        for (int x = 0; x < maxGroesse; ++x) {
+    for (int y = 0; y < maxBoardSize; ++y) {
+        for (int x = 0; x < maxBoardSize; ++x) {
             const std::int32_t z = l.lab[y][x];
             text += z == weg ? 'o' : z == markiert ? '*' : static_cast<char>('0' + z);
         }
@@ -208,22 +206,36 @@ TEST_P(LabyrinthReachability, AgreesWithTheSearchOnEveryMaze) {
     const std::int32_t m = GetParam().zeilen;
     const std::int32_t n = GetParam().spalten;
     const int zellen = m * n;
-    for (int muster = 0; muster < (1 << zellen); ++muster) {
+    int abweichung = -1;
+    // One capture for all mazes: the drawings of the ways found are not looked at.
+    testing::internal::CaptureStdout();
+    for (int muster = 0; muster < (1 << zellen) && abweichung < 0; ++muster) {
         gitter lab = {};
         for (int i = 0; i < zellen; ++i) {
             lab[i / n][i % n] = (muster >> i) & 1;
         }
         const std::int32_t erwartet = wegMoeglich(lab, n, m);
-        testing::internal::CaptureStdout();
-        const std::int32_t gefunden = sucheWeg(lab, n, m, 0, 0);
-        testing::internal::GetCapturedStdout();
-        ASSERT_EQ(erwartet, gefunden) << "maze pattern " << muster;
+        if (sucheWeg(lab, n, m, 0, 0) != erwartet) {
+            abweichung = muster;
+        }
     }
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(abweichung, -1) << "the two disagree on maze pattern " << abweichung;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LabyrinthReachability,
-                         testing::Values(LeereGroesse{1, 1}, LeereGroesse{1, 4}, LeereGroesse{4, 1},
-                                         LeereGroesse{2, 3}, LeereGroesse{3, 3},
-                                         LeereGroesse{3, 4}));
+// Every shape of up to twelve cells, both ways round, so that each of the four directions
+// is needed somewhere: 2 x 5 "01000/00010" goes up, 5 x 2 "00/10/00/01/00" goes left.
+std::vector<LeereGroesse> kleineFormen() {
+    std::vector<LeereGroesse> formen;
+    for (std::int32_t zeilen = 1; zeilen <= 12; ++zeilen) {
+        for (std::int32_t spalten = 1; zeilen * spalten <= 12; ++spalten) {
+            formen.push_back({zeilen, spalten});
+        }
+    }
+    return formen;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LabyrinthReachability, testing::ValuesIn(kleineFormen()),
+                         testing::PrintToStringParamName());
 
 } // namespace

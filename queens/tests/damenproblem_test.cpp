@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
-#include <limits>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -18,8 +16,8 @@ constexpr std::int32_t markiert = 77; // cells outside the size in use, which no
 
 // A board whose cells in use are free and whose other cells are marked.
 void leeresBrett(brett& feld, std::int32_t n, std::int32_t m) {
-    for (int i = 0; i < maxGroesse; ++i) {
-        for (int j = 0; j < maxGroesse; ++j) {
+    for (int i = 0; i < maxBoardSize; ++i) {
+        for (int j = 0; j < maxBoardSize; ++j) {
             feld[i][j] = (i < m && j < n) ? 0 : markiert;
         }
     }
@@ -70,8 +68,8 @@ TEST_P(DamenproblemOneQueen, StandsInTheCornerAndAttacksItsRowColumnAndDiagonal)
     brett feld;
     leeresBrett(feld, n, m);
     ASSERT_EQ(dame(1, feld, n, m), 1);
-    for (int i = 0; i < maxGroesse; ++i) {
-        for (int j = 0; j < maxGroesse; ++j) {
+    for (int i = 0; i < maxBoardSize; ++i) {
+        for (int j = 0; j < maxBoardSize; ++j) {
             int erwartet = markiert;
             if (i == 0 && j == 0) {
                 erwartet = dameFeld;
@@ -109,8 +107,8 @@ TEST_P(DamenproblemPlacement, FindsTheFirstPlacementInScanOrderWithTrueAttackCou
     leeresBrett(feld, fall.spalten, fall.zeilen);
     ASSERT_EQ(dame(fall.anzahl, feld, fall.spalten, fall.zeilen), 1);
     EXPECT_EQ(damen(feld, fall.spalten, fall.zeilen), fall.damen);
-    for (int i = 0; i < maxGroesse; ++i) {
-        for (int j = 0; j < maxGroesse; ++j) {
+    for (int i = 0; i < maxBoardSize; ++i) {
+        for (int j = 0; j < maxBoardSize; ++j) {
             if (i >= fall.zeilen || j >= fall.spalten) {
                 ASSERT_EQ(feld[i][j], markiert) << "outside at row " << i << ", column " << j;
             } else if (feld[i][j] != dameFeld) {
@@ -253,8 +251,8 @@ TEST(Damenproblem, InitClearsOnlyTheCellsInUse) {
         }
     }
     init(feld, 4, 2);
-    for (int i = 0; i < maxGroesse; ++i) {
-        for (int j = 0; j < maxGroesse; ++j) {
+    for (int i = 0; i < maxBoardSize; ++i) {
+        for (int j = 0; j < maxBoardSize; ++j) {
             ASSERT_EQ(feld[i][j], (i < 2 && j < 4) ? 0 : 3) << "row " << i << ", column " << j;
         }
     }

@@ -94,18 +94,18 @@ TEST(MengeSize, CopyOfASetWithoutArray) {
 }
 
 // Growth does not catch: the exception reaches the caller and the set stays as it was.
-struct GrowthCase {
+struct WachstumsFall {
     const char* name;
     std::function<menge()> rechts; // the other operand, made before allocations fail
     int bestehen;                  // allocations that succeed before the failing one
     std::function<void(menge&, const menge&)> wachsen;
 };
 
-void PrintTo(const GrowthCase& c, std::ostream* os) {
+void PrintTo(const WachstumsFall& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MengeGrowthFailure : public MengeMemory, public testing::WithParamInterface<GrowthCase> {};
+class MengeGrowthFailure : public MengeMemory, public testing::WithParamInterface<WachstumsFall> {};
 
 TEST_P(MengeGrowthFailure, PassesTheExceptionOnAndKeepsTheSet) {
     menge m = mengeAus({1, 2, 3});
@@ -127,35 +127,35 @@ menge vier() {
 
 INSTANTIATE_TEST_SUITE_P(
     Growths, MengeGrowthFailure,
-    testing::Values(GrowthCase{"Resize", vier, 0, [](menge& m, const menge&) { m.resize(10); }},
-                    GrowthCase{"AssignmentFromLarger", [] { return menge(20); }, 0,
-                               [](menge& m, const menge& gross) { m = gross; }},
-                    GrowthCase{"Input", vier, 0,
-                               [](menge& m, const menge&) {
-                                   Tastatur tastatur("4\n");
-                                   std::cin >> m;
-                               }},
-                    // The union's result is made (1) and grown to this set's capacity (2); growing
-                    // it by ten slots for the first element of the right operand fails.
-                    GrowthCase{"Union", vier, 2, [](menge& m, const menge& b) { m = m + b; }},
-                    GrowthCase{"Intersection", vier, 1,
-                               [](menge& m, const menge& b) { m = m / b; }},
-                    GrowthCase{"Difference", vier, 1, [](menge& m, const menge& b) { m = m - b; }}),
+    testing::Values(
+        WachstumsFall{"Resize", vier, 0, [](menge& m, const menge&) { m.resize(10); }},
+        WachstumsFall{"AssignmentFromLarger", [] { return menge(20); }, 0,
+                      [](menge& m, const menge& gross) { m = gross; }},
+        WachstumsFall{"Input", vier, 0,
+                      [](menge& m, const menge&) {
+                          Tastatur tastatur("4\n");
+                          std::cin >> m;
+                      }},
+        // The union's result is made (1) and grown to this set's capacity (2); growing
+        // it by ten slots for the first element of the right operand fails.
+        WachstumsFall{"Union", vier, 2, [](menge& m, const menge& b) { m = m + b; }},
+        WachstumsFall{"Intersection", vier, 1, [](menge& m, const menge& b) { m = m / b; }},
+        WachstumsFall{"Difference", vier, 1, [](menge& m, const menge& b) { m = m - b; }}),
     testing::PrintToStringParamName());
 
 // When the set an operation starts from cannot get its array, the operation grows it
 // afterwards and still gives the right result; only the constructor's text shows.
-struct StartCase {
+struct StartFall {
     const char* name;
     std::function<menge(const menge&, const menge&)> op;
     Werte ergebnis;
 };
 
-void PrintTo(const StartCase& c, std::ostream* os) {
+void PrintTo(const StartFall& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MengeStartFailure : public MengeMemory, public testing::WithParamInterface<StartCase> {};
+class MengeStartFailure : public MengeMemory, public testing::WithParamInterface<StartFall> {};
 
 TEST_P(MengeStartFailure, ReportsAndStillGivesTheResult) {
     const menge a = mengeAus({1, 2, 3});
@@ -176,10 +176,10 @@ TEST_P(MengeStartFailure, ReportsAndStillGivesTheResult) {
 INSTANTIATE_TEST_SUITE_P(
     Operations, MengeStartFailure,
     testing::Values(
-        StartCase{"Union", [](const menge& a, const menge& b) { return a + b; }, {1, 2, 3, 4}},
-        StartCase{"Difference", [](const menge& a, const menge& b) { return a - b; }, {1, 2}},
-        StartCase{"Intersection", [](const menge& a, const menge& b) { return a / b; }, {3}},
-        StartCase{"AddValue", [](const menge& a, const menge&) { return a + 8; }, {1, 2, 3, 8}}),
+        StartFall{"Union", [](const menge& a, const menge& b) { return a + b; }, {1, 2, 3, 4}},
+        StartFall{"Difference", [](const menge& a, const menge& b) { return a - b; }, {1, 2}},
+        StartFall{"Intersection", [](const menge& a, const menge& b) { return a / b; }, {3}},
+        StartFall{"AddValue", [](const menge& a, const menge&) { return a + 8; }, {1, 2, 3, 8}}),
     testing::PrintToStringParamName());
 
 TEST_F(MengeMemory, AddValuePassesOnASecondFailure) {
@@ -195,18 +195,17 @@ TEST_F(MengeMemory, AddValuePassesOnASecondFailure) {
 }
 
 // A result made with the copy constructor that cannot get its array is the empty set.
-struct CopyResultCase {
+struct KopieFall {
     const char* name;
     int bestehen;
     std::function<menge(const menge&)> op;
 };
 
-void PrintTo(const CopyResultCase& c, std::ostream* os) {
+void PrintTo(const KopieFall& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MengeCopyResultFailure : public MengeMemory,
-                               public testing::WithParamInterface<CopyResultCase> {};
+class MengeCopyResultFailure : public MengeMemory, public testing::WithParamInterface<KopieFall> {};
 
 TEST_P(MengeCopyResultFailure, ReportsAndGivesAnEmptySet) {
     const menge m = mengeAus({5, 6, 7});
@@ -221,9 +220,9 @@ TEST_P(MengeCopyResultFailure, ReportsAndGivesAnEmptySet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, MengeCopyResultFailure,
-    testing::Values(CopyResultCase{"AddPresentValue", 0, [](const menge& m) { return m + 5; }},
-                    CopyResultCase{"AddNewValue", 1, [](const menge& m) { return m + 8; }},
-                    CopyResultCase{"RemoveValue", 0, [](const menge& m) { return m - 5; }}),
+    testing::Values(KopieFall{"AddPresentValue", 0, [](const menge& m) { return m + 5; }},
+                    KopieFall{"AddNewValue", 1, [](const menge& m) { return m + 8; }},
+                    KopieFall{"RemoveValue", 0, [](const menge& m) { return m - 5; }}),
     testing::PrintToStringParamName());
 
 TEST_F(MengeMemory, ComparisonWithAFailedCopyReadsNoMissingArray) {

@@ -23,18 +23,18 @@ Werte eins_bis(int n) {
 
 // ---- Storage ------------------------------------------------------------------------
 
-struct ConstructorCase {
+struct KonstruktorFall {
     const char* name;
     std::function<menge()> erzeugen;
     int anzahl;
     int kapazitaet;
 };
 
-void PrintTo(const ConstructorCase& c, std::ostream* os) {
+void PrintTo(const KonstruktorFall& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MengeConstructor : public testing::TestWithParam<ConstructorCase> {};
+class MengeConstructor : public testing::TestWithParam<KonstruktorFall> {};
 
 TEST_P(MengeConstructor, GivesAnEmptySetOfTheStatedCapacity) {
     const menge m = GetParam().erzeugen();
@@ -43,10 +43,10 @@ TEST_P(MengeConstructor, GivesAnEmptySetOfTheStatedCapacity) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Constructors, MengeConstructor,
-                         testing::Values(ConstructorCase{"Default", [] { return menge(); }, 0, 1},
-                                         ConstructorCase{"Sized2", [] { return menge(2); }, 0, 2},
-                                         ConstructorCase{"Sized0", [] { return menge(0); }, 0, 0},
-                                         ConstructorCase{"Sized100", [] { return menge(100); }, 0,
+                         testing::Values(KonstruktorFall{"Default", [] { return menge(); }, 0, 1},
+                                         KonstruktorFall{"Sized2", [] { return menge(2); }, 0, 2},
+                                         KonstruktorFall{"Sized0", [] { return menge(0); }, 0, 0},
+                                         KonstruktorFall{"Sized100", [] { return menge(100); }, 0,
                                                          100}),
                          testing::PrintToStringParamName());
 
@@ -72,7 +72,7 @@ TEST(Menge, CopyOwnsItsArray) {
     EXPECT_EQ(elementeVon(kopie), (Werte{1, 2}));
 }
 
-struct AssignmentCase {
+struct ZuweisungsFall {
     const char* name;
     Werte ziel;
     int zielKapazitaet;
@@ -81,11 +81,11 @@ struct AssignmentCase {
     int kapazitaetDanach;
 };
 
-void PrintTo(const AssignmentCase& c, std::ostream* os) {
+void PrintTo(const ZuweisungsFall& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MengeAssignment : public testing::TestWithParam<AssignmentCase> {};
+class MengeAssignment : public testing::TestWithParam<ZuweisungsFall> {};
 
 TEST_P(MengeAssignment, TakesTheElementsAndGrowsOnlyWhenSmaller) {
     const auto& c = GetParam();
@@ -100,11 +100,11 @@ TEST_P(MengeAssignment, TakesTheElementsAndGrowsOnlyWhenSmaller) {
 
 INSTANTIATE_TEST_SUITE_P(
     Assignments, MengeAssignment,
-    testing::Values(AssignmentCase{"SmallerSourceKeepsTargetCapacity", {9}, 5, {1, 2}, 2, 5},
-                    AssignmentCase{"LargerSourceGivesItsCapacity", {9, 8}, 2, {1, 2, 3}, 7, 7},
-                    AssignmentCase{"SameCapacity", {4, 5, 6}, 3, {6, 5}, 3, 3},
-                    AssignmentCase{"EmptySourceEmptiesTarget", {4, 5, 6}, 3, {}, 1, 3},
-                    AssignmentCase{
+    testing::Values(ZuweisungsFall{"SmallerSourceKeepsTargetCapacity", {9}, 5, {1, 2}, 2, 5},
+                    ZuweisungsFall{"LargerSourceGivesItsCapacity", {9, 8}, 2, {1, 2, 3}, 7, 7},
+                    ZuweisungsFall{"SameCapacity", {4, 5, 6}, 3, {6, 5}, 3, 3},
+                    ZuweisungsFall{"EmptySourceEmptiesTarget", {4, 5, 6}, 3, {}, 1, 3},
+                    ZuweisungsFall{
                         "SourceWithMoreElementsThanTargetSlots", {}, 1, eins_bis(12), 12, 12}),
     testing::PrintToStringParamName());
 
@@ -116,16 +116,16 @@ TEST(Menge, SelfAssignmentChangesNothing) {
     EXPECT_EQ(m.getKapazitaet(), 6);
 }
 
-struct ResizeCase {
+struct VergroesserungsFall {
     int n;
     int kapazitaetDanach;
 };
 
-void PrintTo(const ResizeCase& c, std::ostream* os) {
+void PrintTo(const VergroesserungsFall& c, std::ostream* os) {
     *os << "resize(" << c.n << ")";
 }
 
-class MengeResize : public testing::TestWithParam<ResizeCase> {};
+class MengeResize : public testing::TestWithParam<VergroesserungsFall> {};
 
 TEST_P(MengeResize, GrowsOnlyAndKeepsTheSlots) {
     menge m = mengeAus({7, 3, 5});
@@ -135,8 +135,9 @@ TEST_P(MengeResize, GrowsOnlyAndKeepsTheSlots) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MengeResize,
-                         testing::Values(ResizeCase{-1, 3}, ResizeCase{0, 3}, ResizeCase{2, 3},
-                                         ResizeCase{3, 3}, ResizeCase{4, 4}, ResizeCase{50, 50}));
+                         testing::Values(VergroesserungsFall{-1, 3}, VergroesserungsFall{0, 3},
+                                         VergroesserungsFall{2, 3}, VergroesserungsFall{3, 3},
+                                         VergroesserungsFall{4, 4}, VergroesserungsFall{50, 50}));
 
 // ---- Membership, inclusion and equality ---------------------------------------------
 
@@ -149,7 +150,7 @@ TEST(Menge, IsElemFindsOnlyStoredValues) {
     EXPECT_EQ(menge().IsElem(0), 0);
 }
 
-struct ComparisonCase {
+struct VergleichsFall {
     const char* name;
     Werte a;
     Werte b;
@@ -157,11 +158,11 @@ struct ComparisonCase {
     int bHaeltA; // b.IsPart(a)
 };
 
-void PrintTo(const ComparisonCase& c, std::ostream* os) {
+void PrintTo(const VergleichsFall& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MengeComparison : public testing::TestWithParam<ComparisonCase> {};
+class MengeComparison : public testing::TestWithParam<VergleichsFall> {};
 
 TEST_P(MengeComparison, IsPartBothWays) {
     const auto& c = GetParam();
@@ -187,14 +188,14 @@ TEST_P(MengeComparison, EqualExactlyWhenEachHoldsTheOther) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, MengeComparison,
-    testing::Values(ComparisonCase{"ProperPart", {1, 2}, {1}, 1, 0},
-                    ComparisonCase{"OrderDoesNotMatter", {1, 2}, {2, 1}, 1, 1},
-                    ComparisonCase{"BothEmpty", {}, {}, 1, 1},
-                    ComparisonCase{"EmptyIsPartOfEverySet", {1}, {}, 1, 0},
-                    ComparisonCase{"Overlapping", {1, 2}, {2, 3}, 0, 0},
-                    ComparisonCase{"Disjoint", {1, 2, 3}, {4, 5}, 0, 0},
-                    ComparisonCase{"SameLastDifferentFirst", {1, 9}, {2, 9}, 0, 0},
-                    ComparisonCase{"Negatives", {-1, 0, -7}, {-7, -1, 0}, 1, 1}),
+    testing::Values(VergleichsFall{"ProperPart", {1, 2}, {1}, 1, 0},
+                    VergleichsFall{"OrderDoesNotMatter", {1, 2}, {2, 1}, 1, 1},
+                    VergleichsFall{"BothEmpty", {}, {}, 1, 1},
+                    VergleichsFall{"EmptyIsPartOfEverySet", {1}, {}, 1, 0},
+                    VergleichsFall{"Overlapping", {1, 2}, {2, 3}, 0, 0},
+                    VergleichsFall{"Disjoint", {1, 2, 3}, {4, 5}, 0, 0},
+                    VergleichsFall{"SameLastDifferentFirst", {1, 9}, {2, 9}, 0, 0},
+                    VergleichsFall{"Negatives", {-1, 0, -7}, {-7, -1, 0}, 1, 1}),
     testing::PrintToStringParamName());
 
 TEST(Menge, EqualityIgnoresCapacity) {
@@ -206,7 +207,7 @@ TEST(Menge, EqualityIgnoresCapacity) {
 
 // ---- Algebra ------------------------------------------------------------------------
 
-struct AlgebraCase {
+struct AlgebraFall {
     const char* name;
     Werte a;
     Werte b;
@@ -214,12 +215,12 @@ struct AlgebraCase {
     int kapazitaet;
 };
 
-void PrintTo(const AlgebraCase& c, std::ostream* os) {
+void PrintTo(const AlgebraFall& c, std::ostream* os) {
     *os << c.name;
 }
 
 // Checks the result's order and capacity and that the operands are unchanged.
-void pruefe(const AlgebraCase& c, const std::function<menge(const menge&, const menge&)>& op) {
+void pruefe(const AlgebraFall& c, const std::function<menge(const menge&, const menge&)>& op) {
     const menge a = mengeAus(c.a);
     const menge b = mengeAus(c.b);
     const menge ergebnis = op(a, b);
@@ -229,7 +230,7 @@ void pruefe(const AlgebraCase& c, const std::function<menge(const menge&, const 
     EXPECT_EQ(elementeVon(b), c.b);
 }
 
-class MengeUnion : public testing::TestWithParam<AlgebraCase> {};
+class MengeUnion : public testing::TestWithParam<AlgebraFall> {};
 
 TEST_P(MengeUnion, AppendsTheNewElementsOfTheRightOperandInItsOrder) {
     pruefe(GetParam(), [](const menge& a, const menge& b) { return a + b; });
@@ -237,19 +238,19 @@ TEST_P(MengeUnion, AppendsTheNewElementsOfTheRightOperandInItsOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Unions, MengeUnion,
-    testing::Values(AlgebraCase{"EmptyRight", {1, 2, 3}, {}, {1, 2, 3}, 3},
-                    AlgebraCase{"RightHoldsOnlyLeftElements", {1, 2, 3}, {3, 2}, {1, 2, 3}, 13},
-                    AlgebraCase{"EqualSetsKeepLeftOrder", {2, 1}, {1, 2}, {2, 1}, 12},
-                    AlgebraCase{"NewElementsLast", {4, 1}, {3, 4, 5}, {4, 1, 3, 5}, 12},
+    testing::Values(AlgebraFall{"EmptyRight", {1, 2, 3}, {}, {1, 2, 3}, 3},
+                    AlgebraFall{"RightHoldsOnlyLeftElements", {1, 2, 3}, {3, 2}, {1, 2, 3}, 13},
+                    AlgebraFall{"EqualSetsKeepLeftOrder", {2, 1}, {1, 2}, {2, 1}, 12},
+                    AlgebraFall{"NewElementsLast", {4, 1}, {3, 4, 5}, {4, 1, 3, 5}, 12},
                     // A full result grows before the membership test, even for a value it holds.
-                    AlgebraCase{"GrowsBeforeTestingMembership", {1}, {1}, {1}, 11},
-                    AlgebraCase{"BothEmpty", {}, {}, {}, 1},
-                    AlgebraCase{"EmptyLeftEleven", {}, eins_bis(11), eins_bis(11), 11},
-                    AlgebraCase{"EmptyLeftTwelve", {}, eins_bis(12), eins_bis(12), 21},
-                    AlgebraCase{"EmptyLeftPastTwenty", {}, eins_bis(25), eins_bis(25), 31}),
+                    AlgebraFall{"GrowsBeforeTestingMembership", {1}, {1}, {1}, 11},
+                    AlgebraFall{"BothEmpty", {}, {}, {}, 1},
+                    AlgebraFall{"EmptyLeftEleven", {}, eins_bis(11), eins_bis(11), 11},
+                    AlgebraFall{"EmptyLeftTwelve", {}, eins_bis(12), eins_bis(12), 21},
+                    AlgebraFall{"EmptyLeftPastTwenty", {}, eins_bis(25), eins_bis(25), 31}),
     testing::PrintToStringParamName());
 
-class MengeDifference : public testing::TestWithParam<AlgebraCase> {};
+class MengeDifference : public testing::TestWithParam<AlgebraFall> {};
 
 TEST_P(MengeDifference, RemovesByMovingTheLastElementIn) {
     pruefe(GetParam(), [](const menge& a, const menge& b) { return a - b; });
@@ -257,17 +258,17 @@ TEST_P(MengeDifference, RemovesByMovingTheLastElementIn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Differences, MengeDifference,
-    testing::Values(AlgebraCase{"MovedInValueIsTestedAgain", {1, 2, 3}, {3, 1}, {2}, 3},
-                    AlgebraCase{"FirstRemovedLastMovesToFront", {1, 2, 3, 4}, {1}, {4, 2, 3}, 4},
-                    AlgebraCase{"LastRemoved", {1, 2, 3, 4}, {4}, {1, 2, 3}, 4},
-                    AlgebraCase{"MiddleRemoved", {5, 6, 7}, {7, 5}, {6}, 3},
-                    AlgebraCase{"EmptyRight", {1, 2, 3}, {}, {1, 2, 3}, 3},
-                    AlgebraCase{"NothingShared", {4, 5, 6}, {1, 2}, {4, 5, 6}, 3},
-                    AlgebraCase{"RightHoldsEverything", {1, 2, 3}, {3, 2, 1, 0}, {}, 3},
-                    AlgebraCase{"EmptyLeft", {}, {1}, {}, 1}),
+    testing::Values(AlgebraFall{"MovedInValueIsTestedAgain", {1, 2, 3}, {3, 1}, {2}, 3},
+                    AlgebraFall{"FirstRemovedLastMovesToFront", {1, 2, 3, 4}, {1}, {4, 2, 3}, 4},
+                    AlgebraFall{"LastRemoved", {1, 2, 3, 4}, {4}, {1, 2, 3}, 4},
+                    AlgebraFall{"MiddleRemoved", {5, 6, 7}, {7, 5}, {6}, 3},
+                    AlgebraFall{"EmptyRight", {1, 2, 3}, {}, {1, 2, 3}, 3},
+                    AlgebraFall{"NothingShared", {4, 5, 6}, {1, 2}, {4, 5, 6}, 3},
+                    AlgebraFall{"RightHoldsEverything", {1, 2, 3}, {3, 2, 1, 0}, {}, 3},
+                    AlgebraFall{"EmptyLeft", {}, {1}, {}, 1}),
     testing::PrintToStringParamName());
 
-class MengeIntersection : public testing::TestWithParam<AlgebraCase> {};
+class MengeIntersection : public testing::TestWithParam<AlgebraFall> {};
 
 TEST_P(MengeIntersection, FollowsTheRightOperandsOrder) {
     pruefe(GetParam(), [](const menge& a, const menge& b) { return a / b; });
@@ -275,15 +276,26 @@ TEST_P(MengeIntersection, FollowsTheRightOperandsOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Intersections, MengeIntersection,
-    testing::Values(AlgebraCase{"RightOrderShorter", {1, 2, 3}, {3, 2}, {3, 2}, 3},
-                    AlgebraCase{"RightOrderLonger", {3, 2}, {1, 2, 3}, {2, 3}, 3},
-                    AlgebraCase{"EmptyLeft", {}, {1, 2}, {}, 2},
-                    AlgebraCase{"EmptyRight", {1, 2}, {}, {}, 2},
-                    AlgebraCase{"BothEmpty", {}, {}, {}, 1},
-                    AlgebraCase{"Partial", {1, 2, 3, 4}, {5, 4, 1}, {4, 1}, 4}),
+    testing::Values(AlgebraFall{"RightOrderShorter", {1, 2, 3}, {3, 2}, {3, 2}, 3},
+                    AlgebraFall{"RightOrderLonger", {3, 2}, {1, 2, 3}, {2, 3}, 3},
+                    AlgebraFall{"EmptyLeft", {}, {1, 2}, {}, 2},
+                    AlgebraFall{"EmptyRight", {1, 2}, {}, {}, 2},
+                    AlgebraFall{"BothEmpty", {}, {}, {}, 1},
+                    AlgebraFall{"Partial", {1, 2, 3, 4}, {5, 4, 1}, {4, 1}, 4},
+                    AlgebraFall{"NothingSharedSingletons", {0}, {1}, {}, 1},
+                    AlgebraFall{"EqualSingletons", {7}, {7}, {7}, 1}),
     testing::PrintToStringParamName());
 
-struct ValueCase {
+// A removed value stays behind in its old slot; the intersection must not look past the
+// right operand's last element and find it there.
+TEST(Menge, IntersectionIgnoresWhatARemovalLeftBehind) {
+    const menge rechts = (mengeAus({5}) + 7) - 7;
+    ASSERT_EQ(elementeVon(rechts), (Werte{5}));
+    EXPECT_EQ(elementeVon(mengeAus({7}) / rechts), Werte{});
+    EXPECT_EQ(elementeVon(rechts / mengeAus({7})), Werte{});
+}
+
+struct WertFall {
     const char* name;
     Werte m;
     int x;
@@ -291,14 +303,14 @@ struct ValueCase {
     int kapazitaet;
 };
 
-void PrintTo(const ValueCase& c, std::ostream* os) {
+void PrintTo(const WertFall& c, std::ostream* os) {
     *os << c.name;
 }
 
 // m gets spare slots, so a copy of m is told from a newly built set by its capacity.
 constexpr int grosseKapazitaet = 10;
 
-class MengeAddValue : public testing::TestWithParam<ValueCase> {};
+class MengeAddValue : public testing::TestWithParam<WertFall> {};
 
 TEST_P(MengeAddValue, AppendsANewValueOnly) {
     const auto& c = GetParam();
@@ -314,14 +326,14 @@ TEST_P(MengeAddValue, AppendsANewValueOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, MengeAddValue,
-    testing::Values(ValueCase{"FirstIsThere", {5, 6, 7}, 5, {5, 6, 7}, grosseKapazitaet},
-                    ValueCase{"LastIsThere", {5, 6, 7}, 7, {5, 6, 7}, grosseKapazitaet},
-                    ValueCase{"AbsentComesLast", {5, 6, 7}, 8, {5, 6, 7, 8}, 4},
-                    ValueCase{"NegativeAbsent", {5, 6, 7}, -6, {5, 6, 7, -6}, 4},
-                    ValueCase{"IntoEmpty", {}, 4, {4}, 1}),
+    testing::Values(WertFall{"FirstIsThere", {5, 6, 7}, 5, {5, 6, 7}, grosseKapazitaet},
+                    WertFall{"LastIsThere", {5, 6, 7}, 7, {5, 6, 7}, grosseKapazitaet},
+                    WertFall{"AbsentComesLast", {5, 6, 7}, 8, {5, 6, 7, 8}, 4},
+                    WertFall{"NegativeAbsent", {5, 6, 7}, -6, {5, 6, 7, -6}, 4},
+                    WertFall{"IntoEmpty", {}, 4, {4}, 1}),
     testing::PrintToStringParamName());
 
-class MengeRemoveValue : public testing::TestWithParam<ValueCase> {};
+class MengeRemoveValue : public testing::TestWithParam<WertFall> {};
 
 TEST_P(MengeRemoveValue, MovesTheLastElementIntoTheGap) {
     const auto& c = GetParam();
@@ -332,28 +344,28 @@ TEST_P(MengeRemoveValue, MovesTheLastElementIntoTheGap) {
     EXPECT_EQ(elementeVon(m), c.m);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, MengeRemoveValue,
-    testing::Values(ValueCase{"First", {5, 6, 7}, 5, {7, 6}, grosseKapazitaet},
-                    ValueCase{"Middle", {5, 6, 7}, 6, {5, 7}, grosseKapazitaet},
-                    ValueCase{"Last", {5, 6, 7}, 7, {5, 6}, grosseKapazitaet},
-                    ValueCase{"Absent", {5, 6, 7}, 9, {5, 6, 7}, grosseKapazitaet},
-                    ValueCase{"Only", {3}, 3, {}, grosseKapazitaet},
-                    ValueCase{"FromEmpty", {}, 1, {}, grosseKapazitaet}),
-    testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Values, MengeRemoveValue,
+                         testing::Values(WertFall{"First", {5, 6, 7}, 5, {7, 6}, grosseKapazitaet},
+                                         WertFall{"Middle", {5, 6, 7}, 6, {5, 7}, grosseKapazitaet},
+                                         WertFall{"Last", {5, 6, 7}, 7, {5, 6}, grosseKapazitaet},
+                                         WertFall{
+                                             "Absent", {5, 6, 7}, 9, {5, 6, 7}, grosseKapazitaet},
+                                         WertFall{"Only", {3}, 3, {}, grosseKapazitaet},
+                                         WertFall{"FromEmpty", {}, 1, {}, grosseKapazitaet}),
+                         testing::PrintToStringParamName());
 
 // ---- Stream output and input --------------------------------------------------------
 
-struct OutputCase {
+struct AusgabeFall {
     Werte m;
     const char* text;
 };
 
-void PrintTo(const OutputCase& c, std::ostream* os) {
+void PrintTo(const AusgabeFall& c, std::ostream* os) {
     *os << c.text;
 }
 
-class MengeOutput : public testing::TestWithParam<OutputCase> {};
+class MengeOutput : public testing::TestWithParam<AusgabeFall> {};
 
 TEST_P(MengeOutput, WritesTheElementsInStoredOrder) {
     EXPECT_EQ(text(mengeAus(GetParam().m)), GetParam().text);
@@ -361,11 +373,11 @@ TEST_P(MengeOutput, WritesTheElementsInStoredOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sets, MengeOutput,
-    testing::Values(OutputCase{{}, "M = {  }\n"}, OutputCase{{1}, "M = { 1 }\n"},
-                    OutputCase{{1, 2, 3}, "M = { 1, 2, 3 }\n"},
-                    OutputCase{{4, 2, 3}, "M = { 4, 2, 3 }\n"},
-                    OutputCase{{-5, 0, 7}, "M = { -5, 0, 7 }\n"},
-                    OutputCase{{INT_MIN, INT_MAX}, "M = { -2147483648, 2147483647 }\n"}));
+    testing::Values(AusgabeFall{{}, "M = {  }\n"}, AusgabeFall{{1}, "M = { 1 }\n"},
+                    AusgabeFall{{1, 2, 3}, "M = { 1, 2, 3 }\n"},
+                    AusgabeFall{{4, 2, 3}, "M = { 4, 2, 3 }\n"},
+                    AusgabeFall{{-5, 0, 7}, "M = { -5, 0, 7 }\n"},
+                    AusgabeFall{{INT_MIN, INT_MAX}, "M = { -2147483648, 2147483647 }\n"}));
 
 TEST(Menge, OutputReturnsItsStream) {
     std::ostringstream os;
@@ -373,7 +385,7 @@ TEST(Menge, OutputReturnsItsStream) {
     EXPECT_EQ(os.str(), "M = { 1 }\nM = {  }\n");
 }
 
-struct InputCase {
+struct EingabeFall {
     const char* name;
     int kapazitaet; // of the set read into
     const char* eingabe;
@@ -383,11 +395,11 @@ struct InputCase {
     const char* rest; // what is left of the input afterwards
 };
 
-void PrintTo(const InputCase& c, std::ostream* os) {
+void PrintTo(const EingabeFall& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MengeInput : public testing::TestWithParam<InputCase> {};
+class MengeInput : public testing::TestWithParam<EingabeFall> {};
 
 TEST_P(MengeInput, PromptsForEachReadAndAddsOnlyWhatWasTyped) {
     const auto& c = GetParam();
@@ -409,22 +421,22 @@ TEST_P(MengeInput, PromptsForEachReadAndAddsOnlyWhatWasTyped) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, MengeInput,
     testing::Values(
-        InputCase{"GrowsByOneSlot", 1, "1\n2\n3\n", 3, {1, 2, 3}, 3, "\n"},
-        InputCase{"FitsWithoutGrowth", 2, "3\n4\n", 2, {3, 4}, 2, "\n"},
-        InputCase{"DuplicateIgnored", 1, "1\n1\n2\n", 3, {1, 2}, 2, "\n"},
-        InputCase{"SeveralOnOneLine", 1, "1 2 3\n4\n", 3, {1, 2, 3}, 3, "\n4\n"},
-        InputCase{"Negative", 1, "-4\n+5\n", 2, {-4, 5}, 2, "\n"},
-        InputCase{"Bounds", 1, "2147483647\n-2147483648\n", 2, {INT_MAX, INT_MIN}, 2, "\n"},
-        InputCase{"WordAddsNothing", 1, "abc\n5\n", 2, {5}, 1, "\n"},
-        InputCase{"WordDiscardsRestOfLine", 1, "1 abc 7\n5\n", 3, {1, 5}, 2, "\n"},
-        InputCase{"TrailingJunkFailsTheNextRead", 1, "12abc 7\n5\n", 3, {12, 5}, 2, "\n"},
-        InputCase{"BeyondIntAddsNothing", 1, "4294967296\n5\n", 2, {5}, 1, "\n"},
-        InputCase{"BelowIntAddsNothing", 1, "-4294967296\n5\n", 2, {5}, 1, "\n"},
-        InputCase{"LoneSignAddsNothing", 1, "-\n5\n", 2, {5}, 1, "\n"},
-        InputCase{"EndOfInputAddsNothing", 1, "", 3, {}, 1, ""},
-        InputCase{"EndAfterNumberWithoutLineEnd", 1, "7", 3, {7}, 1, ""},
-        InputCase{"EndAfterWord", 1, "abc", 3, {}, 1, ""},
-        InputCase{"EndAfterHugeNumber", 1, "99999999999", 3, {}, 1, ""}),
+        EingabeFall{"GrowsByOneSlot", 1, "1\n2\n3\n", 3, {1, 2, 3}, 3, "\n"},
+        EingabeFall{"FitsWithoutGrowth", 2, "3\n4\n", 2, {3, 4}, 2, "\n"},
+        EingabeFall{"DuplicateIgnored", 1, "1\n1\n2\n", 3, {1, 2}, 2, "\n"},
+        EingabeFall{"SeveralOnOneLine", 1, "1 2 3\n4\n", 3, {1, 2, 3}, 3, "\n4\n"},
+        EingabeFall{"Negative", 1, "-4\n+5\n", 2, {-4, 5}, 2, "\n"},
+        EingabeFall{"Bounds", 1, "2147483647\n-2147483648\n", 2, {INT_MAX, INT_MIN}, 2, "\n"},
+        EingabeFall{"WordAddsNothing", 1, "abc\n5\n", 2, {5}, 1, "\n"},
+        EingabeFall{"WordDiscardsRestOfLine", 1, "1 abc 7\n5\n", 3, {1, 5}, 2, "\n"},
+        EingabeFall{"TrailingJunkFailsTheNextRead", 1, "12abc 7\n5\n", 3, {12, 5}, 2, "\n"},
+        EingabeFall{"BeyondIntAddsNothing", 1, "4294967296\n5\n", 2, {5}, 1, "\n"},
+        EingabeFall{"BelowIntAddsNothing", 1, "-4294967296\n5\n", 2, {5}, 1, "\n"},
+        EingabeFall{"LoneSignAddsNothing", 1, "-\n5\n", 2, {5}, 1, "\n"},
+        EingabeFall{"EndOfInputAddsNothing", 1, "", 3, {}, 1, ""},
+        EingabeFall{"EndAfterNumberWithoutLineEnd", 1, "7", 3, {7}, 1, ""},
+        EingabeFall{"EndAfterWord", 1, "abc", 3, {}, 1, ""},
+        EingabeFall{"EndAfterHugeNumber", 1, "99999999999", 3, {}, 1, ""}),
     testing::PrintToStringParamName());
 
 TEST(Menge, InputReadsTheKeyboardWhateverStreamItGets) {

@@ -2,7 +2,7 @@
 // 10000 values, 10000 values in descending order, and (showing that no pass is skipped)
 // 10000 values already in order.
 #include "bubblesort-time.h"
-#include "zahlendatei.h"
+#include "numberfile.h"
 #include "zufallszahlen.h"
 
 #include <benchmark/benchmark.h>
@@ -20,14 +20,14 @@ std::vector<int> numgenValues() {
     if (file == nullptr) {
         std::abort();
     }
-    writeRandomNumbers(file);
+    schreibeZufallszahlen(file);
     std::rewind(file);
     int count = 0;
-    readNumber(file, &count);
+    readValue(file, &count);
     std::vector<int> values(maxValues);
     const int read = readValues(file, values.data(), maxValues);
     std::fclose(file);
-    if (count != numberCount || read != numberCount) {
+    if (count != zahlenAnzahl || read != zahlenAnzahl) {
         std::abort();
     }
     return values;

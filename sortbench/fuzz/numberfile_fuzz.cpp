@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the number-file reader as the sorters use it: a count, then
 // values into an array. Aborts when a count leaves its bounds or when anything is stored
 // past the values read, let alone past the array.
-#include "zahlendatei.h"
+#include "numberfile.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -29,7 +29,7 @@ void readAsNumberFile(const std::uint8_t* data, std::size_t size, int capacity) 
     // a write that jumps the guard.
     std::vector<int> storage(static_cast<std::size_t>(capacity + guardEntries), untouched);
     int count = 0;
-    const int countResult = readNumber(file, &count);
+    const int countResult = readValue(file, &count);
     check(countResult == 1 || countResult == 0 || countResult == EOF);
     if (countResult != 1) {
         check(count == 0);

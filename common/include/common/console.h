@@ -19,7 +19,9 @@ constexpr attribute normalAttribute = 0x07;
 // on the Windows console it flushes standard output and sets the console's text
 // attribute. Output that goes to a file or a pipe gets no colour, unless
 // CLICOLOR_FORCE is set to a value other than 0: then it gets the control sequences
-// on every platform. NO_COLOR set and not empty turns all colour off.
+// on every platform. NO_COLOR set and not empty turns all colour off. Once a colour has
+// gone to a terminal or console, its normal colours come back on every way the program
+// ends (see common/terminal_mode.h).
 void setcolor(unsigned value);
 
 // The terminal control sequence that stands for an attribute; only the low 8 bits count.
@@ -27,8 +29,10 @@ std::string colorSequence(unsigned value);
 
 // Waits for one key press without echo and returns its character code, or EOF
 // when standard input has ended. Standard output is flushed first so that
-// everything written before is visible while the program waits. When standard
-// input is not a terminal or console, it reads one character of it instead.
+// everything written before is visible while the program waits. On a terminal or
+// console only a key pressed after the wait began counts: keys typed before, and
+// whatever the press leaves unread, are dropped. When standard input is not a
+// terminal or console, it reads one character of it instead.
 int getKey();
 
 // The pause at the end of a program: a prompt, one key, then a line end.

@@ -44,6 +44,10 @@ class befehlszeile {
     void zahl(const char* name, const char* wertName, const char* hilfe, std::int32_t kleinste,
               std::int32_t groesste, std::int32_t& ziel);
 
+    // A section of its own in the help, after the options (a title such as "Tasten" and
+    // its lines, separated by '\n', each shown indented).
+    void abschnitt(const char* titel, const char* text);
+
     // Reads the arguments after the program name. An exit status when the program must
     // end now (help, version or a usage error), else nothing and the variables are set.
     std::optional<int> lies(int argc, char* argv[], std::FILE* ausgabe = stdout,
@@ -69,4 +73,5 @@ class befehlszeile {
     std::string zweck_;
     std::string dateien_;
     std::vector<option> optionen_;
+    std::string abschnitte_;
 };

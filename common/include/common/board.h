@@ -1,0 +1,24 @@
+// What the boards of queens and maze share: their largest size and the dark grey frame
+// drawn around them.
+//
+// Every operation on a board takes the number of columns n before the number of rows m,
+// and a cell as column before row. Only rows 0 to m-1 and columns 0 to n-1 are touched.
+//
+// A board is drawn as a border line, one row line per row and another border line. Every
+// line starts with two tabs; a row line holds a side stroke, the cells and a side stroke.
+#pragma once
+
+#include <cstdint>
+
+// A board holds at most this many rows and this many columns.
+constexpr std::int32_t maxBoardSize = 50;
+
+// Two tabs, then "+", cellWidth dashes for each of the columns and "+" in the frame colour,
+// then `ending` in the normal colour.
+void printBorder(std::int32_t columns, std::int32_t cellWidth, const char* ending);
+
+// Two tabs and the left side stroke; the cells follow in the normal colour.
+void printRowStart();
+
+// The right side stroke and the line end.
+void printRowEnd();

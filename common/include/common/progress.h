@@ -1,0 +1,42 @@
+// A sign of life for a long computation: one line on standard error, rewritten in place.
+//
+// Nothing is written when standard error is not a terminal, nor during the first second,
+// nor more often than ten times a second; so short runs and redirected runs look exactly
+// as without it.
+//
+//   progressLine progress;
+//   ... every few thousand steps:
+//   if (progress.due()) {
+//       progress.show("Suche laeuft seit " + std::to_string(progress.seconds()) + " s ...");
+//   }
+//   progress.erase(); // before the result is printed
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+
+class progressLine {
+  public:
+    progressLine();
+    ~progressLine();
+    progressLine(const progressLine&) = delete;
+    progressLine& operator=(const progressLine&) = delete;
+
+    // Whether standard error is a terminal, so that the line can ever be shown.
+    bool active() const { return active_; }
+    // True when the line should be written now.
+    bool due();
+    // Whole seconds since the start.
+    long long seconds() const;
+    // Writes the line over the last one.
+    void show(const std::string& text);
+    // Takes the line away, leaving the cursor at the start of the empty line.
+    void erase();
+
+  private:
+    bool active_;
+    std::chrono::steady_clock::time_point start_;
+    std::chrono::steady_clock::time_point last_;
+    std::size_t shownLength_ = 0;
+};

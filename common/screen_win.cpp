@@ -1,0 +1,209 @@
+// The redrawn picture on the Windows console: control sequences where the console takes
+// them (virtual-terminal mode, checked after it is set), else the console's own calls.
+#include "common/screen.h"
+#include "common/terminal_mode.h"
+
+#include <cstdio>
+
+#include <conio.h>
+#include <windows.h>
+
+namespace {
+
+constexpr char enterText[] = "\x1b[?1049h\x1b[?25l\x1b[H\x1b[2J";
+constexpr char leaveText[] = "\x1b[0m\x1b[?25h\x1b[?1049l";
+
+HANDLE output() {
+    return GetStdHandle(STD_OUTPUT_HANDLE);
+}
+
+bool isConsole(DWORD standardHandle) {
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(standardHandle), &mode) != 0;
+}
+
+// What the picture changed on the console, for putting it back on every way out.
+struct consoleBefore {
+    bool saved = false;
+    DWORD outputMode = 0;
+    bool virtualTerminal = false;
+    CONSOLE_CURSOR_INFO cursor{};
+};
+consoleBefore before;
+
+void writeConsole(const char* text) {
+    DWORD written = 0;
+    WriteConsoleA(output(), text, static_cast<DWORD>(lstrlenA(text)), &written, nullptr);
+}
+
+void putConsoleBack() {
+    if (!before.saved) {
+        return;
+    }
+    if (before.virtualTerminal) {
+        writeConsole(leaveText);
+    }
+    SetConsoleCursorInfo(output(), &before.cursor);
+    SetConsoleMode(output(), before.outputMode);
+    before.saved = false;
+}
+
+// Ctrl-C, Ctrl-Break, closing the window: the picture's changes go first, then the
+// handlers registered before this one end the program.
+BOOL WINAPI leaveOnControlEvent(DWORD) {
+    putConsoleBack();
+    return FALSE;
+}
+
+// Fills from the cursor to the end of the line, or of the window, with blanks.
+void blankFromCursor(bool toEndOfWindow) {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (GetConsoleScreenBufferInfo(output(), &info) == 0) {
+        return;
+    }
+    DWORD count = static_cast<DWORD>(info.dwSize.X - info.dwCursorPosition.X);
+    if (toEndOfWindow) {
+        count += static_cast<DWORD>(info.dwSize.X) *
+                 static_cast<DWORD>(info.srWindow.Bottom - info.dwCursorPosition.Y);
+    }
+    DWORD written = 0;
+    FillConsoleOutputCharacterA(output(), ' ', count, info.dwCursorPosition, &written);
+    FillConsoleOutputAttribute(output(), info.wAttributes, count, info.dwCursorPosition, &written);
+}
+
+windowSize lastSize{0, 0};
+
+} // namespace
+
+struct fullScreen::state {
+    bool redraw = false;
+};
+
+bool onTerminal() {
+    return isConsole(STD_INPUT_HANDLE) && isConsole(STD_OUTPUT_HANDLE);
+}
+
+bool errorsOnTerminal() {
+    return isConsole(STD_ERROR_HANDLE);
+}
+
+windowSize terminalSize() {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (GetConsoleScreenBufferInfo(output(), &info) == 0) {
+        return {0, 0};
+    }
+    return {info.srWindow.Right - info.srWindow.Left + 1,
+            info.srWindow.Bottom - info.srWindow.Top + 1};
+}
+
+fullScreen::fullScreen() : state_(new state) {
+    std::fflush(stdout);
+    before.saved = GetConsoleMode(output(), &before.outputMode) != 0 &&
+                   GetConsoleCursorInfo(output(), &before.cursor) != 0;
+    if (before.saved) {
+        SetConsoleMode(output(), before.outputMode | ENABLE_PROCESSED_OUTPUT |
+                                     ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+        // A console that does not know the mode refuses it, or takes it and keeps it off.
+        DWORD now = 0;
+        before.virtualTerminal =
+            GetConsoleMode(output(), &now) != 0 && (now & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+        SetConsoleCtrlHandler(leaveOnControlEvent, TRUE);
+    }
+    enterTerminalMode(terminalMode::singleKey);
+    if (before.virtualTerminal) {
+        writeConsole(enterText);
+    } else {
+        CONSOLE_CURSOR_INFO hidden = before.cursor;
+        hidden.bVisible = FALSE;
+        SetConsoleCursorInfo(output(), &hidden);
+        clear();
+    }
+    lastSize = terminalSize();
+}
+
+fullScreen::~fullScreen() {
+    std::fflush(stdout);
+    if (!before.virtualTerminal) {
+        // Without a screen of its own the picture would stay above the program's output.
+        clear();
+    }
+    putConsoleBack();
+    SetConsoleCtrlHandler(leaveOnControlEvent, FALSE);
+    leaveTerminalMode();
+    delete state_;
+}
+
+void fullScreen::home() {
+    std::fflush(stdout);
+    if (before.virtualTerminal) {
+        std::fputs("\x1b[H", stdout);
+        return;
+    }
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (GetConsoleScreenBufferInfo(output(), &info) != 0) {
+        SetConsoleCursorPosition(output(), COORD{info.srWindow.Left, info.srWindow.Top});
+    }
+}
+
+void fullScreen::clear() {
+    std::fflush(stdout);
+    if (before.virtualTerminal) {
+        std::fputs("\x1b[0m\x1b[H\x1b[2J", stdout);
+        return;
+    }
+    home();
+    blankFromCursor(true);
+}
+
+void fullScreen::endLine() {
+    std::fflush(stdout);
+    if (before.virtualTerminal) {
+        std::fputs("\x1b[K\n", stdout);
+        return;
+    }
+    blankFromCursor(false);
+    std::fputs("\n", stdout);
+}
+
+void fullScreen::endPicture() {
+    std::fflush(stdout);
+    if (before.virtualTerminal) {
+        std::fputs("\x1b[J", stdout);
+    } else {
+        blankFromCursor(true);
+    }
+    std::fflush(stdout);
+}
+
+int fullScreen::readKey(int milliseconds) {
+    std::fflush(stdout);
+    constexpr DWORD slice = 10;
+    const DWORD start = GetTickCount();
+    for (;;) {
+        const windowSize size = terminalSize();
+        if (size.columns != lastSize.columns || size.rows != lastSize.rows) {
+            lastSize = size;
+            state_->redraw = true;
+            return noKey;
+        }
+        if (_kbhit() != 0) {
+            const int key = _getch();
+            if (key == 0 || key == 0xE0) {
+                // An arrow or function key: its second code goes too.
+                _getch();
+                return noKey;
+            }
+            return key == '\r' ? '\n' : key;
+        }
+        if (milliseconds >= 0 && GetTickCount() - start >= static_cast<DWORD>(milliseconds)) {
+            return noKey;
+        }
+        Sleep(slice);
+    }
+}
+
+bool fullScreen::needsRedraw() {
+    const bool redraw = state_->redraw;
+    state_->redraw = false;
+    return redraw;
+}

@@ -1,0 +1,7 @@
+#include "common/testing/named_pipe.h"
+
+#include <sys/stat.h>
+
+bool makeNamedPipe(const std::string& path) {
+    return mkfifo(path.c_str(), 0600) == 0;
+}

@@ -1,0 +1,164 @@
+// The programs themselves on a pseudo-terminal, as a user runs them: their key waits, the
+// terminal settings they meet and their colours.
+#include "common/testing/scratch.h"
+#include "common/testing/terminal_child.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Long enough for a program that did not wait to have ended.
+constexpr auto stillRunningAfter = 300ms;
+
+// One step of a session: wait for the text, then type. A step at a key wait also checks
+// that the program is waiting there and has not printed `notYet`.
+struct Step {
+    std::string waitFor;
+    std::string keys;
+    bool atKeyWait = false;
+    std::string notYet = "";
+};
+
+struct Session {
+    const char* name;
+    const char* program;
+    std::map<std::string, std::string> files;
+    std::vector<Step> steps; // the last one ends the program
+};
+
+void PrintTo(const Session& s, std::ostream* os) {
+    *os << s.name;
+}
+
+// A fresh folder for one run that holds the given files, removed afterwards.
+class Folder {
+  public:
+    explicit Folder(const std::map<std::string, std::string>& files) {
+        for (const auto& [name, content] : files) {
+            scratch_.write(name, content);
+        }
+    }
+    std::string path() const { return scratch_.path().string(); }
+
+  private:
+    ScratchDirectory scratch_;
+};
+
+enum class Colours { off, asTheTerminalWants };
+
+// Starts the program in the folder on a fresh terminal; `prepare` runs in the child first.
+template <class Prepare>
+TerminalChild start(const std::string& program, const std::string& folder, Colours colours,
+                    Prepare prepare) {
+    return TerminalChild([=] {
+        prepare();
+        unsetenv("CLICOLOR_FORCE");
+        if (colours == Colours::off) {
+            setenv("NO_COLOR", "1", 1);
+        } else {
+            unsetenv("NO_COLOR");
+        }
+        if (chdir(folder.c_str()) == 0) {
+            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        }
+        _exit(127);
+    });
+}
+
+// Plays the session's steps and checks that the program ends on the last key, with status 0.
+void play(TerminalChild& child, const std::vector<Step>& steps) {
+    ASSERT_TRUE(child.started());
+    for (const Step& step : steps) {
+        const std::string screen = child.readUntil(step.waitFor);
+        ASSERT_NE(screen.find(step.waitFor), std::string::npos) << screen;
+        if (step.atKeyWait) {
+            ASSERT_TRUE(child.waitForKeyWait()) << screen;
+            const std::string later = child.readFor(stillRunningAfter);
+            ASSERT_TRUE(child.running()) << "ended without a key after:\n" << later;
+            if (!step.notYet.empty()) {
+                EXPECT_EQ(later.find(step.notYet), std::string::npos) << later;
+            }
+        }
+        child.type(step.keys);
+    }
+    const int status = child.waitForEnd();
+    ASSERT_NE(status, -1) << "still running after the last key:\n" << child.readFor(0ms);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+const std::string smallMaze = "010\n000\n110\n";
+const std::string threeNumbers = "3\n\n3\n1\n2\n";
+
+class ProgramOnTerminal : public testing::TestWithParam<Session> {};
+
+TEST_P(ProgramOnTerminal, WaitsForAKeyAfterItsOutputAndEndsOnIt) {
+    Folder folder(GetParam().files);
+    TerminalChild child = start(GetParam().program, folder.path(), Colours::off, [] {});
+    play(child, GetParam().steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, ProgramOnTerminal,
+    testing::Values(Session{"Queens",
+                            QUEENS,
+                            {},
+                            {{"(Zeile, Spalte)", "2 5\n"},
+                             {"Anzahl der Damen", "2\n"},
+                             {"| 2 2 D 1 1|", "x", true}}},
+                    // The maze is shown first and searched only after a key.
+                    Session{"Maze",
+                            MAZE,
+                            {{"labyrint.def", smallMaze}},
+                            {{"(zeile,spalte)", "3 3\n"},
+                             {"Suche mit Enter beginnen", "\n", true, "Weg gefunden"},
+                             {"|11o|", "x", true}}},
+                    Session{"Listdemo", LISTDEMO, {}, {{"liste[1] = 2", "x", true}}},
+                    Session{"Sorttimer",
+                            SORTTIMER,
+                            {{"tosort.txt", threeNumbers}},
+                            {{"Insgesammt", "x", true}}},
+                    Session{"Sortcounter",
+                            SORTCOUNTER,
+                            {{"tosort.txt", threeNumbers}},
+                            {{"2 mal unterprogramm aufgerufen", "x", true}}},
+                    Session{"SetdemoPause",
+                            SETDEMO,
+                            {},
+                            {{"Element eingeben: ", "1\n2\n3\n1\n2\n"},
+                             {"Druecken Sie eine beliebige Taste . . . ", "x", true}}}),
+    testing::PrintToStringParamName());
+
+// A terminal left with "stty min 0" would let a plain read return at once with nothing.
+TEST(ProgramOnTerminalSettings, AKeyWaitBlocksEvenWhenTheTerminalSaysMinZero) {
+    Folder folder({});
+    TerminalChild child = start(LISTDEMO, folder.path(), Colours::off, [] {
+        termios settings{};
+        tcgetattr(STDIN_FILENO, &settings);
+        settings.c_cc[VMIN] = 0;
+        settings.c_cc[VTIME] = 0;
+        tcsetattr(STDIN_FILENO, TCSANOW, &settings);
+    });
+    play(child, {{"liste[1] = 2", "x", true}});
+}
+
+TEST(ProgramOnTerminalSettings, ColoursAreOnWhenNeitherVariableIsSet) {
+    Folder folder({});
+    TerminalChild child = start(QUEENS, folder.path(), Colours::asTheTerminalWants, [] {});
+    play(child, {{"(Zeile, Spalte)", "1 1\n"}, {"Anzahl der Damen", "1\n"}, {"D", "x", true}});
+    EXPECT_NE(child.readFor(0ms).find("\x1b["), std::string::npos) << child.readFor(0ms);
+}
+
+} // namespace

@@ -1,0 +1,205 @@
+// The way search as a picture on a pseudo-terminal, and the progress line of a long search.
+#include "common/testing/screen_reading.h"
+#include "common/testing/terminal_child.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A folder of its own holding labyrint.def, removed afterwards.
+class Ordner {
+  public:
+    explicit Ordner(const std::string& labyrinth)
+        : pfad_(std::filesystem::temp_directory_path() /
+                ("weganzeige-" + std::to_string(getpid()) + "-" + std::to_string(zaehler_++))) {
+        std::filesystem::create_directories(pfad_);
+        std::ofstream(pfad_ / "labyrint.def") << labyrinth;
+    }
+    ~Ordner() { std::filesystem::remove_all(pfad_); }
+    Ordner(const Ordner&) = delete;
+    Ordner& operator=(const Ordner&) = delete;
+    std::string pfad() const { return pfad_.string(); }
+
+  private:
+    static inline int zaehler_ = 0;
+    std::filesystem::path pfad_;
+};
+
+// Runs maze in the folder on a 100 x 30 terminal without colours; standard error goes to
+// `fehlerDatei` when one is named.
+TerminalChild maze(const Ordner& ordner, std::vector<std::string> argumente,
+                   const std::string& fehlerDatei = "") {
+    const std::string pfad = ordner.pfad();
+    return TerminalChild([=] {
+        winsize groesse{};
+        groesse.ws_col = 100;
+        groesse.ws_row = 30;
+        ioctl(STDIN_FILENO, TIOCSWINSZ, &groesse);
+        setenv("NO_COLOR", "1", 1);
+        unsetenv("CLICOLOR_FORCE");
+        if (chdir(pfad.c_str()) != 0) {
+            _exit(126);
+        }
+        if (!fehlerDatei.empty()) {
+            const int datei = open(fehlerDatei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(datei, STDERR_FILENO);
+        }
+        std::vector<char*> argv{const_cast<char*>(MAZE)};
+        for (const std::string& a : argumente) {
+            argv.push_back(const_cast<char*>(a.c_str()));
+        }
+        argv.push_back(nullptr);
+        execv(MAZE, argv.data());
+        _exit(127);
+    });
+}
+
+void sucheBeginnen(TerminalChild& kind, const std::string& groesse) {
+    kind.readUntil("(zeile,spalte)");
+    kind.type(groesse + "\n");
+    kind.readUntil("Suche mit Enter beginnen");
+    ASSERT_TRUE(kind.waitForKeyWait());
+    kind.type("\n");
+}
+
+// Waits for a text that comes after everything read so far, and gives the picture it ends.
+std::string neuesBild(TerminalChild& kind, const std::string& text) {
+    const std::size_t bisher = kind.readFor(0ms).size();
+    std::string ausgabe = kind.readFor(0ms);
+    for (auto ende = std::chrono::steady_clock::now() + terminalPatience;
+         ausgabe.find(text, bisher) == std::string::npos &&
+         std::chrono::steady_clock::now() < ende;) {
+        ausgabe = kind.readFor(10ms);
+    }
+    return lastPicture(ausgabe);
+}
+
+// The maze rows of a picture, frame bars included.
+std::vector<std::string> gitterZeilen(const std::string& bild, std::size_t breite) {
+    std::vector<std::string> zeilen;
+    std::size_t anfang = 0;
+    while (anfang < bild.size()) {
+        std::size_t ende = bild.find('\n', anfang);
+        if (ende == std::string::npos) {
+            ende = bild.size();
+        }
+        const std::string zeile = bild.substr(anfang, ende - anfang);
+        if (zeile.rfind("  |", 0) == 0) {
+            zeilen.push_back(zeile.substr(2, breite + 2));
+        }
+        anfang = ende + 1;
+    }
+    return zeilen;
+}
+
+// The dead end below the start is tried first, then the way along the top.
+const char* const sackgasse = "000\n010\n110\n";
+
+TEST(MazePicture, StepsOneByOneIntoTheDeadEndAndOut) {
+    Ordner ordner(sackgasse);
+    TerminalChild kind = maze(ordner, {"--schritt"});
+    ASSERT_TRUE(kind.started());
+    sucheBeginnen(kind, "3 3");
+    std::string bild = lastPicture(kind.readUntil("Schritt 0 von 0"));
+    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|000|", "|010|", "|110|"}));
+    kind.type("n");
+    bild = neuesBild(kind, "Schritt 1 von 1");
+    EXPECT_NE(bild.find("Feld betreten: Zeile 1, Spalte 1"), std::string::npos) << bild;
+    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|@00|", "|010|", "|110|"}));
+    kind.type("n");
+    bild = neuesBild(kind, "Schritt 2 von 2");
+    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|o00|", "|@10|", "|110|"}));
+    EXPECT_NE(bild.find("Laenge des Weges: 2"), std::string::npos) << bild;
+    kind.type("n");
+    bild = neuesBild(kind, "Schritt 3 von 3");
+    EXPECT_NE(bild.find("Feld freigegeben: Zeile 2, Spalte 1"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("> "
+                        "  Feld freigeben"),
+              std::string::npos)
+        << bild;
+    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|o00|", "|.10|", "|110|"}));
+    kind.type("b");
+    bild = neuesBild(kind, "Schritt 2 von 3");
+    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|o00|", "|@10|", "|110|"}));
+    kind.type("q");
+    const std::string ausgabe = kind.readUntil("|11o|");
+    EXPECT_NE(ausgabe.find("\t\tWeg gefunden:\r\n", ausgabe.rfind("\x1b[?1049l")),
+              std::string::npos);
+    ASSERT_TRUE(kind.waitForKeyWait());
+    kind.type("x");
+    EXPECT_EQ(kind.waitForEnd(), 0);
+    EXPECT_TRUE(echoAndLinesOn(kind.settings()));
+}
+
+TEST(MazePicture, CtrlCLeavesTheTerminalAsItWas) {
+    Ordner ordner(sackgasse);
+    TerminalChild kind = maze(ordner, {"--zeigen", "--tempo=2000"});
+    ASSERT_TRUE(kind.started());
+    sucheBeginnen(kind, "3 3");
+    kind.readUntil("Schritt 0 von 0");
+    kind.type("\x03");
+    const int status = kind.waitForEnd();
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGINT);
+    EXPECT_TRUE(echoAndLinesOn(kind.settings()));
+    const std::string ausgabe = kind.readFor(50ms);
+    const std::string rest = ausgabe.substr(ausgabe.rfind("Schritt 0 von 0"));
+    EXPECT_NE(rest.find("\x1b[?25h"), std::string::npos);
+    EXPECT_NE(rest.find("\x1b[?1049l"), std::string::npos);
+}
+
+// Over a second of search: an 8 x 8 region tried to its end before the way along the top.
+const char* const langeSuche = "00000000\n01111110\n00000010\n00000010\n00000010\n"
+                               "00000010\n00000010\n00000010\n00011110\n";
+
+TEST(MazeProgressLine, ShowsALongSearchOnStandardErrorAndErasesIt) {
+    Ordner ordner(langeSuche);
+    TerminalChild kind = maze(ordner, {});
+    ASSERT_TRUE(kind.started());
+    sucheBeginnen(kind, "9 8");
+    const std::string ausgabe = kind.readUntil("Weg gefunden:", 120s);
+    const std::size_t zeile = ausgabe.rfind("Suche laeuft seit ");
+    ASSERT_NE(zeile, std::string::npos) << ausgabe;
+    const std::size_t ende = ausgabe.find(" Strg+C bricht ab", zeile);
+    ASSERT_NE(ende, std::string::npos);
+    EXPECT_NE(ausgabe.find(" Aufrufe von sucheWeg, Weg ", zeile), std::string::npos);
+    // Carriage return, blanks over the whole line, carriage return, and then the result.
+    const std::size_t anfang = ausgabe.rfind('\r', zeile);
+    const std::size_t laenge = ende + 17 - anfang - 1;
+    EXPECT_EQ(ausgabe.substr(ende + 17, laenge + 2 + 15),
+              "\r" + std::string(laenge, ' ') + "\r\t\tWeg gefunden:");
+    ASSERT_TRUE(kind.waitForKeyWait());
+    kind.type("x");
+    EXPECT_EQ(kind.waitForEnd(), 0);
+}
+
+TEST(MazeProgressLine, StaysAwayWhenStandardErrorIsRedirected) {
+    Ordner ordner(langeSuche);
+    const std::string fehler = ordner.pfad() + "/fehler.txt";
+    TerminalChild kind = maze(ordner, {}, fehler);
+    ASSERT_TRUE(kind.started());
+    sucheBeginnen(kind, "9 8");
+    const std::string ausgabe = kind.readUntil("Weg gefunden:", 120s);
+    EXPECT_EQ(ausgabe.find("Suche laeuft"), std::string::npos);
+    ASSERT_TRUE(kind.waitForKeyWait());
+    kind.type("x");
+    EXPECT_EQ(kind.waitForEnd(), 0);
+    std::ifstream datei(fehler);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(datei), {}), "");
+}
+
+} // namespace

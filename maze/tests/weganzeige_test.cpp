@@ -1,0 +1,152 @@
+// The watched search: the same way as the plain one, and the counts, the trace lines and
+// the observer's events all telling the same story.
+#include "labyrinth.h"
+#include "weganzeige.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Writes down every event, in the trace's own words.
+struct Mitschrift {
+    long long aufrufe = 0;
+    bool amZiel = false;
+    std::vector<std::string> schritte;
+    void aufruf() { ++aufrufe; }
+    void betreten(std::int32_t x, std::int32_t y, std::int32_t) {
+        schritte.push_back("betreten " + std::to_string(y + 1) + " " + std::to_string(x + 1));
+    }
+    void freigegeben(std::int32_t x, std::int32_t y) {
+        schritte.push_back("freigeben " + std::to_string(y + 1) + " " + std::to_string(x + 1));
+    }
+    void gefunden() { amZiel = true; }
+    long long anzahl(const char* art) const {
+        long long zahl = 0;
+        for (const std::string& s : schritte) {
+            zahl += s.rfind(art, 0) == 0 ? 1 : 0;
+        }
+        return zahl;
+    }
+    std::string spur() const {
+        std::string text;
+        for (const std::string& s : schritte) {
+            text += s + "\n";
+        }
+        return text;
+    }
+};
+
+struct Labyrinth {
+    const char* name;
+    std::int32_t zeilen;
+    std::int32_t spalten;
+    const char* zellen; // row after row
+};
+
+void PrintTo(const Labyrinth& l, std::ostream* os) {
+    *os << l.name;
+}
+
+void laden(gitter& lab, const Labyrinth& l) {
+    for (std::int32_t y = 0; y < l.zeilen; ++y) {
+        for (std::int32_t x = 0; x < l.spalten; ++x) {
+            lab[y][x] = l.zellen[y * l.spalten + x] - '0';
+        }
+    }
+}
+
+std::int32_t wegZellen(const gitter& lab, const Labyrinth& l) {
+    std::int32_t zahl = 0;
+    for (std::int32_t y = 0; y < l.zeilen; ++y) {
+        for (std::int32_t x = 0; x < l.spalten; ++x) {
+            zahl += lab[y][x] == weg ? 1 : 0;
+        }
+    }
+    return zahl;
+}
+
+class WatchedWaySearch : public testing::TestWithParam<Labyrinth> {};
+
+TEST_P(WatchedWaySearch, FindsThePlainSearchsWayAndCountsEveryStep) {
+    const Labyrinth& l = GetParam();
+    gitter ohne = {};
+    gitter mit = {};
+    gitter gezaehlt = {};
+    laden(ohne, l);
+    laden(mit, l);
+    laden(gezaehlt, l);
+
+    testing::internal::CaptureStdout();
+    const std::int32_t erwartet = sucheWeg(ohne, l.spalten, l.zeilen, 0, 0);
+    const std::string ausgabeOhne = testing::internal::GetCapturedStdout();
+    Mitschrift mitschrift;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(sucheWeg(mit, l.spalten, l.zeilen, 0, 0, mitschrift), erwartet);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), ausgabeOhne);
+    EXPECT_EQ(std::memcmp(ohne, mit, sizeof(gitter)), 0);
+    EXPECT_EQ(mitschrift.amZiel, erwartet == 1);
+
+    wegWahl wahl;
+    wahl.spur = true;
+    wegBeobachter beobachter(gezaehlt, l.spalten, l.zeilen, wahl);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(sucheWeg(gezaehlt, l.spalten, l.zeilen, 0, 0, beobachter), erwartet);
+    const std::string ausgabe = testing::internal::GetCapturedStdout();
+    beobachter.ende();
+
+    // The trace lines come before the find and its drawing.
+    EXPECT_EQ(ausgabe, mitschrift.spur() + ausgabeOhne);
+    const wegStand& stand = beobachter.stand();
+    EXPECT_EQ(stand.aufrufe, mitschrift.aufrufe);
+    EXPECT_EQ(stand.aufrufe, mitschrift.anzahl("betreten "));
+    EXPECT_EQ(stand.freigegeben, mitschrift.anzahl("freigeben "));
+    EXPECT_EQ(stand.laenge, stand.aufrufe - stand.freigegeben);
+    EXPECT_EQ(stand.laenge, erwartet == 1 ? wegZellen(gezaehlt, l) : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mazes, WatchedWaySearch,
+    testing::Values(Labyrinth{"ThreeByThree", 3, 3, "010000110"},
+                    Labyrinth{"DeadEndFirst", 3, 3, "000010110"},
+                    Labyrinth{"Snake", 5, 4, "00001110000001110000"},
+                    Labyrinth{"TwoByTwoFree", 2, 2, "0000"}, Labyrinth{"OneByOneWall", 1, 1, "1"},
+                    Labyrinth{"ExitWalled", 3, 3, "000000001"},
+                    Labyrinth{"OpenFiveByFiveExitCutOff", 5, 5, "0000000000000000000100010"}),
+    testing::PrintToStringParamName());
+
+// The figures the transcript of the maze with a dead end shows.
+TEST(WatchedWaySearchFigures, DeadEndIsEnteredAndSetBackBeforeTheWayRight) {
+    const Labyrinth l{"DeadEndFirst", 3, 3, "000010110"};
+    gitter lab = {};
+    laden(lab, l);
+    Mitschrift mitschrift;
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(sucheWeg(lab, 3, 3, 0, 0, mitschrift), 1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(
+        mitschrift.schritte,
+        (std::vector<std::string>{"betreten 1 1", "betreten 2 1", "freigeben 2 1", "betreten 1 2",
+                                  "betreten 1 3", "betreten 2 3", "betreten 3 3"}));
+}
+
+TEST(WatchedWaySearchFigures, CountsPrintOneALineInTheirOwnWords) {
+    wegStand stand;
+    stand.aufrufe = 6;
+    stand.freigegeben = 1;
+    testing::internal::CaptureStdout();
+    zaehlungAusgeben(stand, 5, 2, nullptr);
+    zaehlungAusgeben(wegStand{}, 0, 0, "Ohne Suche.");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Aufrufe von sucheWeg: 6\nFelder freigegeben: 1\nLaenge des Weges: 5\n"
+              "Zeit der Suche: 2 ms\n"
+              "Aufrufe von sucheWeg: 0\nFelder freigegeben: 0\nLaenge des Weges: 0\n"
+              "Zeit der Suche: 0 ms\nOhne Suche.\n");
+}
+
+} // namespace

@@ -1,0 +1,205 @@
+// The queens' search as a picture on a pseudo-terminal: stepping, going back, leaving the
+// picture, Ctrl-C, a window too small, and the progress line of a long search.
+#include "common/testing/screen_reading.h"
+#include "common/testing/terminal_child.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Runs queens with the arguments on a terminal of the given size, without colours, so
+// that the picture reads as plain text.
+TerminalChild queens(std::vector<std::string> argumente, unsigned short spalten = 100,
+                     unsigned short zeilen = 30) {
+    return TerminalChild([=] {
+        winsize groesse{};
+        groesse.ws_col = spalten;
+        groesse.ws_row = zeilen;
+        ioctl(STDIN_FILENO, TIOCSWINSZ, &groesse);
+        setenv("NO_COLOR", "1", 1);
+        unsetenv("CLICOLOR_FORCE");
+        std::vector<char*> argv{const_cast<char*>(QUEENS)};
+        for (const std::string& a : argumente) {
+            argv.push_back(const_cast<char*>(a.c_str()));
+        }
+        argv.push_back(nullptr);
+        execv(QUEENS, argv.data());
+        _exit(127);
+    });
+}
+
+// Answers the two questions, then waits for the picture's first frame.
+void fragenBeantworten(TerminalChild& kind, const std::string& groesse, const std::string& anzahl) {
+    kind.readUntil("(Zeile, Spalte)");
+    kind.type(groesse + "\n");
+    kind.readUntil("Anzahl der Damen eingeben:");
+    kind.type(anzahl + "\n");
+}
+
+// The board rows of a picture: the lines that start with the frame bar.
+std::vector<std::string> brett(const std::string& bild) {
+    std::vector<std::string> zeilen;
+    std::size_t anfang = 0;
+    while (anfang < bild.size()) {
+        std::size_t ende = bild.find('\n', anfang);
+        if (ende == std::string::npos) {
+            ende = bild.size();
+        }
+        const std::string zeile = bild.substr(anfang, ende - anfang);
+        if (zeile.rfind("  |", 0) == 0) {
+            zeilen.push_back(zeile.substr(2, zeile.find('|', 3) - 1));
+        }
+        anfang = ende + 1;
+    }
+    return zeilen;
+}
+
+// Waits for a text that comes after everything read so far, and gives the picture it ends.
+std::string neuesBild(TerminalChild& kind, const std::string& text) {
+    const std::size_t bisher = kind.readFor(0ms).size();
+    std::string ausgabe = kind.readFor(0ms);
+    for (auto ende = std::chrono::steady_clock::now() + terminalPatience;
+         ausgabe.find(text, bisher) == std::string::npos &&
+         std::chrono::steady_clock::now() < ende;) {
+        ausgabe = kind.readFor(10ms);
+    }
+    return lastPicture(ausgabe);
+}
+
+std::string schritt(long long nummer, long long gemacht) {
+    return "Schritt " + std::to_string(nummer) + " von " + std::to_string(gemacht) + ", ";
+}
+
+TEST(QueensPicture, StepsOneByOneFromAPausedStart) {
+    TerminalChild kind = queens({"--schritt"});
+    ASSERT_TRUE(kind.started());
+    fragenBeantworten(kind, "4 4", "4");
+    std::string bild = lastPicture(kind.readUntil(schritt(0, 0)));
+    EXPECT_NE(bild.find("Noch keine Dame gesetzt"), std::string::npos) << bild;
+    EXPECT_EQ(brett(bild),
+              (std::vector<std::string>{"| 0 0 0 0|", "| 0 0 0 0|", "| 0 0 0 0|", "| 0 0 0 0|"}));
+    kind.type("n");
+    bild = neuesBild(kind, schritt(1, 1));
+    EXPECT_NE(bild.find("Dame gesetzt: Zeile 1, Spalte 1"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("> "
+                        "    dameSetzen(Feld)"),
+              std::string::npos)
+        << bild;
+    EXPECT_EQ(brett(bild),
+              (std::vector<std::string>{"|>D 1 1 1|", "| 1 1 0 0|", "| 1 0 1 0|", "| 1 0 0 1|"}));
+    kind.type("\n");
+    bild = neuesBild(kind, schritt(2, 2));
+    EXPECT_NE(bild.find("Dame gesetzt: Zeile 2, Spalte 3"), std::string::npos) << bild;
+    EXPECT_EQ(brett(bild),
+              (std::vector<std::string>{"| D 2 2 2|", "| 2 2>D 1|", "| 1 1 2 1|", "| 2 0 1 1|"}));
+    kind.type("\x03");
+    kind.wait();
+}
+
+TEST(QueensPicture, BackShowsTheBoardOfOneStepEarlierAndForwardReplaysIt) {
+    TerminalChild kind = queens({"--schritt"});
+    ASSERT_TRUE(kind.started());
+    fragenBeantworten(kind, "4 4", "4");
+    lastPicture(kind.readUntil(schritt(0, 0)));
+    kind.type("n");
+    const std::string eins = neuesBild(kind, schritt(1, 1));
+    kind.type("n");
+    neuesBild(kind, schritt(2, 2));
+    kind.type("b");
+    std::string bild = neuesBild(kind, schritt(1, 2));
+    EXPECT_EQ(brett(bild), brett(eins));
+    EXPECT_NE(bild.find("Dame gesetzt: Zeile 1, Spalte 1"), std::string::npos) << bild;
+    kind.type("b");
+    bild = neuesBild(kind, schritt(0, 2));
+    EXPECT_EQ(brett(bild)[0], "| 0 0 0 0|");
+    kind.type("nn");
+    bild = neuesBild(kind, schritt(2, 2));
+    EXPECT_EQ(brett(bild)[1], "| 2 2>D 1|");
+    // Only now does the search make its third step.
+    kind.type("n");
+    bild = neuesBild(kind, schritt(3, 3));
+    EXPECT_NE(bild.find("Dame gesetzt: Zeile 4, Spalte 2"), std::string::npos) << bild;
+    kind.type("\x03");
+    kind.wait();
+}
+
+TEST(QueensPicture, QuitRunsTheSearchToItsEndAndTheUsualOutputFollows) {
+    TerminalChild kind = queens({"--zeigen", "--tempo=2000"});
+    ASSERT_TRUE(kind.started());
+    fragenBeantworten(kind, "4 4", "4");
+    neuesBild(kind, schritt(1, 1));
+    kind.type("q");
+    const std::string ausgabe = kind.readUntil("| 2 4 D 2|");
+    const std::size_t verlassen = ausgabe.rfind("\x1b[?1049l");
+    ASSERT_NE(verlassen, std::string::npos);
+    EXPECT_NE(ausgabe.find("\x1b[?25h", ausgabe.rfind("\x1b[H")), std::string::npos);
+    EXPECT_EQ(ausgabe.substr(verlassen + 8, 68),
+              "\t\t+--------+\r\n\t\t| 2 D 4 2|\r\n\t\t| 4 3 3 D|\r\n\t\t| D 3 3 4|\r\n"
+              "\t\t| 2 4 D 2|");
+    ASSERT_TRUE(kind.waitForKeyWait());
+    kind.type("x");
+    EXPECT_EQ(kind.waitForEnd(), 0);
+    EXPECT_TRUE(echoAndLinesOn(kind.settings()));
+}
+
+TEST(QueensPicture, CtrlCLeavesTheTerminalAsItWas) {
+    TerminalChild kind = queens({"--schritt"});
+    ASSERT_TRUE(kind.started());
+    fragenBeantworten(kind, "4 4", "4");
+    lastPicture(kind.readUntil(schritt(0, 0)));
+    kind.type("n");
+    neuesBild(kind, schritt(1, 1));
+    kind.type("\x03");
+    const int status = kind.waitForEnd();
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGINT);
+    EXPECT_TRUE(echoAndLinesOn(kind.settings()));
+    const std::string ausgabe = kind.readFor(50ms);
+    const std::string rest = ausgabe.substr(ausgabe.rfind(schritt(1, 1)));
+    EXPECT_NE(rest.find("\x1b[?25h"), std::string::npos);
+    EXPECT_NE(rest.find("\x1b[?1049l"), std::string::npos);
+}
+
+TEST(QueensPicture, TooSmallAWindowSaysSoUntilItGrows) {
+    TerminalChild kind = queens({"--schritt"}, 40, 10);
+    ASSERT_TRUE(kind.started());
+    fragenBeantworten(kind, "4 4", "4");
+    const std::string ausgabe = kind.readUntil("Zeichen");
+    EXPECT_NE(lastPicture(ausgabe).find("Fenster zu klein: mindestens 72 x 22 Zeichen"),
+              std::string::npos)
+        << lastPicture(ausgabe);
+    kind.resize(100, 30);
+    const std::string bild = lastPicture(kind.readUntil(schritt(0, 0)));
+    EXPECT_EQ(brett(bild).size(), 4U) << bild;
+    kind.type("q");
+    kind.readUntil("| 2 4 D 2|");
+    ASSERT_TRUE(kind.waitForKeyWait());
+    kind.type("x");
+    EXPECT_EQ(kind.waitForEnd(), 0);
+}
+
+TEST(QueensPicture, TooSmallAWindowEndsWithQ) {
+    TerminalChild kind = queens({"--zeigen"}, 30, 8);
+    ASSERT_TRUE(kind.started());
+    fragenBeantworten(kind, "4 4", "4");
+    kind.readUntil("Fenster zu klein");
+    kind.type("q");
+    EXPECT_NE(kind.readUntil("| 2 4 D 2|").find("| 2 4 D 2|"), std::string::npos);
+    ASSERT_TRUE(kind.waitForKeyWait());
+    kind.type("x");
+    EXPECT_EQ(kind.waitForEnd(), 0);
+}
+
+} // namespace
