@@ -53,7 +53,7 @@ function(add_demo_program program)
 
     add_executable(${program} ${arg_MAIN})
     target_link_libraries(${program} PRIVATE ${program}_core algodemos_warnings)
-    install(TARGETS ${program})
+    install(TARGETS ${program} DESTINATION ${ALGODEMOS_PROGRAM_DIR})
 
     foreach(source IN LISTS arg_FUZZ)
         get_filename_component(name ${source} NAME_WE)

@@ -1,0 +1,12 @@
+# Fails when a manual page gives any warning:
+#   cmake -DMANDOC=<mandoc> -DPAGE=<page.1> -P LintManPage.cmake   (mandoc -Tlint)
+#   cmake -DGROFF=<groff> -DPAGE=<page.1> -P LintManPage.cmake     (groff -ww -z, as man renders it)
+if(DEFINED MANDOC)
+    set(check ${MANDOC} -Tlint -W warning ${PAGE})
+else()
+    set(check ${GROFF} -man -ww -z -K utf8 ${PAGE})
+endif()
+execute_process(COMMAND ${check} OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT output STREQUAL "")
+    message(FATAL_ERROR "${check} (status ${status}):\n${output}")
+endif()

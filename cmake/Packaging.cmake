@@ -1,0 +1,98 @@
+# Install layout and packages, made with CPack from the same install rules:
+#
+#   Windows (windows preset):  cpack --preset windows   ->  algodemos-<version>-win64.zip
+#       the programs, the sample files and LIESMICH.txt side by side in one folder,
+#       since the programs read their files from the folder they are started in.
+#   Linux (release preset):    cpack --preset deb       ->  algodemos_<version>_<arch>.deb
+#       bin/algodemos           the launcher, the only name on the PATH
+#       lib/algodemos/          the eight programs (generic names such as maze stay off the PATH)
+#       share/algodemos/        the sample files, copied by the launcher into a working folder
+#       share/man/man1/         algodemos.1 and algodemos-<program>.1
+#
+# ALGODEMOS_PROGRAM_DIR is where each program's install rule puts it.
+
+set(ALGODEMOS_PROGRAMS assocmem setdemo queens maze listdemo numgen sorttimer sortcounter)
+
+# Directories made by the install get the usual modes, whatever the umask of the builder.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+if(WIN32)
+    set(ALGODEMOS_PROGRAM_DIR .)
+    set(ALGODEMOS_SAMPLE_DIR .)
+else()
+    set(ALGODEMOS_PROGRAM_DIR lib/${PROJECT_NAME})
+    set(ALGODEMOS_SAMPLE_DIR ${CMAKE_INSTALL_DATADIR}/${PROJECT_NAME})
+endif()
+
+install(DIRECTORY examples/ DESTINATION ${ALGODEMOS_SAMPLE_DIR})
+
+if(WIN32)
+    # Notepad and the console both want CR LF.
+    configure_file(packaging/LIESMICH.txt.in LIESMICH.txt @ONLY NEWLINE_STYLE CRLF)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LIESMICH.txt DESTINATION .)
+else()
+    file(RELATIVE_PATH LAUNCHER_TO_PROGRAMS /${CMAKE_INSTALL_BINDIR} /${ALGODEMOS_PROGRAM_DIR})
+    file(RELATIVE_PATH LAUNCHER_TO_SAMPLES /${CMAKE_INSTALL_BINDIR} /${ALGODEMOS_SAMPLE_DIR})
+    configure_file(packaging/algodemos.in bin/algodemos @ONLY
+                   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                    WORLD_READ WORLD_EXECUTE)
+    install(PROGRAMS ${CMAKE_CURRENT_BINARY_DIR}/bin/algodemos DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+    set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME})
+    install(FILES packaging/copyright DESTINATION ${doc_dir})
+
+    # Debian wants the changelog of the package, compressed; its newest entry must be this
+    # version, so that a release is never packaged without its entry.
+    file(STRINGS packaging/changelog newest LIMIT_COUNT 1)
+    if(NOT newest MATCHES "^${PROJECT_NAME} \\(${PROJECT_VERSION}\\) ")
+        message(FATAL_ERROR "packaging/changelog: the newest entry is not ${PROJECT_VERSION}: ${newest}")
+    endif()
+    find_program(GZIP gzip REQUIRED)
+    add_custom_command(OUTPUT changelog.gz
+                       COMMAND ${GZIP} -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog > changelog.gz
+                       DEPENDS packaging/changelog)
+    add_custom_target(changelog ALL DEPENDS changelog.gz)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${doc_dir})
+    install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+            RENAME ${PROJECT_NAME})
+    include(cmake/ManPages.cmake)
+
+    # The launcher as a user meets it, in an install of this build under a scratch prefix.
+    if(BUILD_TESTING)
+        set(launcher_prefix ${CMAKE_BINARY_DIR}/launcher-test)
+        add_test(NAME launcher.install
+                 COMMAND sh -c "rm -rf \"$1\" && \"$2\" --install \"$3\" --prefix \"$1\" >/dev/null"
+                         sh ${launcher_prefix} ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
+        set_tests_properties(launcher.install PROPERTIES FIXTURES_SETUP launcher)
+        add_test(NAME launcher.behaviour
+                 COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/packaging/tests/launcher-test ${launcher_prefix}
+                         ${PROJECT_VERSION} ${CMAKE_CURRENT_SOURCE_DIR})
+        set_tests_properties(launcher.behaviour PROPERTIES FIXTURES_REQUIRED launcher)
+    endif()
+endif()
+
+set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
+set(CPACK_PACKAGE_VENDOR "algodemos")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lehrprogramme zu klassischen Algorithmen fuer die Konsole")
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/description.txt)
+set(ALGODEMOS_MAINTAINER "algodemos maintainers <maintainers@users.noreply.c-seed-6e62e35f.example>"
+    CACHE STRING "Maintainer named in the Debian package")
+set(CPACK_PACKAGE_CONTACT ${ALGODEMOS_MAINTAINER})
+set(CPACK_STRIP_FILES ON)
+
+if(WIN32)
+    set(CPACK_GENERATOR ZIP)
+else()
+    set(CPACK_GENERATOR DEB)
+endif()
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ALGODEMOS_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+include(CPack)
