@@ -1,6 +1,6 @@
 // Builds a small ascending list, lists it, deletes a value, lists it again.
 #include "common/console.h"
-#include "common/optionen.h"
+#include "common/options.h"
 #include "common/schrittpause.h"
 #include "common/screen.h"
 #include "doppelteListe.h"
@@ -8,18 +8,18 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    befehlszeile optionen{
+    commandLine optionen{
         "listdemo",
         "Fuegt 1, 2 und 3 in eine aufsteigend sortierte doppelt verkettete Liste ein, zeigt sie,\n"
         "loescht die 3 und zeigt sie noch einmal.",
         "Liest und schreibt keine Dateien."};
     bool zeigen = false;
     bool schritt = false;
-    optionen.schalter(
-        "zeigen", "nach jedem Einfuegen und Loeschen die Kette vorwaerts und rueckwaerts zeigen",
-        zeigen);
-    optionen.schalter("schritt", "wie --zeigen, mit einem Tastendruck nach jedem Zustand", schritt);
-    if (const auto ende = optionen.lies(argc, argv)) {
+    optionen.flag("zeigen",
+                  "nach jedem Einfuegen und Loeschen die Kette vorwaerts und rueckwaerts zeigen",
+                  zeigen);
+    optionen.flag("schritt", "wie --zeigen, mit einem Tastendruck nach jedem Zustand", schritt);
+    if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
     zeigen = zeigen || schritt;
