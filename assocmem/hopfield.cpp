@@ -5,8 +5,8 @@
 
 #include "common/input.h"
 #include "common/options.h"
-#include "common/schrittpause.h"
 #include "common/screen.h"
+#include "common/step_pause.h"
 #include "common/terminal_mode.h"
 
 #include <cctype>
@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
         if (schritt && terminal) {
             einblick.vorDurchlauf = [&warten] {
                 if (warten) {
-                    warten = schrittPause();
+                    warten = stepPause();
                 }
             };
         }

@@ -1,8 +1,8 @@
 // Builds a small ascending list, lists it, deletes a value, lists it again.
 #include "common/console.h"
 #include "common/options.h"
-#include "common/schrittpause.h"
 #include "common/screen.h"
+#include "common/step_pause.h"
 #include "doppelteListe.h"
 
 #include <cstdio>
@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
         }
         std::fputs(kette(l).c_str(), stdout);
         if (warten) {
-            warten = schrittPause();
+            warten = stepPause();
         }
     };
     if (createList(&l) == 1) {

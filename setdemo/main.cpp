@@ -1,8 +1,8 @@
 // Reads two small sets and prints their difference, or their union when they are equal.
 #include "common/console.h"
 #include "common/options.h"
-#include "common/schrittpause.h"
 #include "common/screen.h"
+#include "common/step_pause.h"
 #include "menge.h"
 
 #include <iostream>
@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
         }
         std::cout << innenansicht(name, m) << std::flush;
         if (warten) {
-            warten = schrittPause();
+            warten = stepPause();
         }
     };
 
