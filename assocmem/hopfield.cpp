@@ -4,9 +4,9 @@
 #include "neuronet.h"
 
 #include "common/input.h"
-#include "common/optionen.h"
-#include "common/schrittpause.h"
+#include "common/options.h"
 #include "common/screen.h"
+#include "common/step_pause.h"
 #include "common/terminal_mode.h"
 
 #include <cctype>
@@ -50,7 +50,7 @@ WordRead readWord(char (&buffer)[nameCapacity]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    befehlszeile optionen{
+    commandLine optionen{
         "assocmem",
         "Ein Hopfield-Netz lernt aus der Datei \"muster\" vier Bilder von 4 x 4 Feldern und\n"
         "erkennt in einem verrauschten Bild, Durchlauf fuer Durchlauf, eines davon wieder.",
@@ -58,11 +58,10 @@ int main(int argc, char* argv[]) {
         "aktuellen Ordner; schreibt keine Dateien."};
     bool zeigen = false;
     bool schritt = false;
-    optionen.schalter("zeigen", "unter jedem Bild Energie, geaenderte Zellen und Abstaende nennen",
-                      zeigen);
-    optionen.schalter("schritt", "wie --zeigen, mit einem Tastendruck nach jedem Durchlauf",
-                      schritt);
-    if (const auto ende = optionen.lies(argc, argv)) {
+    optionen.flag("zeigen", "unter jedem Bild Energie, geaenderte Zellen und Abstaende nennen",
+                  zeigen);
+    optionen.flag("schritt", "wie --zeigen, mit einem Tastendruck nach jedem Durchlauf", schritt);
+    if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
 
@@ -85,7 +84,7 @@ int main(int argc, char* argv[]) {
         if (schritt && terminal) {
             einblick.vorDurchlauf = [&warten] {
                 if (warten) {
-                    warten = schrittPause();
+                    warten = stepPause();
                 }
             };
         }

@@ -34,19 +34,19 @@ bool isQuit(int key) {
 
 } // namespace
 
-void declareWatchOptions(befehlszeile& optionen, watchOptions& watch, const char* traceText,
+void declareWatchOptions(commandLine& options, watchOptions& watch, const char* traceText,
                          const char* countText) {
-    optionen.schalter("zeigen", traceText, watch.zeigen);
-    optionen.schalter("schritt", "wie --zeigen, aber angehalten beginnen", watch.schritt);
-    optionen.zahl("tempo", "MS", "Pause je Schritt im Bild in Millisekunden (Vorgabe 100)", 0,
-                  stepControls::slowest, watch.tempo);
-    optionen.schalter("zaehlen", countText, watch.zaehlen);
-    optionen.abschnitt("Tasten im Bild", "Leertaste  anhalten und weiter\n"
-                                         "n, Enter   angehalten einen Schritt vor\n"
-                                         "b          angehalten einen Schritt zurueck\n"
-                                         "+, -       schneller, langsamer\n"
-                                         "q, Esc     ohne Bild zu Ende rechnen\n"
-                                         "Strg+C     das Programm beenden");
+    options.flag("zeigen", traceText, watch.zeigen);
+    options.flag("schritt", "wie --zeigen, aber angehalten beginnen", watch.schritt);
+    options.number("tempo", "MS", "Pause je Schritt im Bild in Millisekunden (Vorgabe 100)", 0,
+                   stepControls::slowest, watch.tempo);
+    options.flag("zaehlen", countText, watch.zaehlen);
+    options.section("Tasten im Bild", "Leertaste  anhalten und weiter\n"
+                                      "n, Enter   angehalten einen Schritt vor\n"
+                                      "b          angehalten einen Schritt zurueck\n"
+                                      "+, -       schneller, langsamer\n"
+                                      "q, Esc     ohne Bild zu Ende rechnen\n"
+                                      "Strg+C     das Programm beenden");
 }
 
 panelPlace placePanel(windowSize picture, windowSize panel) {

@@ -1,25 +1,25 @@
 // Builds a small ascending list, lists it, deletes a value, lists it again.
 #include "common/console.h"
-#include "common/optionen.h"
-#include "common/schrittpause.h"
+#include "common/options.h"
 #include "common/screen.h"
+#include "common/step_pause.h"
 #include "doppelteListe.h"
 
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    befehlszeile optionen{
+    commandLine optionen{
         "listdemo",
         "Fuegt 1, 2 und 3 in eine aufsteigend sortierte doppelt verkettete Liste ein, zeigt sie,\n"
         "loescht die 3 und zeigt sie noch einmal.",
         "Liest und schreibt keine Dateien."};
     bool zeigen = false;
     bool schritt = false;
-    optionen.schalter(
-        "zeigen", "nach jedem Einfuegen und Loeschen die Kette vorwaerts und rueckwaerts zeigen",
-        zeigen);
-    optionen.schalter("schritt", "wie --zeigen, mit einem Tastendruck nach jedem Zustand", schritt);
-    if (const auto ende = optionen.lies(argc, argv)) {
+    optionen.flag("zeigen",
+                  "nach jedem Einfuegen und Loeschen die Kette vorwaerts und rueckwaerts zeigen",
+                  zeigen);
+    optionen.flag("schritt", "wie --zeigen, mit einem Tastendruck nach jedem Zustand", schritt);
+    if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
     zeigen = zeigen || schritt;
@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
         }
         std::fputs(kette(l).c_str(), stdout);
         if (warten) {
-            warten = schrittPause();
+            warten = stepPause();
         }
     };
     if (createList(&l) == 1) {

@@ -4,7 +4,7 @@
 
 #include "common/console.h"
 #include "common/input.h"
-#include "common/optionen.h"
+#include "common/options.h"
 #include "common/player.h"
 #include "common/screen.h"
 #include "common/terminal_mode.h"
@@ -44,7 +44,7 @@ bool ladeLabyrinth(gitter& lab, std::int32_t& zeilen, std::int32_t& spalten) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    befehlszeile optionen{
+    commandLine optionen{
         "maze",
         "Laedt ein Labyrinth der eingegebenen Groesse aus \"labyrint.def\", sucht rekursiv\n"
         "einen Weg von links oben nach rechts unten und zeigt ihn in Farbe.",
@@ -56,7 +56,7 @@ int main(int argc, char* argv[]) {
                         "eine Zeile je Schritt: betreten ZEILE SPALTE, freigeben ZEILE SPALTE",
                         "nach der Suche zeigen: Aufrufe von sucheWeg, freigegebene Felder,\n"
                         "Laenge des Weges, Zeit der Suche");
-    if (const auto ende = optionen.lies(argc, argv)) {
+    if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
 

@@ -4,7 +4,7 @@
 
 #include "common/console.h"
 #include "common/input.h"
-#include "common/optionen.h"
+#include "common/options.h"
 #include "common/player.h"
 #include "common/screen.h"
 #include "common/terminal_mode.h"
@@ -47,7 +47,7 @@ bool zuVieleDamen(std::int32_t anzahl, std::int32_t zeilen, std::int32_t spalten
 } // namespace
 
 int main(int argc, char* argv[]) {
-    befehlszeile optionen{
+    commandLine optionen{
         "queens",
         "Setzt die verlangte Anzahl Damen durch Backtracking so auf ein Brett von hoechstens\n"
         "50 x 50 Feldern, dass keine eine andere bedroht, und zeigt das Brett in Farbe.",
@@ -58,7 +58,7 @@ int main(int argc, char* argv[]) {
                         "eine Zeile je Schritt: setzen ZEILE SPALTE, nehmen ZEILE SPALTE",
                         "nach der Suche zeigen: Aufrufe von dame, gesetzte und genommene\n"
                         "Damen, Zeit der Suche");
-    if (const auto ende = optionen.lies(argc, argv)) {
+    if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
 

@@ -1,14 +1,14 @@
 // Reads two small sets and prints their difference, or their union when they are equal.
 #include "common/console.h"
-#include "common/optionen.h"
-#include "common/schrittpause.h"
+#include "common/options.h"
 #include "common/screen.h"
+#include "common/step_pause.h"
 #include "menge.h"
 
 #include <iostream>
 
 int main(int argc, char* argv[]) {
-    befehlszeile optionen{
+    commandLine optionen{
         "setdemo",
         "Liest zwei kleine Mengen ganzer Zahlen von der Tastatur, drei Zahlen fuer die erste\n"
         "und zwei fuer die zweite, und zeigt ihre Differenz, oder ihre Vereinigung, wenn sie\n"
@@ -16,10 +16,10 @@ int main(int argc, char* argv[]) {
         "Liest und schreibt keine Dateien."};
     bool zeigen = false;
     bool schritt = false;
-    optionen.schalter("zeigen", "nach jedem Einlesen Anzahl, Kapazitaet und Feld der Menge zeigen",
-                      zeigen);
-    optionen.schalter("schritt", "wie --zeigen, mit einem Tastendruck nach jedem Zustand", schritt);
-    if (const auto ende = optionen.lies(argc, argv)) {
+    optionen.flag("zeigen", "nach jedem Einlesen Anzahl, Kapazitaet und Feld der Menge zeigen",
+                  zeigen);
+    optionen.flag("schritt", "wie --zeigen, mit einem Tastendruck nach jedem Zustand", schritt);
+    if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
     zeigen = zeigen || schritt;
@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
         }
         std::cout << innenansicht(name, m) << std::flush;
         if (warten) {
-            warten = schrittPause();
+            warten = stepPause();
         }
     };
 

@@ -1,7 +1,7 @@
 // sortcounter: sorts the values of "tosort.txt" and tells how many exchanges it took.
 #include "bubblesort-count.h"
 #include "common/console.h"
-#include "common/optionen.h"
+#include "common/options.h"
 #include "common/screen.h"
 #include "common/terminal_mode.h"
 #include "numberfile.h"
@@ -11,7 +11,7 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    befehlszeile optionen{
+    commandLine optionen{
         "sortcounter",
         "Sortiert die Zahlen aus \"tosort.txt\" mit Bubblesort und zeigt, wie oft die\n"
         "Tauschfunktion aufgerufen wurde.",
@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
     SortOptionen sehen;
     sortOptionenAnmelden(optionen, sehen,
                          "das Sortieren zeigen: Balken im Terminal, sonst eine Zeile je Schritt");
-    if (const auto ende = optionen.lies(argc, argv)) {
+    if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
 
@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
     const bool bilder = sehen.zeigen && onTerminal();
     if (bilder && !balkenPassen(count)) {
         leaveTerminalMode();
-        return aufrufFehler;
+        return usageError;
     }
     const SortZaehlung kosten =
         sortiereWieGewuenscht(values, count, sehen, bilder, bubblesort, bubblesort);

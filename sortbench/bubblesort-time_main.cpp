@@ -1,7 +1,7 @@
 // sorttimer: sorts "tosort.txt" into "sorted.txt" and tells how long each phase took.
 #include "bubblesort-time.h"
 #include "common/console.h"
-#include "common/optionen.h"
+#include "common/options.h"
 #include "common/screen.h"
 #include "common/terminal_mode.h"
 #include "numberfile.h"
@@ -12,7 +12,7 @@
 #include <ctime>
 
 int main(int argc, char* argv[]) {
-    befehlszeile optionen{
+    commandLine optionen{
         "sorttimer",
         "Sortiert die Zahlen aus \"tosort.txt\" mit Bubblesort und zeigt, wie viele Sekunden\n"
         "Einlesen, Sortieren, Schreiben und der ganze Lauf gedauert haben. Mit --zeigen\n"
@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
     SortOptionen sehen;
     sortOptionenAnmelden(optionen, sehen,
                          "das Sortieren zeigen: Balken im Terminal, sonst eine Zeile je Schritt");
-    if (const auto ende = optionen.lies(argc, argv)) {
+    if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
 
@@ -54,7 +54,7 @@ int main(int argc, char* argv[]) {
     const bool bilder = sehen.zeigen && onTerminal();
     if (bilder && !balkenPassen(count)) {
         leaveTerminalMode();
-        return aufrufFehler;
+        return usageError;
     }
     // Watching is part of the sort phase: its figure includes the time on the screen.
     const std::time_t sortStart = std::time(nullptr);

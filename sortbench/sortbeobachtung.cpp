@@ -1,6 +1,6 @@
 #include "sortbeobachtung.h"
 
-#include "common/optionen.h"
+#include "common/options.h"
 
 namespace {
 
@@ -10,13 +10,13 @@ std::string paarZeile(const char* was, int i, int j) {
 
 } // namespace
 
-void sortOptionenAnmelden(befehlszeile& optionen, SortOptionen& ziel, const char* zeigenHilfe) {
-    optionen.schalter("zeigen", zeigenHilfe, ziel.zeigen);
-    optionen.schalter("schritt", "wie --zeigen, aber angehalten beginnen", ziel.schritt);
-    optionen.zahl("tempo", "MS", "Pause je Schritt im Terminal in ms (0 bis 2000, sonst 100)", 0,
-                  2000, ziel.tempo);
-    optionen.schalter("zaehlen", "danach Vergleiche, Vertauschungen und Durchlaeufe nennen",
-                      ziel.zaehlen);
+void sortOptionenAnmelden(commandLine& optionen, SortOptionen& ziel, const char* zeigenHilfe) {
+    optionen.flag("zeigen", zeigenHilfe, ziel.zeigen);
+    optionen.flag("schritt", "wie --zeigen, aber angehalten beginnen", ziel.schritt);
+    optionen.number("tempo", "MS", "Pause je Schritt im Terminal in ms (0 bis 2000, sonst 100)", 0,
+                    2000, ziel.tempo);
+    optionen.flag("zaehlen", "danach Vergleiche, Vertauschungen und Durchlaeufe nennen",
+                  ziel.zaehlen);
 }
 
 std::string vergleichenZeile(int i, int j) {

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-class befehlszeile;
+class commandLine;
 
 // The options both sorters take for watching their sort.
 struct SortOptionen {
@@ -18,7 +18,7 @@ struct SortOptionen {
 
 // Declares --zeigen, --schritt, --tempo=MS and --zaehlen; `zeigenHilfe` is the help line of
 // --zeigen, which sorttimer extends.
-void sortOptionenAnmelden(befehlszeile& optionen, SortOptionen& ziel, const char* zeigenHilfe);
+void sortOptionenAnmelden(commandLine& optionen, SortOptionen& ziel, const char* zeigenHilfe);
 
 // Told of every step of a watched sort. Positions are array indices, counted from 0.
 class SortBeobachter {

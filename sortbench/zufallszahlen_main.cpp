@@ -2,7 +2,7 @@
 // writes the same numbers.
 #include "zufallszahlen.h"
 
-#include "common/optionen.h"
+#include "common/options.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -10,14 +10,14 @@
 
 int main(int argc, char* argv[]) {
     std::int32_t anzahl = zahlenAnzahl;
-    befehlszeile optionen{
+    commandLine optionen{
         "numgen",
         "Schreibt 10000 Zufallszahlen fuer sorttimer und sortcounter in eine Zahlendatei;\n"
         "jeder Lauf schreibt dieselben Zahlen.",
         "Schreibt \"tosort.txt\" in den aktuellen Ordner (eine vorhandene Datei wird ersetzt)."};
-    optionen.zahl("anzahl", "N", "nur die ersten N dieser Zahlen schreiben (1 bis 10000)", 1,
-                  zahlenAnzahl, anzahl);
-    if (const auto ende = optionen.lies(argc, argv)) {
+    optionen.number("anzahl", "N", "nur die ersten N dieser Zahlen schreiben (1 bis 10000)", 1,
+                    zahlenAnzahl, anzahl);
+    if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
 

@@ -22,7 +22,7 @@
 // out (see screen.h).
 #pragma once
 
-#include "common/optionen.h"
+#include "common/options.h"
 #include "common/screen.h"
 
 #include <chrono>
@@ -56,7 +56,7 @@ struct watchOptions {
 
 // Declares the four options; `traceText` tells what --zeigen writes as lines (one or two
 // help lines), `countText` what --zaehlen counts.
-void declareWatchOptions(befehlszeile& optionen, watchOptions& watch, const char* traceText,
+void declareWatchOptions(commandLine& options, watchOptions& watch, const char* traceText,
                          const char* countText);
 
 // What the player tells the view when it draws.

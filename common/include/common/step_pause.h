@@ -5,4 +5,4 @@
 
 // Waits for one key on the terminal. False when the key was q or Escape, or the keyboard
 // has gone: the user wants no more waits. Call it only when onTerminal() is true.
-bool schrittPause();
+bool stepPause();

@@ -1,0 +1,79 @@
+// The command line of a program, read the GNU way (getopt_long): --name, --name=VALUE,
+// --name VALUE, unique abbreviations of long names, "--" ends the options.
+//
+// Every program knows -h/--hilfe/--help and --version; each declares only its own
+// options on top of those, then reads the command line before it does anything else:
+//
+//   int main(int argc, char* argv[]) {
+//       bool show = false;
+//       std::int32_t delay = 100;
+//       commandLine options{"queens", "Setzt Damen ...", "Liest und schreibt keine Dateien."};
+//       options.flag("zeigen", "die Suche Schritt fuer Schritt zeigen", show);
+//       options.number("tempo", "MS", "Pause je Schritt in ms", 0, 2000, delay);
+//       if (const auto status = options.read(argc, argv)) {
+//           return *status;
+//       }
+//       ...
+//
+// read gives an exit status when the program must end at once: 0 after the help or the
+// version, 2 after a usage error (one German line naming the fault on standard error,
+// then "Hilfe: <program> --hilfe"). Nothing else is written then and no option's
+// variable has changed.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Exit status of a program called the wrong way.
+constexpr int usageError = 2;
+
+class commandLine {
+  public:
+    // program: the name in the usage line and the messages; purpose: a line or two on
+    // what the program does; files: the files it reads and writes, in a sentence or two.
+    // Lines of purpose and files are separated by '\n'.
+    commandLine(const char* program, const char* purpose, const char* files);
+
+    // An option without a value: sets target to true when it is given.
+    void flag(const char* name, const char* help, bool& target);
+
+    // An option with a whole number from smallest to largest, written --name=VALUE
+    // (valueName stands for VALUE in the help).
+    void number(const char* name, const char* valueName, const char* help, std::int32_t smallest,
+                std::int32_t largest, std::int32_t& target);
+
+    // A section of its own in the help, after the options (a title such as "Tasten" and
+    // its lines, separated by '\n', each shown indented).
+    void section(const char* title, const char* text);
+
+    // Reads the arguments after the program name. An exit status when the program must
+    // end now (help, version or a usage error), else nothing and the variables are set.
+    std::optional<int> read(int argc, char* argv[], std::FILE* out = stdout,
+                            std::FILE* err = stderr);
+
+    // The usage text that --hilfe prints.
+    std::string helpText() const;
+
+  private:
+    struct option {
+        std::string name;
+        std::string valueName; // empty for a flag
+        std::string help;
+        std::int32_t smallest;
+        std::int32_t largest;
+        bool* flagTarget;
+        std::int32_t* numberTarget;
+    };
+
+    // Writes the usage error `text` and the hint to the help; gives usageError.
+    int refuse(std::FILE* err, const std::string& text) const;
+
+    std::string program_;
+    std::string purpose_;
+    std::string files_;
+    std::vector<option> options_;
+    std::string sections_;
+};

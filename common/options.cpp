@@ -1,0 +1,204 @@
+#include "common/options.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include <getopt.h>
+
+namespace {
+
+// getopt_long gives back this plus the option's index for every option of the table.
+constexpr int firstOption = 1000;
+constexpr int helpValue = 'h';
+constexpr int versionValue = 999;
+
+// Room between the longest left column and the texts of the help.
+constexpr std::size_t gap = 2;
+
+struct helpLine {
+    std::string left;
+    std::string text;
+};
+
+std::string indentLines(const std::string& text, const char* indent) {
+    std::string result;
+    std::size_t begin = 0;
+    while (begin <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', begin), text.size());
+        result += indent + text.substr(begin, end - begin) + "\n";
+        begin = end + 1;
+    }
+    return result;
+}
+
+// A whole decimal number and nothing else: no blanks, no exponent, no trailing letters.
+bool readValue(const char* text, long& value) {
+    if (text == nullptr || *text == '\0' || std::strchr("+-0123456789", *text) == nullptr) {
+        return false;
+    }
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtol(text, &end, 10);
+    return errno == 0 && *end == '\0' && end != text;
+}
+
+} // namespace
+
+commandLine::commandLine(const char* program, const char* purpose, const char* files)
+    : program_(program), purpose_(purpose), files_(files) {}
+
+void commandLine::flag(const char* name, const char* help, bool& target) {
+    options_.push_back({name, "", help, 0, 0, &target, nullptr});
+}
+
+void commandLine::number(const char* name, const char* valueName, const char* help,
+                         std::int32_t smallest, std::int32_t largest, std::int32_t& target) {
+    options_.push_back({name, valueName, help, smallest, largest, nullptr, &target});
+}
+
+void commandLine::section(const char* title, const char* text) {
+    sections_ += "\n" + std::string(title) + ":\n" + indentLines(text, "  ");
+}
+
+std::string commandLine::helpText() const {
+    std::vector<helpLine> lines{{"-h, --hilfe, --help", "diese Hilfe zeigen und beenden"},
+                                {"    --version", "Programmname und Version zeigen und beenden"}};
+    for (const option& o : options_) {
+        std::string left = "    --" + o.name;
+        if (!o.valueName.empty()) {
+            left += "=" + o.valueName;
+        }
+        lines.push_back({left, o.help});
+    }
+    const std::vector<helpLine> environment{
+        {"NO_COLOR", "gesetzt und nicht leer: keine Farben"},
+        {"CLICOLOR_FORCE", "gesetzt und nicht 0: Farben auch in eine Datei oder Pipe"}};
+
+    // One column for the texts of both lists.
+    std::size_t width = 0;
+    for (const helpLine& l : lines) {
+        width = std::max(width, l.left.size());
+    }
+    for (const helpLine& l : environment) {
+        width = std::max(width, l.left.size());
+    }
+    // Further lines of a text stand under its first line.
+    const auto columns = [width](const std::vector<helpLine>& list) {
+        const std::string indent(2 + width + gap, ' ');
+        std::string text;
+        for (const helpLine& l : list) {
+            text += "  " + l.left + std::string(width + gap - l.left.size(), ' ');
+            const std::string indented = indentLines(l.text, indent.c_str());
+            text += indented.substr(indent.size());
+        }
+        return text;
+    };
+
+    return "Aufruf: " + program_ + " [OPTION]...\n" + indentLines(purpose_, "") + "\nOptionen:\n" +
+           columns(lines) + sections_ + "\nDateien:\n" + indentLines(files_, "  ") +
+           "\nUmgebung:\n" + columns(environment);
+}
+
+int commandLine::refuse(std::FILE* err, const std::string& text) const {
+    std::fprintf(err, "%s: %s\nHilfe: %s --hilfe\n", program_.c_str(), text.c_str(),
+                 program_.c_str());
+    return usageError;
+}
+
+std::optional<int> commandLine::read(int argc, char* argv[], std::FILE* out, std::FILE* err) {
+    std::vector<::option> table;
+    table.push_back({"hilfe", no_argument, nullptr, helpValue});
+    table.push_back({"help", no_argument, nullptr, helpValue});
+    table.push_back({"version", no_argument, nullptr, versionValue});
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+        table.push_back({options_[i].name.c_str(),
+                         options_[i].valueName.empty() ? no_argument : required_argument, nullptr,
+                         firstOption + static_cast<int>(i)});
+    }
+    table.push_back({nullptr, 0, nullptr, 0});
+
+    // Values are kept aside, so that a refused command line changes nothing.
+    std::vector<long> values(options_.size(), 0);
+    std::vector<bool> given(options_.size(), false);
+
+    // getopt's own messages are English; ours name the fault in German.
+    opterr = 0;
+    // 0 starts the scan afresh, also when a command line was read before.
+    optind = 0;
+    for (;;) {
+        const int found = getopt_long(argc, argv, ":h", table.data(), nullptr);
+        if (found == -1) {
+            break;
+        }
+        if (found == helpValue) {
+            std::fputs(helpText().c_str(), out);
+            return 0;
+        }
+        if (found == versionValue) {
+            std::fprintf(out, "%s %s\n", program_.c_str(), ALGODEMOS_VERSION);
+            return 0;
+        }
+        // A missing value, or a value for an option without one: glibc reports the second
+        // as '?', the BSD getopt of mingw-w64 as ':', so both look at the option itself.
+        if ((found == ':' || found == '?') && optopt >= firstOption) {
+            const option& o = options_[static_cast<std::size_t>(optopt - firstOption)];
+            return refuse(err,
+                          "die Option --" + o.name +
+                              (o.valueName.empty() ? " nimmt keinen Wert" : " braucht einen Wert"));
+        }
+        if ((found == ':' || found == '?') && (optopt == helpValue || optopt == versionValue)) {
+            const std::string givenText = argv[optind - 1];
+            return refuse(err, "die Option " + givenText.substr(0, givenText.find('=')) +
+                                   " nimmt keinen Wert");
+        }
+        if (found == '?') {
+            if (optopt != 0) {
+                return refuse(err, std::string("unbekannte Option \"-") +
+                                       static_cast<char>(optopt) + "\"");
+            }
+            // A long name that is no option's, or the beginning of several.
+            const std::string givenText = argv[optind - 1];
+            const std::string name = givenText.substr(2, givenText.find('=') - 2);
+            std::string matching;
+            for (const ::option& o : table) {
+                if (o.name != nullptr && std::strncmp(o.name, name.c_str(), name.size()) == 0) {
+                    matching += std::string(matching.empty() ? "" : ", ") + "--" + o.name;
+                }
+            }
+            if (matching.find(',') != std::string::npos) {
+                return refuse(err, "mehrdeutige Option \"" + givenText + "\" (" + matching + ")");
+            }
+            return refuse(err, "unbekannte Option \"" + givenText + "\"");
+        }
+        const std::size_t index = static_cast<std::size_t>(found - firstOption);
+        const option& o = options_[index];
+        given[index] = true;
+        if (o.numberTarget != nullptr) {
+            long value = 0;
+            if (!readValue(optarg, value) || value < o.smallest || value > o.largest) {
+                return refuse(err, std::string("ungueltiger Wert \"") + optarg + "\" fuer --" +
+                                       o.name + " (erlaubt: " + std::to_string(o.smallest) +
+                                       " bis " + std::to_string(o.largest) + ")");
+            }
+            values[index] = value;
+        }
+    }
+    if (optind < argc) {
+        return refuse(err, std::string("unerwartetes Argument \"") + argv[optind] + "\"");
+    }
+
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+        if (!given[i]) {
+            continue;
+        }
+        if (options_[i].flagTarget != nullptr) {
+            *options_[i].flagTarget = true;
+        } else {
+            *options_[i].numberTarget = static_cast<std::int32_t>(values[i]);
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,260 @@
+#include "common/options.h"
+#include "common/testing/scratch.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string contents(std::FILE* file) {
+    std::rewind(file);
+    std::string text;
+    for (int c = std::getc(file); c != EOF; c = std::getc(file)) {
+        text += static_cast<char>(c);
+    }
+    return text;
+}
+
+// A program with the three kinds of option: two flags and a number.
+struct Probe {
+    bool shown = false;
+    bool counted = false;
+    std::int32_t delay = 100;
+    commandLine options{"probe", "Zeigt, wie Optionen gelesen werden.", "Keine."};
+
+    Probe() {
+        options.flag("zeigen", "die Suche zeigen", shown);
+        options.flag("zaehlen", "die Schritte zaehlen", counted);
+        options.number("tempo", "MS", "Pause je Schritt", 0, 2000, delay);
+    }
+
+    // Runs the reader on the arguments; the status or -1 to go on, with what it wrote.
+    int read(std::vector<std::string> arguments, std::string& out, std::string& err) {
+        arguments.insert(arguments.begin(), "probe");
+        std::vector<char*> argv;
+        for (std::string& a : arguments) {
+            argv.push_back(a.data());
+        }
+        argv.push_back(nullptr);
+        std::FILE* outFile = temporaryFile();
+        std::FILE* errFile = temporaryFile();
+        const auto status =
+            options.read(static_cast<int>(arguments.size()), argv.data(), outFile, errFile);
+        out = contents(outFile);
+        err = contents(errFile);
+        std::fclose(outFile);
+        std::fclose(errFile);
+        return status ? *status : -1;
+    }
+};
+
+const char* const help = "Aufruf: probe [OPTION]...\n"
+                         "Zeigt, wie Optionen gelesen werden.\n"
+                         "\n"
+                         "Optionen:\n"
+                         "  -h, --hilfe, --help  diese Hilfe zeigen und beenden\n"
+                         "      --version        Programmname und Version zeigen und beenden\n"
+                         "      --zeigen         die Suche zeigen\n"
+                         "      --zaehlen        die Schritte zaehlen\n"
+                         "      --tempo=MS       Pause je Schritt\n"
+                         "\n"
+                         "Dateien:\n"
+                         "  Keine.\n"
+                         "\n"
+                         "Umgebung:\n"
+                         "  NO_COLOR             gesetzt und nicht leer: keine Farben\n"
+                         "  CLICOLOR_FORCE       gesetzt und nicht 0: Farben auch in eine Datei "
+                         "oder Pipe\n";
+
+struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    int status; // -1: the program goes on
+    std::string out;
+    std::string err; // the first line; "Hilfe: probe --hilfe" follows every error
+    bool shown;
+    bool counted;
+    std::int32_t delay;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CommandLine : public testing::TestWithParam<Case> {};
+
+TEST_P(CommandLine, EndsOrSetsTheOptionsAsGiven) {
+    const Case& c = GetParam();
+    Probe probe;
+    std::string out;
+    std::string err;
+    EXPECT_EQ(probe.read(c.arguments, out, err), c.status);
+    EXPECT_EQ(out, c.out);
+    EXPECT_EQ(err, c.err.empty() ? "" : c.err + "\nHilfe: probe --hilfe\n");
+    EXPECT_EQ(probe.shown, c.shown);
+    EXPECT_EQ(probe.counted, c.counted);
+    EXPECT_EQ(probe.delay, c.delay);
+}
+
+const std::string version = std::string("probe ") + ALGODEMOS_VERSION + "\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLine,
+    testing::Values(
+        Case{"NoArguments", {}, -1, "", "", false, false, 100},
+        Case{"Switches", {"--zeigen", "--zaehlen"}, -1, "", "", true, true, 100},
+        Case{"NumberAfterEqualsSign", {"--tempo=250"}, -1, "", "", false, false, 250},
+        Case{"NumberAsNextArgument", {"--tempo", "0"}, -1, "", "", false, false, 0},
+        Case{"LargestNumber", {"--tempo=2000"}, -1, "", "", false, false, 2000},
+        Case{"UniqueAbbreviation", {"--zei", "--te=5"}, -1, "", "", true, false, 5},
+        Case{"HelpLong", {"--hilfe"}, 0, help, "", false, false, 100},
+        Case{"HelpEnglish", {"--help"}, 0, help, "", false, false, 100},
+        Case{"HelpShort", {"-h"}, 0, help, "", false, false, 100},
+        Case{"HelpAfterOptionsChangesNothing", {"--zeigen", "-h"}, 0, help, "", false, false, 100},
+        Case{"Version", {"--version"}, 0, version, "", false, false, 100},
+        Case{"UnknownLongOption",
+             {"--farbe"},
+             2,
+             "",
+             "probe: unbekannte Option \"--farbe\"",
+             false,
+             false,
+             100},
+        Case{"UnknownOptionWithValue",
+             {"--farbe=rot"},
+             2,
+             "",
+             "probe: unbekannte Option \"--farbe=rot\"",
+             false,
+             false,
+             100},
+        Case{"UnknownShortOption",
+             {"-x"},
+             2,
+             "",
+             "probe: unbekannte Option \"-x\"",
+             false,
+             false,
+             100},
+        Case{"AmbiguousAbbreviation",
+             {"--z"},
+             2,
+             "",
+             "probe: mehrdeutige Option \"--z\" (--zeigen, --zaehlen)",
+             false,
+             false,
+             100},
+        Case{"SwitchWithValue",
+             {"--zeigen=ja"},
+             2,
+             "",
+             "probe: die Option --zeigen nimmt keinen Wert",
+             false,
+             false,
+             100},
+        Case{"HelpWithValue",
+             {"--hilfe=1"},
+             2,
+             "",
+             "probe: die Option --hilfe nimmt keinen Wert",
+             false,
+             false,
+             100},
+        Case{"MissingValue",
+             {"--tempo"},
+             2,
+             "",
+             "probe: die Option --tempo braucht einen Wert",
+             false,
+             false,
+             100},
+        Case{"ValueNotANumber",
+             {"--tempo=schnell"},
+             2,
+             "",
+             "probe: ungueltiger Wert \"schnell\" fuer --tempo (erlaubt: 0 bis 2000)",
+             false,
+             false,
+             100},
+        Case{"ValueWithTrailingLetters",
+             {"--tempo=10ms"},
+             2,
+             "",
+             "probe: ungueltiger Wert \"10ms\" fuer --tempo (erlaubt: 0 bis 2000)",
+             false,
+             false,
+             100},
+        Case{"EmptyValue",
+             {"--tempo="},
+             2,
+             "",
+             "probe: ungueltiger Wert \"\" fuer --tempo (erlaubt: 0 bis 2000)",
+             false,
+             false,
+             100},
+        Case{"ValueAboveRange",
+             {"--tempo=2001"},
+             2,
+             "",
+             "probe: ungueltiger Wert \"2001\" fuer --tempo (erlaubt: 0 bis 2000)",
+             false,
+             false,
+             100},
+        Case{"ValueBelowRange",
+             {"--tempo=-1"},
+             2,
+             "",
+             "probe: ungueltiger Wert \"-1\" fuer --tempo (erlaubt: 0 bis 2000)",
+             false,
+             false,
+             100},
+        Case{"ValueBeyondLong",
+             {"--tempo=99999999999999999999"},
+             2,
+             "",
+             "probe: ungueltiger Wert \"99999999999999999999\" fuer --tempo (erlaubt: 0 bis 2000)",
+             false,
+             false,
+             100},
+        Case{"StrayArgumentChangesNoOption",
+             {"--zeigen", "labyrint.def"},
+             2,
+             "",
+             "probe: unerwartetes Argument \"labyrint.def\"",
+             false,
+             false,
+             100},
+        Case{"ArgumentAfterEndOfOptions",
+             {"--", "--zeigen"},
+             2,
+             "",
+             "probe: unerwartetes Argument \"--zeigen\"",
+             false,
+             false,
+             100},
+        Case{"FirstFaultCounts",
+             {"--farbe", "--tempo=x"},
+             2,
+             "",
+             "probe: unbekannte Option \"--farbe\"",
+             false,
+             false,
+             100}),
+    testing::PrintToStringParamName());
+
+TEST(CommandLineAgain, ReadsFromTheStartOnASecondCall) {
+    Probe first;
+    Probe second;
+    std::string out;
+    std::string err;
+    ASSERT_EQ(first.read({"--farbe"}, out, err), 2);
+    EXPECT_EQ(second.read({"--zeigen"}, out, err), -1);
+    EXPECT_TRUE(second.shown);
+}
+
+} // namespace
