@@ -1,7 +1,7 @@
 // assocmem --schritt as a user sees it, on a pseudo-terminal: a key wait after every pass,
 // the changed cells marked, q to go on without waits, Ctrl-C at a wait.
 #include "common/testing/scratch.h"
-#include "common/testing/watch_session.h"
+#include "common/testing/terminal_child.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ class AssocmemSchritt : public testing::Test {
 };
 
 TEST_F(AssocmemSchritt, WaitsAfterEveryPassAndMarksTheCellsItChanged) {
-    WatchSession session(ASSOCMEM_PROGRAM, {"--schritt"}, folder(), 80, 40);
+    TerminalChild session(Program{ASSOCMEM_PROGRAM, {"--schritt"}, folder()}, {80, 40});
     ASSERT_TRUE(session.started());
     session.readUntil("Name der RauschDatei: ");
     session.type("stark\n");
@@ -80,11 +80,11 @@ TEST_F(AssocmemSchritt, WaitsAfterEveryPassAndMarksTheCellsItChanged) {
     const int status = session.wait();
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_TRUE(session.terminalAsFound());
+    EXPECT_TRUE(echoAndLinesOn(session.settings()));
 }
 
 TEST_F(AssocmemSchritt, CtrlCAtAWaitLeavesTheTerminalAsItWas) {
-    WatchSession session(ASSOCMEM_PROGRAM, {"--schritt"}, folder(), 80, 40);
+    TerminalChild session(Program{ASSOCMEM_PROGRAM, {"--schritt"}, folder()}, {80, 40});
     ASSERT_TRUE(session.started());
     session.readUntil("Name der RauschDatei: ");
     session.type("stark\n");
@@ -94,7 +94,7 @@ TEST_F(AssocmemSchritt, CtrlCAtAWaitLeavesTheTerminalAsItWas) {
     const int status = session.wait();
     EXPECT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGINT);
-    EXPECT_TRUE(session.terminalAsFound());
+    EXPECT_TRUE(echoAndLinesOn(session.settings()));
 }
 
 } // namespace

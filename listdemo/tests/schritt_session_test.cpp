@@ -1,7 +1,7 @@
 // listdemo --schritt as a user sees it, on a pseudo-terminal: a key wait after each chain,
 // q to run on, Ctrl-C at a wait.
 #include "common/testing/scratch.h"
-#include "common/testing/watch_session.h"
+#include "common/testing/terminal_child.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,8 @@ const char* const hint = "[weiter: eine Taste, q: ohne Halt]";
 
 TEST(ListdemoSchritt, WaitsAfterEachChainUntilQ) {
     ScratchDirectory folder;
-    WatchSession session(LISTDEMO_PROGRAM, {"--schritt"}, folder.path().string(), 80, 24);
+    TerminalChild session(Program{LISTDEMO_PROGRAM, {"--schritt"}, folder.path().string()},
+                          {80, 24});
     ASSERT_TRUE(session.started());
     std::string output = session.readUntil(hint);
     EXPECT_EQ(output,
@@ -41,12 +42,13 @@ TEST(ListdemoSchritt, WaitsAfterEachChainUntilQ) {
     ASSERT_TRUE(session.waitForKeyWait());
     session.type("x");
     EXPECT_EQ(session.wait(), 0);
-    EXPECT_TRUE(session.terminalAsFound());
+    EXPECT_TRUE(echoAndLinesOn(session.settings()));
 }
 
 TEST(ListdemoSchritt, CtrlCAtAWaitLeavesTheTerminalAsItWas) {
     ScratchDirectory folder;
-    WatchSession session(LISTDEMO_PROGRAM, {"--schritt"}, folder.path().string(), 80, 24);
+    TerminalChild session(Program{LISTDEMO_PROGRAM, {"--schritt"}, folder.path().string()},
+                          {80, 24});
     ASSERT_TRUE(session.started());
     session.readUntil(hint);
     ASSERT_TRUE(session.waitForKeyWait());
@@ -54,7 +56,7 @@ TEST(ListdemoSchritt, CtrlCAtAWaitLeavesTheTerminalAsItWas) {
     const int status = session.wait();
     EXPECT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGINT);
-    EXPECT_TRUE(session.terminalAsFound());
+    EXPECT_TRUE(echoAndLinesOn(session.settings()));
 }
 
 } // namespace

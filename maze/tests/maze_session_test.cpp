@@ -1,6 +1,6 @@
 // maze as a user meets it on a terminal and through a pipe.
 #include "common/testing/kit.h"
-#include "common/testing/program_session.h"
+#include "common/testing/terminal_child.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ constexpr char hint[] = "\tBitte zwei ganze Zahlen durch ein Leerzeichen getrenn
 TEST(MazeProgram, ShowsThePromptThroughAPipeBeforeItReads) {
     ScratchDirectory scratch;
     scratch.write("labyrint.def", mazeFile);
-    ProgramSession maze(MAZE_PROGRAM, scratch.path().string(), ProgramSession::Connection::pipes);
+    TerminalChild maze(Program{MAZE_PROGRAM, {}, scratch.path().string()}, {}, Connection::pipes);
     ASSERT_TRUE(maze.started());
     EXPECT_NE(maze.readUntil(sizePrompt).find(sizePrompt), std::string::npos);
     maze.type("3,3\n");
@@ -37,8 +37,7 @@ TEST(MazeProgram, ShowsThePromptThroughAPipeBeforeItReads) {
 TEST(MazeProgram, TheFinalKeyWaitCountsOnlyKeysPressedAfterItBegan) {
     ScratchDirectory scratch;
     scratch.write("labyrint.def", mazeFile);
-    ProgramSession maze(MAZE_PROGRAM, scratch.path().string(),
-                        ProgramSession::Connection::terminal);
+    TerminalChild maze(Program{MAZE_PROGRAM, {}, scratch.path().string()});
     ASSERT_TRUE(maze.started());
     maze.readUntil("(zeile,spalte)");
     maze.type("3 3\n");
@@ -49,8 +48,8 @@ TEST(MazeProgram, TheFinalKeyWaitCountsOnlyKeysPressedAfterItBegan) {
     ASSERT_TRUE(maze.waitForKeyWait());
     maze.type("x");
     EXPECT_EQ(maze.wait(), 0);
-    EXPECT_EQ(maze.unreadInput(), 0);
-    EXPECT_TRUE(maze.terminalAsFound());
+    EXPECT_EQ(maze.unread(), 0);
+    EXPECT_TRUE(echoAndLinesOn(maze.settings()));
 }
 
 } // namespace

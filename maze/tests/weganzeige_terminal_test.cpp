@@ -1,19 +1,16 @@
 // The way search as a picture on a pseudo-terminal, and the progress line of a long search.
-#include "common/testing/screen_reading.h"
 #include "common/testing/terminal_child.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -43,29 +40,12 @@ class Ordner {
 // `fehlerDatei` when one is named.
 TerminalChild maze(const Ordner& ordner, std::vector<std::string> argumente,
                    const std::string& fehlerDatei = "") {
-    const std::string pfad = ordner.pfad();
-    return TerminalChild([=] {
-        winsize groesse{};
-        groesse.ws_col = 100;
-        groesse.ws_row = 30;
-        ioctl(STDIN_FILENO, TIOCSWINSZ, &groesse);
-        setenv("NO_COLOR", "1", 1);
-        unsetenv("CLICOLOR_FORCE");
-        if (chdir(pfad.c_str()) != 0) {
-            _exit(126);
-        }
-        if (!fehlerDatei.empty()) {
-            const int datei = open(fehlerDatei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            dup2(datei, STDERR_FILENO);
-        }
-        std::vector<char*> argv{const_cast<char*>(MAZE)};
-        for (const std::string& a : argumente) {
-            argv.push_back(const_cast<char*>(a.c_str()));
-        }
-        argv.push_back(nullptr);
-        execv(MAZE, argv.data());
-        _exit(127);
-    });
+    return TerminalChild(Program{MAZE,
+                                 std::move(argumente),
+                                 ordner.pfad(),
+                                 {"NO_COLOR=1", "CLICOLOR_FORCE"},
+                                 fehlerDatei},
+                         {100, 30});
 }
 
 void sucheBeginnen(TerminalChild& kind, const std::string& groesse) {
@@ -85,7 +65,7 @@ std::string neuesBild(TerminalChild& kind, const std::string& text) {
          std::chrono::steady_clock::now() < ende;) {
         ausgabe = kind.readFor(10ms);
     }
-    return lastPicture(ausgabe);
+    return lastScreenText(ausgabe);
 }
 
 // The maze rows of a picture, frame bars included.
@@ -114,7 +94,7 @@ TEST(MazePicture, StepsOneByOneIntoTheDeadEndAndOut) {
     TerminalChild kind = maze(ordner, {"--schritt"});
     ASSERT_TRUE(kind.started());
     sucheBeginnen(kind, "3 3");
-    std::string bild = lastPicture(kind.readUntil("Schritt 0 von 0"));
+    std::string bild = lastScreenText(kind.readUntil("Schritt 0 von 0"));
     EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|000|", "|010|", "|110|"}));
     kind.type("n");
     bild = neuesBild(kind, "Schritt 1 von 1");

@@ -1,19 +1,14 @@
 // The queens' search as a picture on a pseudo-terminal: stepping, going back, leaving the
 // picture, Ctrl-C, a window too small, and the progress line of a long search.
-#include "common/testing/screen_reading.h"
 #include "common/testing/terminal_child.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
-
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -23,21 +18,9 @@ using namespace std::chrono_literals;
 // that the picture reads as plain text.
 TerminalChild queens(std::vector<std::string> argumente, unsigned short spalten = 100,
                      unsigned short zeilen = 30) {
-    return TerminalChild([=] {
-        winsize groesse{};
-        groesse.ws_col = spalten;
-        groesse.ws_row = zeilen;
-        ioctl(STDIN_FILENO, TIOCSWINSZ, &groesse);
-        setenv("NO_COLOR", "1", 1);
-        unsetenv("CLICOLOR_FORCE");
-        std::vector<char*> argv{const_cast<char*>(QUEENS)};
-        for (const std::string& a : argumente) {
-            argv.push_back(const_cast<char*>(a.c_str()));
-        }
-        argv.push_back(nullptr);
-        execv(QUEENS, argv.data());
-        _exit(127);
-    });
+    return TerminalChild(
+        Program{QUEENS, std::move(argumente), "", {"NO_COLOR=1", "CLICOLOR_FORCE"}},
+        {spalten, zeilen});
 }
 
 // Answers the two questions, then waits for the picture's first frame.
@@ -75,7 +58,7 @@ std::string neuesBild(TerminalChild& kind, const std::string& text) {
          std::chrono::steady_clock::now() < ende;) {
         ausgabe = kind.readFor(10ms);
     }
-    return lastPicture(ausgabe);
+    return lastScreenText(ausgabe);
 }
 
 std::string schritt(long long nummer, long long gemacht) {
@@ -86,7 +69,7 @@ TEST(QueensPicture, StepsOneByOneFromAPausedStart) {
     TerminalChild kind = queens({"--schritt"});
     ASSERT_TRUE(kind.started());
     fragenBeantworten(kind, "4 4", "4");
-    std::string bild = lastPicture(kind.readUntil(schritt(0, 0)));
+    std::string bild = lastScreenText(kind.readUntil(schritt(0, 0)));
     EXPECT_NE(bild.find("Noch keine Dame gesetzt"), std::string::npos) << bild;
     EXPECT_EQ(brett(bild),
               (std::vector<std::string>{"| 0 0 0 0|", "| 0 0 0 0|", "| 0 0 0 0|", "| 0 0 0 0|"}));
@@ -112,7 +95,7 @@ TEST(QueensPicture, BackShowsTheBoardOfOneStepEarlierAndForwardReplaysIt) {
     TerminalChild kind = queens({"--schritt"});
     ASSERT_TRUE(kind.started());
     fragenBeantworten(kind, "4 4", "4");
-    lastPicture(kind.readUntil(schritt(0, 0)));
+    lastScreenText(kind.readUntil(schritt(0, 0)));
     kind.type("n");
     const std::string eins = neuesBild(kind, schritt(1, 1));
     kind.type("n");
@@ -158,7 +141,7 @@ TEST(QueensPicture, CtrlCLeavesTheTerminalAsItWas) {
     TerminalChild kind = queens({"--schritt"});
     ASSERT_TRUE(kind.started());
     fragenBeantworten(kind, "4 4", "4");
-    lastPicture(kind.readUntil(schritt(0, 0)));
+    lastScreenText(kind.readUntil(schritt(0, 0)));
     kind.type("n");
     neuesBild(kind, schritt(1, 1));
     kind.type("\x03");
@@ -177,11 +160,11 @@ TEST(QueensPicture, TooSmallAWindowSaysSoUntilItGrows) {
     ASSERT_TRUE(kind.started());
     fragenBeantworten(kind, "4 4", "4");
     const std::string ausgabe = kind.readUntil("Zeichen");
-    EXPECT_NE(lastPicture(ausgabe).find("Fenster zu klein: mindestens 72 x 22 Zeichen"),
+    EXPECT_NE(lastScreenText(ausgabe).find("Fenster zu klein: mindestens 72 x 22 Zeichen"),
               std::string::npos)
-        << lastPicture(ausgabe);
+        << lastScreenText(ausgabe);
     kind.resize(100, 30);
-    const std::string bild = lastPicture(kind.readUntil(schritt(0, 0)));
+    const std::string bild = lastScreenText(kind.readUntil(schritt(0, 0)));
     EXPECT_EQ(brett(bild).size(), 4U) << bild;
     kind.type("q");
     kind.readUntil("| 2 4 D 2|");

@@ -1,6 +1,6 @@
 // queens as a user meets it on a terminal and through a pipe.
 #include "common/testing/kit.h"
-#include "common/testing/program_session.h"
+#include "common/testing/terminal_child.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@ constexpr char countPrompt[] = "\tBitte Anzahl der Damen eingeben:\n";
 
 TEST(QueensProgram, ShowsEachPromptThroughAPipeBeforeItReads) {
     ScratchDirectory scratch;
-    ProgramSession queens(QUEENS_PROGRAM, scratch.path().string(),
-                          ProgramSession::Connection::pipes);
+    TerminalChild queens(Program{QUEENS_PROGRAM, {}, scratch.path().string()}, {},
+                         Connection::pipes);
     ASSERT_TRUE(queens.started());
     EXPECT_NE(queens.readUntil(sizePrompt).find(sizePrompt), std::string::npos);
     queens.type("4 4\n");
@@ -32,8 +32,7 @@ TEST(QueensProgram, ShowsEachPromptThroughAPipeBeforeItReads) {
 // 20 queens on 20 x 20 cells keep the search busy far longer than the test takes.
 TEST(QueensProgram, KeysTypedDuringTheSearchDoNotShowAndCtrlCGivesTheTerminalBack) {
     ScratchDirectory scratch;
-    ProgramSession queens(QUEENS_PROGRAM, scratch.path().string(),
-                          ProgramSession::Connection::terminal);
+    TerminalChild queens(Program{QUEENS_PROGRAM, {}, scratch.path().string()});
     ASSERT_TRUE(queens.started());
     queens.readUntil("Spalte)");
     queens.type("20 20\n");
@@ -42,21 +41,20 @@ TEST(QueensProgram, KeysTypedDuringTheSearchDoNotShowAndCtrlCGivesTheTerminalBac
     ASSERT_TRUE(queens.waitForNoEcho());
     queens.type("abc\n");
     // The keys have reached the terminal, unseen, before Ctrl-C ends the program.
-    for (int i = 0; i < 2500 && queens.unreadInput() < 4; ++i) {
+    for (int i = 0; i < 2500 && queens.unread() < 4; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     queens.type("\x03");
     const int status = queens.wait();
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGINT);
-    EXPECT_EQ(queens.readAvailable().find("abc"), std::string::npos);
-    EXPECT_TRUE(queens.terminalAsFound());
+    EXPECT_EQ(queens.readRest().find("abc"), std::string::npos);
+    EXPECT_TRUE(echoAndLinesOn(queens.settings()));
 }
 
 TEST(QueensProgram, KeysTypedBeforeTheFinalKeyWaitNeitherEndItNorReachTheShell) {
     ScratchDirectory scratch;
-    ProgramSession queens(QUEENS_PROGRAM, scratch.path().string(),
-                          ProgramSession::Connection::terminal);
+    TerminalChild queens(Program{QUEENS_PROGRAM, {}, scratch.path().string()});
     ASSERT_TRUE(queens.started());
     queens.readUntil("Spalte)");
     queens.type("5 5\n");
@@ -65,7 +63,7 @@ TEST(QueensProgram, KeysTypedBeforeTheFinalKeyWaitNeitherEndItNorReachTheShell) 
     ASSERT_TRUE(queens.waitForKeyWait());
     queens.type("x");
     EXPECT_EQ(queens.wait(), 0);
-    EXPECT_EQ(queens.unreadInput(), 0);
+    EXPECT_EQ(queens.unread(), 0);
 }
 
 } // namespace

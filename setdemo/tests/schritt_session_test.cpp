@@ -1,7 +1,7 @@
 // setdemo --schritt as a user sees it, on a pseudo-terminal: the state of the set under the
 // number typed, a key wait after it, q to go on without waits.
 #include "common/testing/scratch.h"
-#include "common/testing/watch_session.h"
+#include "common/testing/terminal_child.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +14,15 @@ namespace {
 const char* const hint = "[weiter: eine Taste, q: ohne Halt]";
 
 // Waits for the prompt after `from`, then types the line.
-void answer(WatchSession& session, const std::string& line, std::size_t from) {
+void answer(TerminalChild& session, const std::string& line, std::size_t from) {
     session.readUntil("Element eingeben: ", from);
     session.type(line);
 }
 
 TEST(SetdemoSchritt, ShowsEachStateUnderTheEchoedNumberAndWaitsForAKey) {
     ScratchDirectory folder;
-    WatchSession session(SETDEMO_PROGRAM, {"--schritt"}, folder.path().string(), 80, 24);
+    TerminalChild session(Program{SETDEMO_PROGRAM, {"--schritt"}, folder.path().string()},
+                          {80, 24});
     ASSERT_TRUE(session.started());
     answer(session, "1\n", 0);
     std::string output = session.readUntil(hint);
@@ -58,7 +59,7 @@ TEST(SetdemoSchritt, ShowsEachStateUnderTheEchoedNumberAndWaitsForAKey) {
     ASSERT_TRUE(session.waitForKeyWait());
     session.type("x");
     EXPECT_EQ(session.wait(), 0);
-    EXPECT_TRUE(session.terminalAsFound());
+    EXPECT_TRUE(echoAndLinesOn(session.settings()));
 }
 
 } // namespace

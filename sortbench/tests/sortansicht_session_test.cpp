@@ -1,7 +1,7 @@
 // The bars as a user sees them: sortcounter and sorttimer on a pseudo-terminal, stepped
 // through with the player's keys.
 #include "common/testing/scratch.h"
-#include "common/testing/watch_session.h"
+#include "common/testing/terminal_child.h"
 
 #include <gtest/gtest.h>
 
@@ -38,12 +38,12 @@ class SortAnsichtSession : public testing::Test {
 
 // Types the keys and gives the picture drawn after them, the one whose state line names
 // the step shown and the steps made.
-std::vector<std::string> pictureAfter(WatchSession& session, const std::string& keys, int step,
+std::vector<std::string> pictureAfter(TerminalChild& session, const std::string& keys, int step,
                                       int made) {
     const std::size_t from = session.readSoFar();
     session.type(keys);
     const std::string state = "Schritt " + std::to_string(step) + " von " + std::to_string(made);
-    return lastPicture(session.readUntil(state + ",", from));
+    return lastScreen(session.readUntil(state + ",", from));
 }
 
 bool holds(const std::vector<std::string>& lines, const std::string& line) {
@@ -73,7 +73,7 @@ std::vector<int> barHeights(const std::vector<std::string>& picture, int values)
 
 TEST_F(SortAnsichtSession, StepsFromAPausedStartOneKeyAtATime) {
     values({30, 10, 20});
-    WatchSession session(SORTCOUNTER_PROGRAM, {"--schritt"}, folder(), columns, rows);
+    TerminalChild session(Program{SORTCOUNTER_PROGRAM, {"--schritt"}, folder()}, {columns, rows});
     ASSERT_TRUE(session.started());
 
     // Before the first step: the values as they are, nothing marked, the sort not begun.
@@ -116,7 +116,7 @@ TEST_F(SortAnsichtSession, StepsFromAPausedStartOneKeyAtATime) {
 
 TEST_F(SortAnsichtSession, BackShowsThePictureOfTheStepBefore) {
     values({30, 10, 20});
-    WatchSession session(SORTCOUNTER_PROGRAM, {"--schritt"}, folder(), columns, rows);
+    TerminalChild session(Program{SORTCOUNTER_PROGRAM, {"--schritt"}, folder()}, {columns, rows});
     ASSERT_TRUE(session.started());
     pictureAfter(session, "", 0, 0);
     const std::vector<std::string> exchange = pictureAfter(session, "nnn", 3, 3);
@@ -135,7 +135,8 @@ TEST_F(SortAnsichtSession, BackShowsThePictureOfTheStepBefore) {
 
 TEST_F(SortAnsichtSession, QuitRunsToTheEndAndTheProgramsOwnOutputFollows) {
     values({5, 4, 3, 2, 1});
-    WatchSession session(SORTCOUNTER_PROGRAM, {"--schritt", "--zaehlen"}, folder(), columns, rows);
+    TerminalChild session(Program{SORTCOUNTER_PROGRAM, {"--schritt", "--zaehlen"}, folder()},
+                          {columns, rows});
     ASSERT_TRUE(session.started());
     pictureAfter(session, "", 0, 0);
     session.type("q");
@@ -150,12 +151,13 @@ TEST_F(SortAnsichtSession, QuitRunsToTheEndAndTheProgramsOwnOutputFollows) {
     ASSERT_TRUE(session.waitForKeyWait());
     session.type("x");
     EXPECT_EQ(session.wait(), 0);
-    EXPECT_TRUE(session.terminalAsFound());
+    EXPECT_TRUE(echoAndLinesOn(session.settings()));
 }
 
 TEST_F(SortAnsichtSession, RunningOnItsOwnReachesTheEndAtFullSpeed) {
     values({3, 1, 2});
-    WatchSession session(SORTTIMER_PROGRAM, {"--zeigen", "--tempo=0"}, folder(), columns, rows);
+    TerminalChild session(Program{SORTTIMER_PROGRAM, {"--zeigen", "--tempo=0"}, folder()},
+                          {columns, rows});
     ASSERT_TRUE(session.started());
     session.readUntil("Insgesammt:");
     ASSERT_TRUE(session.waitForKeyWait());
@@ -166,7 +168,7 @@ TEST_F(SortAnsichtSession, RunningOnItsOwnReachesTheEndAtFullSpeed) {
 
 TEST_F(SortAnsichtSession, CtrlCLeavesTheTerminalAsItWas) {
     values({3, 1, 2});
-    WatchSession session(SORTTIMER_PROGRAM, {"--schritt"}, folder(), columns, rows);
+    TerminalChild session(Program{SORTTIMER_PROGRAM, {"--schritt"}, folder()}, {columns, rows});
     ASSERT_TRUE(session.started());
     pictureAfter(session, "", 0, 0);
     pictureAfter(session, "n", 1, 1);
@@ -174,7 +176,7 @@ TEST_F(SortAnsichtSession, CtrlCLeavesTheTerminalAsItWas) {
     const int status = session.wait();
     EXPECT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGINT);
-    EXPECT_TRUE(session.terminalAsFound());
+    EXPECT_TRUE(echoAndLinesOn(session.settings()));
     const std::string output = session.readUntil("\x1b[?1049l");
     EXPECT_NE(output.find("\x1b[?25h", output.rfind("Schritt 1 von 1")), std::string::npos);
     // Nothing was sorted to the end, so nothing was written.
@@ -183,7 +185,7 @@ TEST_F(SortAnsichtSession, CtrlCLeavesTheTerminalAsItWas) {
 
 TEST_F(SortAnsichtSession, TooSmallAWindowSaysSoAndWaitsForALargerOne) {
     values({3, 1, 2});
-    WatchSession session(SORTCOUNTER_PROGRAM, {"--schritt"}, folder(), 40, 10);
+    TerminalChild session(Program{SORTCOUNTER_PROGRAM, {"--schritt"}, folder()}, {40, 10});
     ASSERT_TRUE(session.started());
     session.readUntil("Fenster zu klein: mindestens 72 x 18 Zeichen");
     // Resized once the program waits for keys: a change that comes between its look at
@@ -192,7 +194,7 @@ TEST_F(SortAnsichtSession, TooSmallAWindowSaysSoAndWaitsForALargerOne) {
     const std::size_t before = session.readSoFar();
     session.resize(columns, rows);
     EXPECT_TRUE(
-        holds(lastPicture(session.readUntil("Schritt 0 von 0,", before)), "Noch kein Schritt"));
+        holds(lastScreen(session.readUntil("Schritt 0 von 0,", before)), "Noch kein Schritt"));
     session.type("q");
     session.readUntil("mal unterprogramm aufgerufen");
     // Keys pressed before the final key wait do not count: wait for it.
@@ -203,7 +205,7 @@ TEST_F(SortAnsichtSession, TooSmallAWindowSaysSoAndWaitsForALargerOne) {
 
 TEST_F(SortAnsichtSession, MoreValuesThanColumnsAreRefusedBeforeAnythingIsSorted) {
     values(std::vector<int>(81, 7));
-    WatchSession session(SORTTIMER_PROGRAM, {"--zeigen"}, folder(), columns, rows);
+    TerminalChild session(Program{SORTTIMER_PROGRAM, {"--zeigen"}, folder()}, {columns, rows});
     ASSERT_TRUE(session.started());
     const std::string output = session.readUntil("kleinere Datei");
     EXPECT_EQ(output, "Zu viele Werte fuer 80 Spalten (81): numgen --anzahl=80 schreibt eine "

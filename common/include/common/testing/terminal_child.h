@@ -1,24 +1,18 @@
-// A child process on a pseudo-terminal, for tests of what only a terminal shows: the key
-// waits, the terminal's settings and colours. POSIX only.
+// A child process run as a user runs a program, for tests of what only a terminal or a pipe
+// shows: on a fresh pseudo-terminal, typed at and read through its master side, or with its
+// standard input and output on pipes. The child runs a function, or execs a built program.
+// POSIX only.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <chrono>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <sys/ioctl.h>
-#include <sys/resource.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <termios.h>
-#include <unistd.h>
 
 // How long a test waits for something the child should do at once.
 inline constexpr std::chrono::seconds terminalPatience{5};
@@ -28,56 +22,55 @@ inline bool echoAndLinesOn(const termios& settings) {
     return (settings.c_lflag & ECHO) != 0 && (settings.c_lflag & ICANON) != 0;
 }
 
-// A child process whose standard streams are the slave side of a fresh pseudo-terminal;
-// the test reads its output and types at it through the master side.
+// Where the child's standard input and output go; standard error stays the test's own
+// unless a program names a file for it.
+enum class Connection { terminal, pipes };
+
+// The window of the terminal; zero for a terminal that nobody gave a size yet.
+struct WindowSize {
+    unsigned short columns = 0;
+    unsigned short rows = 0;
+};
+
+// A built program to run in the child.
+struct Program {
+    std::string path{};
+    std::vector<std::string> arguments{};
+    // The folder it runs in; empty: the test's own.
+    std::string directory{};
+    // Changes to its environment: "NAME=VALUE" sets a variable, a bare "NAME" removes it.
+    // By default the colour variables of the test's own environment do not reach it.
+    std::vector<std::string> environment{"NO_COLOR", "CLICOLOR_FORCE"};
+    // A file that takes its standard error; empty: the test's own.
+    std::string errors{};
+};
+
 class TerminalChild {
   public:
     // Runs body in the child, which then ends with status 0 (body may exec instead).
-    template <class Body>
-    explicit TerminalChild(Body body) {
-        pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
-        if (pid_ == 0) {
-            // The signals that end a child here would otherwise leave core files behind.
-            const rlimit noCore{0, 0};
-            setrlimit(RLIMIT_CORE, &noCore);
-            body();
-            std::fflush(stdout);
-            _exit(0);
-        }
-        // The parent keeps the slave open too, so its settings can be read after the child ends.
-        slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
-    }
-    ~TerminalChild() {
-        if (pid_ > 0 && !reaped_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-        close(slave_);
-        close(master_);
-    }
+    explicit TerminalChild(std::function<void()> body, WindowSize window = {},
+                           Connection how = Connection::terminal);
+    // Runs the program in the child; it ends with status 126 when its folder cannot be
+    // entered and 127 when it cannot be started.
+    explicit TerminalChild(const Program& program, WindowSize window = {},
+                           Connection how = Connection::terminal);
+    ~TerminalChild();
     TerminalChild(const TerminalChild&) = delete;
     TerminalChild& operator=(const TerminalChild&) = delete;
 
     pid_t pid() const { return pid_; }
-    bool started() const { return pid_ > 0 && master_ >= 0 && slave_ >= 0; }
+    bool started() const;
 
-    void type(const std::string& keys) {
-        ASSERT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
-    }
+    // Sends keys to the child's standard input; a test fails when they cannot all be sent.
+    void type(const std::string& keys);
+    // Ends the child's standard input (pipes only).
+    void endInput();
 
     // Gives the terminal a window of that size; the child hears of it by SIGWINCH.
-    void resize(unsigned short columns, unsigned short rows) const {
-        winsize size{};
-        size.ws_col = columns;
-        size.ws_row = rows;
-        ioctl(slave_, TIOCSWINSZ, &size);
-    }
+    void resize(int columns, int rows);
 
-    termios settings() const {
-        termios now{};
-        tcgetattr(slave_, &now);
-        return now;
-    }
+    // The terminal's settings as the child left them (zero on pipes).
+    termios settings() const;
 
     // Waits until the terminal's settings are as wanted (a predicate on termios).
     template <class Wanted>
@@ -91,105 +84,59 @@ class TerminalChild {
         }
         return false;
     }
-
     // Waits until the child has switched the terminal out of line mode with echo.
-    bool waitForRawMode() const {
-        return waitForSettings([](const termios& now) { return !echoAndLinesOn(now); });
-    }
+    bool waitForRawMode() const;
+    // Waits until keys typed at the terminal no longer show.
+    bool waitForNoEcho() const;
+    // Waits until keys are read one by one without echo, as a key wait sets the terminal.
+    bool waitForKeyWait() const;
 
-    // Waits until the terminal reads single keys (no line mode), as a key wait sets it.
-    bool waitForKeyWait() const {
-        return waitForSettings([](const termios& now) { return (now.c_lflag & ICANON) == 0; });
-    }
+    // Bytes of whole lines typed at the terminal that nobody has read yet.
+    int unread() const;
 
-    // Whole lines typed at the terminal that nobody has read yet.
-    int unread() const {
-        int count = 0;
-        ioctl(slave_, FIONREAD, &count);
-        return count;
+    // Everything the child has written so far, read until the text after the first `from`
+    // bytes contains `wanted`, the output ends, or `within` has passed.
+    std::string readUntil(const std::string& wanted, std::size_t from = 0,
+                          std::chrono::milliseconds within = terminalPatience);
+    std::string readUntil(const std::string& wanted, std::chrono::milliseconds within) {
+        return readUntil(wanted, 0, within);
     }
-
-    // Reads what the child writes until the text contains `wanted` or time runs out.
-    std::string readUntil(const std::string& wanted,
-                          std::chrono::milliseconds within = terminalPatience) {
-        auto deadline = std::chrono::steady_clock::now() + within;
-        while (screen_.find(wanted) == std::string::npos &&
-               std::chrono::steady_clock::now() < deadline) {
-            readSome(50);
-        }
-        return screen_;
-    }
-
     // Everything the child has written so far, after reading for the given time.
-    std::string readFor(std::chrono::milliseconds time) {
-        for (auto deadline = std::chrono::steady_clock::now() + time;
-             std::chrono::steady_clock::now() < deadline;) {
-            readSome(10);
-        }
-        return screen_;
-    }
-
-    // After the child has ended: everything it wrote.
-    std::string readRest() {
-        pollfd output{master_, POLLIN, 0};
-        while (poll(&output, 1, 100) == 1) {
-            char buffer[256];
-            ssize_t n = read(master_, buffer, sizeof buffer);
-            if (n <= 0) {
-                break;
-            }
-            screen_.append(buffer, static_cast<std::size_t>(n));
-        }
-        return screen_;
-    }
+    std::string readFor(std::chrono::milliseconds time);
+    // Everything the child has written so far, once it has stopped writing.
+    std::string readRest();
+    // The number of bytes read so far.
+    std::size_t readSoFar() const { return screen_.size(); }
 
     // True while the child has not ended.
-    bool running() {
-        if (reaped_) {
-            return false;
-        }
-        if (waitpid(pid_, &status_, WNOHANG) == pid_) {
-            reaped_ = true;
-        }
-        return !reaped_;
-    }
-
-    // The child's status once it ends; -1 when it is still running after the patience.
-    int waitForEnd() {
-        for (auto deadline = std::chrono::steady_clock::now() + terminalPatience;
-             running() && std::chrono::steady_clock::now() < deadline;) {
-            readSome(10);
-        }
-        return reaped_ ? status_ : -1;
-    }
-
-    int wait() {
-        if (!reaped_) {
-            waitpid(pid_, &status_, 0);
-            reaped_ = true;
-        }
-        return status_;
-    }
+    bool running();
+    // The child's status as waitpid gives it once it ends; -1 when it is still running
+    // after the patience.
+    int waitForEnd();
+    // The child's status once it ends. A child still running after twice the patience waits
+    // for something the test did not give: it is killed (status: signal 9) rather than the
+    // test hanging.
+    int wait();
 
   private:
-    void readSome(int milliseconds) {
-        pollfd output{master_, POLLIN, 0};
-        if (poll(&output, 1, milliseconds) == 1) {
-            char buffer[256];
-            ssize_t n = read(master_, buffer, sizeof buffer);
-            if (n > 0) {
-                screen_.append(buffer, static_cast<std::size_t>(n));
-            } else {
-                // A failed read would otherwise make the callers' loops spin.
-                std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-            }
-        }
-    }
+    void start(const std::function<void()>& body, WindowSize window, Connection how);
+    // Reads what has come within the time; false when nothing came.
+    bool readSome(int milliseconds);
 
     pid_t pid_ = -1;
-    int master_ = -1;
+    int input_ = -1;  // the master side, or the write end of the input pipe
+    int output_ = -1; // the master side, or the read end of the output pipe
+    // The slave side, kept open so that its settings can be read after the child ends.
     int slave_ = -1;
+    bool outputEnded_ = false;
     int status_ = 0;
     bool reaped_ = false;
     std::string screen_;
 };
+
+// The last screen a program drew in place: the text after the last "cursor home", up to
+// where it left the screen, without control sequences and carriage returns, as lines.
+// Empty when it drew none.
+std::vector<std::string> lastScreen(const std::string& output);
+// The same screen as one text, each line ended by a newline.
+std::string lastScreenText(const std::string& output);

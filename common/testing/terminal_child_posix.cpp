@@ -1,0 +1,304 @@
+#include "common/testing/terminal_child.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// Runs in the child: the body, then an ordinary end.
+[[noreturn]] void runChild(const std::function<void()>& body) {
+    // The signals that end a child here would otherwise leave core files behind.
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    body();
+    std::fflush(stdout);
+    _exit(0);
+}
+
+// Runs in the child: the program, in its folder, with its environment.
+[[noreturn]] void execProgram(const Program& program) {
+    if (!program.directory.empty() && chdir(program.directory.c_str()) != 0) {
+        _exit(126);
+    }
+    for (const std::string& change : program.environment) {
+        const std::size_t equals = change.find('=');
+        if (equals == std::string::npos) {
+            unsetenv(change.c_str());
+        } else {
+            setenv(change.substr(0, equals).c_str(), change.substr(equals + 1).c_str(), 1);
+        }
+    }
+    if (!program.errors.empty()) {
+        const int file = open(program.errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (file < 0) {
+            _exit(126);
+        }
+        dup2(file, STDERR_FILENO);
+        close(file);
+    }
+    std::vector<char*> argv{const_cast<char*>(program.path.c_str())};
+    for (const std::string& argument : program.arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    execv(program.path.c_str(), argv.data());
+    _exit(127);
+}
+
+} // namespace
+
+TerminalChild::TerminalChild(std::function<void()> body, WindowSize window, Connection how) {
+    start(body, window, how);
+}
+
+TerminalChild::TerminalChild(const Program& program, WindowSize window, Connection how) {
+    start([program] { execProgram(program); }, window, how);
+}
+
+void TerminalChild::start(const std::function<void()>& body, WindowSize window, Connection how) {
+    if (how == Connection::terminal) {
+        winsize size{};
+        size.ws_col = window.columns;
+        size.ws_row = window.rows;
+        int master = -1;
+        pid_ = forkpty(&master, nullptr, nullptr, &size);
+        if (pid_ == 0) {
+            runChild(body);
+        }
+        if (pid_ > 0) {
+            input_ = master;
+            output_ = master;
+            slave_ = open(ptsname(master), O_RDWR | O_NOCTTY);
+        }
+        return;
+    }
+    int in[2];
+    int out[2];
+    if (pipe(in) != 0) {
+        return;
+    }
+    if (pipe(out) != 0) {
+        close(in[0]);
+        close(in[1]);
+        return;
+    }
+    pid_ = fork();
+    if (pid_ == 0) {
+        dup2(in[0], STDIN_FILENO);
+        dup2(out[1], STDOUT_FILENO);
+        close(in[0]);
+        close(in[1]);
+        close(out[0]);
+        close(out[1]);
+        runChild(body);
+    }
+    close(in[0]);
+    close(out[1]);
+    input_ = in[1];
+    output_ = out[0];
+}
+
+TerminalChild::~TerminalChild() {
+    if (pid_ > 0 && !reaped_) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    endInput();
+    for (const int descriptor : {output_, slave_}) {
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
+    }
+}
+
+bool TerminalChild::started() const {
+    return pid_ > 0 && output_ >= 0 && (input_ != output_ || slave_ >= 0);
+}
+
+void TerminalChild::type(const std::string& keys) {
+    std::size_t written = 0;
+    while (written < keys.size()) {
+        const ssize_t n = write(input_, keys.data() + written, keys.size() - written);
+        if (n <= 0) {
+            ADD_FAILURE() << "could not type " << testing::PrintToString(keys);
+            return;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+}
+
+void TerminalChild::endInput() {
+    if (input_ >= 0 && input_ != output_) {
+        close(input_);
+        input_ = -1;
+    }
+}
+
+void TerminalChild::resize(int columns, int rows) {
+    winsize size{};
+    size.ws_col = static_cast<unsigned short>(columns);
+    size.ws_row = static_cast<unsigned short>(rows);
+    // The kernel tells the terminal's foreground processes by SIGWINCH.
+    ioctl(slave_, TIOCSWINSZ, &size);
+}
+
+termios TerminalChild::settings() const {
+    termios now{};
+    if (slave_ >= 0) {
+        tcgetattr(slave_, &now);
+    }
+    return now;
+}
+
+bool TerminalChild::waitForRawMode() const {
+    return waitForSettings([](const termios& now) { return !echoAndLinesOn(now); });
+}
+
+bool TerminalChild::waitForNoEcho() const {
+    return waitForSettings([](const termios& now) { return (now.c_lflag & ECHO) == 0; });
+}
+
+bool TerminalChild::waitForKeyWait() const {
+    return waitForSettings([](const termios& now) {
+        return (now.c_lflag & ECHO) == 0 && (now.c_lflag & ICANON) == 0;
+    });
+}
+
+int TerminalChild::unread() const {
+    int count = 0;
+    ioctl(slave_, FIONREAD, &count);
+    return count;
+}
+
+bool TerminalChild::readSome(int milliseconds) {
+    if (outputEnded_ || output_ < 0) {
+        // Nothing more can come; the callers' loops would otherwise spin.
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        return false;
+    }
+    pollfd output{output_, POLLIN, 0};
+    if (poll(&output, 1, milliseconds) != 1) {
+        return false;
+    }
+    char buffer[4096];
+    const ssize_t n = read(output_, buffer, sizeof buffer);
+    if (n <= 0) {
+        outputEnded_ = true;
+        return false;
+    }
+    screen_.append(buffer, static_cast<std::size_t>(n));
+    return true;
+}
+
+std::string TerminalChild::readUntil(const std::string& wanted, std::size_t from,
+                                     std::chrono::milliseconds within) {
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    while ((screen_.size() < from || screen_.find(wanted, from) == std::string::npos) &&
+           !outputEnded_ && std::chrono::steady_clock::now() < deadline) {
+        readSome(50);
+    }
+    return screen_;
+}
+
+std::string TerminalChild::readFor(std::chrono::milliseconds time) {
+    for (auto deadline = std::chrono::steady_clock::now() + time;
+         std::chrono::steady_clock::now() < deadline;) {
+        readSome(10);
+    }
+    return screen_;
+}
+
+std::string TerminalChild::readRest() {
+    while (readSome(100)) {
+    }
+    return screen_;
+}
+
+bool TerminalChild::running() {
+    if (reaped_ || pid_ <= 0) {
+        return false;
+    }
+    if (waitpid(pid_, &status_, WNOHANG) == pid_) {
+        reaped_ = true;
+    }
+    return !reaped_;
+}
+
+int TerminalChild::waitForEnd() {
+    for (auto deadline = std::chrono::steady_clock::now() + terminalPatience;
+         running() && std::chrono::steady_clock::now() < deadline;) {
+        readSome(10);
+    }
+    return reaped_ ? status_ : -1;
+}
+
+int TerminalChild::wait() {
+    // Reading on while waiting keeps a child that writes much from blocking on a full
+    // terminal or pipe; what it wrote stays in the output read so far.
+    for (auto deadline = std::chrono::steady_clock::now() + 2 * terminalPatience; running();) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, &status_, 0);
+            reaped_ = true;
+            break;
+        }
+        readSome(5);
+    }
+    return reaped_ ? status_ : -1;
+}
+
+std::vector<std::string> lastScreen(const std::string& output) {
+    const std::size_t home = output.rfind("\x1b[H");
+    if (home == std::string::npos) {
+        return {};
+    }
+    std::string picture = output.substr(home + 3);
+    const std::size_t left = picture.find("\x1b[?1049l");
+    if (left != std::string::npos) {
+        picture.erase(left);
+    }
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < picture.size(); ++i) {
+        const char c = picture[i];
+        if (c == '\x1b' && i + 1 < picture.size() && picture[i + 1] == '[') {
+            // A control sequence: parameters up to the final letter.
+            i += 2;
+            while (i < picture.size() && !(picture[i] >= '@' && picture[i] <= '~')) {
+                ++i;
+            }
+            continue;
+        }
+        if (c == '\r') {
+            continue;
+        }
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+            continue;
+        }
+        line += c;
+    }
+    if (!line.empty()) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string lastScreenText(const std::string& output) {
+    std::string text;
+    for (const std::string& line : lastScreen(output)) {
+        text += line + "\n";
+    }
+    return text;
+}

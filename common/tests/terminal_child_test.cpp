@@ -1,0 +1,111 @@
+// The pseudo-terminal helper of the test kit: how it starts programs, when it stops reading,
+// and how it reads the last screen.
+#include "common/testing/scratch.h"
+#include "common/testing/terminal_child.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct ScreenCase {
+    const char* name;
+    std::string output;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LastScreen : public testing::TestWithParam<ScreenCase> {};
+
+TEST_P(LastScreen, ReadsThePlainLinesOfTheLastScreenDrawn) {
+    EXPECT_EQ(lastScreen(GetParam().output), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, LastScreen,
+    testing::Values(ScreenCase{"NothingDrawnInPlace", "Zeile\r\n", {}},
+                    ScreenCase{"AfterTheLastCursorHome",
+                               "\x1b[Halt\r\n\x1b[2J\x1b[Hneu\r\nletzte",
+                               {"neu", "letzte"}},
+                    ScreenCase{"WithoutControlSequences",
+                               "\x1b[H\x1b[1;31mrot\x1b[0m\x1b[?25l \x1b[5;10Hda\r\n",
+                               {"rot da"}},
+                    ScreenCase{"UpToLeavingTheScreen",
+                               "\x1b[?1049h\x1b[HBild\r\n\x1b[?1049ldanach\r\n",
+                               {"Bild"}}),
+    testing::PrintToStringParamName());
+
+TEST(LastScreenText, EndsEachLineWithANewline) {
+    EXPECT_EQ(lastScreenText("\x1b[Ha\r\nb"), "a\nb\n");
+}
+
+TEST(TerminalChildProgram, RunsWithItsArgumentsFolderEnvironmentAndErrorFile) {
+    ScratchDirectory folder;
+    const std::string errors = folder.path().string() + "/fehler.txt";
+    setenv("NO_COLOR", "1", 1);
+    TerminalChild child(Program{"/bin/sh",
+                                {"-c", "pwd; echo \"$A-${NO_COLOR-weg}\"; echo Fehler >&2"},
+                                folder.path().string(),
+                                {"A=1", "NO_COLOR"},
+                                errors},
+                        {}, Connection::pipes);
+    unsetenv("NO_COLOR");
+    ASSERT_TRUE(child.started());
+    EXPECT_EQ(child.wait(), 0);
+    EXPECT_EQ(child.readRest(), folder.path().string() + "\n1-weg\n");
+    EXPECT_EQ(folder.read("fehler.txt"), "Fehler\n");
+}
+
+TEST(TerminalChildProgram, SeesTheWindowSizeItWasGiven) {
+    TerminalChild child(Program{"/bin/stty", {"size"}}, {100, 30});
+    ASSERT_TRUE(child.started());
+    EXPECT_EQ(child.readUntil("\n"), "30 100\r\n");
+    EXPECT_EQ(child.wait(), 0);
+}
+
+TEST(TerminalChildProgram, EndsWith127WhenTheProgramCannotBeStarted) {
+    TerminalChild child(Program{"/nicht/da"}, {}, Connection::pipes);
+    ASSERT_TRUE(child.started());
+    const int status = child.wait();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 127);
+}
+
+TEST(TerminalChildOnPipes, StopsWaitingForATextOnceTheOutputHasEnded) {
+    TerminalChild child([] { std::fputs("fertig", stdout); }, {}, Connection::pipes);
+    ASSERT_TRUE(child.started());
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_EQ(child.readUntil("nie"), "fertig");
+    EXPECT_LT(std::chrono::steady_clock::now() - before, terminalPatience / 2);
+    EXPECT_EQ(child.wait(), 0);
+}
+
+TEST(TerminalChildOnPipes, EndsTheChildsInputOnRequest) {
+    TerminalChild child(
+        [] {
+            int c = 0;
+            while ((c = std::getchar()) != EOF) {
+                std::putchar(c);
+            }
+            std::fputs("|Ende", stdout);
+        },
+        {}, Connection::pipes);
+    ASSERT_TRUE(child.started());
+    child.type("abc");
+    child.endInput();
+    EXPECT_EQ(child.readUntil("Ende"), "abc|Ende");
+    EXPECT_EQ(child.wait(), 0);
+}
+
+} // namespace
