@@ -34,11 +34,13 @@ TEST(ListdemoSchritt, WaitsAfterEachChainUntilQ) {
     ASSERT_TRUE(session.waitForKeyWait());
     from = session.readSoFar();
     session.type("q");
-    output = session.readUntil("liste[1] = 2\r\nErfolg!", from);
-    output =
-        session.readUntil("NULL <- [1] <-> [2] -> NULL\r\nrueckwaerts: 2 1\r\n\r\nListe", from);
+    // After q the rest runs through without a wait, up to the final listing.
+    const std::string rest = "NULL <- [1] <-> [2] -> NULL\r\nrueckwaerts: 2 1\r\n\r\nListe";
+    output = session.readUntil(rest, from);
+    ASSERT_NE(output.find(rest, from), std::string::npos);
     EXPECT_EQ(output.find(hint, from), std::string::npos);
-    session.readUntil("liste[1] = 2\r\n", output.rfind("Liste ausgeben"));
+    output = session.readUntil("liste[1] = 2\r\n", output.rfind("Liste ausgeben"));
+    EXPECT_NE(output.find("liste[1] = 2\r\n", output.rfind("Liste ausgeben")), std::string::npos);
     ASSERT_TRUE(session.waitForKeyWait());
     session.type("x");
     EXPECT_EQ(session.wait(), 0);
