@@ -15,7 +15,6 @@
 #include <string>
 #include <thread>
 
-#include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
