@@ -3,9 +3,9 @@
 #include "common/screen.h"
 #include "common/terminal_mode.h"
 
+#include <algorithm>
 #include <cstdio>
 
-#include <conio.h>
 #include <windows.h>
 
 namespace {
@@ -201,7 +201,11 @@ void fullScreen::endPicture() {
 
 int fullScreen::readKey(int milliseconds) {
     std::fflush(stdout);
-    constexpr DWORD slice = 10;
+    // Waiting on the console's input, not only peeking at it: wine's console takes the keys
+    // from a Unix terminal only while someone waits for them, and until then the terminal
+    // echoes them and keeps them in its own line buffer.
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    constexpr DWORD slice = 20;
     const DWORD start = GetTickCount();
     for (;;) {
         const windowSize size = terminalSize();
@@ -210,19 +214,36 @@ int fullScreen::readKey(int milliseconds) {
             state_->redraw = true;
             return noKey;
         }
-        if (_kbhit() != 0) {
-            const int key = _getch();
-            if (key == 0 || key == 0xE0) {
-                // An arrow or function key: its second code goes too.
-                _getch();
+        DWORD wait = slice;
+        if (milliseconds >= 0) {
+            const DWORD waited = GetTickCount() - start;
+            if (waited >= static_cast<DWORD>(milliseconds)) {
                 return noKey;
             }
-            return key == '\r' ? '\n' : key;
+            wait = std::min<DWORD>(slice, static_cast<DWORD>(milliseconds) - waited);
         }
-        if (milliseconds >= 0 && GetTickCount() - start >= static_cast<DWORD>(milliseconds)) {
-            return noKey;
+        const DWORD ready = WaitForSingleObject(input, wait);
+        if (ready == WAIT_FAILED) {
+            return endOfKeys;
         }
-        Sleep(slice);
+        if (ready != WAIT_OBJECT_0) {
+            continue;
+        }
+        INPUT_RECORD record{};
+        DWORD got = 0;
+        if (ReadConsoleInputA(input, &record, 1, &got) == 0) {
+            return endOfKeys;
+        }
+        // Key releases, Shift alone, arrow and function keys, the mouse and the window's
+        // own events are no keys of the picture.
+        if (got == 0 || record.EventType != KEY_EVENT || !record.Event.KeyEvent.bKeyDown) {
+            continue;
+        }
+        const int key = static_cast<unsigned char>(record.Event.KeyEvent.uChar.AsciiChar);
+        if (key == 0) {
+            continue;
+        }
+        return key == '\r' ? '\n' : key;
     }
 }
 
