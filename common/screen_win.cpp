@@ -28,6 +28,7 @@ struct consoleBefore {
     DWORD outputMode = 0;
     bool virtualTerminal = false;
     CONSOLE_CURSOR_INFO cursor{};
+    WORD attribute = 0;
 };
 consoleBefore before;
 
@@ -48,13 +49,6 @@ void putConsoleBack() {
     before.saved = false;
 }
 
-// Ctrl-C, Ctrl-Break, closing the window: the picture's changes go first, then the
-// handlers registered before this one end the program.
-BOOL WINAPI leaveOnControlEvent(DWORD) {
-    putConsoleBack();
-    return FALSE;
-}
-
 // Fills from the cursor to the end of the line, or of the window, with blanks.
 void blankFromCursor(bool toEndOfWindow) {
     CONSOLE_SCREEN_BUFFER_INFO info{};
@@ -69,6 +63,28 @@ void blankFromCursor(bool toEndOfWindow) {
     DWORD written = 0;
     FillConsoleOutputCharacterA(output(), ' ', count, info.dwCursorPosition, &written);
     FillConsoleOutputAttribute(output(), info.wAttributes, count, info.dwCursorPosition, &written);
+}
+
+// The window blank in the colours the picture found, the cursor at its top left.
+void emptyWindow() {
+    SetConsoleTextAttribute(output(), before.attribute);
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (GetConsoleScreenBufferInfo(output(), &info) != 0) {
+        SetConsoleCursorPosition(output(), COORD{info.srWindow.Left, info.srWindow.Top});
+        blankFromCursor(true);
+    }
+}
+
+// Ctrl-C, Ctrl-Break, closing the window: the picture's changes go first, then the
+// handlers registered before this one end the program.
+BOOL WINAPI leaveOnControlEvent(DWORD) {
+    if (before.saved && !before.virtualTerminal) {
+        // Without a screen of its own the picture would stay, with the command prompt
+        // written into its middle.
+        emptyWindow();
+    }
+    putConsoleBack();
+    return FALSE;
 }
 
 // A console may take the virtual-terminal mode and still print the sequences as text (wine
@@ -121,6 +137,10 @@ fullScreen::fullScreen() : state_(new state) {
     std::fflush(stdout);
     before.saved = GetConsoleMode(output(), &before.outputMode) != 0 &&
                    GetConsoleCursorInfo(output(), &before.cursor) != 0;
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (before.saved && GetConsoleScreenBufferInfo(output(), &info) != 0) {
+        before.attribute = info.wAttributes;
+    }
     if (before.saved) {
         SetConsoleMode(output(), before.outputMode | ENABLE_PROCESSED_OUTPUT |
                                      ENABLE_VIRTUAL_TERMINAL_PROCESSING);
