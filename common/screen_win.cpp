@@ -3,7 +3,6 @@
 #include "common/screen.h"
 #include "common/terminal_mode.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include <windows.h>
@@ -234,19 +233,25 @@ int fullScreen::readKey(int milliseconds) {
             state_->redraw = true;
             return noKey;
         }
+        // The last slice may be empty: a key already there is still taken.
         DWORD wait = slice;
+        bool last = false;
         if (milliseconds >= 0) {
             const DWORD waited = GetTickCount() - start;
-            if (waited >= static_cast<DWORD>(milliseconds)) {
-                return noKey;
-            }
-            wait = std::min<DWORD>(slice, static_cast<DWORD>(milliseconds) - waited);
+            const DWORD left = waited >= static_cast<DWORD>(milliseconds)
+                                   ? 0
+                                   : static_cast<DWORD>(milliseconds) - waited;
+            last = left <= slice;
+            wait = left < slice ? left : slice;
         }
         const DWORD ready = WaitForSingleObject(input, wait);
         if (ready == WAIT_FAILED) {
             return endOfKeys;
         }
         if (ready != WAIT_OBJECT_0) {
+            if (last) {
+                return noKey;
+            }
             continue;
         }
         INPUT_RECORD record{};
