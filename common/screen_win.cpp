@@ -5,7 +5,6 @@
 
 #include <cstdio>
 
-#include <conio.h>
 #include <windows.h>
 
 namespace {
@@ -28,6 +27,7 @@ struct consoleBefore {
     DWORD outputMode = 0;
     bool virtualTerminal = false;
     CONSOLE_CURSOR_INFO cursor{};
+    WORD attribute = 0;
 };
 consoleBefore before;
 
@@ -48,13 +48,6 @@ void putConsoleBack() {
     before.saved = false;
 }
 
-// Ctrl-C, Ctrl-Break, closing the window: the picture's changes go first, then the
-// handlers registered before this one end the program.
-BOOL WINAPI leaveOnControlEvent(DWORD) {
-    putConsoleBack();
-    return FALSE;
-}
-
 // Fills from the cursor to the end of the line, or of the window, with blanks.
 void blankFromCursor(bool toEndOfWindow) {
     CONSOLE_SCREEN_BUFFER_INFO info{};
@@ -69,6 +62,28 @@ void blankFromCursor(bool toEndOfWindow) {
     DWORD written = 0;
     FillConsoleOutputCharacterA(output(), ' ', count, info.dwCursorPosition, &written);
     FillConsoleOutputAttribute(output(), info.wAttributes, count, info.dwCursorPosition, &written);
+}
+
+// The window blank in the colours the picture found, the cursor at its top left.
+void emptyWindow() {
+    SetConsoleTextAttribute(output(), before.attribute);
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (GetConsoleScreenBufferInfo(output(), &info) != 0) {
+        SetConsoleCursorPosition(output(), COORD{info.srWindow.Left, info.srWindow.Top});
+        blankFromCursor(true);
+    }
+}
+
+// Ctrl-C, Ctrl-Break, closing the window: the picture's changes go first, then the
+// handlers registered before this one end the program.
+BOOL WINAPI leaveOnControlEvent(DWORD) {
+    if (before.saved && !before.virtualTerminal) {
+        // Without a screen of its own the picture would stay, with the command prompt
+        // written into its middle.
+        emptyWindow();
+    }
+    putConsoleBack();
+    return FALSE;
 }
 
 // A console may take the virtual-terminal mode and still print the sequences as text (wine
@@ -121,6 +136,10 @@ fullScreen::fullScreen() : state_(new state) {
     std::fflush(stdout);
     before.saved = GetConsoleMode(output(), &before.outputMode) != 0 &&
                    GetConsoleCursorInfo(output(), &before.cursor) != 0;
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (before.saved && GetConsoleScreenBufferInfo(output(), &info) != 0) {
+        before.attribute = info.wAttributes;
+    }
     if (before.saved) {
         SetConsoleMode(output(), before.outputMode | ENABLE_PROCESSED_OUTPUT |
                                      ENABLE_VIRTUAL_TERMINAL_PROCESSING);
@@ -201,7 +220,11 @@ void fullScreen::endPicture() {
 
 int fullScreen::readKey(int milliseconds) {
     std::fflush(stdout);
-    constexpr DWORD slice = 10;
+    // Waiting on the console's input, not only peeking at it: wine's console takes the keys
+    // from a Unix terminal only while someone waits for them, and until then the terminal
+    // echoes them and keeps them in its own line buffer.
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    constexpr DWORD slice = 20;
     const DWORD start = GetTickCount();
     for (;;) {
         const windowSize size = terminalSize();
@@ -210,19 +233,42 @@ int fullScreen::readKey(int milliseconds) {
             state_->redraw = true;
             return noKey;
         }
-        if (_kbhit() != 0) {
-            const int key = _getch();
-            if (key == 0 || key == 0xE0) {
-                // An arrow or function key: its second code goes too.
-                _getch();
+        // The last slice may be empty: a key already there is still taken.
+        DWORD wait = slice;
+        bool last = false;
+        if (milliseconds >= 0) {
+            const DWORD waited = GetTickCount() - start;
+            const DWORD left = waited >= static_cast<DWORD>(milliseconds)
+                                   ? 0
+                                   : static_cast<DWORD>(milliseconds) - waited;
+            last = left <= slice;
+            wait = left < slice ? left : slice;
+        }
+        const DWORD ready = WaitForSingleObject(input, wait);
+        if (ready == WAIT_FAILED) {
+            return endOfKeys;
+        }
+        if (ready != WAIT_OBJECT_0) {
+            if (last) {
                 return noKey;
             }
-            return key == '\r' ? '\n' : key;
+            continue;
         }
-        if (milliseconds >= 0 && GetTickCount() - start >= static_cast<DWORD>(milliseconds)) {
-            return noKey;
+        INPUT_RECORD record{};
+        DWORD got = 0;
+        if (ReadConsoleInputA(input, &record, 1, &got) == 0) {
+            return endOfKeys;
         }
-        Sleep(slice);
+        // Key releases, Shift alone, arrow and function keys, the mouse and the window's
+        // own events are no keys of the picture.
+        if (got == 0 || record.EventType != KEY_EVENT || !record.Event.KeyEvent.bKeyDown) {
+            continue;
+        }
+        const int key = static_cast<unsigned char>(record.Event.KeyEvent.uChar.AsciiChar);
+        if (key == 0) {
+            continue;
+        }
+        return key == '\r' ? '\n' : key;
     }
 }
 

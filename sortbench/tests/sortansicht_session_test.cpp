@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <sys/wait.h>
@@ -187,14 +185,25 @@ TEST_F(SortAnsichtSession, TooSmallAWindowSaysSoAndWaitsForALargerOne) {
     values({3, 1, 2});
     TerminalChild session(Program{SORTCOUNTER_PROGRAM, {"--schritt"}, folder()}, {40, 10});
     ASSERT_TRUE(session.started());
-    session.readUntil("Fenster zu klein: mindestens 72 x 18 Zeichen");
-    // Resized once the program waits for keys: a change that comes between its look at
-    // the window and the start of its wait is noticed only at the next key or change.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const std::size_t before = session.readSoFar();
+    const std::string tooSmall = "Fenster zu klein: mindestens 72 x 18 Zeichen";
+    session.readUntil(tooSmall);
+    // Resized the moment the message shows, again and again: a change that comes while
+    // the program is between its look at the window and its key wait is not lost.
+    for (int round = 0; round < 500; ++round) {
+        std::size_t from = session.readSoFar();
+        session.resize(columns, rows);
+        ASSERT_TRUE(
+            holds(lastScreen(session.readUntil("Schritt 0 von 0,", from)), "Noch kein Schritt"))
+            << "round " << round;
+        from = session.readSoFar();
+        session.resize(40, 10);
+        ASSERT_NE(session.readUntil(tooSmall, from).find(tooSmall, from), std::string::npos)
+            << "round " << round;
+    }
+    std::size_t from = session.readSoFar();
     session.resize(columns, rows);
     EXPECT_TRUE(
-        holds(lastScreen(session.readUntil("Schritt 0 von 0,", before)), "Noch kein Schritt"));
+        holds(lastScreen(session.readUntil("Schritt 0 von 0,", from)), "Noch kein Schritt"));
     session.type("q");
     session.readUntil("mal unterprogramm aufgerufen");
     // Keys pressed before the final key wait do not count: wait for it.
