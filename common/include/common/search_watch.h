@@ -2,12 +2,12 @@
 // grid with its panel of figures and pseudo-code, the trace lines, and the observer's
 // picture, progress line and clock.
 //
-//   searchWatch<zug> watch;                // the clock starts
-//   watch.show(std::make_unique<bild>(...), tempo); // only when a picture is wanted
-//   ... on every call:  watch.call(calls, [&](long long s) { return "..."; });
-//   ... on every step:  watch.step({...});
-//   watch.end();                           // the picture and the progress line go
-//   watch.milliseconds();                  // the search's own time
+//   searchWatch<zug> watch;                          // the clock starts
+//   watch.show(std::make_unique<bild>(...), tempo);  // only when a picture is wanted
+//   watch.call(calls, [&](long long s) { ... });     // on every call of the search
+//   watch.step({...});                               // on every step
+//   watch.end();                                     // the picture and the progress line go
+//   watch.milliseconds();                            // the search's own time
 #pragma once
 
 #include "common/player.h"
