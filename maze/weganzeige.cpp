@@ -2,14 +2,12 @@
 
 #include "common/console.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr attribute rahmenFarbe = 0x88;
 constexpr attribute wegFarbe = 0xFC;
 constexpr attribute freiFarbe = 0xFF;
 constexpr attribute wandFarbe = 0x77;
@@ -35,28 +33,7 @@ constexpr int zeileFreigeben = 5;
 constexpr int panelBreite = 50;
 constexpr int panelZeilen = 5 + static_cast<int>(sizeof pseudoCode / sizeof pseudoCode[0]);
 
-constexpr long long fortschrittAlle = 4096;
-
-int gitterBreite(std::int32_t n) {
-    return 2 + 2 + n;
-}
-
-void rahmenZeile(std::int32_t n) {
-    std::printf("  ");
-    setcolor(rahmenFarbe);
-    std::printf("+");
-    for (std::int32_t j = 0; j < n; ++j) {
-        std::printf("-");
-    }
-    std::printf("+");
-    setcolor(normalAttribute);
-}
-
-void rahmenStrich() {
-    setcolor(rahmenFarbe);
-    std::printf("|");
-    setcolor(normalAttribute);
-}
+constexpr int zellBreite = 1;
 
 void zelle(attribute farbe, const char* text) {
     setcolor(farbe);
@@ -83,7 +60,7 @@ void wegBild::back(const wegZug& zug) {
 }
 
 windowSize wegBild::size() const {
-    return placePanel({gitterBreite(n_), m_ + 2}, {panelBreite, panelZeilen}).size;
+    return framedPictureSize(n_, m_, zellBreite, {panelBreite, panelZeilen});
 }
 
 void wegBild::draw(const playerState& state, const wegZug* zug) {
@@ -109,114 +86,67 @@ void wegBild::draw(const playerState& state, const wegZug* zug) {
         const bool ausgang = zug->x == n_ - 1 && zug->y == m_ - 1;
         markiert = !zug->betreten ? zeileFreigeben : ausgang ? zeileAusgang : zeileBetreten;
     }
-    int zeile = 0;
-    for (const char* code : pseudoCode) {
-        panel.push_back((zeile++ == markiert ? "> " : "  ") + std::string(code));
-    }
+    addCodeLines(panel, pseudoCode, markiert);
 
-    const panelPlace platz = placePanel({gitterBreite(n_), m_ + 2}, {panelBreite, panelZeilen});
-    const int bildZeilen = m_ + 2;
-    const int zeilen =
-        platz.beside ? std::max(bildZeilen, panelZeilen) : bildZeilen + 1 + panelZeilen;
-    for (int i = 0; i < zeilen; ++i) {
-        const int panelZeile = platz.beside ? i : i - bildZeilen - 1;
-        if (i < bildZeilen) {
-            if (i == 0 || i == bildZeilen - 1) {
-                rahmenZeile(n_);
-            } else {
-                const std::int32_t y = i - 1;
-                std::printf("  ");
-                rahmenStrich();
-                for (std::int32_t x = 0; x < n_; ++x) {
-                    if (zug != nullptr && zug->x == x && zug->y == y) {
-                        zelle(zugFarbe, zug->betreten ? "@" : ".");
-                    } else if (lab_[y][x] == weg) {
-                        zelle(wegFarbe, "o");
-                    } else if (lab_[y][x] == frei) {
-                        zelle(freiFarbe, "0");
-                    } else if (lab_[y][x] == wand) {
-                        zelle(wandFarbe, "1");
-                    } else {
-                        // Digits 2 to 9 have no picture; a blank keeps the frame straight.
-                        std::printf(" ");
-                    }
-                }
-                rahmenStrich();
-            }
-        } else if (platz.beside) {
-            std::printf("%*s", gitterBreite(n_), "");
-        }
-        if (panelZeile >= 0 && panelZeile < panelZeilen) {
-            std::printf("  %s", panel[static_cast<std::size_t>(panelZeile)].c_str());
-        }
-        state.screen->endLine();
-    }
+    drawFramedPicture(*state.screen, n_, m_, zellBreite, {panelBreite, panelZeilen}, panel,
+                      [&](int y) {
+                          for (std::int32_t x = 0; x < n_; ++x) {
+                              if (zug != nullptr && zug->x == x && zug->y == y) {
+                                  zelle(zugFarbe, zug->betreten ? "@" : ".");
+                              } else if (lab_[y][x] == weg) {
+                                  zelle(wegFarbe, "o");
+                              } else if (lab_[y][x] == frei) {
+                                  zelle(freiFarbe, "0");
+                              } else if (lab_[y][x] == wand) {
+                                  zelle(wandFarbe, "1");
+                              } else {
+                                  // Digits 2 to 9 have no picture; a blank keeps the frame
+                                  // straight.
+                                  std::printf(" ");
+                              }
+                          }
+                      });
 }
 
 wegBeobachter::wegBeobachter(const gitter& lab, std::int32_t n, std::int32_t m, const wegWahl& wahl)
-    : wahl_(wahl), beginn_(std::chrono::steady_clock::now()) {
+    : wahl_(wahl) {
     if (wahl_.bild) {
-        bild_ = std::make_unique<wegBild>(lab, n, m);
-        zuschauer_ = std::make_unique<player<wegZug>>(wahl_.tempo, *bild_);
+        zuschauer_.show(std::make_unique<wegBild>(lab, n, m), wahl_.tempo);
     }
 }
 
 void wegBeobachter::aufruf() {
     ++stand_.aufrufe;
-    if (stand_.aufrufe % fortschrittAlle == 0) {
-        fortschritt();
-    }
+    zuschauer_.call(stand_.aufrufe, [this](long long sekunden) {
+        return "Suche laeuft seit " + std::to_string(sekunden) +
+               " s: " + std::to_string(stand_.aufrufe) + " Aufrufe von sucheWeg, Weg " +
+               std::to_string(stand_.laenge) + " Felder lang - Strg+C bricht ab";
+    });
 }
 
 void wegBeobachter::betreten(std::int32_t x, std::int32_t y, std::int32_t vorher) {
     ++stand_.laenge;
     if (wahl_.spur) {
-        std::printf("betreten %d %d\n", y + 1, x + 1);
+        traceStep("betreten", y, x);
     }
-    if (zuschauer_ != nullptr) {
-        zuschauer_->step({true, x, y, vorher, stand_});
-    }
+    zuschauer_.step({true, x, y, vorher, stand_});
 }
 
 void wegBeobachter::freigegeben(std::int32_t x, std::int32_t y) {
     ++stand_.freigegeben;
     --stand_.laenge;
     if (wahl_.spur) {
-        std::printf("freigeben %d %d\n", y + 1, x + 1);
+        traceStep("freigeben", y, x);
     }
-    if (zuschauer_ != nullptr) {
-        zuschauer_->step({false, x, y, frei, stand_});
-    }
+    zuschauer_.step({false, x, y, frei, stand_});
 }
 
 void wegBeobachter::gefunden() {
     ende();
 }
 
-void wegBeobachter::fortschritt() {
-    if ((zuschauer_ != nullptr && zuschauer_->showing()) || !fortschritt_.due()) {
-        return;
-    }
-    fortschritt_.show("Suche laeuft seit " + std::to_string(fortschritt_.seconds()) +
-                      " s: " + std::to_string(stand_.aufrufe) + " Aufrufe von sucheWeg, Weg " +
-                      std::to_string(stand_.laenge) + " Felder lang - Strg+C bricht ab");
-}
-
 void wegBeobachter::ende() {
-    if (beendet_) {
-        return;
-    }
-    beendet_ = true;
-    dauer_ = std::chrono::steady_clock::now() - beginn_;
-    if (zuschauer_ != nullptr) {
-        dauer_ -= zuschauer_->watchTime();
-        zuschauer_.reset();
-    }
-    fortschritt_.erase();
-}
-
-long long wegBeobachter::millisekunden() const {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(dauer_).count();
+    zuschauer_.end();
 }
 
 void zaehlungAusgeben(const wegStand& stand, std::int32_t wegLaenge, long long millisekunden,
@@ -224,8 +154,5 @@ void zaehlungAusgeben(const wegStand& stand, std::int32_t wegLaenge, long long m
     std::printf("Aufrufe von sucheWeg: %lld\n", stand.aufrufe);
     std::printf("Felder freigegeben: %lld\n", stand.freigegeben);
     std::printf("Laenge des Weges: %d\n", wegLaenge);
-    std::printf("Zeit der Suche: %lld ms\n", millisekunden);
-    if (ohneSuche != nullptr) {
-        std::printf("%s\n", ohneSuche);
-    }
+    printSearchTime(millisekunden, ohneSuche);
 }

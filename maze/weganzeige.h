@@ -5,11 +5,9 @@
 #include "labyrinth.h"
 
 #include "common/player.h"
-#include "common/progress.h"
+#include "common/search_watch.h"
 
-#include <chrono>
 #include <cstdint>
-#include <memory>
 
 // What the search has cost so far.
 struct wegStand {
@@ -62,19 +60,12 @@ class wegBeobachter {
     void ende();
     const wegStand& stand() const { return stand_; }
     // The search's own time, without the time the picture waited.
-    long long millisekunden() const;
+    long long millisekunden() const { return zuschauer_.milliseconds(); }
 
   private:
-    void fortschritt();
-
     wegWahl wahl_;
     wegStand stand_;
-    std::unique_ptr<wegBild> bild_;
-    std::unique_ptr<player<wegZug>> zuschauer_;
-    progressLine fortschritt_;
-    std::chrono::steady_clock::time_point beginn_;
-    std::chrono::steady_clock::duration dauer_{};
-    bool beendet_ = false;
+    searchWatch<wegZug> zuschauer_;
 };
 
 // The counts after the search, one a line; `ohneSuche` says why there was none.

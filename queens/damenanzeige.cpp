@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr attribute rahmenFarbe = 0x88;
 constexpr attribute dameFarbe = 0x0C;
 // The cell of the step shown: black on yellow, and '>' for a screen without colours.
 constexpr attribute zugFarbe = 0xE0;
@@ -30,28 +29,7 @@ constexpr int zeileLoeschen = 5;
 constexpr int panelBreite = 48;
 constexpr int panelZeilen = 5 + static_cast<int>(sizeof pseudoCode / sizeof pseudoCode[0]);
 
-constexpr long long fortschrittAlle = 4096;
-
-int brettBreite(std::int32_t n) {
-    return 2 + 2 + 2 * n;
-}
-
-void rahmenZeile(std::int32_t n) {
-    std::printf("  ");
-    setcolor(rahmenFarbe);
-    std::printf("+");
-    for (std::int32_t j = 0; j < n; ++j) {
-        std::printf("--");
-    }
-    std::printf("+");
-    setcolor(normalAttribute);
-}
-
-void rahmenStrich() {
-    setcolor(rahmenFarbe);
-    std::printf("|");
-    setcolor(normalAttribute);
-}
+constexpr int zellBreite = 2;
 
 } // namespace
 
@@ -81,7 +59,7 @@ void damenBild::back(const damenZug& zug) {
 }
 
 windowSize damenBild::size() const {
-    return placePanel({brettBreite(n_), m_ + 2}, {panelBreite, panelZeilen}).size;
+    return framedPictureSize(n_, m_, zellBreite, {panelBreite, panelZeilen});
 }
 
 void damenBild::draw(const playerState& state, const damenZug* zug) {
@@ -103,119 +81,73 @@ void damenBild::draw(const playerState& state, const damenZug* zug) {
                   stand.genommen);
     panel.emplace_back(text);
     panel.emplace_back("");
-    const int markiert = zug == nullptr ? zeileAnfang : zug->gesetzt ? zeileSetzen : zeileLoeschen;
-    int zeile = 0;
-    for (const char* code : pseudoCode) {
-        panel.push_back((zeile++ == markiert ? "> " : "  ") + std::string(code));
-    }
+    addCodeLines(panel, pseudoCode,
+                 zug == nullptr ? zeileAnfang
+                 : zug->gesetzt ? zeileSetzen
+                                : zeileLoeschen);
 
-    const panelPlace platz = placePanel({brettBreite(n_), m_ + 2}, {panelBreite, panelZeilen});
-    const int brettZeilen = m_ + 2;
-    const int zeilen =
-        platz.beside ? std::max(brettZeilen, panelZeilen) : brettZeilen + 1 + panelZeilen;
-    for (int i = 0; i < zeilen; ++i) {
-        const int brettZeile = i;
-        const int panelZeile = platz.beside ? i : i - brettZeilen - 1;
-        if (brettZeile < brettZeilen) {
-            if (brettZeile == 0 || brettZeile == brettZeilen - 1) {
-                rahmenZeile(n_);
-            } else {
-                const std::int32_t r = brettZeile - 1;
-                std::printf("  ");
-                rahmenStrich();
-                for (std::int32_t c = 0; c < n_; ++c) {
-                    const bool istZug = zug != nullptr && zug->r == r && zug->c == c;
-                    if (istZug) {
-                        setcolor(zugFarbe);
-                        std::printf(feld_[r][c] == dameFeld ? ">D" : ">%d",
-                                    static_cast<int>(feld_[r][c]));
-                        setcolor(normalAttribute);
-                    } else if (feld_[r][c] == dameFeld) {
-                        setcolor(dameFarbe);
-                        std::printf(" D");
-                        setcolor(normalAttribute);
-                    } else {
-                        std::printf(" %d", static_cast<int>(feld_[r][c]));
-                    }
-                }
-                rahmenStrich();
-            }
-        } else if (platz.beside) {
-            std::printf("%*s", brettBreite(n_), "");
-        }
-        if (panelZeile >= 0 && panelZeile < panelZeilen) {
-            std::printf("  %s", panel[static_cast<std::size_t>(panelZeile)].c_str());
-        }
-        state.screen->endLine();
-    }
+    drawFramedPicture(*state.screen, n_, m_, zellBreite, {panelBreite, panelZeilen}, panel,
+                      [&](int r) {
+                          for (std::int32_t c = 0; c < n_; ++c) {
+                              const bool istZug = zug != nullptr && zug->r == r && zug->c == c;
+                              if (istZug) {
+                                  setcolor(zugFarbe);
+                                  std::printf(feld_[r][c] == dameFeld ? ">D" : ">%d",
+                                              static_cast<int>(feld_[r][c]));
+                                  setcolor(normalAttribute);
+                              } else if (feld_[r][c] == dameFeld) {
+                                  setcolor(dameFarbe);
+                                  std::printf(" D");
+                                  setcolor(normalAttribute);
+                              } else {
+                                  std::printf(" %d", static_cast<int>(feld_[r][c]));
+                              }
+                          }
+                      });
 }
 
 damenBeobachter::damenBeobachter(const brett& feld, std::int32_t n, std::int32_t m,
                                  std::int32_t anzahl, const damenWahl& wahl)
-    : wahl_(wahl), beginn_(std::chrono::steady_clock::now()) {
+    : wahl_(wahl) {
     if (wahl_.bild) {
-        bild_ = std::make_unique<damenBild>(feld, n, m, anzahl);
-        zuschauer_ = std::make_unique<player<damenZug>>(wahl_.tempo, *bild_);
+        zuschauer_.show(std::make_unique<damenBild>(feld, n, m, anzahl), wahl_.tempo);
     }
 }
 
 void damenBeobachter::aufruf() {
     ++stand_.aufrufe;
-    if (stand_.aufrufe % fortschrittAlle == 0) {
-        fortschritt();
-    }
+    zuschauer_.call(stand_.aufrufe, [this](long long sekunden) {
+        return "Suche laeuft seit " + std::to_string(sekunden) +
+               " s: " + std::to_string(stand_.aufrufe) + " Aufrufe von dame, " +
+               std::to_string(stand_.stehend) + " Damen stehen - Strg+C bricht ab";
+    });
 }
 
 void damenBeobachter::gesetzt(std::int32_t c, std::int32_t r) {
     ++stand_.gesetzt;
     ++stand_.stehend;
     if (wahl_.spur) {
-        std::printf("setzen %d %d\n", r + 1, c + 1);
+        traceStep("setzen", r, c);
     }
-    if (zuschauer_ != nullptr) {
-        zuschauer_->step({true, c, r, stand_});
-    }
+    zuschauer_.step({true, c, r, stand_});
 }
 
 void damenBeobachter::genommen(std::int32_t c, std::int32_t r) {
     ++stand_.genommen;
     --stand_.stehend;
     if (wahl_.spur) {
-        std::printf("nehmen %d %d\n", r + 1, c + 1);
+        traceStep("nehmen", r, c);
     }
-    if (zuschauer_ != nullptr) {
-        zuschauer_->step({false, c, r, stand_});
-    }
-}
-
-void damenBeobachter::fortschritt() {
-    if ((zuschauer_ != nullptr && zuschauer_->showing()) || !fortschritt_.due()) {
-        return;
-    }
-    fortschritt_.show("Suche laeuft seit " + std::to_string(fortschritt_.seconds()) +
-                      " s: " + std::to_string(stand_.aufrufe) + " Aufrufe von dame, " +
-                      std::to_string(stand_.stehend) + " Damen stehen - Strg+C bricht ab");
+    zuschauer_.step({false, c, r, stand_});
 }
 
 void damenBeobachter::ende() {
-    dauer_ = std::chrono::steady_clock::now() - beginn_;
-    if (zuschauer_ != nullptr) {
-        dauer_ -= zuschauer_->watchTime();
-        zuschauer_.reset();
-    }
-    fortschritt_.erase();
-}
-
-long long damenBeobachter::millisekunden() const {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(dauer_).count();
+    zuschauer_.end();
 }
 
 void zaehlungAusgeben(const damenStand& stand, long long millisekunden, const char* ohneSuche) {
     std::printf("Aufrufe von dame: %lld\n", stand.aufrufe);
     std::printf("Damen gesetzt: %lld\n", stand.gesetzt);
     std::printf("Damen genommen: %lld\n", stand.genommen);
-    std::printf("Zeit der Suche: %lld ms\n", millisekunden);
-    if (ohneSuche != nullptr) {
-        std::printf("%s\n", ohneSuche);
-    }
+    printSearchTime(millisekunden, ohneSuche);
 }

@@ -5,11 +5,9 @@
 #include "damenproblem.h"
 
 #include "common/player.h"
-#include "common/progress.h"
+#include "common/search_watch.h"
 
-#include <chrono>
 #include <cstdint>
-#include <memory>
 
 // What the search has cost so far.
 struct damenStand {
@@ -62,18 +60,12 @@ class damenBeobachter {
     void ende();
     const damenStand& stand() const { return stand_; }
     // The search's own time, without the time the picture waited.
-    long long millisekunden() const;
+    long long millisekunden() const { return zuschauer_.milliseconds(); }
 
   private:
-    void fortschritt();
-
     damenWahl wahl_;
     damenStand stand_;
-    std::unique_ptr<damenBild> bild_;
-    std::unique_ptr<player<damenZug>> zuschauer_;
-    progressLine fortschritt_;
-    std::chrono::steady_clock::time_point beginn_;
-    std::chrono::steady_clock::duration dauer_{};
+    searchWatch<damenZug> zuschauer_;
 };
 
 // The counts after the search, one a line; `ohneSuche` says why there was none.

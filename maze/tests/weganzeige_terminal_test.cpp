@@ -1,4 +1,5 @@
 // The way search as a picture on a pseudo-terminal, and the progress line of a long search.
+#include "common/testing/picture_wait.h"
 #include "common/testing/terminal_child.h"
 
 #include <gtest/gtest.h>
@@ -56,18 +57,6 @@ void sucheBeginnen(TerminalChild& kind, const std::string& groesse) {
     kind.type("\n");
 }
 
-// Waits for a text that comes after everything read so far, and gives the picture it ends.
-std::string neuesBild(TerminalChild& kind, const std::string& text) {
-    const std::size_t bisher = kind.readFor(0ms).size();
-    std::string ausgabe = kind.readFor(0ms);
-    for (auto ende = std::chrono::steady_clock::now() + terminalPatience;
-         ausgabe.find(text, bisher) == std::string::npos &&
-         std::chrono::steady_clock::now() < ende;) {
-        ausgabe = kind.readFor(10ms);
-    }
-    return lastScreenText(ausgabe);
-}
-
 // The maze rows of a picture, frame bars included.
 std::vector<std::string> gitterZeilen(const std::string& bild, std::size_t breite) {
     std::vector<std::string> zeilen;
@@ -97,15 +86,15 @@ TEST(MazePicture, StepsOneByOneIntoTheDeadEndAndOut) {
     std::string bild = lastScreenText(kind.readUntil("Schritt 0 von 0"));
     EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|000|", "|010|", "|110|"}));
     kind.type("n");
-    bild = neuesBild(kind, "Schritt 1 von 1");
+    bild = nextPicture(kind, "Schritt 1 von 1");
     EXPECT_NE(bild.find("Feld betreten: Zeile 1, Spalte 1"), std::string::npos) << bild;
     EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|@00|", "|010|", "|110|"}));
     kind.type("n");
-    bild = neuesBild(kind, "Schritt 2 von 2");
+    bild = nextPicture(kind, "Schritt 2 von 2");
     EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|o00|", "|@10|", "|110|"}));
     EXPECT_NE(bild.find("Laenge des Weges: 2"), std::string::npos) << bild;
     kind.type("n");
-    bild = neuesBild(kind, "Schritt 3 von 3");
+    bild = nextPicture(kind, "Schritt 3 von 3");
     EXPECT_NE(bild.find("Feld freigegeben: Zeile 2, Spalte 1"), std::string::npos) << bild;
     EXPECT_NE(bild.find("> "
                         "  Feld freigeben"),
@@ -113,7 +102,7 @@ TEST(MazePicture, StepsOneByOneIntoTheDeadEndAndOut) {
         << bild;
     EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|o00|", "|.10|", "|110|"}));
     kind.type("b");
-    bild = neuesBild(kind, "Schritt 2 von 3");
+    bild = nextPicture(kind, "Schritt 2 von 3");
     EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|o00|", "|@10|", "|110|"}));
     kind.type("q");
     const std::string ausgabe = kind.readUntil("|11o|");

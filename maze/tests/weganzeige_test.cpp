@@ -3,6 +3,8 @@
 #include "labyrinth.h"
 #include "weganzeige.h"
 
+#include "common/testing/trace_record.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,29 +19,11 @@ namespace {
 struct Mitschrift {
     long long aufrufe = 0;
     bool amZiel = false;
-    std::vector<std::string> schritte;
+    traceRecord schritte;
     void aufruf() { ++aufrufe; }
-    void betreten(std::int32_t x, std::int32_t y, std::int32_t) {
-        schritte.push_back("betreten " + std::to_string(y + 1) + " " + std::to_string(x + 1));
-    }
-    void freigegeben(std::int32_t x, std::int32_t y) {
-        schritte.push_back("freigeben " + std::to_string(y + 1) + " " + std::to_string(x + 1));
-    }
+    void betreten(std::int32_t x, std::int32_t y, std::int32_t) { schritte.add("betreten", y, x); }
+    void freigegeben(std::int32_t x, std::int32_t y) { schritte.add("freigeben", y, x); }
     void gefunden() { amZiel = true; }
-    long long anzahl(const char* art) const {
-        long long zahl = 0;
-        for (const std::string& s : schritte) {
-            zahl += s.rfind(art, 0) == 0 ? 1 : 0;
-        }
-        return zahl;
-    }
-    std::string spur() const {
-        std::string text;
-        for (const std::string& s : schritte) {
-            text += s + "\n";
-        }
-        return text;
-    }
 };
 
 struct Labyrinth {
@@ -101,11 +85,11 @@ TEST_P(WatchedWaySearch, FindsThePlainSearchsWayAndCountsEveryStep) {
     beobachter.ende();
 
     // The trace lines come before the find and its drawing.
-    EXPECT_EQ(ausgabe, mitschrift.spur() + ausgabeOhne);
+    EXPECT_EQ(ausgabe, mitschrift.schritte.text() + ausgabeOhne);
     const wegStand& stand = beobachter.stand();
     EXPECT_EQ(stand.aufrufe, mitschrift.aufrufe);
-    EXPECT_EQ(stand.aufrufe, mitschrift.anzahl("betreten "));
-    EXPECT_EQ(stand.freigegeben, mitschrift.anzahl("freigeben "));
+    EXPECT_EQ(stand.aufrufe, mitschrift.schritte.count("betreten"));
+    EXPECT_EQ(stand.freigegeben, mitschrift.schritte.count("freigeben"));
     EXPECT_EQ(stand.laenge, stand.aufrufe - stand.freigegeben);
     EXPECT_EQ(stand.laenge, erwartet == 1 ? wegZellen(gezaehlt, l) : 0);
 }
@@ -130,7 +114,7 @@ TEST(WatchedWaySearchFigures, DeadEndIsEnteredAndSetBackBeforeTheWayRight) {
     ASSERT_EQ(sucheWeg(lab, 3, 3, 0, 0, mitschrift), 1);
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(
-        mitschrift.schritte,
+        mitschrift.schritte.steps,
         (std::vector<std::string>{"betreten 1 1", "betreten 2 1", "freigeben 2 1", "betreten 1 2",
                                   "betreten 1 3", "betreten 2 3", "betreten 3 3"}));
 }

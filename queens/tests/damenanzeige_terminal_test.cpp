@@ -1,5 +1,6 @@
 // The queens' search as a picture on a pseudo-terminal: stepping, going back, leaving the
 // picture, Ctrl-C, a window too small, and the progress line of a long search.
+#include "common/testing/picture_wait.h"
 #include "common/testing/terminal_child.h"
 
 #include <gtest/gtest.h>
@@ -49,18 +50,6 @@ std::vector<std::string> brett(const std::string& bild) {
     return zeilen;
 }
 
-// Waits for a text that comes after everything read so far, and gives the picture it ends.
-std::string neuesBild(TerminalChild& kind, const std::string& text) {
-    const std::size_t bisher = kind.readFor(0ms).size();
-    std::string ausgabe = kind.readFor(0ms);
-    for (auto ende = std::chrono::steady_clock::now() + terminalPatience;
-         ausgabe.find(text, bisher) == std::string::npos &&
-         std::chrono::steady_clock::now() < ende;) {
-        ausgabe = kind.readFor(10ms);
-    }
-    return lastScreenText(ausgabe);
-}
-
 std::string schritt(long long nummer, long long gemacht) {
     return "Schritt " + std::to_string(nummer) + " von " + std::to_string(gemacht) + ", ";
 }
@@ -74,7 +63,7 @@ TEST(QueensPicture, StepsOneByOneFromAPausedStart) {
     EXPECT_EQ(brett(bild),
               (std::vector<std::string>{"| 0 0 0 0|", "| 0 0 0 0|", "| 0 0 0 0|", "| 0 0 0 0|"}));
     kind.type("n");
-    bild = neuesBild(kind, schritt(1, 1));
+    bild = nextPicture(kind, schritt(1, 1));
     EXPECT_NE(bild.find("Dame gesetzt: Zeile 1, Spalte 1"), std::string::npos) << bild;
     EXPECT_NE(bild.find("> "
                         "    dameSetzen(Feld)"),
@@ -83,7 +72,7 @@ TEST(QueensPicture, StepsOneByOneFromAPausedStart) {
     EXPECT_EQ(brett(bild),
               (std::vector<std::string>{"|>D 1 1 1|", "| 1 1 0 0|", "| 1 0 1 0|", "| 1 0 0 1|"}));
     kind.type("\n");
-    bild = neuesBild(kind, schritt(2, 2));
+    bild = nextPicture(kind, schritt(2, 2));
     EXPECT_NE(bild.find("Dame gesetzt: Zeile 2, Spalte 3"), std::string::npos) << bild;
     EXPECT_EQ(brett(bild),
               (std::vector<std::string>{"| D 2 2 2|", "| 2 2>D 1|", "| 1 1 2 1|", "| 2 0 1 1|"}));
@@ -97,22 +86,22 @@ TEST(QueensPicture, BackShowsTheBoardOfOneStepEarlierAndForwardReplaysIt) {
     fragenBeantworten(kind, "4 4", "4");
     lastScreenText(kind.readUntil(schritt(0, 0)));
     kind.type("n");
-    const std::string eins = neuesBild(kind, schritt(1, 1));
+    const std::string eins = nextPicture(kind, schritt(1, 1));
     kind.type("n");
-    neuesBild(kind, schritt(2, 2));
+    nextPicture(kind, schritt(2, 2));
     kind.type("b");
-    std::string bild = neuesBild(kind, schritt(1, 2));
+    std::string bild = nextPicture(kind, schritt(1, 2));
     EXPECT_EQ(brett(bild), brett(eins));
     EXPECT_NE(bild.find("Dame gesetzt: Zeile 1, Spalte 1"), std::string::npos) << bild;
     kind.type("b");
-    bild = neuesBild(kind, schritt(0, 2));
+    bild = nextPicture(kind, schritt(0, 2));
     EXPECT_EQ(brett(bild)[0], "| 0 0 0 0|");
     kind.type("nn");
-    bild = neuesBild(kind, schritt(2, 2));
+    bild = nextPicture(kind, schritt(2, 2));
     EXPECT_EQ(brett(bild)[1], "| 2 2>D 1|");
     // Only now does the search make its third step.
     kind.type("n");
-    bild = neuesBild(kind, schritt(3, 3));
+    bild = nextPicture(kind, schritt(3, 3));
     EXPECT_NE(bild.find("Dame gesetzt: Zeile 4, Spalte 2"), std::string::npos) << bild;
     kind.type("\x03");
     kind.wait();
@@ -122,7 +111,7 @@ TEST(QueensPicture, QuitRunsTheSearchToItsEndAndTheUsualOutputFollows) {
     TerminalChild kind = queens({"--zeigen", "--tempo=2000"});
     ASSERT_TRUE(kind.started());
     fragenBeantworten(kind, "4 4", "4");
-    neuesBild(kind, schritt(1, 1));
+    nextPicture(kind, schritt(1, 1));
     kind.type("q");
     const std::string ausgabe = kind.readUntil("| 2 4 D 2|");
     const std::size_t verlassen = ausgabe.rfind("\x1b[?1049l");
@@ -143,7 +132,7 @@ TEST(QueensPicture, CtrlCLeavesTheTerminalAsItWas) {
     fragenBeantworten(kind, "4 4", "4");
     lastScreenText(kind.readUntil(schritt(0, 0)));
     kind.type("n");
-    neuesBild(kind, schritt(1, 1));
+    nextPicture(kind, schritt(1, 1));
     kind.type("\x03");
     const int status = kind.waitForEnd();
     ASSERT_TRUE(WIFSIGNALED(status));

@@ -3,6 +3,8 @@
 #include "damenanzeige.h"
 #include "damenproblem.h"
 
+#include "common/testing/trace_record.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,28 +18,10 @@ namespace {
 // Writes down every event, in the trace's own words.
 struct Mitschrift {
     long long aufrufe = 0;
-    std::vector<std::string> schritte;
+    traceRecord schritte;
     void aufruf() { ++aufrufe; }
-    void gesetzt(std::int32_t c, std::int32_t r) {
-        schritte.push_back("setzen " + std::to_string(r + 1) + " " + std::to_string(c + 1));
-    }
-    void genommen(std::int32_t c, std::int32_t r) {
-        schritte.push_back("nehmen " + std::to_string(r + 1) + " " + std::to_string(c + 1));
-    }
-    long long anzahl(const char* art) const {
-        long long zahl = 0;
-        for (const std::string& s : schritte) {
-            zahl += s.rfind(art, 0) == 0 ? 1 : 0;
-        }
-        return zahl;
-    }
-    std::string spur() const {
-        std::string text;
-        for (const std::string& s : schritte) {
-            text += s + "\n";
-        }
-        return text;
-    }
+    void gesetzt(std::int32_t c, std::int32_t r) { schritte.add("setzen", r, c); }
+    void genommen(std::int32_t c, std::int32_t r) { schritte.add("nehmen", r, c); }
 };
 
 struct Anfrage {
@@ -76,10 +60,10 @@ TEST_P(WatchedPlacement, AnswersAsThePlainSearchAndCountsEveryStep) {
     beobachter.ende();
 
     const damenStand& stand = beobachter.stand();
-    EXPECT_EQ(spur, mitschrift.spur());
+    EXPECT_EQ(spur, mitschrift.schritte.text());
     EXPECT_EQ(stand.aufrufe, mitschrift.aufrufe);
-    EXPECT_EQ(stand.gesetzt, mitschrift.anzahl("setzen "));
-    EXPECT_EQ(stand.genommen, mitschrift.anzahl("nehmen "));
+    EXPECT_EQ(stand.gesetzt, mitschrift.schritte.count("setzen"));
+    EXPECT_EQ(stand.genommen, mitschrift.schritte.count("nehmen"));
     // Every placement is followed by one call, and the first call has none before it.
     EXPECT_EQ(stand.aufrufe, stand.gesetzt + 1);
     EXPECT_EQ(stand.stehend, stand.gesetzt - stand.genommen);
@@ -101,13 +85,13 @@ TEST(WatchedPlacementFigures, FourOnFourByFourTakesTwentyCallsAndStartsInTheCorn
     Mitschrift mitschrift;
     ASSERT_EQ(dame(4, feld, 4, 4, mitschrift), 1);
     EXPECT_EQ(mitschrift.aufrufe, 20);
-    EXPECT_EQ(mitschrift.anzahl("setzen "), 19);
-    EXPECT_EQ(mitschrift.anzahl("nehmen "), 15);
-    const std::vector<std::string> anfang(mitschrift.schritte.begin(),
-                                          mitschrift.schritte.begin() + 5);
+    EXPECT_EQ(mitschrift.schritte.count("setzen"), 19);
+    EXPECT_EQ(mitschrift.schritte.count("nehmen"), 15);
+    const std::vector<std::string> anfang(mitschrift.schritte.steps.begin(),
+                                          mitschrift.schritte.steps.begin() + 5);
     EXPECT_EQ(anfang, (std::vector<std::string>{"setzen 1 1", "setzen 2 3", "setzen 4 2",
                                                 "nehmen 4 2", "nehmen 2 3"}));
-    EXPECT_EQ(mitschrift.schritte.back(), "setzen 4 3");
+    EXPECT_EQ(mitschrift.schritte.steps.back(), "setzen 4 3");
 }
 
 TEST(WatchedPlacementFigures, CountsPrintOneALineInTheirOwnWords) {
