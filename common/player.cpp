@@ -36,11 +36,11 @@ bool isQuit(int key) {
 
 void declareWatchOptions(commandLine& options, watchOptions& watch, const char* traceText,
                          const char* countText) {
-    options.flag("zeigen", traceText, watch.zeigen);
-    options.flag("schritt", "wie --zeigen, aber angehalten beginnen", watch.schritt);
+    options.flag("zeigen", traceText, watch.showSteps);
+    options.flag("schritt", "wie --zeigen, aber angehalten beginnen", watch.startPaused);
     options.number("tempo", "MS", "Pause je Schritt im Bild in Millisekunden (Vorgabe 100)", 0,
-                   stepControls::slowest, watch.tempo);
-    options.flag("zaehlen", countText, watch.zaehlen);
+                   stepControls::slowest, watch.delayMs);
+    options.flag("zaehlen", countText, watch.count);
     options.section("Tasten im Bild", "Leertaste  anhalten und weiter\n"
                                       "n, Enter   angehalten einen Schritt vor\n"
                                       "b          angehalten einen Schritt zurueck\n"

@@ -82,7 +82,7 @@ int main(int argc, char* argv[]) {
     wegStand stand;
     long long millisekunden = 0;
     if (moeglich) {
-        if (!zuschauen.shown() && !zuschauen.zaehlen && !errorsOnTerminal()) {
+        if (!zuschauen.shown() && !zuschauen.count && !errorsOnTerminal()) {
             gefunden = sucheWeg(lab, spalten, zeilen, 0, 0) == 1;
         } else {
             wegWahl wahl;
@@ -100,7 +100,7 @@ int main(int argc, char* argv[]) {
     if (!gefunden) {
         std::printf("\tIch hab mich verlaufen und kann leider keinen Weg hinaus finden\n");
     }
-    if (zuschauen.zaehlen) {
+    if (zuschauen.count) {
         zaehlungAusgeben(stand, gefunden ? stand.laenge : 0, millisekunden,
                          moeglich ? nullptr
                                   : "Ohne Suche beantwortet: keine Kette freier Felder fuehrt "

@@ -87,7 +87,7 @@ int main(int argc, char* argv[]) {
     damenStand stand;
     long long millisekunden = 0;
     if (!ohneSuche) {
-        if (!zuschauen.shown() && !zuschauen.zaehlen && !errorsOnTerminal()) {
+        if (!zuschauen.shown() && !zuschauen.count && !errorsOnTerminal()) {
             gefunden = dame(anzahl, feld, spalten, zeilen) != 0;
         } else {
             damenWahl wahl;
@@ -106,7 +106,7 @@ int main(int argc, char* argv[]) {
     } else {
         std::printf("nicht moeglich die Damen unter zu bringen\n");
     }
-    if (zuschauen.zaehlen) {
+    if (zuschauen.count) {
         zaehlungAusgeben(stand, millisekunden,
                          ohneSuche ? "Ohne Suche beantwortet: mehr Damen als Zeilen oder Spalten "
                                      "finden nie Platz."

@@ -40,18 +40,18 @@ struct playerSettings {
 // The options of a program whose work can be watched: --zeigen, --schritt, --tempo=MS and
 // --zaehlen, and the keys in its help.
 struct watchOptions {
-    bool zeigen = false;
-    bool schritt = false;
-    bool zaehlen = false;
-    std::int32_t tempo = 100;
+    bool showSteps = false;     // --zeigen
+    bool startPaused = false;   // --schritt
+    bool count = false;         // --zaehlen
+    std::int32_t delayMs = 100; // --tempo
 
     // Shown at all: --zeigen, or --schritt, which is --zeigen that starts paused.
-    bool shown() const { return zeigen || schritt; }
+    bool shown() const { return showSteps || startPaused; }
     // Shown as a picture: only where there are a screen and keys.
     bool picture() const { return shown() && onTerminal(); }
     // Shown as trace lines on standard output everywhere else.
     bool trace() const { return shown() && !onTerminal(); }
-    playerSettings settings() const { return {schritt, tempo}; }
+    playerSettings settings() const { return {startPaused, delayMs}; }
 };
 
 // Declares the four options; `traceText` tells what --zeigen writes as lines (one or two
