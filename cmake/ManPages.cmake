@@ -3,10 +3,10 @@
 # algodemos-<program>(1), like the launcher's subcommands, so that no page takes a generic
 # name such as maze(1) from another package.
 
+# GZIP: found (required) by Packaging.cmake, which includes this file.
 find_program(HELP2MAN help2man)
-find_program(GZIP gzip)
-if(NOT HELP2MAN OR NOT GZIP)
-    message(STATUS "help2man or gzip not found: no manual pages (sudo apt-get install help2man)")
+if(NOT HELP2MAN)
+    message(STATUS "help2man not found: no manual pages (sudo apt-get install help2man)")
     return()
 endif()
 
