@@ -41,7 +41,7 @@ class Ordner {
 // `fehlerDatei` when one is named.
 TerminalChild maze(const Ordner& ordner, std::vector<std::string> argumente,
                    const std::string& fehlerDatei = "") {
-    return TerminalChild(Program{MAZE,
+    return TerminalChild(Program{MAZE_PROGRAM,
                                  std::move(argumente),
                                  ordner.pfad(),
                                  {"NO_COLOR=1", "CLICOLOR_FORCE"},

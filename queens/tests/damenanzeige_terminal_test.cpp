@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 TerminalChild queens(std::vector<std::string> argumente, unsigned short spalten = 100,
                      unsigned short zeilen = 30) {
     return TerminalChild(
-        Program{QUEENS, std::move(argumente), "", {"NO_COLOR=1", "CLICOLOR_FORCE"}},
+        Program{QUEENS_PROGRAM, std::move(argumente), "", {"NO_COLOR=1", "CLICOLOR_FORCE"}},
         {spalten, zeilen});
 }
 
