@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,17 +36,11 @@ void fragenBeantworten(TerminalChild& kind, const std::string& groesse, const st
 // The board rows of a picture: the lines that start with the frame bar.
 std::vector<std::string> brett(const std::string& bild) {
     std::vector<std::string> zeilen;
-    std::size_t anfang = 0;
-    while (anfang < bild.size()) {
-        std::size_t ende = bild.find('\n', anfang);
-        if (ende == std::string::npos) {
-            ende = bild.size();
-        }
-        const std::string zeile = bild.substr(anfang, ende - anfang);
+    std::istringstream text(bild);
+    for (std::string zeile; std::getline(text, zeile);) {
         if (zeile.rfind("  |", 0) == 0) {
             zeilen.push_back(zeile.substr(2, zeile.find('|', 3) - 1));
         }
-        anfang = ende + 1;
     }
     return zeilen;
 }
