@@ -79,7 +79,7 @@ TEST(QueensPicture, BackShowsTheBoardOfOneStepEarlierAndForwardReplaysIt) {
     TerminalChild kind = queens({"--schritt"});
     ASSERT_TRUE(kind.started());
     fragenBeantworten(kind, "4 4", "4");
-    lastScreenText(kind.readUntil(schritt(0, 0)));
+    kind.readUntil(schritt(0, 0));
     kind.type("n");
     const std::string eins = nextPicture(kind, schritt(1, 1));
     kind.type("n");
@@ -125,7 +125,7 @@ TEST(QueensPicture, CtrlCLeavesTheTerminalAsItWas) {
     TerminalChild kind = queens({"--schritt"});
     ASSERT_TRUE(kind.started());
     fragenBeantworten(kind, "4 4", "4");
-    lastScreenText(kind.readUntil(schritt(0, 0)));
+    kind.readUntil(schritt(0, 0));
     kind.type("n");
     nextPicture(kind, schritt(1, 1));
     kind.type("\x03");
