@@ -100,10 +100,18 @@ endfunction()
 
 # A GoogleTest binary whose tests ctest finds when it runs them:
 #
-#   add_unit_tests(<name> <source>... LIBRARIES <target>...)
+#   add_unit_tests(<name> <source>... LIBRARIES <target>... [PROGRAMS <program>...])
+#
+# Each of the PROGRAMS is built first, and the tests find it by the macro <PROGRAM>_PROGRAM
+# (QUEENS_PROGRAM), the path of its executable.
 function(add_unit_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LIBRARIES;PROGRAMS")
     add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest_main algodemos_warnings)
+    foreach(program IN LISTS arg_PROGRAMS)
+        string(TOUPPER ${program} macro)
+        target_compile_definitions(${name} PRIVATE ${macro}_PROGRAM="$<TARGET_FILE:${program}>")
+        add_dependencies(${name} ${program})
+    endforeach()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${UNIT_TEST_DISCOVERY_TIMEOUT})
 endfunction()

@@ -113,29 +113,29 @@ TEST_P(ProgramOnTerminal, WaitsForAKeyAfterItsOutputAndEndsOnIt) {
 INSTANTIATE_TEST_SUITE_P(
     Programs, ProgramOnTerminal,
     testing::Values(Session{"Queens",
-                            QUEENS,
+                            QUEENS_PROGRAM,
                             {},
                             {{"(Zeile, Spalte)", "2 5\n"},
                              {"Anzahl der Damen", "2\n"},
                              {"| 2 2 D 1 1|", "x", true}}},
                     // The maze is shown first and searched only after a key.
                     Session{"Maze",
-                            MAZE,
+                            MAZE_PROGRAM,
                             {{"labyrint.def", smallMaze}},
                             {{"(zeile,spalte)", "3 3\n"},
                              {"Suche mit Enter beginnen", "\n", true, "Weg gefunden"},
                              {"|11o|", "x", true}}},
-                    Session{"Listdemo", LISTDEMO, {}, {{"liste[1] = 2", "x", true}}},
+                    Session{"Listdemo", LISTDEMO_PROGRAM, {}, {{"liste[1] = 2", "x", true}}},
                     Session{"Sorttimer",
-                            SORTTIMER,
+                            SORTTIMER_PROGRAM,
                             {{"tosort.txt", threeNumbers}},
                             {{"Insgesammt", "x", true}}},
                     Session{"Sortcounter",
-                            SORTCOUNTER,
+                            SORTCOUNTER_PROGRAM,
                             {{"tosort.txt", threeNumbers}},
                             {{"2 mal unterprogramm aufgerufen", "x", true}}},
                     Session{"SetdemoPause",
-                            SETDEMO,
+                            SETDEMO_PROGRAM,
                             {},
                             {{"Element eingeben: ", "1\n2\n3\n1\n2\n"},
                              {"Druecken Sie eine beliebige Taste . . . ", "x", true}}}),
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A terminal left with "stty min 0" would let a plain read return at once with nothing.
 TEST(ProgramOnTerminalSettings, AKeyWaitBlocksEvenWhenTheTerminalSaysMinZero) {
     Folder folder({});
-    TerminalChild child = start(LISTDEMO, folder.path(), Colours::off, [] {
+    TerminalChild child = start(LISTDEMO_PROGRAM, folder.path(), Colours::off, [] {
         termios settings{};
         tcgetattr(STDIN_FILENO, &settings);
         settings.c_cc[VMIN] = 0;
@@ -156,7 +156,7 @@ TEST(ProgramOnTerminalSettings, AKeyWaitBlocksEvenWhenTheTerminalSaysMinZero) {
 
 TEST(ProgramOnTerminalSettings, ColoursAreOnWhenNeitherVariableIsSet) {
     Folder folder({});
-    TerminalChild child = start(QUEENS, folder.path(), Colours::asTheTerminalWants, [] {});
+    TerminalChild child = start(QUEENS_PROGRAM, folder.path(), Colours::asTheTerminalWants, [] {});
     play(child, {{"(Zeile, Spalte)", "1 1\n"}, {"Anzahl der Damen", "1\n"}, {"D", "x", true}});
     EXPECT_NE(child.readFor(0ms).find("\x1b["), std::string::npos) << child.readFor(0ms);
 }

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,7 +42,7 @@ class Ordner {
 // `fehlerDatei` when one is named.
 TerminalChild maze(const Ordner& ordner, std::vector<std::string> argumente,
                    const std::string& fehlerDatei = "") {
-    return TerminalChild(Program{MAZE,
+    return TerminalChild(Program{MAZE_PROGRAM,
                                  std::move(argumente),
                                  ordner.pfad(),
                                  {"NO_COLOR=1", "CLICOLOR_FORCE"},
@@ -60,17 +61,11 @@ void sucheBeginnen(TerminalChild& kind, const std::string& groesse) {
 // The maze rows of a picture, frame bars included.
 std::vector<std::string> gitterZeilen(const std::string& bild, std::size_t breite) {
     std::vector<std::string> zeilen;
-    std::size_t anfang = 0;
-    while (anfang < bild.size()) {
-        std::size_t ende = bild.find('\n', anfang);
-        if (ende == std::string::npos) {
-            ende = bild.size();
-        }
-        const std::string zeile = bild.substr(anfang, ende - anfang);
+    std::istringstream text(bild);
+    for (std::string zeile; std::getline(text, zeile);) {
         if (zeile.rfind("  |", 0) == 0) {
             zeilen.push_back(zeile.substr(2, breite + 2));
         }
-        anfang = ende + 1;
     }
     return zeilen;
 }

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,7 +21,7 @@ using namespace std::chrono_literals;
 TerminalChild queens(std::vector<std::string> argumente, unsigned short spalten = 100,
                      unsigned short zeilen = 30) {
     return TerminalChild(
-        Program{QUEENS, std::move(argumente), "", {"NO_COLOR=1", "CLICOLOR_FORCE"}},
+        Program{QUEENS_PROGRAM, std::move(argumente), "", {"NO_COLOR=1", "CLICOLOR_FORCE"}},
         {spalten, zeilen});
 }
 
@@ -35,17 +36,11 @@ void fragenBeantworten(TerminalChild& kind, const std::string& groesse, const st
 // The board rows of a picture: the lines that start with the frame bar.
 std::vector<std::string> brett(const std::string& bild) {
     std::vector<std::string> zeilen;
-    std::size_t anfang = 0;
-    while (anfang < bild.size()) {
-        std::size_t ende = bild.find('\n', anfang);
-        if (ende == std::string::npos) {
-            ende = bild.size();
-        }
-        const std::string zeile = bild.substr(anfang, ende - anfang);
+    std::istringstream text(bild);
+    for (std::string zeile; std::getline(text, zeile);) {
         if (zeile.rfind("  |", 0) == 0) {
             zeilen.push_back(zeile.substr(2, zeile.find('|', 3) - 1));
         }
-        anfang = ende + 1;
     }
     return zeilen;
 }
@@ -84,7 +79,7 @@ TEST(QueensPicture, BackShowsTheBoardOfOneStepEarlierAndForwardReplaysIt) {
     TerminalChild kind = queens({"--schritt"});
     ASSERT_TRUE(kind.started());
     fragenBeantworten(kind, "4 4", "4");
-    lastScreenText(kind.readUntil(schritt(0, 0)));
+    kind.readUntil(schritt(0, 0));
     kind.type("n");
     const std::string eins = nextPicture(kind, schritt(1, 1));
     kind.type("n");
@@ -130,7 +125,7 @@ TEST(QueensPicture, CtrlCLeavesTheTerminalAsItWas) {
     TerminalChild kind = queens({"--schritt"});
     ASSERT_TRUE(kind.started());
     fragenBeantworten(kind, "4 4", "4");
-    lastScreenText(kind.readUntil(schritt(0, 0)));
+    kind.readUntil(schritt(0, 0));
     kind.type("n");
     nextPicture(kind, schritt(1, 1));
     kind.type("\x03");

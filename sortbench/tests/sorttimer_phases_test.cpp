@@ -95,7 +95,7 @@ TEST_P(SorttimerPhases, EachFigureMeasuresItsOwnPhase) {
         }
         rohr << werte;
     });
-    const int status = std::system("\"" SORTTIMER "\" < /dev/null > bericht.txt");
+    const int status = std::system("\"" SORTTIMER_PROGRAM "\" < /dev/null > bericht.txt");
     gegenueber.join();
     ASSERT_EQ(status, 0);
 

@@ -1,0 +1,39 @@
+# For the scripts that run a Windows program under wine on a pseudo-terminal made by
+# util-linux's `script`, and type at it as a user does. They are given SCRIPT (script),
+# RUNNER (wine-run) and WORK (a folder of their own).
+
+# Runs the program with its arguments in WORK while WORK/keys.sh types at it, and fails
+# unless it ends with 0. Sets `visible`, what the terminal got with its escape characters
+# shown as \e, and `text`, the same without control sequences, blanks and line ends: wine
+# draws with its own control sequences and moves the cursor over blanks.
+function(run_on_wine_console program)
+    list(JOIN ARGN " " arguments)
+    execute_process(
+        COMMAND sh "${WORK}/keys.sh"
+        COMMAND "${SCRIPT}" -qec "'${RUNNER}' '${program}' ${arguments}" /dev/null
+        WORKING_DIRECTORY "${WORK}"
+        OUTPUT_VARIABLE screen
+        RESULT_VARIABLE status
+        TIMEOUT 60)
+    string(ASCII 27 escape)
+    string(REPLACE "${escape}" "\\e" shown "${screen}")
+    if(NOT status EQUAL 0)
+        get_filename_component(name "${program}" NAME_WE)
+        message(FATAL_ERROR "${name} ended with ${status}:\n${shown}")
+    endif()
+    string(REGEX REPLACE "${escape}\\[[0-9;?]*[A-Za-z]" "" plain "${screen}")
+    string(REGEX REPLACE "[ \r\n]" "" plain "${plain}")
+    set(visible "${shown}" PARENT_SCOPE)
+    set(text "${plain}" PARENT_SCOPE)
+endfunction()
+
+# Fails unless each of the wanted texts, its blanks left out, is in `text`.
+function(expect_shown)
+    foreach(wanted IN LISTS ARGN)
+        string(REPLACE " " "" compact "${wanted}")
+        string(FIND "${text}" "${compact}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "\"${wanted}\" was not shown:\n${visible}")
+        endif()
+    endforeach()
+endfunction()
