@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/board.h"
+#include "common/console.h"
 
 #include <cstdint>
 
@@ -12,6 +13,11 @@
 constexpr std::int32_t dameFeld = -1;
 
 using brett = std::int32_t[maxBoardSize][maxBoardSize];
+
+// How ausgabe draws a queen, which the watched picture draws the same way.
+constexpr attribute dameFarbe = 0x0C;
+// A blank and one character, matching the two dashes per column of the border.
+constexpr std::int32_t zellenBreite = 2;
 
 // Clears the cells in use; writes nothing when m or n is 0 or negative.
 void init(brett& feld, std::int32_t n, std::int32_t m);
