@@ -17,7 +17,7 @@ constexpr std::int32_t weg = -1;
 
 using gitter = std::int32_t[maxBoardSize][maxBoardSize];
 
-// How ausgabe draws a cell, which the watched picture draws the same way.
+// The colours and width of ausgabe's cells, which the watched picture shares.
 constexpr attribute wegFarbe = 0xFC;
 constexpr attribute freiFarbe = 0xFF;
 constexpr attribute wandFarbe = 0x77;
