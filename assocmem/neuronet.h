@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What --zeigen adds to a recall. Nothing of it is on by default.

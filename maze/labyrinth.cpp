@@ -6,22 +6,11 @@
 
 #include <cstdio>
 
-namespace {
-
-constexpr attribute wegFarbe = 0xFC;
-constexpr attribute freiFarbe = 0xFF;
-constexpr attribute wandFarbe = 0x77;
-
-// Every cell takes one character, matching the one dash per column of the border.
-constexpr std::int32_t zellenBreite = 1;
-
 void zelle(attribute farbe, const char* text) {
     setcolor(farbe);
     std::printf("%s", text);
     setcolor(normalAttribute);
 }
-
-} // namespace
 
 ladeErgebnis leseLabyrinth(std::FILE* datei, gitter& lab, std::int32_t n, std::int32_t m) {
     if (n > maxBoardSize || m > maxBoardSize) {

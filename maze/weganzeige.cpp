@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr attribute wegFarbe = 0xFC;
-constexpr attribute freiFarbe = 0xFF;
-constexpr attribute wandFarbe = 0x77;
 // The cell of the step shown: black on yellow, '@' entered and '.' set back, so that it
 // shows without colours too.
 constexpr attribute zugFarbe = 0xE0;
@@ -33,14 +30,6 @@ constexpr int zeileFreigeben = 5;
 constexpr int panelBreite = 50;
 constexpr int panelZeilen = 5 + static_cast<int>(sizeof pseudoCode / sizeof pseudoCode[0]);
 
-constexpr int zellBreite = 1;
-
-void zelle(attribute farbe, const char* text) {
-    setcolor(farbe);
-    std::printf("%s", text);
-    setcolor(normalAttribute);
-}
-
 } // namespace
 
 wegBild::wegBild(const gitter& lab, std::int32_t n, std::int32_t m) : n_(n), m_(m) {
@@ -60,7 +49,7 @@ void wegBild::back(const wegZug& zug) {
 }
 
 windowSize wegBild::size() const {
-    return framedPictureSize(n_, m_, zellBreite, {panelBreite, panelZeilen});
+    return framedPictureSize(n_, m_, zellenBreite, {panelBreite, panelZeilen});
 }
 
 void wegBild::draw(const playerState& state, const wegZug* zug) {
@@ -88,7 +77,7 @@ void wegBild::draw(const playerState& state, const wegZug* zug) {
     }
     addCodeLines(panel, pseudoCode, markiert);
 
-    drawFramedPicture(*state.screen, n_, m_, zellBreite, {panelBreite, panelZeilen}, panel,
+    drawFramedPicture(*state.screen, n_, m_, zellenBreite, {panelBreite, panelZeilen}, panel,
                       [&](int y) {
                           for (std::int32_t x = 0; x < n_; ++x) {
                               if (zug != nullptr && zug->x == x && zug->y == y) {

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr attribute dameFarbe = 0x0C;
 // The cell of the step shown: black on yellow, and '>' for a screen without colours.
 constexpr attribute zugFarbe = 0xE0;
 
@@ -28,8 +27,6 @@ constexpr int zeileLoeschen = 5;
 
 constexpr int panelBreite = 48;
 constexpr int panelZeilen = 5 + static_cast<int>(sizeof pseudoCode / sizeof pseudoCode[0]);
-
-constexpr int zellBreite = 2;
 
 } // namespace
 
@@ -59,7 +56,7 @@ void damenBild::back(const damenZug& zug) {
 }
 
 windowSize damenBild::size() const {
-    return framedPictureSize(n_, m_, zellBreite, {panelBreite, panelZeilen});
+    return framedPictureSize(n_, m_, zellenBreite, {panelBreite, panelZeilen});
 }
 
 void damenBild::draw(const playerState& state, const damenZug* zug) {
@@ -86,7 +83,7 @@ void damenBild::draw(const playerState& state, const damenZug* zug) {
                  : zug->gesetzt ? zeileSetzen
                                 : zeileLoeschen);
 
-    drawFramedPicture(*state.screen, n_, m_, zellBreite, {panelBreite, panelZeilen}, panel,
+    drawFramedPicture(*state.screen, n_, m_, zellenBreite, {panelBreite, panelZeilen}, panel,
                       [&](int r) {
                           for (std::int32_t c = 0; c < n_; ++c) {
                               const bool istZug = zug != nullptr && zug->r == r && zug->c == c;

@@ -7,11 +7,6 @@
 
 namespace {
 
-constexpr attribute dameFarbe = 0x0C;
-
-// A blank and one character, matching the two dashes per column of the border.
-constexpr std::int32_t zellenBreite = 2;
-
 // The six passes of a queen in their order: its column, its row and the four rays that start
 // on its own cell. Setting and removing a queen run the same passes with +1 and -1.
 void dameZaehlen(brett& feld, std::int32_t n, std::int32_t m, std::int32_t c, std::int32_t r,

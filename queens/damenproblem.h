@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/board.h"
+#include "common/console.h"
 
 #include <cstdint>
 
@@ -12,6 +13,11 @@
 constexpr std::int32_t dameFeld = -1;
 
 using brett = std::int32_t[maxBoardSize][maxBoardSize];
+
+// The queen colour and cell width of ausgabe, which the watched picture shares.
+constexpr attribute dameFarbe = 0x0C;
+// A blank and one character, matching the two dashes per column of the border.
+constexpr std::int32_t zellenBreite = 2;
 
 // Clears the cells in use; writes nothing when m or n is 0 or negative.
 void init(brett& feld, std::int32_t n, std::int32_t m);

@@ -18,8 +18,7 @@ int main(int argc, char* argv[]) {
         "Liest \"tosort.txt\" (von numgen geschrieben) im aktuellen Ordner; schreibt keine "
         "Dateien."};
     SortOptionen sehen;
-    sortOptionenAnmelden(optionen, sehen,
-                         "das Sortieren zeigen: Balken im Terminal, sonst eine Zeile je Schritt");
+    sortOptionenAnmelden(optionen, sehen);
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }

@@ -20,8 +20,7 @@ int main(int argc, char* argv[]) {
         "Liest \"tosort.txt\" (von numgen geschrieben) und schreibt die sortierten Zahlen\n"
         "nach \"sorted.txt\", beide im aktuellen Ordner."};
     SortOptionen sehen;
-    sortOptionenAnmelden(optionen, sehen,
-                         "das Sortieren zeigen: Balken im Terminal, sonst eine Zeile je Schritt");
+    sortOptionenAnmelden(optionen, sehen);
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }

@@ -10,8 +10,9 @@ std::string paarZeile(const char* was, int i, int j) {
 
 } // namespace
 
-void sortOptionenAnmelden(commandLine& optionen, SortOptionen& ziel, const char* zeigenHilfe) {
-    optionen.flag("zeigen", zeigenHilfe, ziel.zeigen);
+void sortOptionenAnmelden(commandLine& optionen, SortOptionen& ziel) {
+    optionen.flag("zeigen", "das Sortieren zeigen: Balken im Terminal, sonst eine Zeile je Schritt",
+                  ziel.zeigen);
     optionen.flag("schritt", "wie --zeigen, aber angehalten beginnen", ziel.schritt);
     optionen.number("tempo", "MS", "Pause je Schritt im Terminal in ms (0 bis 2000, sonst 100)", 0,
                     2000, ziel.tempo);

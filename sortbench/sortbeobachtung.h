@@ -16,9 +16,8 @@ struct SortOptionen {
     std::int32_t tempo = 100;
 };
 
-// Declares --zeigen, --schritt, --tempo=MS and --zaehlen; `zeigenHilfe` is the help line of
-// --zeigen, which sorttimer extends.
-void sortOptionenAnmelden(commandLine& optionen, SortOptionen& ziel, const char* zeigenHilfe);
+// Declares --zeigen, --schritt, --tempo=MS and --zaehlen.
+void sortOptionenAnmelden(commandLine& optionen, SortOptionen& ziel);
 
 // Told of every step of a watched sort. Positions are array indices, counted from 0.
 class SortBeobachter {
