@@ -9,16 +9,9 @@ namespace {
 // Foreground and background alike: the frame shows as a solid band.
 constexpr attribute frameColor = 0x88;
 
-void printSideStroke() {
-    setcolor(frameColor);
-    std::printf("|");
-    setcolor(normalAttribute);
-}
-
 } // namespace
 
-void printBorder(std::int32_t columns, std::int32_t cellWidth, const char* ending) {
-    std::printf("\t\t");
+void printFrameEdge(std::int32_t columns, std::int32_t cellWidth) {
     setcolor(frameColor);
     std::printf("+");
     for (std::int32_t j = 0; j < columns; ++j) {
@@ -28,6 +21,17 @@ void printBorder(std::int32_t columns, std::int32_t cellWidth, const char* endin
     }
     std::printf("+");
     setcolor(normalAttribute);
+}
+
+void printSideStroke() {
+    setcolor(frameColor);
+    std::printf("|");
+    setcolor(normalAttribute);
+}
+
+void printBorder(std::int32_t columns, std::int32_t cellWidth, const char* ending) {
+    std::printf("\t\t");
+    printFrameEdge(columns, cellWidth);
     std::printf("%s", ending);
 }
 

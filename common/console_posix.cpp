@@ -2,6 +2,7 @@
 #include "common/console.h"
 #include "common/terminal_mode.h"
 #include "console_settings.h"
+#include "key_rest_posix.h"
 
 #include <cerrno>
 #include <csignal>
@@ -198,9 +199,8 @@ bool readByteWithin(int milliseconds, unsigned char& byte) {
     return read(STDIN_FILENO, &byte, 1) == 1;
 }
 
-// An arrow or function key sends an escape sequence, and a letter outside ASCII several
-// bytes; the rest of such a key is taken here so one press leaves nothing behind, and no
-// more than that, so a key typed right after it stays for the next wait.
+} // namespace
+
 void swallowRestOfKey(unsigned char first) {
     constexpr int sequenceGapMs = 30;
     unsigned char byte = first;
@@ -230,6 +230,8 @@ void swallowRestOfKey(unsigned char first) {
     while (continuationBytes-- > 0 && readByteWithin(sequenceGapMs, byte)) {
     }
 }
+
+namespace {
 
 int readKeyFromTerminal() {
     if (!enterTerminalMode(terminalMode::singleKey)) {

@@ -1,6 +1,7 @@
 // The redrawn picture on a POSIX terminal: control sequences, poll and SIGWINCH.
 #include "common/screen.h"
 #include "common/terminal_mode.h"
+#include "key_rest_posix.h"
 
 #include <cerrno>
 #include <csignal>
@@ -85,19 +86,10 @@ void closeWakePipe() {
     }
 }
 
-// The rest of an escape sequence or of a multi-byte letter, if it comes at once.
+// Whether more bytes come at once: then the Escape byte begins a sequence, not the Escape key.
 bool moreBytesWithin(int milliseconds) {
     pollfd input{STDIN_FILENO, POLLIN, 0};
     return poll(&input, 1, milliseconds) == 1;
-}
-
-void dropRestOfKey(unsigned char first) {
-    constexpr int sequenceGapMs = 30;
-    constexpr int longestSequence = 16;
-    unsigned char byte = 0;
-    int left = first == 0x1b ? longestSequence : first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : 1;
-    while (left-- > 0 && moreBytesWithin(sequenceGapMs) && read(STDIN_FILENO, &byte, 1) == 1) {
-    }
 }
 
 } // namespace
@@ -188,13 +180,13 @@ int fullScreen::readKey(int milliseconds) {
     }
     if (key == 0x1b) {
         if (moreBytesWithin(30)) {
-            dropRestOfKey(key);
+            swallowRestOfKey(key);
             return noKey;
         }
         return escapeKey;
     }
     if (key >= 0xC0) {
-        dropRestOfKey(key);
+        swallowRestOfKey(key);
         return noKey;
     }
     return key == '\r' ? '\n' : key;

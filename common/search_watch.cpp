@@ -1,33 +1,14 @@
 #include "common/search_watch.h"
 
-#include "common/console.h"
+#include "common/board.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 
-constexpr attribute frameColour = 0x88;
-
 int pictureWidth(int columns, int cellWidth) {
     return 2 + 2 + cellWidth * columns;
-}
-
-void frameLine(int columns, int cellWidth) {
-    std::printf("  ");
-    setcolor(frameColour);
-    std::printf("+");
-    for (int j = 0; j < columns * cellWidth; ++j) {
-        std::printf("-");
-    }
-    std::printf("+");
-    setcolor(normalAttribute);
-}
-
-void frameBar() {
-    setcolor(frameColour);
-    std::printf("|");
-    setcolor(normalAttribute);
 }
 
 } // namespace
@@ -47,13 +28,13 @@ void drawFramedPicture(fullScreen& screen, int columns, int rows, int cellWidth,
     for (int i = 0; i < lines; ++i) {
         const int panelLine = place.beside ? i : i - pictureRows - 1;
         if (i < pictureRows) {
+            std::printf("  ");
             if (i == 0 || i == pictureRows - 1) {
-                frameLine(columns, cellWidth);
+                printFrameEdge(columns, cellWidth);
             } else {
-                std::printf("  ");
-                frameBar();
+                printSideStroke();
                 cells(i - 1);
-                frameBar();
+                printSideStroke();
             }
         } else if (place.beside) {
             std::printf("%*s", width, "");

@@ -13,6 +13,12 @@
 // A board holds at most this many rows and this many columns.
 constexpr std::int32_t maxBoardSize = 50;
 
+// The frame's parts alone, for a frame that stands elsewhere on the line, each ending in the
+// normal colour: "+", cellWidth dashes for each of the columns and "+" in the frame colour;
+// one side stroke.
+void printFrameEdge(std::int32_t columns, std::int32_t cellWidth);
+void printSideStroke();
+
 // Two tabs, then "+", cellWidth dashes for each of the columns and "+" in the frame colour,
 // then `ending` in the normal colour.
 void printBorder(std::int32_t columns, std::int32_t cellWidth, const char* ending);
