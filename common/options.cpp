@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include <getopt.h>
 
@@ -50,12 +51,25 @@ commandLine::commandLine(const char* program, const char* purpose, const char* f
     : program_(program), purpose_(purpose), files_(files) {}
 
 void commandLine::flag(const char* name, const char* help, bool& target) {
-    options_.push_back({name, "", help, 0, 0, &target, nullptr});
+    options_.push_back({name, "", help, 0, 0, &target, nullptr, nullptr, nullptr, nullptr});
 }
 
 void commandLine::number(const char* name, const char* valueName, const char* help,
                          std::int32_t smallest, std::int32_t largest, std::int32_t& target) {
-    options_.push_back({name, valueName, help, smallest, largest, nullptr, &target});
+    options_.push_back(
+        {name, valueName, help, smallest, largest, nullptr, &target, nullptr, nullptr, nullptr});
+}
+
+void commandLine::text(const char* name, const char* valueName, const char* help, textCheck check,
+                       std::string& target) {
+    options_.push_back(
+        {name, valueName, help, 0, 0, nullptr, nullptr, std::move(check), &target, nullptr});
+}
+
+void commandLine::texts(const char* name, const char* valueName, const char* help, textCheck check,
+                        std::vector<std::string>& target) {
+    options_.push_back(
+        {name, valueName, help, 0, 0, nullptr, nullptr, std::move(check), nullptr, &target});
 }
 
 void commandLine::section(const char* title, const char* text) {
@@ -121,6 +135,7 @@ std::optional<int> commandLine::read(int argc, char* argv[], std::FILE* out, std
 
     // Values are kept aside, so that a refused command line changes nothing.
     std::vector<long> values(options_.size(), 0);
+    std::vector<std::vector<std::string>> texts(options_.size());
     std::vector<bool> given(options_.size(), false);
 
     // getopt's own messages are English; ours name the fault in German.
@@ -183,6 +198,13 @@ std::optional<int> commandLine::read(int argc, char* argv[], std::FILE* out, std
                                        " bis " + std::to_string(o.largest) + ")");
             }
             values[index] = value;
+        } else if (o.flagTarget == nullptr) {
+            const std::string why = o.check ? o.check(optarg) : std::string();
+            if (!why.empty()) {
+                return refuse(err, std::string("ungueltiger Wert \"") + optarg + "\" fuer --" +
+                                       o.name + " (" + why + ")");
+            }
+            texts[index].push_back(optarg);
         }
     }
     if (optind < argc) {
@@ -193,10 +215,15 @@ std::optional<int> commandLine::read(int argc, char* argv[], std::FILE* out, std
         if (!given[i]) {
             continue;
         }
-        if (options_[i].flagTarget != nullptr) {
-            *options_[i].flagTarget = true;
+        const option& o = options_[i];
+        if (o.flagTarget != nullptr) {
+            *o.flagTarget = true;
+        } else if (o.numberTarget != nullptr) {
+            *o.numberTarget = static_cast<std::int32_t>(values[i]);
+        } else if (o.textTarget != nullptr) {
+            *o.textTarget = texts[i].back();
         } else {
-            *options_[i].numberTarget = static_cast<std::int32_t>(values[i]);
+            o.textsTarget->insert(o.textsTarget->end(), texts[i].begin(), texts[i].end());
         }
     }
     return std::nullopt;

@@ -257,4 +257,90 @@ TEST(CommandLineAgain, ReadsFromTheStartOnASecondCall) {
     EXPECT_TRUE(second.shown);
 }
 
+// A program with a text option whose value is checked and one that may be given repeatedly.
+struct TextProbe {
+    std::string range = "1..8";
+    std::vector<std::string> files;
+    commandLine options{"probe", "Liest Texte.", "Keine."};
+
+    TextProbe() {
+        options.text(
+            "reihe", "VON..BIS", "die Groessen",
+            [](const std::string& value) {
+                return value.find("..") == std::string::npos ? "erlaubt: VON..BIS" : "";
+            },
+            range);
+        options.texts("datei", "NAME", "eine Datei mehr", nullptr, files);
+    }
+
+    int read(std::vector<std::string> arguments, std::string& err) {
+        arguments.insert(arguments.begin(), "probe");
+        std::vector<char*> argv;
+        for (std::string& a : arguments) {
+            argv.push_back(a.data());
+        }
+        argv.push_back(nullptr);
+        std::FILE* outFile = temporaryFile();
+        std::FILE* errFile = temporaryFile();
+        const auto status =
+            options.read(static_cast<int>(arguments.size()), argv.data(), outFile, errFile);
+        err = contents(errFile);
+        std::fclose(outFile);
+        std::fclose(errFile);
+        return status ? *status : -1;
+    }
+};
+
+struct TextCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    int status;
+    std::string err; // the first line
+    std::string range;
+    std::vector<std::string> files;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CommandLineTexts : public testing::TestWithParam<TextCase> {};
+
+TEST_P(CommandLineTexts, KeepTheValuesGivenOrRefuseTheCheckedOnes) {
+    const TextCase& c = GetParam();
+    TextProbe probe;
+    std::string err;
+    EXPECT_EQ(probe.read(c.arguments, err), c.status);
+    EXPECT_EQ(err, c.err.empty() ? "" : c.err + "\nHilfe: probe --hilfe\n");
+    EXPECT_EQ(probe.range, c.range);
+    EXPECT_EQ(probe.files, c.files);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineTexts,
+    testing::Values(TextCase{"NoArguments", {}, -1, "", "1..8", {}},
+                    TextCase{"CheckedValue", {"--reihe=4..11"}, -1, "", "4..11", {}},
+                    TextCase{
+                        "LastValueCounts", {"--reihe=1..2", "--reihe", "3..4"}, -1, "", "3..4", {}},
+                    TextCase{"RepeatedValuesInOrder",
+                             {"--datei=b", "--datei", "a", "--datei=b"},
+                             -1,
+                             "",
+                             "1..8",
+                             {"b", "a", "b"}},
+                    TextCase{"EmptyValueOfAnUncheckedOption", {"--datei="}, -1, "", "1..8", {""}},
+                    TextCase{"RefusedValueChangesNothing",
+                             {"--datei=a", "--reihe=4"},
+                             2,
+                             "probe: ungueltiger Wert \"4\" fuer --reihe (erlaubt: VON..BIS)",
+                             "1..8",
+                             {}},
+                    TextCase{"MissingValue",
+                             {"--reihe"},
+                             2,
+                             "probe: die Option --reihe braucht einen Wert",
+                             "1..8",
+                             {}}),
+    testing::PrintToStringParamName());
+
 } // namespace

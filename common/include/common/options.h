@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,20 @@ class commandLine {
     void number(const char* name, const char* valueName, const char* help, std::int32_t smallest,
                 std::int32_t largest, std::int32_t& target);
 
+    // Checks the value of a text option: empty when it is good, else what is wrong with it
+    // in a few German words, such as "erlaubt: VON..BIS mit 1 <= VON <= BIS <= 50".
+    using textCheck = std::function<std::string(const std::string& value)>;
+
+    // An option with a text value, written --name=VALUE; given twice, the last one counts.
+    // A value that `check` refuses is a usage error.
+    void text(const char* name, const char* valueName, const char* help, textCheck check,
+              std::string& target);
+
+    // The same, for an option that may be given several times: each value is added to
+    // target in the order given.
+    void texts(const char* name, const char* valueName, const char* help, textCheck check,
+               std::vector<std::string>& target);
+
     // A section of its own in the help, after the options (a title such as "Tasten" and
     // its lines, separated by '\n', each shown indented).
     void section(const char* title, const char* text);
@@ -66,6 +81,9 @@ class commandLine {
         std::int32_t largest;
         bool* flagTarget;
         std::int32_t* numberTarget;
+        textCheck check;
+        std::string* textTarget;
+        std::vector<std::string>* textsTarget;
     };
 
     // Writes the usage error `text` and the hint to the help; gives usageError.
