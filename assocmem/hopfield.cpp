@@ -6,8 +6,9 @@
 #include "common/input.h"
 #include "common/options.h"
 #include "common/screen.h"
-#include "common/step_pause.h"
 #include "common/terminal_mode.h"
+#include "common/watch/options.h"
+#include "common/watch/step_pause.h"
 
 #include <cctype>
 #include <cstdio>
@@ -56,11 +57,11 @@ int main(int argc, char* argv[]) {
         "erkennt in einem verrauschten Bild, Durchlauf fuer Durchlauf, eines davon wieder.",
         "Liest \"muster\" und die verrauschte Bilddatei, deren Namen es erfragt, aus dem\n"
         "aktuellen Ordner; schreibt keine Dateien."};
-    bool zeigen = false;
-    bool schritt = false;
-    optionen.flag("zeigen", "unter jedem Bild Energie, geaenderte Zellen und Abstaende nennen",
-                  zeigen);
-    optionen.flag("schritt", "wie --zeigen, mit einem Tastendruck nach jedem Durchlauf", schritt);
+    watch::options zuschauen;
+    watch::declare(
+        optionen, zuschauen,
+        watch::textTexts{"unter jedem Bild Energie, geaenderte Zellen und Abstaende nennen",
+                         "wie --zeigen, mit einem Tastendruck nach jedem Durchlauf"});
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
@@ -76,15 +77,15 @@ int main(int argc, char* argv[]) {
 
     // Waits only where someone can press a key; q stops them for the rest of a recall.
     bool warten = false;
-    if (zeigen || schritt) {
+    if (zuschauen.shown()) {
         const bool terminal = onTerminal();
         Einblick einblick;
         einblick.energie = true;
         einblick.markieren = terminal;
-        if (schritt && terminal) {
+        if (zuschauen.startPaused && terminal) {
             einblick.vorDurchlauf = [&warten] {
                 if (warten) {
-                    warten = stepPause();
+                    warten = watch::stepPause();
                 }
             };
         }

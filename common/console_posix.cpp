@@ -2,7 +2,7 @@
 #include "common/console.h"
 #include "common/terminal_mode.h"
 #include "console_settings.h"
-#include "key_rest_posix.h"
+#include "terminal_posix.h"
 
 #include <cerrno>
 #include <csignal>
@@ -11,6 +11,7 @@
 #include <cstring>
 #include <exception>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -35,6 +36,7 @@ struct modeLevel {
     termios inForce; // the settings it made
     const char* onEnter;
     const char* onLeave;
+    const char* onContinue;
 };
 
 // Deeper nesting than a key wait inside a quiet stretch inside an animation is not needed;
@@ -61,6 +63,27 @@ void writeText(const char* text) {
     }
 }
 
+// The length of the line on standard error to erase on the way out.
+volatile std::sig_atomic_t errorLine = 0;
+
+void eraseErrorLine() {
+    int left = errorLine;
+    if (left <= 0 || isatty(STDERR_FILENO) != 1) {
+        return;
+    }
+    static const char blanks[] = "                                                                ";
+    (void)!write(STDERR_FILENO, "\r", 1);
+    while (left > 0) {
+        const int n =
+            left < static_cast<int>(sizeof blanks - 1) ? left : static_cast<int>(sizeof blanks - 1);
+        if (write(STDERR_FILENO, blanks, static_cast<std::size_t>(n)) <= 0) {
+            break;
+        }
+        left -= n;
+    }
+    (void)!write(STDERR_FILENO, "\r", 1);
+}
+
 int usedLevels() {
     return depth < deepestLevel ? static_cast<int>(depth) : deepestLevel;
 }
@@ -70,6 +93,7 @@ int usedLevels() {
 // async-signal-safe calls.
 void putTerminalBack(bool colours) {
     const int errnoBefore = errno;
+    eraseErrorLine();
     for (int i = usedLevels() - 1; i >= 0; --i) {
         writeText(levels[i].onLeave);
     }
@@ -96,6 +120,9 @@ void putModesBack() {
     }
     for (int i = 0; i < usedLevels(); ++i) {
         writeText(levels[i].onEnter);
+    }
+    for (int i = 0; i < usedLevels(); ++i) {
+        writeText(levels[i].onContinue);
     }
     errno = errnoBefore;
 }
@@ -136,8 +163,10 @@ void stopBySignal(int) {
     errno = errnoBefore;
 }
 
+// The picture's key wait hears of the continue by the wake pipe and draws itself again.
 void continueBySignal(int) {
     putModesBack();
+    wakeKeyWait();
 }
 
 std::terminate_handler previousTerminate = nullptr;
@@ -199,7 +228,59 @@ bool readByteWithin(int milliseconds, unsigned char& byte) {
     return read(STDIN_FILENO, &byte, 1) == 1;
 }
 
+volatile std::sig_atomic_t wakeWrite = -1;
+int wakeRead = -1;
+
 } // namespace
+
+int openWakePipe() {
+    if (wakeRead >= 0) {
+        return wakeRead;
+    }
+    int ends[2];
+    if (pipe(ends) != 0) {
+        return -1;
+    }
+    for (int fd : ends) {
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+        fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+    wakeRead = ends[0];
+    wakeWrite = ends[1];
+    return wakeRead;
+}
+
+void closeWakePipe() {
+    const int writeEnd = wakeWrite;
+    wakeWrite = -1;
+    if (writeEnd >= 0) {
+        close(writeEnd);
+    }
+    if (wakeRead >= 0) {
+        close(wakeRead);
+        wakeRead = -1;
+    }
+}
+
+void wakeKeyWait() {
+    const int errnoBefore = errno;
+    const int fd = wakeWrite;
+    if (fd >= 0) {
+        const char byte = 1;
+        // A full pipe already holds a wake-up.
+        (void)!write(fd, &byte, 1);
+    }
+    errno = errnoBefore;
+}
+
+bool takeWakeUps() {
+    bool woken = false;
+    char bytes[64];
+    while (wakeRead >= 0 && read(wakeRead, bytes, sizeof bytes) > 0) {
+        woken = true;
+    }
+    return woken;
+}
 
 void swallowRestOfKey(unsigned char first) {
     constexpr int sequenceGapMs = 30;
@@ -233,8 +314,8 @@ void swallowRestOfKey(unsigned char first) {
 
 namespace {
 
-int readKeyFromTerminal() {
-    if (!enterTerminalMode(terminalMode::singleKey)) {
+int readKeyFromTerminal(const char* again) {
+    if (!enterTerminalMode(terminalMode::singleKey, nullptr, nullptr, again)) {
         leaveTerminalMode();
         return std::getchar();
     }
@@ -252,7 +333,8 @@ int readKeyFromTerminal() {
 
 } // namespace
 
-bool enterTerminalMode(terminalMode mode, const char* onEnter, const char* onLeave) {
+bool enterTerminalMode(terminalMode mode, const char* onEnter, const char* onLeave,
+                       const char* onContinue) {
     const int level = usedLevels();
     if (level == deepestLevel) {
         ++depth;
@@ -262,6 +344,7 @@ bool enterTerminalMode(terminalMode mode, const char* onEnter, const char* onLea
     entered.mode = mode;
     entered.onEnter = onEnter;
     entered.onLeave = onLeave;
+    entered.onContinue = onContinue;
     entered.keyboard = tcgetattr(STDIN_FILENO, &entered.before) == 0;
     if (entered.keyboard ||
         (isatty(STDOUT_FILENO) == 1 && (onEnter != nullptr || onLeave != nullptr))) {
@@ -291,6 +374,13 @@ bool enterTerminalMode(terminalMode mode, const char* onEnter, const char* onLea
     return entered.keyboard;
 }
 
+void noteErrorLine(int length) {
+    if (length > 0 && errorLine == 0) {
+        guardTerminal();
+    }
+    errorLine = length;
+}
+
 void leaveTerminalMode() {
     if (depth == 0) {
         return;
@@ -310,12 +400,18 @@ void leaveTerminalMode() {
     --depth;
 }
 
+bool terminalTypeCanDraw() {
+    const char* type = std::getenv("TERM");
+    return type != nullptr && type[0] != '\0' && std::strcmp(type, "dumb") != 0;
+}
+
 void setcolor(unsigned value) {
     if (noColorRequested()) {
         return;
     }
     const bool terminal = isatty(STDOUT_FILENO) == 1;
-    if (!terminal && !colorForced()) {
+    // A terminal that cannot show colours would print the sequences as text.
+    if ((!terminal || !terminalTypeCanDraw()) && !colorForced()) {
         return;
     }
     if (terminal) {
@@ -330,10 +426,15 @@ void setcolor(unsigned value) {
 }
 
 int getKey() {
+    return getKeyAfter("");
+}
+
+int getKeyAfter(const char* prompt) {
+    std::fputs(prompt, stdout);
     std::fflush(stdout);
     if (isatty(STDIN_FILENO) == 1) {
         // Straight from the terminal, past whatever an earlier line left in stdin's buffer.
-        return readKeyFromTerminal();
+        return readKeyFromTerminal(prompt[0] != '\0' ? prompt : nullptr);
     }
     return std::getchar();
 }

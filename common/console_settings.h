@@ -6,3 +6,7 @@ bool noColorRequested();
 
 // CLICOLOR_FORCE set to anything but 0: colours even where the output is not a terminal.
 bool colorForced();
+
+// TERM names a terminal that can show colours and draw in place: set, not empty and not
+// "dumb". The Windows console needs no TERM and always can.
+bool terminalTypeCanDraw();

@@ -35,6 +35,23 @@ volatile LONG consoleColoured = 0;
 // The last attribute set was not the normal one.
 volatile LONG colourInForce = 0;
 
+// The length of the line on standard error to erase on the way out.
+volatile LONG errorLine = 0;
+
+void eraseErrorLine() {
+    const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (errorLine <= 0 || GetConsoleMode(error, &mode) == 0) {
+        return;
+    }
+    DWORD written = 0;
+    WriteConsoleA(error, "\r", 1, &written, nullptr);
+    for (LONG i = 0; i < errorLine; ++i) {
+        WriteConsoleA(error, " ", 1, &written, nullptr);
+    }
+    WriteConsoleA(error, "\r", 1, &written, nullptr);
+}
+
 int usedLevels() {
     return depth < deepestLevel ? static_cast<int>(depth) : deepestLevel;
 }
@@ -54,6 +71,7 @@ void putConsoleBack(bool colours) {
 // Ctrl-C, Ctrl-Break and closing the window: the console is put back, then the default
 // handler ends the program.
 BOOL WINAPI endByControlEvent(DWORD) {
+    eraseErrorLine();
     putConsoleBack(consoleColoured != 0);
     return FALSE;
 }
@@ -80,7 +98,7 @@ void guardConsole() {
 
 } // namespace
 
-bool enterTerminalMode(terminalMode mode, const char*, const char*) {
+bool enterTerminalMode(terminalMode mode, const char*, const char*, const char*) {
     const int level = usedLevels();
     if (level == deepestLevel) {
         ++depth;
@@ -108,6 +126,13 @@ bool enterTerminalMode(terminalMode mode, const char*, const char*) {
     return entered.keyboard;
 }
 
+void noteErrorLine(int length) {
+    errorLine = length;
+    if (length > 0) {
+        guardConsole();
+    }
+}
+
 void leaveTerminalMode() {
     if (depth == 0) {
         return;
@@ -126,6 +151,10 @@ void leaveTerminalMode() {
         SetConsoleMode(input, left.before);
     }
     --depth;
+}
+
+bool terminalTypeCanDraw() {
+    return true;
 }
 
 void setcolor(unsigned value) {
@@ -154,6 +183,12 @@ void setcolor(unsigned value) {
 }
 
 int getKey() {
+    return getKeyAfter("");
+}
+
+// The console has no stop and continue, so the prompt is written once.
+int getKeyAfter(const char* prompt) {
+    std::fputs(prompt, stdout);
     std::fflush(stdout);
     if (isConsole(STD_INPUT_HANDLE)) {
         enterTerminalMode(terminalMode::singleKey);

@@ -23,12 +23,56 @@ struct helpLine {
     std::string text;
 };
 
+// The widest line of the help, so that it reads in an 80-column window.
+constexpr std::size_t helpWidth = 79;
+
+// One line broken at blanks into pieces of at most `room` characters; the pieces after the
+// first stand under the text that follows the line's first gap of two blanks, as the keys'
+// descriptions stand under each other. A word longer than the room stays whole.
+std::vector<std::string> wrapLine(const std::string& line, std::size_t room) {
+    std::size_t hang = 0;
+    const std::size_t start = line.find_first_not_of(' ');
+    const std::size_t gap = start == std::string::npos ? std::string::npos : line.find("  ", start);
+    if (gap != std::string::npos) {
+        hang = line.find_first_not_of(' ', gap);
+        hang = hang == std::string::npos || hang >= room / 2 ? 0 : hang;
+    }
+    std::vector<std::string> pieces;
+    std::string rest = line;
+    while (rest.size() > room) {
+        std::size_t cut = rest.rfind(' ', room);
+        if (cut == std::string::npos || cut <= hang) {
+            cut = rest.find(' ', room);
+            if (cut == std::string::npos) {
+                break;
+            }
+        }
+        pieces.push_back(rest.substr(0, cut));
+        const std::size_t next = rest.find_first_not_of(' ', cut);
+        rest = std::string(hang, ' ') + (next == std::string::npos ? "" : rest.substr(next));
+    }
+    pieces.push_back(rest);
+    return pieces;
+}
+
+// The text as one paragraph: its line ends are blanks, and the help wraps it anew.
+std::string flowing(const std::string& text) {
+    std::string result = text;
+    std::replace(result.begin(), result.end(), '\n', ' ');
+    return result;
+}
+
+// Each line of `text` ('\n' ends one) with `indent` before it, wrapped to the help's width.
 std::string indentLines(const std::string& text, const char* indent) {
+    const std::size_t indentWidth = std::strlen(indent);
+    const std::size_t room = helpWidth > indentWidth ? helpWidth - indentWidth : 1;
     std::string result;
     std::size_t begin = 0;
     while (begin <= text.size()) {
         const std::size_t end = std::min(text.find('\n', begin), text.size());
-        result += indent + text.substr(begin, end - begin) + "\n";
+        for (const std::string& piece : wrapLine(text.substr(begin, end - begin), room)) {
+            result += indent + piece + "\n";
+        }
         begin = end + 1;
     }
     return result;
@@ -88,7 +132,9 @@ std::string commandLine::helpText() const {
     }
     const std::vector<helpLine> environment{
         {"NO_COLOR", "gesetzt und nicht leer: keine Farben"},
-        {"CLICOLOR_FORCE", "gesetzt und nicht 0: Farben auch in eine Datei oder Pipe"}};
+        {"CLICOLOR_FORCE", "gesetzt und nicht 0: Farben auch in eine Datei oder Pipe"},
+        {"TERM", "\"dumb\", leer oder nicht gesetzt: keine Bilder und keine Farben, nur "
+                 "Zeilen (die Windows-Konsole braucht kein TERM)"}};
 
     // One column for the texts of both lists.
     std::size_t width = 0;
@@ -104,15 +150,15 @@ std::string commandLine::helpText() const {
         std::string text;
         for (const helpLine& l : list) {
             text += "  " + l.left + std::string(width + gap - l.left.size(), ' ');
-            const std::string indented = indentLines(l.text, indent.c_str());
+            const std::string indented = indentLines(flowing(l.text), indent.c_str());
             text += indented.substr(indent.size());
         }
         return text;
     };
 
-    return "Aufruf: " + program_ + " [OPTION]...\n" + indentLines(purpose_, "") + "\nOptionen:\n" +
-           columns(lines) + sections_ + "\nDateien:\n" + indentLines(files_, "  ") +
-           "\nUmgebung:\n" + columns(environment);
+    return "Aufruf: " + program_ + " [OPTION]...\n" + indentLines(flowing(purpose_), "") +
+           "\nOptionen:\n" + columns(lines) + sections_ + "\nDateien:\n" +
+           indentLines(flowing(files_), "  ") + "\nUmgebung:\n" + columns(environment);
 }
 
 int commandLine::refuse(std::FILE* err, const std::string& text) const {

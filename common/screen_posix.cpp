@@ -1,15 +1,17 @@
 // The redrawn picture on a POSIX terminal: control sequences, poll and SIGWINCH.
 #include "common/screen.h"
 #include "common/terminal_mode.h"
-#include "key_rest_posix.h"
+#include "console_settings.h"
+#include "terminal_posix.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -20,70 +22,8 @@ namespace {
 constexpr char enterText[] = "\x1b[?1049h\x1b[?25l\x1b[H\x1b[2J";
 constexpr char leaveText[] = "\x1b[0m\x1b[?25h\x1b[?1049l";
 
-// A change of the window, or a continue after a stop, writes a byte into this pipe; the key
-// wait polls it with the keyboard, so a change that comes just before the wait begins ends
-// it as surely as one that comes during it.
-volatile std::sig_atomic_t wakeWrite = -1;
-int wakeRead = -1;
-struct sigaction continueBefore;
-
-void wakeTheWait() {
-    const int errnoBefore = errno;
-    const int fd = wakeWrite;
-    if (fd >= 0) {
-        const char byte = 1;
-        // A full pipe already holds a wake-up.
-        (void)!write(fd, &byte, 1);
-    }
-    errno = errnoBefore;
-}
-
 void noteWindowChange(int) {
-    wakeTheWait();
-}
-
-// The terminal layer writes the picture's mode back after a stop, which empties the screen.
-void noteContinue(int signal) {
-    if ((continueBefore.sa_flags & SA_SIGINFO) == 0 && continueBefore.sa_handler != SIG_DFL &&
-        continueBefore.sa_handler != SIG_IGN) {
-        continueBefore.sa_handler(signal);
-    }
-    wakeTheWait();
-}
-
-// Takes every wake-up out of the pipe; true when there was one.
-bool takeWakeUps() {
-    bool woken = false;
-    char bytes[64];
-    while (wakeRead >= 0 && read(wakeRead, bytes, sizeof bytes) > 0) {
-        woken = true;
-    }
-    return woken;
-}
-
-void openWakePipe() {
-    int ends[2];
-    if (pipe(ends) != 0) {
-        return;
-    }
-    for (int fd : ends) {
-        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-        fcntl(fd, F_SETFD, FD_CLOEXEC);
-    }
-    wakeRead = ends[0];
-    wakeWrite = ends[1];
-}
-
-void closeWakePipe() {
-    const int writeEnd = wakeWrite;
-    wakeWrite = -1;
-    if (writeEnd >= 0) {
-        close(writeEnd);
-    }
-    if (wakeRead >= 0) {
-        close(wakeRead);
-        wakeRead = -1;
-    }
+    wakeKeyWait();
 }
 
 // Whether more bytes come at once: then the Escape byte begins a sequence, not the Escape key.
@@ -92,16 +32,49 @@ bool moreBytesWithin(int milliseconds) {
     return poll(&input, 1, milliseconds) == 1;
 }
 
+windowSize sizeOf(int fd) {
+    winsize size{};
+    if (ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) {
+        return {0, 0};
+    }
+    return {size.ws_col, size.ws_row};
+}
+
+void writeAll(const std::string& text) {
+    const char* next = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t n = write(STDOUT_FILENO, next, left);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return;
+        }
+        next += n;
+        left -= static_cast<std::size_t>(n);
+    }
+}
+
 } // namespace
 
 struct fullScreen::state {
     struct sigaction previousWinch;
-    struct sigaction previousContinue;
+    int wake = -1;
     bool redraw = false;
+    bool colors = true;
+    windowSize size{0, 0};
+    bool sizeKnown = false;
+    // What the terminal shows now; none: unknown, the next picture is drawn whole.
+    std::unique_ptr<frame> shown;
 };
 
 bool onTerminal() {
     return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
+}
+
+bool picturesOnTerminal() {
+    return onTerminal() && terminalTypeCanDraw();
 }
 
 bool errorsOnTerminal() {
@@ -109,15 +82,13 @@ bool errorsOnTerminal() {
 }
 
 windowSize terminalSize() {
-    winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) {
-        return {0, 0};
-    }
-    return {size.ws_col, size.ws_row};
+    const windowSize output = sizeOf(STDOUT_FILENO);
+    return output.columns != 0 ? output : sizeOf(STDERR_FILENO);
 }
 
 fullScreen::fullScreen() : state_(new state) {
-    openWakePipe();
+    state_->wake = openWakePipe();
+    state_->colors = !noColorRequested();
     struct sigaction action {};
     action.sa_handler = noteWindowChange;
     sigemptyset(&action.sa_mask);
@@ -125,42 +96,34 @@ fullScreen::fullScreen() : state_(new state) {
     action.sa_flags = SA_RESTART;
     sigaction(SIGWINCH, &action, &state_->previousWinch);
     enterTerminalMode(terminalMode::singleKey, enterText, leaveText);
-    // After the terminal layer's own handler, which it has just set.
-    sigaction(SIGCONT, nullptr, &continueBefore);
-    action.sa_handler = noteContinue;
-    action.sa_mask = continueBefore.sa_mask;
-    sigaction(SIGCONT, &action, &state_->previousContinue);
 }
 
 fullScreen::~fullScreen() {
-    sigaction(SIGCONT, &state_->previousContinue, nullptr);
     leaveTerminalMode();
     sigaction(SIGWINCH, &state_->previousWinch, nullptr);
     closeWakePipe();
     delete state_;
 }
 
-void fullScreen::home() {
-    std::fputs("\x1b[H", stdout);
+windowSize fullScreen::size() {
+    if (!state_->sizeKnown) {
+        state_->size = terminalSize();
+        state_->sizeKnown = true;
+    }
+    return state_->size;
 }
 
-void fullScreen::clear() {
-    std::fputs("\x1b[0m\x1b[H\x1b[2J", stdout);
-}
-
-void fullScreen::endLine() {
-    std::fputs("\x1b[K\n", stdout);
-}
-
-void fullScreen::endPicture() {
-    std::fputs("\x1b[J", stdout);
+void fullScreen::show(const frame& picture) {
     std::fflush(stdout);
+    writeAll(frameText(picture, state_->shown.get(), state_->colors));
+    state_->shown = std::make_unique<frame>(picture);
 }
 
 int fullScreen::readKey(int milliseconds) {
     std::fflush(stdout);
-    pollfd waitFor[2] = {{STDIN_FILENO, POLLIN, 0}, {wakeRead, POLLIN, 0}};
-    const int ready = poll(waitFor, wakeRead >= 0 ? 2 : 1, milliseconds < 0 ? -1 : milliseconds);
+    pollfd waitFor[2] = {{STDIN_FILENO, POLLIN, 0}, {state_->wake, POLLIN, 0}};
+    const int ready =
+        poll(waitFor, state_->wake >= 0 ? 2 : 1, milliseconds < 0 ? -1 : milliseconds);
     // The window changed, or the program was continued after a stop (without the pipe, a
     // signal during the wait is all that tells).
     if (takeWakeUps() || (ready < 0 && errno == EINTR)) {
@@ -185,15 +148,25 @@ int fullScreen::readKey(int milliseconds) {
         }
         return escapeKey;
     }
-    if (key >= 0xC0) {
+    if (key >= 0x80) {
         swallowRestOfKey(key);
         return noKey;
     }
     return key == '\r' ? '\n' : key;
 }
 
+void fullScreen::dropTypedKeys() {
+    tcflush(STDIN_FILENO, TCIFLUSH);
+}
+
 bool fullScreen::needsRedraw() {
     const bool redraw = takeWakeUps() || state_->redraw;
     state_->redraw = false;
+    if (redraw) {
+        // The window may have another size, and the terminal shows nothing of the picture
+        // after a stop.
+        state_->sizeKnown = false;
+        state_->shown.reset();
+    }
     return redraw;
 }

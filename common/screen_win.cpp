@@ -1,9 +1,14 @@
 // The redrawn picture on the Windows console: control sequences where the console takes
 // them (virtual-terminal mode, checked after it is set), else the console's own calls.
+// Either way a picture goes to the console in one call.
 #include "common/screen.h"
 #include "common/terminal_mode.h"
+#include "console_settings.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include <windows.h>
 
@@ -31,9 +36,14 @@ struct consoleBefore {
 };
 consoleBefore before;
 
-void writeConsole(const char* text) {
+// Ctrl-C comes on a thread of its own: it must not put the console back while a picture
+// is half written, or the rest of the picture would land on the empty console.
+CRITICAL_SECTION drawing;
+bool drawingReady = false;
+
+void writeConsole(const char* text, DWORD length) {
     DWORD written = 0;
-    WriteConsoleA(output(), text, static_cast<DWORD>(lstrlenA(text)), &written, nullptr);
+    WriteConsoleA(output(), text, length, &written, nullptr);
 }
 
 void putConsoleBack() {
@@ -41,42 +51,36 @@ void putConsoleBack() {
         return;
     }
     if (before.virtualTerminal) {
-        writeConsole(leaveText);
+        writeConsole(leaveText, sizeof leaveText - 1);
     }
     SetConsoleCursorInfo(output(), &before.cursor);
     SetConsoleMode(output(), before.outputMode);
     before.saved = false;
 }
 
-// Fills from the cursor to the end of the line, or of the window, with blanks.
-void blankFromCursor(bool toEndOfWindow) {
+// The window blank in the colours the picture found, the cursor at its top left.
+void emptyWindow() {
     CONSOLE_SCREEN_BUFFER_INFO info{};
     if (GetConsoleScreenBufferInfo(output(), &info) == 0) {
         return;
     }
-    DWORD count = static_cast<DWORD>(info.dwSize.X - info.dwCursorPosition.X);
-    if (toEndOfWindow) {
-        count += static_cast<DWORD>(info.dwSize.X) *
-                 static_cast<DWORD>(info.srWindow.Bottom - info.dwCursorPosition.Y);
-    }
-    DWORD written = 0;
-    FillConsoleOutputCharacterA(output(), ' ', count, info.dwCursorPosition, &written);
-    FillConsoleOutputAttribute(output(), info.wAttributes, count, info.dwCursorPosition, &written);
-}
-
-// The window blank in the colours the picture found, the cursor at its top left.
-void emptyWindow() {
     SetConsoleTextAttribute(output(), before.attribute);
-    CONSOLE_SCREEN_BUFFER_INFO info{};
-    if (GetConsoleScreenBufferInfo(output(), &info) != 0) {
-        SetConsoleCursorPosition(output(), COORD{info.srWindow.Left, info.srWindow.Top});
-        blankFromCursor(true);
-    }
+    const COORD topLeft{info.srWindow.Left, info.srWindow.Top};
+    const DWORD count = static_cast<DWORD>(info.dwSize.X) *
+                        static_cast<DWORD>(info.srWindow.Bottom - info.srWindow.Top + 1);
+    DWORD written = 0;
+    FillConsoleOutputCharacterA(output(), ' ', count, topLeft, &written);
+    FillConsoleOutputAttribute(output(), before.attribute, count, topLeft, &written);
+    SetConsoleCursorPosition(output(), topLeft);
 }
 
 // Ctrl-C, Ctrl-Break, closing the window: the picture's changes go first, then the
-// handlers registered before this one end the program.
+// handlers registered before this one end the program. The picture being drawn is
+// finished first, and none is drawn after.
 BOOL WINAPI leaveOnControlEvent(DWORD) {
+    if (drawingReady) {
+        EnterCriticalSection(&drawing);
+    }
     if (before.saved && !before.virtualTerminal) {
         // Without a screen of its own the picture would stay, with the command prompt
         // written into its middle.
@@ -89,22 +93,56 @@ BOOL WINAPI leaveOnControlEvent(DWORD) {
 // A console may take the virtual-terminal mode and still print the sequences as text (wine
 // does): a cursor step forward must move the cursor by one cell and print nothing.
 bool sequencesWork() {
-    CONSOLE_SCREEN_BUFFER_INFO before{};
+    CONSOLE_SCREEN_BUFFER_INFO was{};
     CONSOLE_SCREEN_BUFFER_INFO after{};
-    if (GetConsoleScreenBufferInfo(output(), &before) == 0) {
+    if (GetConsoleScreenBufferInfo(output(), &was) == 0) {
         return false;
     }
-    writeConsole("\x1b[C");
+    writeConsole("\x1b[C", 3);
     const bool works = GetConsoleScreenBufferInfo(output(), &after) != 0 &&
-                       after.dwCursorPosition.Y == before.dwCursorPosition.Y &&
-                       after.dwCursorPosition.X == before.dwCursorPosition.X + 1;
+                       after.dwCursorPosition.Y == was.dwCursorPosition.Y &&
+                       after.dwCursorPosition.X == was.dwCursorPosition.X + 1;
     if (!works) {
         // Whatever the test printed goes again.
         DWORD written = 0;
-        FillConsoleOutputCharacterA(output(), ' ', 4, before.dwCursorPosition, &written);
+        FillConsoleOutputCharacterA(output(), ' ', 4, was.dwCursorPosition, &written);
     }
-    SetConsoleCursorPosition(output(), before.dwCursorPosition);
+    SetConsoleCursorPosition(output(), was.dwCursorPosition);
     return works;
+}
+
+// The attribute a cell of the picture is written in: its own, or the console's own where
+// the picture asks for the normal colour or colours are off.
+WORD cellAttribute(attribute wanted, bool colors) {
+    return colors && wanted != normalAttribute ? static_cast<WORD>(wanted) : before.attribute;
+}
+
+// Rows `first` to `last` of the picture, as wide as the window, into the window at once.
+void writeRows(const frame& picture, int first, int last, const SMALL_RECT& window, bool colors) {
+    const int width = window.Right - window.Left + 1;
+    const int height = last - first + 1;
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    std::vector<CHAR_INFO> cells(static_cast<std::size_t>(width) *
+                                 static_cast<std::size_t>(height));
+    for (int row = first; row <= last; ++row) {
+        const frame::line* l =
+            row < picture.rows() ? &picture.lines()[static_cast<std::size_t>(row)] : nullptr;
+        for (int column = 0; column < width; ++column) {
+            CHAR_INFO& cell = cells[static_cast<std::size_t>((row - first) * width + column)];
+            const bool inLine = l != nullptr && column < static_cast<int>(l->text.size());
+            cell.Char.AsciiChar = inLine ? l->text[static_cast<std::size_t>(column)] : ' ';
+            cell.Attributes =
+                inLine ? cellAttribute(l->colors[static_cast<std::size_t>(column)], colors)
+                       : before.attribute;
+        }
+    }
+    SMALL_RECT region{window.Left, static_cast<SHORT>(window.Top + first), window.Right,
+                      static_cast<SHORT>(window.Top + last)};
+    WriteConsoleOutputA(output(), cells.data(),
+                        COORD{static_cast<SHORT>(width), static_cast<SHORT>(height)}, COORD{0, 0},
+                        &region);
 }
 
 windowSize lastSize{0, 0};
@@ -113,10 +151,16 @@ windowSize lastSize{0, 0};
 
 struct fullScreen::state {
     bool redraw = false;
+    bool colors = true;
+    std::unique_ptr<frame> shown;
 };
 
 bool onTerminal() {
     return isConsole(STD_INPUT_HANDLE) && isConsole(STD_OUTPUT_HANDLE);
+}
+
+bool picturesOnTerminal() {
+    return onTerminal();
 }
 
 bool errorsOnTerminal() {
@@ -125,7 +169,8 @@ bool errorsOnTerminal() {
 
 windowSize terminalSize() {
     CONSOLE_SCREEN_BUFFER_INFO info{};
-    if (GetConsoleScreenBufferInfo(output(), &info) == 0) {
+    if (GetConsoleScreenBufferInfo(output(), &info) == 0 &&
+        GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &info) == 0) {
         return {0, 0};
     }
     return {info.srWindow.Right - info.srWindow.Left + 1,
@@ -134,6 +179,11 @@ windowSize terminalSize() {
 
 fullScreen::fullScreen() : state_(new state) {
     std::fflush(stdout);
+    if (!drawingReady) {
+        InitializeCriticalSection(&drawing);
+        drawingReady = true;
+    }
+    state_->colors = !noColorRequested();
     before.saved = GetConsoleMode(output(), &before.outputMode) != 0 &&
                    GetConsoleCursorInfo(output(), &before.cursor) != 0;
     CONSOLE_SCREEN_BUFFER_INFO info{};
@@ -154,68 +204,71 @@ fullScreen::fullScreen() : state_(new state) {
     }
     enterTerminalMode(terminalMode::singleKey);
     if (before.virtualTerminal) {
-        writeConsole(enterText);
+        writeConsole(enterText, sizeof enterText - 1);
     } else {
         CONSOLE_CURSOR_INFO hidden = before.cursor;
         hidden.bVisible = FALSE;
         SetConsoleCursorInfo(output(), &hidden);
-        clear();
+        emptyWindow();
     }
     lastSize = terminalSize();
 }
 
 fullScreen::~fullScreen() {
     std::fflush(stdout);
+    EnterCriticalSection(&drawing);
     if (!before.virtualTerminal) {
         // Without a screen of its own the picture would stay above the program's output.
-        clear();
+        emptyWindow();
     }
     putConsoleBack();
+    LeaveCriticalSection(&drawing);
     SetConsoleCtrlHandler(leaveOnControlEvent, FALSE);
     leaveTerminalMode();
     delete state_;
 }
 
-void fullScreen::home() {
-    std::fflush(stdout);
-    if (before.virtualTerminal) {
-        std::fputs("\x1b[H", stdout);
-        return;
-    }
-    CONSOLE_SCREEN_BUFFER_INFO info{};
-    if (GetConsoleScreenBufferInfo(output(), &info) != 0) {
-        SetConsoleCursorPosition(output(), COORD{info.srWindow.Left, info.srWindow.Top});
-    }
+windowSize fullScreen::size() {
+    return lastSize;
 }
 
-void fullScreen::clear() {
+void fullScreen::show(const frame& picture) {
     std::fflush(stdout);
-    if (before.virtualTerminal) {
-        std::fputs("\x1b[0m\x1b[H\x1b[2J", stdout);
-        return;
+    EnterCriticalSection(&drawing);
+    if (before.saved) {
+        if (before.virtualTerminal) {
+            const std::string text = frameText(picture, state_->shown.get(), state_->colors);
+            writeConsole(text.data(), static_cast<DWORD>(text.size()));
+        } else {
+            CONSOLE_SCREEN_BUFFER_INFO info{};
+            if (GetConsoleScreenBufferInfo(output(), &info) != 0) {
+                // The rows that changed, from the first to the last, in one call.
+                const frame* was = state_->shown.get();
+                const int rows = std::max(picture.rows(), was != nullptr ? was->rows() : 0);
+                int first = rows;
+                int last = -1;
+                for (int row = 0; row < rows; ++row) {
+                    const bool same = was != nullptr && row < picture.rows() && row < was->rows() &&
+                                      picture.lines()[static_cast<std::size_t>(row)] ==
+                                          was->lines()[static_cast<std::size_t>(row)];
+                    if (!same) {
+                        first = std::min(first, row);
+                        last = row;
+                    }
+                }
+                const int windowRows = info.srWindow.Bottom - info.srWindow.Top + 1;
+                if (was == nullptr) {
+                    // Drawn whole, the rest of the window blank.
+                    first = 0;
+                    last = windowRows - 1;
+                }
+                writeRows(picture, first, std::min(last, windowRows - 1), info.srWindow,
+                          state_->colors);
+            }
+        }
     }
-    home();
-    blankFromCursor(true);
-}
-
-void fullScreen::endLine() {
-    std::fflush(stdout);
-    if (before.virtualTerminal) {
-        std::fputs("\x1b[K\n", stdout);
-        return;
-    }
-    blankFromCursor(false);
-    std::fputs("\n", stdout);
-}
-
-void fullScreen::endPicture() {
-    std::fflush(stdout);
-    if (before.virtualTerminal) {
-        std::fputs("\x1b[J", stdout);
-    } else {
-        blankFromCursor(true);
-    }
-    std::fflush(stdout);
+    LeaveCriticalSection(&drawing);
+    state_->shown = std::make_unique<frame>(picture);
 }
 
 int fullScreen::readKey(int milliseconds) {
@@ -264,16 +317,28 @@ int fullScreen::readKey(int milliseconds) {
         if (got == 0 || record.EventType != KEY_EVENT || !record.Event.KeyEvent.bKeyDown) {
             continue;
         }
+        if (record.Event.KeyEvent.wVirtualKeyCode == VK_ESCAPE) {
+            return escapeKey;
+        }
         const int key = static_cast<unsigned char>(record.Event.KeyEvent.uChar.AsciiChar);
-        if (key == 0) {
+        // Alt with a key, and letters outside ASCII, are no keys of the picture either.
+        if (key == 0 || key >= 0x80 ||
+            (record.Event.KeyEvent.dwControlKeyState & (LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED))) {
             continue;
         }
         return key == '\r' ? '\n' : key;
     }
 }
 
+void fullScreen::dropTypedKeys() {
+    FlushConsoleInputBuffer(GetStdHandle(STD_INPUT_HANDLE));
+}
+
 bool fullScreen::needsRedraw() {
     const bool redraw = state_->redraw;
     state_->redraw = false;
+    if (redraw) {
+        state_->shown.reset();
+    }
     return redraw;
 }

@@ -2,7 +2,8 @@
 #include "common/console.h"
 #include "common/options.h"
 #include "common/screen.h"
-#include "common/step_pause.h"
+#include "common/watch/options.h"
+#include "common/watch/step_pause.h"
 #include "doppelteListe.h"
 
 #include <cstdio>
@@ -13,17 +14,17 @@ int main(int argc, char* argv[]) {
         "Fuegt 1, 2 und 3 in eine aufsteigend sortierte doppelt verkettete Liste ein, zeigt sie,\n"
         "loescht die 3 und zeigt sie noch einmal.",
         "Liest und schreibt keine Dateien."};
-    bool zeigen = false;
-    bool schritt = false;
-    optionen.flag("zeigen",
-                  "nach jedem Einfuegen und Loeschen die Kette vorwaerts und rueckwaerts zeigen",
-                  zeigen);
-    optionen.flag("schritt", "wie --zeigen, mit einem Tastendruck nach jedem Zustand", schritt);
+    watch::options zuschauen;
+    watch::declare(
+        optionen, zuschauen,
+        watch::textTexts{
+            "nach jedem Einfuegen und Loeschen die Kette vorwaerts und rueckwaerts zeigen",
+            "wie --zeigen, mit einem Tastendruck nach jedem Zustand"});
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
-    zeigen = zeigen || schritt;
-    bool warten = schritt && onTerminal();
+    const bool zeigen = zuschauen.shown();
+    bool warten = zuschauen.startPaused && onTerminal();
 
     liste* l = nullptr;
     // The chain after every change of the list.
@@ -33,7 +34,7 @@ int main(int argc, char* argv[]) {
         }
         std::fputs(kette(l).c_str(), stdout);
         if (warten) {
-            warten = stepPause();
+            warten = watch::stepPause();
         }
     };
     if (createList(&l) == 1) {

@@ -1,10 +1,12 @@
 #include "labyrinth.h"
 
-#include "common/board.h"
 #include "common/console.h"
+#include "common/grid/border.h"
 #include "common/input.h"
 
 #include <cstdio>
+
+namespace maze {
 
 void zelle(attribute farbe, const char* text) {
     setcolor(farbe);
@@ -64,8 +66,8 @@ std::int32_t init(gitter& lab, std::int32_t n, std::int32_t m) {
     }
     std::printf("\tDatei \"labyrint.def\" erfolgreich eingelesen.\n");
     ausgabe(lab, n, m);
-    std::printf("\t\tSuche mit Enter beginnen");
-    getKey();
+    // Written again after Ctrl-Z and fg, which push it away.
+    getKeyAfter("\t\tSuche mit Enter beginnen");
     std::printf("\n\n");
     return 1;
 }
@@ -138,3 +140,5 @@ std::int32_t wegMoeglich(const gitter& lab, std::int32_t n, std::int32_t m) {
     }
     return 0;
 }
+
+} // namespace maze

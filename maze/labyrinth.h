@@ -1,14 +1,16 @@
 // A maze read from "labyrint.def", drawn in colour, and searched for a way out.
 //
-// The grid follows the order of common/board.h (columns before rows); sizes above
+// The grid follows the order of common/grid/border.h (columns before rows); sizes above
 // maxBoardSize never reach it.
 #pragma once
 
-#include "common/board.h"
 #include "common/console.h"
+#include "common/grid/border.h"
 
 #include <cstdint>
 #include <cstdio>
+
+namespace maze {
 
 // Cell values: 0 free, 1 wall, 2 to 9 blocked and drawn as nothing, -1 on the way.
 constexpr std::int32_t frei = 0;
@@ -101,3 +103,5 @@ enum ladeErgebnis : int { dateiPasst = 1, dateiPasstNicht = 0, dateiUnlesbar = -
 // then is the grid changed, and only its cells in use. Returns dateiPasstNicht when it does
 // not match, and dateiUnlesbar when reading fails (a directory, for instance).
 ladeErgebnis leseLabyrinth(std::FILE* datei, gitter& lab, std::int32_t n, std::int32_t m);
+
+} // namespace maze

@@ -5,12 +5,14 @@
 #include "common/console.h"
 #include "common/input.h"
 #include "common/options.h"
-#include "common/player.h"
-#include "common/screen.h"
 #include "common/terminal_mode.h"
+#include "common/watch/options.h"
+#include "common/watch/run.h"
 
 #include <cstdint>
 #include <cstdio>
+
+using namespace maze;
 
 namespace {
 
@@ -50,12 +52,14 @@ int main(int argc, char* argv[]) {
         "einen Weg von links oben nach rechts unten und zeigt ihn in Farbe.",
         "Liest \"labyrint.def\" im aktuellen Ordner: eine Ziffer je Feld, 0 frei, 1 Wand,\n"
         "Zeile fuer Zeile; schreibt keine Dateien."};
-    watchOptions zuschauen;
-    declareWatchOptions(optionen, zuschauen,
-                        "die Suche Schritt fuer Schritt zeigen: im Terminal als Bild, sonst\n"
-                        "eine Zeile je Schritt: betreten ZEILE SPALTE, freigeben ZEILE SPALTE",
-                        "nach der Suche zeigen: Aufrufe von sucheWeg, freigegebene Felder,\n"
-                        "Laenge des Weges, Zeit der Suche");
+    watch::options zuschauen;
+    watch::declare(
+        optionen, zuschauen,
+        watch::pictureTexts{"die Suche Schritt fuer Schritt zeigen: im Terminal als Bild, sonst\n"
+                            "eine Zeile je Schritt: betreten ZEILE SPALTE, freigeben ZEILE SPALTE",
+                            "nach der Suche zeigen: Aufrufe von sucheWeg, freigegebene Felder,\n"
+                            "Laenge des Weges, Zeit der Suche (ohne das Warten des Bildes)",
+                            "zum naechsten freigegebenen Feld"});
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
@@ -82,20 +86,13 @@ int main(int argc, char* argv[]) {
     wegStand stand;
     long long millisekunden = 0;
     if (moeglich) {
-        if (!zuschauen.shown() && !zuschauen.count && !errorsOnTerminal()) {
-            gefunden = sucheWeg(lab, spalten, zeilen, 0, 0) == 1;
-        } else {
-            wegWahl wahl;
-            wahl.bild = zuschauen.picture();
-            wahl.spur = zuschauen.trace();
-            wahl.tempo = zuschauen.settings();
-            // A way is possible, so the start cell is inside the maze.
-            wegBeobachter beobachter(lab, spalten, zeilen, wahl);
-            gefunden = sucheWeg(lab, spalten, zeilen, 0, 0, beobachter) == 1;
-            beobachter.ende();
-            stand = beobachter.stand();
-            millisekunden = beobachter.millisekunden();
-        }
+        // A way is possible, so the start cell is inside the maze.
+        watch::run<wegSuche> suche(watch::planFor(zuschauen, true), wegSuche{lab, spalten, zeilen});
+        gefunden = suche([&](auto& beobachter) {
+                       return sucheWeg(lab, spalten, zeilen, 0, 0, beobachter);
+                   }) == 1;
+        stand = suche.counted();
+        millisekunden = suche.milliseconds();
     }
     if (!gefunden) {
         std::printf("\tIch hab mich verlaufen und kann leider keinen Weg hinaus finden\n");

@@ -1,10 +1,13 @@
 #include "weganzeige.h"
 
 #include "common/console.h"
+#include "common/grid/picture.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
+
+namespace maze {
 
 namespace {
 
@@ -26,9 +29,20 @@ constexpr int zeileAnfang = 0;
 constexpr int zeileBetreten = 1;
 constexpr int zeileAusgang = 2;
 constexpr int zeileFreigeben = 5;
+constexpr int zeileKeinWeg = 6;
 
 constexpr int panelBreite = 50;
 constexpr int panelZeilen = 5 + static_cast<int>(sizeof pseudoCode / sizeof pseudoCode[0]);
+
+grid::layout anordnung(std::int32_t n, std::int32_t m) {
+    return {n, m, zellenBreite, {panelBreite, panelZeilen}};
+}
+
+void zellenBild(frame& out, attribute farbe, const char* text) {
+    out.color(farbe);
+    out.put(text);
+    out.color(normalAttribute);
+}
 
 } // namespace
 
@@ -48,14 +62,23 @@ void wegBild::back(const wegZug& zug) {
     lab_[zug.y][zug.x] = zug.betreten ? zug.vorher : weg;
 }
 
-windowSize wegBild::size() const {
-    return framedPictureSize(n_, m_, zellenBreite, {panelBreite, panelZeilen});
+std::vector<windowSize> wegBild::sizes() const {
+    return grid::pictureSizes(anordnung(n_, m_));
 }
 
-void wegBild::draw(const playerState& state, const wegZug* zug) {
+std::string wegBild::legend() const {
+    return "o Weg, 0 frei, 1 Wand, @ betreten, . freigegeben";
+}
+
+void wegBild::draw(frame& out, const watch::playerState& state, const wegZug* zug) {
     std::vector<std::string> panel;
     char text[128];
-    if (zug == nullptr) {
+    const bool amEnde = state.ended && state.step == state.made;
+    const bool ausgang = zug != nullptr && zug->betreten && zug->x == n_ - 1 && zug->y == m_ - 1;
+    if (amEnde) {
+        panel.emplace_back(ausgang ? "Gefunden: der Weg fuehrt zum Ausgang"
+                                   : "Kein Weg: jeder Weg vom Start ist versucht");
+    } else if (zug == nullptr) {
         panel.emplace_back("Noch kein Feld betreten");
     } else {
         std::snprintf(text, sizeof text, "%s: Zeile %d, Spalte %d",
@@ -71,71 +94,43 @@ void wegBild::draw(const playerState& state, const wegZug* zug) {
     panel.emplace_back(text);
     panel.emplace_back("");
     int markiert = zeileAnfang;
-    if (zug != nullptr) {
-        const bool ausgang = zug->x == n_ - 1 && zug->y == m_ - 1;
+    if (amEnde) {
+        markiert = ausgang ? zeileAusgang : zeileKeinWeg;
+    } else if (zug != nullptr) {
         markiert = !zug->betreten ? zeileFreigeben : ausgang ? zeileAusgang : zeileBetreten;
     }
-    addCodeLines(panel, pseudoCode, markiert);
+    grid::addCodeLines(panel, pseudoCode, markiert);
 
-    drawFramedPicture(*state.screen, n_, m_, zellenBreite, {panelBreite, panelZeilen}, panel,
-                      [&](int y) {
-                          for (std::int32_t x = 0; x < n_; ++x) {
-                              if (zug != nullptr && zug->x == x && zug->y == y) {
-                                  zelle(zugFarbe, zug->betreten ? "@" : ".");
-                              } else if (lab_[y][x] == weg) {
-                                  zelle(wegFarbe, "o");
-                              } else if (lab_[y][x] == frei) {
-                                  zelle(freiFarbe, "0");
-                              } else if (lab_[y][x] == wand) {
-                                  zelle(wandFarbe, "1");
-                              } else {
-                                  // Digits 2 to 9 have no picture; a blank keeps the frame
-                                  // straight.
-                                  std::printf(" ");
-                              }
-                          }
-                      });
-}
-
-wegBeobachter::wegBeobachter(const gitter& lab, std::int32_t n, std::int32_t m, const wegWahl& wahl)
-    : wahl_(wahl) {
-    if (wahl_.bild) {
-        zuschauer_.show(std::make_unique<wegBild>(lab, n, m), wahl_.tempo);
-    }
-}
-
-void wegBeobachter::aufruf() {
-    ++stand_.aufrufe;
-    zuschauer_.call(stand_.aufrufe, [this](long long sekunden) {
-        return "Suche laeuft seit " + std::to_string(sekunden) +
-               " s: " + std::to_string(stand_.aufrufe) + " Aufrufe von sucheWeg, Weg " +
-               std::to_string(stand_.laenge) + " Felder lang - Strg+C bricht ab";
+    grid::drawPicture(out, anordnung(n_, m_), state.room, panel, [&](frame& bild, int y) {
+        for (std::int32_t x = 0; x < n_; ++x) {
+            if (zug != nullptr && !amEnde && zug->x == x && zug->y == y) {
+                zellenBild(bild, zugFarbe, zug->betreten ? "@" : ".");
+            } else if (lab_[y][x] == weg) {
+                zellenBild(bild, wegFarbe, "o");
+            } else if (lab_[y][x] == frei) {
+                zellenBild(bild, freiFarbe, "0");
+            } else if (lab_[y][x] == wand) {
+                zellenBild(bild, wandFarbe, "1");
+            } else {
+                // Digits 2 to 9 have no picture; a blank keeps the frame straight.
+                bild.put(' ');
+            }
+        }
     });
 }
 
-void wegBeobachter::betreten(std::int32_t x, std::int32_t y, std::int32_t vorher) {
-    ++stand_.laenge;
-    if (wahl_.spur) {
-        traceStep("betreten", y, x);
-    }
-    zuschauer_.step({true, x, y, vorher, stand_});
+std::unique_ptr<watch::view<wegZug>> wegSuche::picture() const {
+    return std::make_unique<wegBild>(lab, n, m);
 }
 
-void wegBeobachter::freigegeben(std::int32_t x, std::int32_t y) {
-    ++stand_.freigegeben;
-    --stand_.laenge;
-    if (wahl_.spur) {
-        traceStep("freigeben", y, x);
-    }
-    zuschauer_.step({false, x, y, frei, stand_});
+void wegSuche::trace(watch::traceWriter& out, const wegZug& zug) const {
+    out.line(zug.betreten ? "betreten" : "freigeben", zug.y + 1, zug.x + 1);
 }
 
-void wegBeobachter::gefunden() {
-    ende();
-}
-
-void wegBeobachter::ende() {
-    zuschauer_.end();
+std::vector<std::string> wegSuche::progress(const wegStand& stand, long long sekunden) const {
+    return {"Suche laeuft seit " + std::to_string(sekunden) + " s",
+            ": " + std::to_string(stand.aufrufe) + " Aufrufe von sucheWeg",
+            ", Weg " + std::to_string(stand.laenge) + " Felder lang", " - Strg+C bricht ab"};
 }
 
 void zaehlungAusgeben(const wegStand& stand, std::int32_t wegLaenge, long long millisekunden,
@@ -143,5 +138,7 @@ void zaehlungAusgeben(const wegStand& stand, std::int32_t wegLaenge, long long m
     std::printf("Aufrufe von sucheWeg: %lld\n", stand.aufrufe);
     std::printf("Felder freigegeben: %lld\n", stand.freigegeben);
     std::printf("Laenge des Weges: %d\n", wegLaenge);
-    printSearchTime(millisekunden, ohneSuche);
+    watch::printSearchTime(millisekunden, ohneSuche);
 }
+
+} // namespace maze

@@ -1,13 +1,19 @@
-// Watching the way search: the trace, the counts, the picture on the terminal and the
-// progress line, all fed by the same observer events, so they cannot disagree.
+// Watching the way search: its step, its counts, its picture on the terminal, its trace
+// words and its count lines. The trace, the counts, the picture and the progress line are
+// all fed by the same observer events, so they cannot disagree.
 #pragma once
 
 #include "labyrinth.h"
 
-#include "common/player.h"
-#include "common/search_watch.h"
+#include "common/watch/player.h"
+#include "common/watch/run.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace maze {
 
 // What the search has cost so far.
 struct wegStand {
@@ -26,13 +32,16 @@ struct wegZug {
 };
 
 // The maze on the screen: a copy that follows the steps forward and back.
-class wegBild : public playerView<wegZug> {
+class wegBild : public watch::view<wegZug> {
   public:
     wegBild(const gitter& lab, std::int32_t n, std::int32_t m);
     void forward(const wegZug& zug) override;
     void back(const wegZug& zug) override;
-    void draw(const playerState& state, const wegZug* zug) override;
-    windowSize size() const override;
+    void draw(frame& out, const watch::playerState& state, const wegZug* zug) override;
+    std::vector<windowSize> sizes() const override;
+    bool matters(const wegZug& zug) const override { return !zug.betreten; }
+    const char* jumpText() const override { return "naechstes Freigeben"; }
+    std::string legend() const override;
 
   private:
     gitter lab_;
@@ -40,34 +49,47 @@ class wegBild : public playerView<wegZug> {
     std::int32_t m_;
 };
 
-struct wegWahl {
-    bool spur = false;      // one line per step on standard output
-    bool bild = false;      // the picture on the terminal
-    playerSettings tempo{}; // how the picture starts
+// The observer sucheWeg runs with when anyone watches: the counts, and each step reported.
+template <class Run, bool watched>
+class wegBeobachter : public watch::observerBase<Run, watched> {
+  public:
+    using watch::observerBase<Run, watched>::observerBase;
+    void aufruf() {
+        ++this->counts_.aufrufe;
+        this->call();
+    }
+    void betreten(std::int32_t x, std::int32_t y, std::int32_t vorher) {
+        ++this->counts_.laenge;
+        this->report({true, x, y, vorher, this->counts_});
+    }
+    void freigegeben(std::int32_t x, std::int32_t y) {
+        ++this->counts_.freigegeben;
+        --this->counts_.laenge;
+        this->report({false, x, y, frei, this->counts_});
+    }
+    // The exit is reached: the picture goes before the way is printed.
+    void gefunden() { this->done(); }
 };
 
-// The observer sucheWeg is run with when anyone watches.
-class wegBeobachter {
-  public:
-    wegBeobachter(const gitter& lab, std::int32_t n, std::int32_t m, const wegWahl& wahl);
-    void aufruf();
-    void betreten(std::int32_t x, std::int32_t y, std::int32_t vorher);
-    void freigegeben(std::int32_t x, std::int32_t y);
-    // The exit is reached: the picture goes before the way is printed.
-    void gefunden();
+// The search as the watch layer runs it, on the maze of n columns and m rows.
+struct wegSuche {
+    using step = wegZug;
+    using counts = wegStand;
+    using unobserved = keinBeobachter;
+    template <class Run, bool watched>
+    using observer = wegBeobachter<Run, watched>;
 
-    // The search is over: the picture and the progress line go, the clock stops.
-    void ende();
-    const wegStand& stand() const { return stand_; }
-    // The search's own time, without the time the picture waited.
-    long long millisekunden() const { return zuschauer_.milliseconds(); }
+    const gitter& lab;
+    std::int32_t n;
+    std::int32_t m;
 
-  private:
-    wegWahl wahl_;
-    wegStand stand_;
-    searchWatch<wegZug> zuschauer_;
+    std::unique_ptr<watch::view<wegZug>> picture() const;
+    void trace(watch::traceWriter& out, const wegZug& zug) const;
+    std::vector<std::string> progress(const wegStand& stand, long long sekunden) const;
 };
 
 // The counts after the search, one a line; `ohneSuche` says why there was none.
 void zaehlungAusgeben(const wegStand& stand, std::int32_t wegLaenge, long long millisekunden,
                       const char* ohneSuche);
+
+} // namespace maze

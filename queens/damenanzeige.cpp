@@ -1,10 +1,13 @@
 #include "damenanzeige.h"
 
 #include "common/console.h"
+#include "common/grid/picture.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
+
+namespace queens {
 
 namespace {
 
@@ -22,11 +25,17 @@ const char* const pseudoCode[] = {
     "  kein Erfolg",
 };
 constexpr int zeileAnfang = 0;
+constexpr int zeileErfolg = 1;
 constexpr int zeileSetzen = 3;
 constexpr int zeileLoeschen = 5;
+constexpr int zeileKeinErfolg = 6;
 
 constexpr int panelBreite = 48;
 constexpr int panelZeilen = 5 + static_cast<int>(sizeof pseudoCode / sizeof pseudoCode[0]);
+
+grid::layout anordnung(std::int32_t n, std::int32_t m) {
+    return {n, m, zellenBreite, {panelBreite, panelZeilen}};
+}
 
 } // namespace
 
@@ -55,21 +64,33 @@ void damenBild::back(const damenZug& zug) {
     }
 }
 
-windowSize damenBild::size() const {
-    return framedPictureSize(n_, m_, zellenBreite, {panelBreite, panelZeilen});
+std::vector<windowSize> damenBild::sizes() const {
+    return grid::pictureSizes(anordnung(n_, m_));
 }
 
-void damenBild::draw(const playerState& state, const damenZug* zug) {
+std::string damenBild::legend() const {
+    return "D Dame, Zahl: so viele Damen bedrohen das Feld, >: Feld des Schritts";
+}
+
+void damenBild::draw(frame& out, const watch::playerState& state, const damenZug* zug) {
     std::vector<std::string> panel;
     char text[128];
-    if (zug == nullptr) {
+    const bool amEnde = state.ended && state.step == state.made;
+    const damenStand stand = zug == nullptr ? damenStand{} : zug->stand;
+    const bool erfolg = stand.stehend == anzahl_;
+    if (amEnde) {
+        std::snprintf(text, sizeof text,
+                      erfolg ? "Erfolg: alle %d Damen stehen"
+                             : "Kein Erfolg: %d Damen passen nicht",
+                      anzahl_);
+        panel.emplace_back(text);
+    } else if (zug == nullptr) {
         panel.emplace_back("Noch keine Dame gesetzt");
     } else {
         std::snprintf(text, sizeof text, "%s: Zeile %d, Spalte %d",
                       zug->gesetzt ? "Dame gesetzt" : "Dame genommen", zug->r + 1, zug->c + 1);
         panel.emplace_back(text);
     }
-    const damenStand stand = zug == nullptr ? damenStand{} : zug->stand;
     std::snprintf(text, sizeof text, "Damen auf dem Brett: %d von %d", stand.stehend, anzahl_);
     panel.emplace_back(text);
     std::snprintf(text, sizeof text, "Aufrufe von dame: %lld", stand.aufrufe);
@@ -78,73 +99,50 @@ void damenBild::draw(const playerState& state, const damenZug* zug) {
                   stand.genommen);
     panel.emplace_back(text);
     panel.emplace_back("");
-    addCodeLines(panel, pseudoCode,
-                 zug == nullptr ? zeileAnfang
-                 : zug->gesetzt ? zeileSetzen
-                                : zeileLoeschen);
+    grid::addCodeLines(panel, pseudoCode,
+                       amEnde           ? (erfolg ? zeileErfolg : zeileKeinErfolg)
+                       : zug == nullptr ? zeileAnfang
+                       : zug->gesetzt   ? zeileSetzen
+                                        : zeileLoeschen);
 
-    drawFramedPicture(*state.screen, n_, m_, zellenBreite, {panelBreite, panelZeilen}, panel,
-                      [&](int r) {
-                          for (std::int32_t c = 0; c < n_; ++c) {
-                              const bool istZug = zug != nullptr && zug->r == r && zug->c == c;
-                              if (istZug) {
-                                  setcolor(zugFarbe);
-                                  std::printf(feld_[r][c] == dameFeld ? ">D" : ">%d",
-                                              static_cast<int>(feld_[r][c]));
-                                  setcolor(normalAttribute);
-                              } else if (feld_[r][c] == dameFeld) {
-                                  setcolor(dameFarbe);
-                                  std::printf(" D");
-                                  setcolor(normalAttribute);
-                              } else {
-                                  std::printf(" %d", static_cast<int>(feld_[r][c]));
-                              }
-                          }
-                      });
-}
-
-damenBeobachter::damenBeobachter(const brett& feld, std::int32_t n, std::int32_t m,
-                                 std::int32_t anzahl, const damenWahl& wahl)
-    : wahl_(wahl) {
-    if (wahl_.bild) {
-        zuschauer_.show(std::make_unique<damenBild>(feld, n, m, anzahl), wahl_.tempo);
-    }
-}
-
-void damenBeobachter::aufruf() {
-    ++stand_.aufrufe;
-    zuschauer_.call(stand_.aufrufe, [this](long long sekunden) {
-        return "Suche laeuft seit " + std::to_string(sekunden) +
-               " s: " + std::to_string(stand_.aufrufe) + " Aufrufe von dame, " +
-               std::to_string(stand_.stehend) + " Damen stehen - Strg+C bricht ab";
+    grid::drawPicture(out, anordnung(n_, m_), state.room, panel, [&](frame& bild, int r) {
+        for (std::int32_t c = 0; c < n_; ++c) {
+            const bool istZug = zug != nullptr && !amEnde && zug->r == r && zug->c == c;
+            const std::int32_t wert = feld_[r][c];
+            const std::string zahl = wert == dameFeld ? "D" : std::to_string(wert);
+            if (istZug) {
+                bild.color(zugFarbe);
+                bild.put(">" + zahl);
+            } else if (wert == dameFeld) {
+                bild.color(dameFarbe);
+                bild.put(" D");
+            } else {
+                bild.put(" " + zahl);
+            }
+            bild.color(normalAttribute);
+        }
     });
 }
 
-void damenBeobachter::gesetzt(std::int32_t c, std::int32_t r) {
-    ++stand_.gesetzt;
-    ++stand_.stehend;
-    if (wahl_.spur) {
-        traceStep("setzen", r, c);
-    }
-    zuschauer_.step({true, c, r, stand_});
+std::unique_ptr<watch::view<damenZug>> damenSuche::picture() const {
+    return std::make_unique<damenBild>(feld, n, m, anzahl);
 }
 
-void damenBeobachter::genommen(std::int32_t c, std::int32_t r) {
-    ++stand_.genommen;
-    --stand_.stehend;
-    if (wahl_.spur) {
-        traceStep("nehmen", r, c);
-    }
-    zuschauer_.step({false, c, r, stand_});
+void damenSuche::trace(watch::traceWriter& out, const damenZug& zug) const {
+    out.line(zug.gesetzt ? "setzen" : "nehmen", zug.r + 1, zug.c + 1);
 }
 
-void damenBeobachter::ende() {
-    zuschauer_.end();
+std::vector<std::string> damenSuche::progress(const damenStand& stand, long long sekunden) const {
+    return {"Suche laeuft seit " + std::to_string(sekunden) + " s",
+            ": " + std::to_string(stand.aufrufe) + " Aufrufe von dame",
+            ", " + std::to_string(stand.stehend) + " Damen stehen", " - Strg+C bricht ab"};
 }
 
 void zaehlungAusgeben(const damenStand& stand, long long millisekunden, const char* ohneSuche) {
     std::printf("Aufrufe von dame: %lld\n", stand.aufrufe);
     std::printf("Damen gesetzt: %lld\n", stand.gesetzt);
     std::printf("Damen genommen: %lld\n", stand.genommen);
-    printSearchTime(millisekunden, ohneSuche);
+    watch::printSearchTime(millisekunden, ohneSuche);
 }
+
+} // namespace queens

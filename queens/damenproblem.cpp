@@ -1,9 +1,11 @@
 #include "damenproblem.h"
 
-#include "common/board.h"
 #include "common/console.h"
+#include "common/grid/border.h"
 
 #include <cstdio>
+
+namespace queens {
 
 namespace {
 
@@ -74,3 +76,5 @@ void ausgabe(const brett& feld, std::int32_t n, std::int32_t m) {
     }
     printBorder(n, zellenBreite, "\n\n");
 }
+
+} // namespace queens

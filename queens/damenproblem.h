@@ -1,13 +1,15 @@
 // Queens on a rectangular board, placed by backtracking over a board of attack counts.
 //
-// The board follows the order of common/board.h (columns before rows); the caller keeps m
-// and n at most maxBoardSize.
+// The board follows the order of common/grid/border.h (columns before rows); the caller
+// keeps m and n at most maxBoardSize.
 #pragma once
 
-#include "common/board.h"
 #include "common/console.h"
+#include "common/grid/border.h"
 
 #include <cstdint>
+
+namespace queens {
 
 // A queen cell; every other cell holds the number of queens that attack it (0 to 4).
 constexpr std::int32_t dameFeld = -1;
@@ -69,3 +71,5 @@ std::int32_t dame(std::int32_t anzahl, brett& feld, std::int32_t n, std::int32_t
 
 // Prints the board in its coloured frame: " D" for a queen, " %d" for any other cell.
 void ausgabe(const brett& feld, std::int32_t n, std::int32_t m);
+
+} // namespace queens

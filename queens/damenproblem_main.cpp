@@ -5,12 +5,14 @@
 #include "common/console.h"
 #include "common/input.h"
 #include "common/options.h"
-#include "common/player.h"
-#include "common/screen.h"
 #include "common/terminal_mode.h"
+#include "common/watch/options.h"
+#include "common/watch/run.h"
 
 #include <cstdint>
 #include <cstdio>
+
+using namespace queens;
 
 namespace {
 
@@ -52,12 +54,14 @@ int main(int argc, char* argv[]) {
         "Setzt die verlangte Anzahl Damen durch Backtracking so auf ein Brett von hoechstens\n"
         "50 x 50 Feldern, dass keine eine andere bedroht, und zeigt das Brett in Farbe.",
         "Liest und schreibt keine Dateien."};
-    watchOptions zuschauen;
-    declareWatchOptions(optionen, zuschauen,
-                        "die Suche Schritt fuer Schritt zeigen: im Terminal als Bild, sonst\n"
-                        "eine Zeile je Schritt: setzen ZEILE SPALTE, nehmen ZEILE SPALTE",
-                        "nach der Suche zeigen: Aufrufe von dame, gesetzte und genommene\n"
-                        "Damen, Zeit der Suche");
+    watch::options zuschauen;
+    watch::declare(
+        optionen, zuschauen,
+        watch::pictureTexts{"die Suche Schritt fuer Schritt zeigen: im Terminal als Bild, sonst\n"
+                            "eine Zeile je Schritt: setzen ZEILE SPALTE, nehmen ZEILE SPALTE",
+                            "nach der Suche zeigen: Aufrufe von dame, gesetzte und genommene\n"
+                            "Damen, Zeit der Suche (ohne das Warten des Bildes)",
+                            "zur naechsten Ruecknahme einer Dame"});
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
@@ -87,19 +91,13 @@ int main(int argc, char* argv[]) {
     damenStand stand;
     long long millisekunden = 0;
     if (!ohneSuche) {
-        if (!zuschauen.shown() && !zuschauen.count && !errorsOnTerminal()) {
-            gefunden = dame(anzahl, feld, spalten, zeilen) != 0;
-        } else {
-            damenWahl wahl;
-            wahl.bild = zuschauen.picture();
-            wahl.spur = zuschauen.trace();
-            wahl.tempo = zuschauen.settings();
-            damenBeobachter beobachter(feld, spalten, zeilen, anzahl, wahl);
-            gefunden = dame(anzahl, feld, spalten, zeilen, beobachter) != 0;
-            beobachter.ende();
-            stand = beobachter.stand();
-            millisekunden = beobachter.millisekunden();
-        }
+        watch::run<damenSuche> suche(watch::planFor(zuschauen, true),
+                                     damenSuche{feld, spalten, zeilen, anzahl});
+        gefunden = suche([&](auto& beobachter) {
+                       return dame(anzahl, feld, spalten, zeilen, beobachter);
+                   }) != 0;
+        stand = suche.counted();
+        millisekunden = suche.milliseconds();
     }
     if (gefunden) {
         ausgabe(feld, spalten, zeilen);

@@ -2,7 +2,8 @@
 #include "common/console.h"
 #include "common/options.h"
 #include "common/screen.h"
-#include "common/step_pause.h"
+#include "common/watch/options.h"
+#include "common/watch/step_pause.h"
 #include "menge.h"
 
 #include <iostream>
@@ -14,17 +15,17 @@ int main(int argc, char* argv[]) {
         "und zwei fuer die zweite, und zeigt ihre Differenz, oder ihre Vereinigung, wenn sie\n"
         "gleich sind.",
         "Liest und schreibt keine Dateien."};
-    bool zeigen = false;
-    bool schritt = false;
-    optionen.flag("zeigen", "nach jedem Einlesen Anzahl, Kapazitaet und Feld der Menge zeigen",
-                  zeigen);
-    optionen.flag("schritt", "wie --zeigen, mit einem Tastendruck nach jedem Zustand", schritt);
+    watch::options zuschauen;
+    watch::declare(
+        optionen, zuschauen,
+        watch::textTexts{"nach jedem Einlesen Anzahl, Kapazitaet und Feld der Menge zeigen",
+                         "wie --zeigen, mit einem Tastendruck nach jedem Zustand"});
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
-    zeigen = zeigen || schritt;
+    const bool zeigen = zuschauen.shown();
     const bool terminal = onTerminal();
-    bool warten = schritt && terminal;
+    bool warten = zuschauen.startPaused && terminal;
 
     // After a read the line ends by the echo of Enter only where someone typed on the
     // terminal that shows the output; elsewhere the state begins a line of its own.
@@ -37,7 +38,7 @@ int main(int argc, char* argv[]) {
         }
         std::cout << innenansicht(name, m) << std::flush;
         if (warten) {
-            warten = stepPause();
+            warten = watch::stepPause();
         }
     };
 

@@ -2,16 +2,22 @@
 // bubblesort.h built on it.
 #pragma once
 
+#include "sortansicht.h"
+
+namespace sortcounter {
+
 // How often swap has been called since the program started.
 extern int swapped;
 
 // Exchanges the two values and counts the call in swapped.
 void swap(int* first, int* second);
 
-class SortBeobachter;
-
 void bubblesort(int values[], int count);
 
-// The same sort, step by step the same, telling the watcher of every call, comparison and
-// exchange.
-void bubblesort(int values[], int count, SortBeobachter& beobachter);
+// The same sort, step by step the same, telling the observer of every call, comparison and
+// exchange; built for the observers of the watched run (sortansicht.h): keinBeobachter,
+// gezaehlt and beobachtet.
+template <class Observer>
+void bubblesort(int values[], int count, Observer& observer);
+
+} // namespace sortcounter

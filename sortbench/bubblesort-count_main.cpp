@@ -2,13 +2,16 @@
 #include "bubblesort-count.h"
 #include "common/console.h"
 #include "common/options.h"
-#include "common/screen.h"
 #include "common/terminal_mode.h"
+#include "common/watch/options.h"
+#include "common/watch/run.h"
 #include "numberfile.h"
 #include "sortansicht.h"
-#include "sortbeobachtung.h"
 
 #include <cstdio>
+
+using namespace sortbench;
+using namespace sortcounter;
 
 int main(int argc, char* argv[]) {
     commandLine optionen{
@@ -17,8 +20,13 @@ int main(int argc, char* argv[]) {
         "Tauschfunktion aufgerufen wurde.",
         "Liest \"tosort.txt\" (von numgen geschrieben) im aktuellen Ordner; schreibt keine "
         "Dateien."};
-    SortOptionen sehen;
-    sortOptionenAnmelden(optionen, sehen);
+    watch::options sehen;
+    watch::declare(optionen, sehen,
+                   watch::pictureTexts{
+                       "das Sortieren zeigen: Balken im Terminal, sonst eine Zeile je Schritt:\n"
+                       "vergleichen I J, tauschen I J",
+                       "danach Vergleiche, Vertauschungen und Durchlaeufe nennen",
+                       "zum Ende des Durchlaufs"});
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
@@ -40,18 +48,17 @@ int main(int argc, char* argv[]) {
     // Only values that were read are ever sorted.
     count = usableCount(count, index);
 
-    sehen.zeigen = sehen.zeigen || sehen.schritt;
-    const bool bilder = sehen.zeigen && onTerminal();
-    if (bilder && !balkenPassen(count)) {
+    const watch::plan plan = watch::planFor(sehen, false);
+    if (plan.picture && !balkenPassen(count)) {
         leaveTerminalMode();
         return usageError;
     }
-    const SortZaehlung kosten =
-        sortiereWieGewuenscht(values, count, sehen, bilder, bubblesort, bubblesort);
+    sortLauf sortieren(plan, sortSuche{values, count});
+    sortieren([&](auto& beobachter) { bubblesort(values, count, beobachter); });
 
     std::printf("\n %d mal unterprogramm aufgerufen\n", swapped);
-    if (sehen.zaehlen) {
-        std::fputs(zaehlungZeilen(kosten).c_str(), stdout);
+    if (sehen.count) {
+        std::fputs(zaehlungZeilen(sortieren.counted()).c_str(), stdout);
     }
 
     getKey();

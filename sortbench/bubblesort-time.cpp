@@ -1,7 +1,9 @@
 #include "bubblesort-time.h"
 
 #include "bubblesort.h"
-#include "sortbeobachtung.h"
+#include "sortansicht.h"
+
+namespace sorttimer {
 
 void swap(int* first, int* second) {
     const int temporary = *first;
@@ -10,10 +12,18 @@ void swap(int* first, int* second) {
 }
 
 void bubblesort(int values[], int count) {
-    keinBeobachter niemand;
-    bubblesortWith<swap>(values, count, niemand);
+    sortbench::keinBeobachter niemand;
+    sortbench::bubblesortWith<swap>(values, count, niemand);
 }
 
-void bubblesort(int values[], int count, SortBeobachter& beobachter) {
-    bubblesortWith<swap>(values, count, beobachter);
+// Built here, where swap is, so that the exchange is inlined into every pass.
+template <class Observer>
+void bubblesort(int values[], int count, Observer& observer) {
+    sortbench::bubblesortWith<swap>(values, count, observer);
 }
+
+template void bubblesort(int[], int, sortbench::keinBeobachter&);
+template void bubblesort(int[], int, sortbench::gezaehlt&);
+template void bubblesort(int[], int, sortbench::beobachtet&);
+
+} // namespace sorttimer

@@ -1,13 +1,19 @@
 // sorttimer's sorting core: the plain exchange and the bubblesort of bubblesort.h built on it.
 #pragma once
 
+#include "sortansicht.h"
+
+namespace sorttimer {
+
 // Exchanges the two values.
 void swap(int* first, int* second);
 
-class SortBeobachter;
-
 void bubblesort(int values[], int count);
 
-// The same sort, step by step the same, telling the watcher of every call, comparison and
-// exchange.
-void bubblesort(int values[], int count, SortBeobachter& beobachter);
+// The same sort, step by step the same, telling the observer of every call, comparison and
+// exchange; built for the observers of the watched run (sortansicht.h): keinBeobachter,
+// gezaehlt and beobachtet.
+template <class Observer>
+void bubblesort(int values[], int count, Observer& observer);
+
+} // namespace sorttimer

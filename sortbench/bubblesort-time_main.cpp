@@ -2,14 +2,17 @@
 #include "bubblesort-time.h"
 #include "common/console.h"
 #include "common/options.h"
-#include "common/screen.h"
 #include "common/terminal_mode.h"
+#include "common/watch/options.h"
+#include "common/watch/run.h"
 #include "numberfile.h"
 #include "sortansicht.h"
-#include "sortbeobachtung.h"
 
 #include <cstdio>
 #include <ctime>
+
+using namespace sortbench;
+using namespace sorttimer;
 
 int main(int argc, char* argv[]) {
     commandLine optionen{
@@ -19,8 +22,13 @@ int main(int argc, char* argv[]) {
         "oder --schritt zaehlt das Zuschauen zur Zeit des Sortierens.",
         "Liest \"tosort.txt\" (von numgen geschrieben) und schreibt die sortierten Zahlen\n"
         "nach \"sorted.txt\", beide im aktuellen Ordner."};
-    SortOptionen sehen;
-    sortOptionenAnmelden(optionen, sehen);
+    watch::options sehen;
+    watch::declare(optionen, sehen,
+                   watch::pictureTexts{
+                       "das Sortieren zeigen: Balken im Terminal, sonst eine Zeile je Schritt:\n"
+                       "vergleichen I J, tauschen I J",
+                       "danach Vergleiche, Vertauschungen und Durchlaeufe nennen",
+                       "zum Ende des Durchlaufs"});
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
@@ -49,16 +57,15 @@ int main(int argc, char* argv[]) {
     // Only values that were read are ever sorted or written.
     count = usableCount(count, index);
 
-    sehen.zeigen = sehen.zeigen || sehen.schritt;
-    const bool bilder = sehen.zeigen && onTerminal();
-    if (bilder && !balkenPassen(count)) {
+    const watch::plan plan = watch::planFor(sehen, false);
+    if (plan.picture && !balkenPassen(count)) {
         leaveTerminalMode();
         return usageError;
     }
     // Watching is part of the sort phase: its figure includes the time on the screen.
     const std::time_t sortStart = std::time(nullptr);
-    const SortZaehlung kosten =
-        sortiereWieGewuenscht(values, count, sehen, bilder, bubblesort, bubblesort);
+    sortLauf sortieren(plan, sortSuche{values, count});
+    sortieren([&](auto& beobachter) { bubblesort(values, count, beobachter); });
     const std::time_t sortEnd = std::time(nullptr);
     std::time_t writeStart = sortEnd;
     std::time_t writeEnd = sortEnd;
@@ -79,8 +86,8 @@ int main(int argc, char* argv[]) {
     std::printf("Sortieren: %f sec\n", std::difftime(sortEnd, sortStart));
     std::printf("Schreiben: %f sec\n", std::difftime(writeEnd, writeStart));
     std::printf("Insgesammt: %f sec\n", std::difftime(runEnd, runStart));
-    if (sehen.zaehlen) {
-        std::fputs(zaehlungZeilen(kosten).c_str(), stdout);
+    if (sehen.count) {
+        std::fputs(zaehlungZeilen(sortieren.counted()).c_str(), stdout);
     }
 
     getKey();

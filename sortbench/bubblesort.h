@@ -4,6 +4,8 @@
 // plain sort passes keinBeobachter, whose empty functions leave no trace in the code.
 #pragma once
 
+namespace sortbench {
+
 // Watches nothing: the sort as it is without --zeigen or --zaehlen.
 struct keinBeobachter {
     void durchlauf(int, int) {}
@@ -32,3 +34,5 @@ void bubblesortWith(int values[], int count, Observer& observer, int pass = 1) {
     // The largest value now stands last; sort the rest the same way.
     bubblesortWith<exchange>(values, count - 1, observer, pass + 1);
 }
+
+} // namespace sortbench

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace sortbench {
+
 int readValue(std::FILE* file, int* value) {
     std::int32_t number = 0;
     bool tooBig = false;
@@ -33,3 +35,5 @@ int usableCount(int count, int read) {
     }
     return count < read ? count : read;
 }
+
+} // namespace sortbench

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+namespace sortbench {
+
 // How many values the sorters keep; numgen writes exactly this many.
 constexpr int maxValues = 10000;
 
@@ -20,3 +22,5 @@ int readValues(std::FILE* file, int values[], int capacity);
 // How many entries to sort and write: the count from the file, but never more than were
 // read, and none for a negative count.
 int usableCount(int count, int read);
+
+} // namespace sortbench

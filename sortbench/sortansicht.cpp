@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <utility>
 
+namespace sortbench {
+
 namespace {
 
 constexpr attribute offenFarbe = 0x07;
@@ -17,44 +19,45 @@ std::string stelle(int index) {
 
 } // namespace
 
-Rolle rolle(int index, const SortSchritt* schritt) {
+balkenRolle rolle(int index, const sortSchritt* schritt) {
     if (schritt == nullptr) {
-        return Rolle::offen;
+        return balkenRolle::offen;
     }
     // A call of bubblesort with n values leaves everything behind them in place; the last
     // call, with one value or none, finds the whole array sorted.
     if (index >= schritt->anzahl || schritt->anzahl <= 1) {
-        return Rolle::fertig;
+        return balkenRolle::fertig;
     }
-    if (schritt->art != SortSchritt::Art::aufruf && (index == schritt->i || index == schritt->j)) {
-        return schritt->art == SortSchritt::Art::tausch ? Rolle::getauscht : Rolle::verglichen;
+    if (schritt->was != sortSchritt::art::aufruf && (index == schritt->i || index == schritt->j)) {
+        return schritt->was == sortSchritt::art::tausch ? balkenRolle::getauscht
+                                                        : balkenRolle::verglichen;
     }
-    return Rolle::offen;
+    return balkenRolle::offen;
 }
 
-char markierung(Rolle rolle) {
+char markierung(balkenRolle rolle) {
     switch (rolle) {
-    case Rolle::verglichen:
+    case balkenRolle::verglichen:
         return '^';
-    case Rolle::getauscht:
+    case balkenRolle::getauscht:
         return 'x';
-    case Rolle::fertig:
+    case balkenRolle::fertig:
         return '=';
-    case Rolle::offen:
+    case balkenRolle::offen:
         break;
     }
     return ' ';
 }
 
-attribute farbe(Rolle rolle) {
+attribute farbe(balkenRolle rolle) {
     switch (rolle) {
-    case Rolle::verglichen:
+    case balkenRolle::verglichen:
         return verglichenFarbe;
-    case Rolle::getauscht:
+    case balkenRolle::getauscht:
         return getauschtFarbe;
-    case Rolle::fertig:
+    case balkenRolle::fertig:
         return fertigFarbe;
-    case Rolle::offen:
+    case balkenRolle::offen:
         break;
     }
     return offenFarbe;
@@ -82,22 +85,22 @@ const std::vector<std::string>& pseudoCode() {
     return zeilen;
 }
 
-int aktuelleZeile(const SortSchritt* schritt) {
+int aktuelleZeile(const sortSchritt* schritt) {
     if (schritt == nullptr) {
         return -1;
     }
-    switch (schritt->art) {
-    case SortSchritt::Art::aufruf:
+    switch (schritt->was) {
+    case sortSchritt::art::aufruf:
         return schritt->anzahl <= 1 ? 1 : 0;
-    case SortSchritt::Art::vergleich:
+    case sortSchritt::art::vergleich:
         return 3;
-    case SortSchritt::Art::tausch:
+    case sortSchritt::art::tausch:
         return 4;
     }
     return -1;
 }
 
-std::vector<std::string> tafel(const SortSchritt* schritt) {
+std::vector<std::string> tafel(const sortSchritt* schritt) {
     std::vector<std::string> zeilen;
     if (schritt == nullptr) {
         zeilen.push_back("Durchlauf -");
@@ -106,16 +109,16 @@ std::vector<std::string> tafel(const SortSchritt* schritt) {
     } else {
         zeilen.push_back("Durchlauf " + std::to_string(schritt->ebene) +
                          ": bubblesort mit n = " + std::to_string(schritt->anzahl));
-        switch (schritt->art) {
-        case SortSchritt::Art::aufruf:
+        switch (schritt->was) {
+        case sortSchritt::art::aufruf:
             zeilen.push_back(schritt->anzahl <= 1 ? "Nichts mehr zu tun: alles sortiert"
                                                   : "Neuer Durchlauf von vorn");
             break;
-        case SortSchritt::Art::vergleich:
+        case sortSchritt::art::vergleich:
             zeilen.push_back("Vergleiche Stelle " + stelle(schritt->i) + " mit Stelle " +
                              stelle(schritt->j));
             break;
-        case SortSchritt::Art::tausch:
+        case sortSchritt::art::tausch:
             zeilen.push_back("Tausche Stelle " + stelle(schritt->i) + " und Stelle " +
                              stelle(schritt->j));
             break;
@@ -123,7 +126,7 @@ std::vector<std::string> tafel(const SortSchritt* schritt) {
         std::string zaehlung =
             "Vergleiche: " + std::to_string(schritt->zaehlung.vergleiche) +
             "  Vertauschungen: " + std::to_string(schritt->zaehlung.vertauschungen);
-        if (schritt->art != SortSchritt::Art::aufruf) {
+        if (schritt->was != sortSchritt::art::aufruf) {
             zaehlung =
                 "Paar: " + stelle(schritt->i) + " und " + stelle(schritt->j) + "  " + zaehlung;
         }
@@ -157,118 +160,71 @@ bool balkenPassen(int anzahl) {
     return false;
 }
 
-SortZuschauer::SortZuschauer(const int werte[], int anzahl, const SortZaehlung& zaehlung,
-                             playerSettings einstellungen)
-    : bild_(werte, werte + std::max(anzahl, 0)), zaehlung_(zaehlung), anzahl_(anzahl) {
+balkenBild::balkenBild(const int werte[], int anzahl) : bild_(werte, werte + std::max(anzahl, 0)) {
     if (!bild_.empty()) {
         kleinster_ = *std::min_element(bild_.begin(), bild_.end());
         groesster_ = *std::max_element(bild_.begin(), bild_.end());
     }
-    playerView<SortSchritt>& ansicht = *this;
-    spieler_.emplace(einstellungen, ansicht);
 }
 
-void SortZuschauer::durchlauf(int ebene, int anzahl) {
-    ebene_ = ebene;
-    anzahl_ = anzahl;
-    melden(SortSchritt::Art::aufruf, 0, 0);
-}
-
-void SortZuschauer::vergleichen(int i, int j) {
-    melden(SortSchritt::Art::vergleich, i, j);
-}
-
-void SortZuschauer::tauschen(int i, int j) {
-    melden(SortSchritt::Art::tausch, i, j);
-}
-
-void SortZuschauer::ende() {
-    spieler_->finish();
-}
-
-void SortZuschauer::melden(SortSchritt::Art art, int i, int j) {
-    spieler_->step(SortSchritt{art, i, j, ebene_, anzahl_, zaehlung_});
-}
-
-void SortZuschauer::forward(const SortSchritt& schritt) {
-    if (schritt.art == SortSchritt::Art::tausch) {
+void balkenBild::forward(const sortSchritt& schritt) {
+    if (schritt.was == sortSchritt::art::tausch) {
         std::swap(bild_[static_cast<std::size_t>(schritt.i)],
                   bild_[static_cast<std::size_t>(schritt.j)]);
     }
 }
 
-void SortZuschauer::back(const SortSchritt& schritt) {
+void balkenBild::back(const sortSchritt& schritt) {
     // An exchange undone is the same exchange once more.
     forward(schritt);
 }
 
-windowSize SortZuschauer::size() const {
-    return {std::max(static_cast<int>(bild_.size()), tafelBreite),
-            kleinsteBalkenHoehe + tafelZeilen()};
+std::vector<windowSize> balkenBild::sizes() const {
+    return {{std::max(static_cast<int>(bild_.size()), tafelBreite),
+             kleinsteBalkenHoehe + tafelZeilen()}};
 }
 
-void SortZuschauer::draw(const playerState& zustand, const SortSchritt* aktuell) {
-    windowSize fenster = terminalSize();
-    if (fenster.rows == 0) {
-        fenster = {80, 24};
-    }
-    const int hoehe =
-        std::max(kleinsteBalkenHoehe, fenster.rows - stepControls::ownRows - tafelZeilen());
+std::string balkenBild::legend() const {
+    return "# Wert als Balken, ^ verglichen, x getauscht, = fertig an seinem Platz";
+}
+
+void balkenBild::draw(frame& out, const watch::playerState& state, const sortSchritt* aktuell) {
+    const int zeilen = state.room.rows > 0 ? state.room.rows : 24 - watch::playerCore::ownRows;
+    const int hoehe = std::max(kleinsteBalkenHoehe, zeilen - tafelZeilen());
     const int anzahl = static_cast<int>(bild_.size());
 
-    std::vector<Rolle> rollen;
+    std::vector<balkenRolle> rollen;
     for (int x = 0; x < anzahl; ++x) {
         rollen.push_back(rolle(x, aktuell));
     }
-    // Row by row from the top; the colour changes only where the role does.
     for (int zeile = 0; zeile < hoehe; ++zeile) {
-        attribute jetzt = normalAttribute;
         for (int x = 0; x < anzahl; ++x) {
             const bool voll = balkenHoehe(bild_[static_cast<std::size_t>(x)], kleinster_,
                                           groesster_, hoehe) >= hoehe - zeile;
-            const attribute gewuenscht =
-                voll ? farbe(rollen[static_cast<std::size_t>(x)]) : normalAttribute;
-            if (gewuenscht != jetzt) {
-                setcolor(gewuenscht);
-                jetzt = gewuenscht;
-            }
-            std::fputc(voll ? '#' : ' ', stdout);
+            out.color(voll ? farbe(rollen[static_cast<std::size_t>(x)]) : normalAttribute);
+            out.put(voll ? '#' : ' ');
         }
-        if (jetzt != normalAttribute) {
-            setcolor(normalAttribute);
-        }
-        zustand.screen->endLine();
+        out.color(normalAttribute);
+        out.endLine();
     }
     std::string marken;
-    for (const Rolle r : rollen) {
+    for (const balkenRolle r : rollen) {
         marken += markierung(r);
     }
-    std::fputs(marken.c_str(), stdout);
-    zustand.screen->endLine();
-    for (const std::string& zeile : tafel(aktuell)) {
-        std::fputs(zeile.c_str(), stdout);
-        zustand.screen->endLine();
+    out.put(marken);
+    out.endLine();
+    std::vector<std::string> zeilenText = tafel(aktuell);
+    if (state.ended && state.step == state.made && zeilenText.size() > 1) {
+        zeilenText[1] = "Fertig: alle " + std::to_string(anzahl) + " Werte sind sortiert";
+    }
+    for (const std::string& zeile : zeilenText) {
+        out.put(zeile);
+        out.endLine();
     }
 }
 
-SortZaehlung sortiereWieGewuenscht(int values[], int count, const SortOptionen& sehen, bool bilder,
-                                   void (*schlicht)(int[], int),
-                                   void (*beobachtet)(int[], int, SortBeobachter&)) {
-    if (!sehen.zeigen && !sehen.zaehlen) {
-        schlicht(values, count);
-        return SortZaehlung{};
-    }
-    // Without a terminal every step is a line of the trace.
-    SortBeobachtung beobachtung(sehen.zeigen && !bilder ? stdout : nullptr, nullptr);
-    std::optional<SortZuschauer> zuschauer;
-    if (bilder) {
-        zuschauer.emplace(values, count, beobachtung.zaehlung(),
-                          playerSettings{sehen.schritt, sehen.tempo});
-        beobachtung.zuschauen(&*zuschauer);
-    }
-    beobachtet(values, count, beobachtung);
-    if (zuschauer) {
-        zuschauer->ende();
-    }
-    return beobachtung.zaehlung();
+std::unique_ptr<watch::view<sortSchritt>> sortSuche::picture() const {
+    return std::make_unique<balkenBild>(werte, anzahl);
 }
+
+} // namespace sortbench

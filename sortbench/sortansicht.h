@@ -1,50 +1,42 @@
 // The bubblesort as bars on the terminal (--zeigen, --schritt): one column per value, the
 // pair being compared or exchanged marked, the part already in its final place in another
 // colour, and under the bars a panel with the pass, the pair, the counts so far and the
-// sort in pseudo-code with the current line marked.
+// sort in pseudo-code with the current line marked. And the sort as the watch layer runs it.
 #pragma once
 
 #include "common/console.h"
-#include "common/player.h"
+#include "common/watch/player.h"
+#include "common/watch/run.h"
 #include "sortbeobachtung.h"
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
-// One step of the sort as the view keeps it, with the counts as they were after it.
-struct SortSchritt {
-    enum class Art { aufruf, vergleich, tausch };
-    Art art;
-    int i; // the pair, as array indices (an aufruf has none)
-    int j;
-    int ebene;  // the pass: the depth of the call of bubblesort, from 1
-    int anzahl; // how many values that call sorts
-    SortZaehlung zaehlung;
-};
+namespace sortbench {
 
 // What a column of the picture stands for, by its colour and its mark under the bars.
-enum class Rolle { offen, verglichen, getauscht, fertig };
+enum class balkenRolle { offen, verglichen, getauscht, fertig };
 
 // The role of value `index` in the picture of step `schritt` (nullptr: before the first
 // step, when nothing is in its final place yet).
-Rolle rolle(int index, const SortSchritt* schritt);
+balkenRolle rolle(int index, const sortSchritt* schritt);
 
 // The mark under a column ('^' compared, 'x' exchanged, '=' in its final place) and its
 // colour, so the picture reads without colours too.
-char markierung(Rolle rolle);
-attribute farbe(Rolle rolle);
+char markierung(balkenRolle rolle);
+attribute farbe(balkenRolle rolle);
 
 // The height of a bar from 1 to `hoehe`, the smallest value 1 and the largest `hoehe`.
 int balkenHoehe(int wert, int kleinster, int groesster, int hoehe);
 
 // The six lines of pseudo-code, and which of them the step stands on.
 const std::vector<std::string>& pseudoCode();
-int aktuelleZeile(const SortSchritt* schritt);
+int aktuelleZeile(const sortSchritt* schritt);
 
 // The panel under the bars: the pass, the step in words, the pair and the counts, an
 // empty line, and the pseudo-code with "> " before the current line.
-std::vector<std::string> tafel(const SortSchritt* schritt);
+std::vector<std::string> tafel(const sortSchritt* schritt);
 
 // Rows of the picture besides the bars: the line of marks and the panel.
 int tafelZeilen();
@@ -62,44 +54,46 @@ std::string zuVieleWerte(int anzahl, int spalten);
 // cannot be told); else the line of zuVieleWerte goes to standard error.
 bool balkenPassen(int anzahl);
 
-// Watches a sort on the terminal: each event becomes a step of the player, which draws the
-// bars from the view's own copy of the values and waits as the keys say. The counts are
-// those of the SortBeobachtung that hands the events on, so panel and trace agree.
-class SortZuschauer : public SortBeobachter, private playerView<SortSchritt> {
+// The values as bars: a copy that follows the steps forward and back.
+class balkenBild : public watch::view<sortSchritt> {
   public:
-    // Shows the values before the first step; with `einstellungen.startPaused` it waits
-    // there for a key.
-    SortZuschauer(const int werte[], int anzahl, const SortZaehlung& zaehlung,
-                  playerSettings einstellungen);
-
-    void durchlauf(int ebene, int anzahl) override;
-    void vergleichen(int i, int j) override;
-    void tauschen(int i, int j) override;
-
-    // Leaves the screen; the program's own output follows.
-    void ende();
+    balkenBild(const int werte[], int anzahl);
+    void forward(const sortSchritt& schritt) override;
+    void back(const sortSchritt& schritt) override;
+    void draw(frame& out, const watch::playerState& state, const sortSchritt* aktuell) override;
+    std::vector<windowSize> sizes() const override;
+    bool matters(const sortSchritt& schritt) const override {
+        return schritt.was == sortSchritt::art::aufruf;
+    }
+    const char* jumpText() const override { return "Ende des Durchlaufs"; }
+    std::string legend() const override;
 
   private:
-    void melden(SortSchritt::Art art, int i, int j);
-
-    void forward(const SortSchritt& schritt) override;
-    void back(const SortSchritt& schritt) override;
-    void draw(const playerState& zustand, const SortSchritt* aktuell) override;
-    windowSize size() const override;
-
     std::vector<int> bild_;
     int kleinster_ = 0;
     int groesster_ = 0;
-    const SortZaehlung& zaehlung_;
-    int ebene_ = 0;
-    int anzahl_ = 0;
-    std::optional<player<SortSchritt>> spieler_;
 };
 
-// Sorts values[0] to values[count - 1] with the program's own bubblesort, watched as the
-// options say: as bars when `bilder` (a terminal), else with --zeigen as a trace line per
-// step on standard output; with neither --zeigen nor --zaehlen the plain sort runs. Gives
-// what the sort cost (all 0 for the plain sort, which counts nothing).
-SortZaehlung sortiereWieGewuenscht(int values[], int count, const SortOptionen& sehen, bool bilder,
-                                   void (*schlicht)(int[], int),
-                                   void (*beobachtet)(int[], int, SortBeobachter&));
+// The sort of werte[0] to werte[anzahl - 1] as the watch layer runs it.
+struct sortSuche {
+    using step = sortSchritt;
+    using counts = sortZaehlung;
+    using unobserved = keinBeobachter;
+    template <class Run, bool watched>
+    using observer = sortBeobachter<Run, watched>;
+
+    const int* werte;
+    int anzahl;
+
+    std::unique_ptr<watch::view<sortSchritt>> picture() const;
+    void trace(watch::traceWriter& out, const sortSchritt& schritt) const { spur(out, schritt); }
+    // A sort of at most 10000 values is over before a sign of life would be due.
+    std::vector<std::string> progress(const sortZaehlung&, long long) const { return {}; }
+};
+
+using sortLauf = watch::run<sortSuche>;
+// The observers the sorters' bubblesort is built for, besides keinBeobachter.
+using gezaehlt = sortBeobachter<sortLauf, false>;
+using beobachtet = sortBeobachter<sortLauf, true>;
+
+} // namespace sortbench

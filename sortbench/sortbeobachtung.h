@@ -1,69 +1,67 @@
-// Watching the bubblesort from inside: its events, what they add up to, and the trace
-// lines that --zeigen writes when no terminal shows the bars.
+// Watching the bubblesort from inside: its step, what the steps add up to, the observer
+// that counts them and hands them on, and the trace lines and count lines.
 #pragma once
 
-#include <cstdint>
-#include <cstdio>
+#include "bubblesort.h"
+
+#include "common/watch/run.h"
+
 #include <string>
 
-class commandLine;
-
-// The options both sorters take for watching their sort.
-struct SortOptionen {
-    bool zeigen = false;
-    bool schritt = false;
-    bool zaehlen = false;
-    std::int32_t tempo = 100;
-};
-
-// Declares --zeigen, --schritt, --tempo=MS and --zaehlen.
-void sortOptionenAnmelden(commandLine& optionen, SortOptionen& ziel);
-
-// Told of every step of a watched sort. Positions are array indices, counted from 0.
-class SortBeobachter {
-  public:
-    virtual ~SortBeobachter() = default;
-    // A call of bubblesort: its depth (the pass, counted from 1) and the count it sorts.
-    virtual void durchlauf(int ebene, int anzahl) = 0;
-    // values[i] and values[j] are about to be compared.
-    virtual void vergleichen(int i, int j) = 0;
-    // values[i] and values[j] have just been exchanged.
-    virtual void tauschen(int i, int j) = 0;
-};
+namespace sortbench {
 
 // What a sort cost: comparisons, calls of swap and calls of bubblesort.
-struct SortZaehlung {
+struct sortZaehlung {
     long long vergleiche = 0;
     long long vertauschungen = 0;
     long long durchlaeufe = 0;
 };
 
-// The trace lines, with positions counted from 1 as a learner counts them:
-// "vergleichen 1 2" and "tauschen 1 2", each with its line end.
-std::string vergleichenZeile(int i, int j);
-std::string tauschenZeile(int i, int j);
+// One step of the sort as the picture keeps it, with the counts as they were after it.
+struct sortSchritt {
+    enum class art { aufruf, vergleich, tausch };
+    art was;
+    int i; // the pair, as array indices (an aufruf has none)
+    int j;
+    int ebene;  // the pass: the depth of the call of bubblesort, from 1
+    int anzahl; // how many values that call sorts
+    sortZaehlung zaehlung;
+};
 
-// The three lines of --zaehlen: "Vergleiche: N", "Vertauschungen: N", "Durchlaeufe: N".
-std::string zaehlungZeilen(const SortZaehlung& zaehlung);
-
-// Counts every event, writes it as a trace line into `protokoll` when one is given, and
-// then hands it on to `ansicht` when one is given. The trace and the terminal view thus
-// see the same events, and the view's counts are these.
-class SortBeobachtung : public SortBeobachter {
+// The observer the sort runs with when anyone watches: plain counts, and each step
+// reported when steps are watched. Positions are array indices, counted from 0.
+template <class Run, bool watched>
+class sortBeobachter : public watch::observerBase<Run, watched> {
   public:
-    SortBeobachtung(std::FILE* protokoll, SortBeobachter* ansicht)
-        : protokoll(protokoll), ansicht(ansicht) {}
-
-    void durchlauf(int ebene, int anzahl) override;
-    void vergleichen(int i, int j) override;
-    void tauschen(int i, int j) override;
-
-    const SortZaehlung& zaehlung() const { return stand; }
-    // The view that hears of the events from now on.
-    void zuschauen(SortBeobachter* neueAnsicht) { ansicht = neueAnsicht; }
+    using watch::observerBase<Run, watched>::observerBase;
+    // A call of bubblesort: its depth (the pass, counted from 1) and the count it sorts.
+    void durchlauf(int ebene, int anzahl) {
+        ++this->counts_.durchlaeufe;
+        ebene_ = ebene;
+        anzahl_ = anzahl;
+        this->report({sortSchritt::art::aufruf, 0, 0, ebene, anzahl, this->counts_});
+    }
+    // values[i] and values[j] are about to be compared.
+    void vergleichen(int i, int j) {
+        ++this->counts_.vergleiche;
+        this->report({sortSchritt::art::vergleich, i, j, ebene_, anzahl_, this->counts_});
+    }
+    // values[i] and values[j] have just been exchanged.
+    void tauschen(int i, int j) {
+        ++this->counts_.vertauschungen;
+        this->report({sortSchritt::art::tausch, i, j, ebene_, anzahl_, this->counts_});
+    }
 
   private:
-    std::FILE* protokoll;
-    SortBeobachter* ansicht;
-    SortZaehlung stand;
+    int ebene_ = 0;
+    int anzahl_ = 0;
 };
+
+// The trace line of a step, with positions counted from 1 as a learner counts them:
+// "vergleichen 1 2" and "tauschen 1 2"; a call of bubblesort has none.
+void spur(watch::traceWriter& out, const sortSchritt& schritt);
+
+// The three lines of --zaehlen: "Vergleiche: N", "Vertauschungen: N", "Durchlaeufe: N".
+std::string zaehlungZeilen(const sortZaehlung& zaehlung);
+
+} // namespace sortbench

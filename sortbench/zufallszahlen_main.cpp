@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace numgen;
+
 int main(int argc, char* argv[]) {
     std::int32_t anzahl = zahlenAnzahl;
     commandLine optionen{

@@ -1,3 +1,4 @@
+#include "common/testing/screen_model.h"
 #include "common/testing/terminal_child.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ namespace {
     // The signals that end a child here would otherwise leave core files behind.
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
+    setenv("TERM", "xterm", 1);
     body();
     std::fflush(stdout);
     _exit(0);
@@ -30,6 +32,9 @@ namespace {
     if (!program.directory.empty() && chdir(program.directory.c_str()) != 0) {
         _exit(126);
     }
+    // A terminal of a known type, as a user's is, whatever ran the tests; a test may say
+    // otherwise.
+    setenv("TERM", "xterm", 1);
     for (const std::string& change : program.environment) {
         const std::size_t equals = change.find('=');
         if (equals == std::string::npos) {
@@ -258,41 +263,9 @@ int TerminalChild::wait() {
 }
 
 std::vector<std::string> lastScreen(const std::string& output) {
-    const std::size_t home = output.rfind("\x1b[H");
-    if (home == std::string::npos) {
-        return {};
-    }
-    std::string picture = output.substr(home + 3);
-    const std::size_t left = picture.find("\x1b[?1049l");
-    if (left != std::string::npos) {
-        picture.erase(left);
-    }
-    std::vector<std::string> lines;
-    std::string line;
-    for (std::size_t i = 0; i < picture.size(); ++i) {
-        const char c = picture[i];
-        if (c == '\x1b' && i + 1 < picture.size() && picture[i + 1] == '[') {
-            // A control sequence: parameters up to the final letter.
-            i += 2;
-            while (i < picture.size() && !(picture[i] >= '@' && picture[i] <= '~')) {
-                ++i;
-            }
-            continue;
-        }
-        if (c == '\r') {
-            continue;
-        }
-        if (c == '\n') {
-            lines.push_back(line);
-            line.clear();
-            continue;
-        }
-        line += c;
-    }
-    if (!line.empty()) {
-        lines.push_back(line);
-    }
-    return lines;
+    ScreenModel model;
+    model.feed(output);
+    return model.usedAlternate() ? model.lastAlternate() : std::vector<std::string>{};
 }
 
 std::string lastScreenText(const std::string& output) {

@@ -69,7 +69,12 @@ const char* const help = "Aufruf: probe [OPTION]...\n"
                          "Umgebung:\n"
                          "  NO_COLOR             gesetzt und nicht leer: keine Farben\n"
                          "  CLICOLOR_FORCE       gesetzt und nicht 0: Farben auch in eine Datei "
-                         "oder Pipe\n";
+                         "oder Pipe\n"
+                         "  TERM                 \"dumb\", leer oder nicht gesetzt: keine Bilder "
+                         "und keine\n"
+                         "                       Farben, nur Zeilen (die Windows-Konsole braucht "
+                         "kein\n"
+                         "                       TERM)\n";
 
 struct Case {
     const char* name;

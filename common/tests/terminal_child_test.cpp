@@ -35,19 +35,22 @@ TEST_P(LastScreen, ReadsThePlainLinesOfTheLastScreenDrawn) {
 INSTANTIATE_TEST_SUITE_P(
     Outputs, LastScreen,
     testing::Values(ScreenCase{"NothingDrawnInPlace", "Zeile\r\n", {}},
-                    ScreenCase{"AfterTheLastCursorHome",
-                               "\x1b[Halt\r\n\x1b[2J\x1b[Hneu\r\nletzte",
+                    ScreenCase{"WhatTheScreenShowsAfterItWasEmptied",
+                               "\x1b[?1049h\x1b[Halt\r\n\x1b[2J\x1b[Hneu\r\nletzte",
                                {"neu", "letzte"}},
-                    ScreenCase{"WithoutControlSequences",
-                               "\x1b[H\x1b[1;31mrot\x1b[0m\x1b[?25l \x1b[5;10Hda\r\n",
-                               {"rot da"}},
+                    ScreenCase{"LinesWhereTheCursorWasMovedWithoutControlSequences",
+                               "\x1b[?1049h\x1b[1;31mrot\x1b[0m\x1b[?25l\x1b[3;5Hda\x1b[1;2Hx",
+                               {"rxt", "", "    da"}},
+                    ScreenCase{"LinesEndingWhereTheyWereErased",
+                               "\x1b[?1049hlange Zeile\r\nzwei\x1b[1;4H\x1b[K\x1b[2;1H\x1b[J",
+                               {"lan"}},
                     ScreenCase{"UpToLeavingTheScreen",
                                "\x1b[?1049h\x1b[HBild\r\n\x1b[?1049ldanach\r\n",
                                {"Bild"}}),
     testing::PrintToStringParamName());
 
 TEST(LastScreenText, EndsEachLineWithANewline) {
-    EXPECT_EQ(lastScreenText("\x1b[Ha\r\nb"), "a\nb\n");
+    EXPECT_EQ(lastScreenText("\x1b[?1049h\x1b[Ha\r\nb"), "a\nb\n");
 }
 
 TEST(TerminalChildProgram, RunsWithItsArgumentsFolderEnvironmentAndErrorFile) {

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace maze;
+
 namespace {
 
 void BM_OpenFiveByFiveExitCutOff(benchmark::State& state) {

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace maze;
+
 namespace {
 
 constexpr std::int32_t unberuehrt = 0x5A5A5A5A;

@@ -1,12 +1,16 @@
 #include "common/testing/scratch.h"
 #include "labyrinth.h"
 
+#include "common/testing/capture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
+
+using namespace maze;
 
 namespace {
 
@@ -137,9 +141,8 @@ TEST_P(LabyrinthSearch, MarksTheFirstWayOrSetsEveryEnteredCellBack) {
     const auto m = static_cast<std::int32_t>(fall.labyrinth.size());
     const auto n = static_cast<std::int32_t>(fall.labyrinth[0].size());
     Labyrinth l(fall.labyrinth);
-    testing::internal::CaptureStdout();
-    const std::int32_t ergebnis = sucheWeg(l.lab, n, m, 0, 0);
-    const std::string ausgabeText = testing::internal::GetCapturedStdout();
+    std::int32_t ergebnis = -1;
+    const std::string ausgabeText = printedBy([&] { ergebnis = sucheWeg(l.lab, n, m, 0, 0); });
     EXPECT_EQ(ergebnis, fall.ergebnis);
     EXPECT_EQ(bild(l), bild(Labyrinth(fall.danach)));
     // The find is announced once, followed by its drawing; a failed search prints nothing.
@@ -208,18 +211,18 @@ TEST_P(LabyrinthReachability, AgreesWithTheSearchOnEveryMaze) {
     const int zellen = m * n;
     int abweichung = -1;
     // One capture for all mazes: the drawings of the ways found are not looked at.
-    testing::internal::CaptureStdout();
-    for (int muster = 0; muster < (1 << zellen) && abweichung < 0; ++muster) {
-        gitter lab = {};
-        for (int i = 0; i < zellen; ++i) {
-            lab[i / n][i % n] = (muster >> i) & 1;
+    printedBy([&] {
+        for (int muster = 0; muster < (1 << zellen) && abweichung < 0; ++muster) {
+            gitter lab = {};
+            for (int i = 0; i < zellen; ++i) {
+                lab[i / n][i % n] = (muster >> i) & 1;
+            }
+            const std::int32_t erwartet = wegMoeglich(lab, n, m);
+            if (sucheWeg(lab, n, m, 0, 0) != erwartet) {
+                abweichung = muster;
+            }
         }
-        const std::int32_t erwartet = wegMoeglich(lab, n, m);
-        if (sucheWeg(lab, n, m, 0, 0) != erwartet) {
-            abweichung = muster;
-        }
-    }
-    testing::internal::GetCapturedStdout();
+    });
     EXPECT_EQ(abweichung, -1) << "the two disagree on maze pattern " << abweichung;
 }
 

@@ -5,6 +5,9 @@
 
 #include "common/testing/trace_record.h"
 
+#include "common/testing/capture.h"
+#include "common/watch/run.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,6 +15,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+using namespace maze;
 
 namespace {
 
@@ -66,27 +71,31 @@ TEST_P(WatchedWaySearch, FindsThePlainSearchsWayAndCountsEveryStep) {
     laden(mit, l);
     laden(gezaehlt, l);
 
-    testing::internal::CaptureStdout();
-    const std::int32_t erwartet = sucheWeg(ohne, l.spalten, l.zeilen, 0, 0);
-    const std::string ausgabeOhne = testing::internal::GetCapturedStdout();
+    std::int32_t erwartet = -1;
+    const std::string ausgabeOhne =
+        printedBy([&] { erwartet = sucheWeg(ohne, l.spalten, l.zeilen, 0, 0); });
     Mitschrift mitschrift;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(sucheWeg(mit, l.spalten, l.zeilen, 0, 0, mitschrift), erwartet);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), ausgabeOhne);
+    std::int32_t ergebnis = -1;
+    EXPECT_EQ(printedBy([&] { ergebnis = sucheWeg(mit, l.spalten, l.zeilen, 0, 0, mitschrift); }),
+              ausgabeOhne);
+    EXPECT_EQ(ergebnis, erwartet);
     EXPECT_EQ(std::memcmp(ohne, mit, sizeof(gitter)), 0);
     EXPECT_EQ(mitschrift.amZiel, erwartet == 1);
 
-    wegWahl wahl;
-    wahl.spur = true;
-    wegBeobachter beobachter(gezaehlt, l.spalten, l.zeilen, wahl);
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(sucheWeg(gezaehlt, l.spalten, l.zeilen, 0, 0, beobachter), erwartet);
-    const std::string ausgabe = testing::internal::GetCapturedStdout();
-    beobachter.ende();
+    watch::plan spurUndZaehlung;
+    spurUndZaehlung.trace = true;
+    spurUndZaehlung.count = true;
+    watch::run<wegSuche> suche(spurUndZaehlung, wegSuche{gezaehlt, l.spalten, l.zeilen});
+    const std::string ausgabe = printedBy([&] {
+        ergebnis = suche([&](auto& beobachter) {
+            return sucheWeg(gezaehlt, l.spalten, l.zeilen, 0, 0, beobachter);
+        });
+    });
+    EXPECT_EQ(ergebnis, erwartet);
 
     // The trace lines come before the find and its drawing.
     EXPECT_EQ(ausgabe, mitschrift.schritte.text() + ausgabeOhne);
-    const wegStand& stand = beobachter.stand();
+    const wegStand& stand = suche.counted();
     EXPECT_EQ(stand.aufrufe, mitschrift.aufrufe);
     EXPECT_EQ(stand.aufrufe, mitschrift.schritte.count("betreten"));
     EXPECT_EQ(stand.freigegeben, mitschrift.schritte.count("freigeben"));
@@ -110,9 +119,9 @@ TEST(WatchedWaySearchFigures, DeadEndIsEnteredAndSetBackBeforeTheWayRight) {
     gitter lab = {};
     laden(lab, l);
     Mitschrift mitschrift;
-    testing::internal::CaptureStdout();
-    ASSERT_EQ(sucheWeg(lab, 3, 3, 0, 0, mitschrift), 1);
-    testing::internal::GetCapturedStdout();
+    std::int32_t ergebnis = 0;
+    printedBy([&] { ergebnis = sucheWeg(lab, 3, 3, 0, 0, mitschrift); });
+    ASSERT_EQ(ergebnis, 1);
     EXPECT_EQ(
         mitschrift.schritte.steps,
         (std::vector<std::string>{"betreten 1 1", "betreten 2 1", "freigeben 2 1", "betreten 1 2",
@@ -123,10 +132,10 @@ TEST(WatchedWaySearchFigures, CountsPrintOneALineInTheirOwnWords) {
     wegStand stand;
     stand.aufrufe = 6;
     stand.freigegeben = 1;
-    testing::internal::CaptureStdout();
-    zaehlungAusgeben(stand, 5, 2, nullptr);
-    zaehlungAusgeben(wegStand{}, 0, 0, "Ohne Suche.");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(printedBy([&] {
+                  zaehlungAusgeben(stand, 5, 2, nullptr);
+                  zaehlungAusgeben(wegStand{}, 0, 0, "Ohne Suche.");
+              }),
               "Aufrufe von sucheWeg: 6\nFelder freigegeben: 1\nLaenge des Weges: 5\n"
               "Zeit der Suche: 2 ms\n"
               "Aufrufe von sucheWeg: 0\nFelder freigegeben: 0\nLaenge des Weges: 0\n"

@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace queens;
+
 namespace {
 
 void placeQueens(benchmark::State& state, std::int32_t anzahl, std::int32_t groesse) {

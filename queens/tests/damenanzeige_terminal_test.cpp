@@ -144,9 +144,9 @@ TEST(QueensPicture, TooSmallAWindowSaysSoUntilItGrows) {
     ASSERT_TRUE(kind.started());
     fragenBeantworten(kind, "4 4", "4");
     const std::string ausgabe = kind.readUntil("Zeichen");
-    EXPECT_NE(lastScreenText(ausgabe).find("Fenster zu klein: mindestens 72 x 22 Zeichen"),
-              std::string::npos)
-        << lastScreenText(ausgabe);
+    // The smallest window: the panel beside the board; wrapped at a blank to the 40 columns.
+    EXPECT_EQ(lastScreen(ausgabe),
+              (std::vector<std::string>{"Fenster zu klein: mindestens 72 x 17", "Zeichen"}));
     kind.resize(100, 30);
     const std::string bild = lastScreenText(kind.readUntil(schritt(0, 0)));
     EXPECT_EQ(brett(bild).size(), 4U) << bild;

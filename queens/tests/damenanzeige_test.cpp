@@ -3,7 +3,9 @@
 #include "damenanzeige.h"
 #include "damenproblem.h"
 
+#include "common/testing/capture.h"
 #include "common/testing/trace_record.h"
+#include "common/watch/run.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+using namespace queens;
 
 namespace {
 
@@ -51,15 +55,20 @@ TEST_P(WatchedPlacement, AnswersAsThePlainSearchAndCountsEveryStep) {
     EXPECT_EQ(dame(a.anzahl, mit, a.spalten, a.zeilen, mitschrift), erwartet);
     EXPECT_EQ(std::memcmp(ohne, mit, sizeof(brett)), 0);
 
-    damenWahl wahl;
-    wahl.spur = true;
-    damenBeobachter beobachter(gezaehlt, a.spalten, a.zeilen, a.anzahl, wahl);
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(dame(a.anzahl, gezaehlt, a.spalten, a.zeilen, beobachter), erwartet);
-    const std::string spur = testing::internal::GetCapturedStdout();
-    beobachter.ende();
+    watch::plan spurUndZaehlung;
+    spurUndZaehlung.trace = true;
+    spurUndZaehlung.count = true;
+    watch::run<damenSuche> suche(spurUndZaehlung,
+                                 damenSuche{gezaehlt, a.spalten, a.zeilen, a.anzahl});
+    std::int32_t ergebnis = -1;
+    const std::string spur = printedBy([&] {
+        ergebnis = suche([&](auto& beobachter) {
+            return dame(a.anzahl, gezaehlt, a.spalten, a.zeilen, beobachter);
+        });
+    });
+    EXPECT_EQ(ergebnis, erwartet);
 
-    const damenStand& stand = beobachter.stand();
+    const damenStand& stand = suche.counted();
     EXPECT_EQ(spur, mitschrift.schritte.text());
     EXPECT_EQ(stand.aufrufe, mitschrift.aufrufe);
     EXPECT_EQ(stand.gesetzt, mitschrift.schritte.count("setzen"));
@@ -99,10 +108,10 @@ TEST(WatchedPlacementFigures, CountsPrintOneALineInTheirOwnWords) {
     stand.aufrufe = 20;
     stand.gesetzt = 19;
     stand.genommen = 15;
-    testing::internal::CaptureStdout();
-    zaehlungAusgeben(stand, 3, nullptr);
-    zaehlungAusgeben(damenStand{}, 0, "Ohne Suche.");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(printedBy([&] {
+                  zaehlungAusgeben(stand, 3, nullptr);
+                  zaehlungAusgeben(damenStand{}, 0, "Ohne Suche.");
+              }),
               "Aufrufe von dame: 20\nDamen gesetzt: 19\nDamen genommen: 15\n"
               "Zeit der Suche: 3 ms\n"
               "Aufrufe von dame: 0\nDamen gesetzt: 0\nDamen genommen: 0\n"

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+using namespace queens;
+
 namespace {
 
 using zelle = std::pair<int, int>; // row, column

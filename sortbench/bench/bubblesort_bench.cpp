@@ -11,6 +11,10 @@
 #include <cstdlib>
 #include <vector>
 
+using namespace sorttimer;
+using namespace numgen;
+using namespace sortbench;
+
 namespace {
 
 // numgen's file, written and read back exactly as the programs do it.

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
+using namespace sortbench;
+
 namespace {
 
 constexpr int untouched = 0x5A5A5A5A;

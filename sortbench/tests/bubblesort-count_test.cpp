@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+using namespace sortbench;
+using namespace sortcounter;
+
 namespace {
 
 // Pairs i < j with values[i] > values[j] among the first count entries, counted directly.
@@ -104,12 +107,14 @@ TEST(BubblesortCount, RandomArrayTakesOneSwapPerInversion) {
 TEST(BubblesortCount, WatchedSortCountsTheSameSwapsAsSwapItself) {
     std::vector<int> values{5, 1, 4, 2, 8, 0, 2};
     std::vector<int> plain = values;
-    SortBeobachtung watch(nullptr, nullptr);
+    watch::plan zaehlen;
+    zaehlen.count = true;
+    sortLauf lauf(zaehlen, sortSuche{values.data(), 7});
     const int before = swapped;
-    bubblesort(values.data(), 7, watch);
-    EXPECT_EQ(swapped - before, watch.zaehlung().vertauschungen);
-    EXPECT_EQ(watch.zaehlung().vertauschungen, inversions(plain, 7));
-    EXPECT_EQ(watch.zaehlung().vergleiche, 7 * 6 / 2);
+    lauf([&](auto& beobachter) { bubblesort(values.data(), 7, beobachter); });
+    EXPECT_EQ(swapped - before, lauf.counted().vertauschungen);
+    EXPECT_EQ(lauf.counted().vertauschungen, inversions(plain, 7));
+    EXPECT_EQ(lauf.counted().vergleiche, 7 * 6 / 2);
     bubblesort(plain.data(), 7);
     EXPECT_EQ(values, plain);
 }

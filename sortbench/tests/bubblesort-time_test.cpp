@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+using namespace sorttimer;
+using namespace sortbench;
+
 namespace {
 
 struct SortCase {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace sortbench;
+
 namespace {
 
 constexpr int untouched = -12345;

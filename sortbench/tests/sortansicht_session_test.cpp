@@ -77,8 +77,8 @@ TEST_F(SortAnsichtSession, StepsFromAPausedStartOneKeyAtATime) {
     // Before the first step: the values as they are, nothing marked, the sort not begun.
     const std::vector<std::string> start = pictureAfter(session, "", 0, 0);
     EXPECT_TRUE(holds(start, "Noch kein Schritt"));
-    // 24 rows less the panel (11) and the player's lines (3): bars of up to 10 rows.
-    EXPECT_EQ(barHeights(start, 3), (std::vector<int>{10, 1, 5}));
+    // 24 rows less the panel (11) and the player's lines (5): bars of up to 8 rows.
+    EXPECT_EQ(barHeights(start, 3), (std::vector<int>{8, 1, 4}));
 
     const std::vector<std::string> call = pictureAfter(session, "n", 1, 1);
     EXPECT_TRUE(holds(call, "Durchlauf 1: bubblesort mit n = 3"));
@@ -87,18 +87,18 @@ TEST_F(SortAnsichtSession, StepsFromAPausedStartOneKeyAtATime) {
     const std::vector<std::string> compare = pictureAfter(session, "n", 2, 2);
     EXPECT_TRUE(holds(compare, "Vergleiche Stelle 1 mit Stelle 2"));
     EXPECT_TRUE(holds(compare, "Paar: 1 und 2  Vergleiche: 1  Vertauschungen: 0"));
-    EXPECT_TRUE(holds(compare, "^^ "));
+    EXPECT_TRUE(holds(compare, "^^"));
     EXPECT_TRUE(holds(compare, ">     wenn werte[i] > werte[i + 1]:"));
 
     const std::vector<std::string> exchange = pictureAfter(session, "n", 3, 3);
     EXPECT_TRUE(holds(exchange, "Tausche Stelle 1 und Stelle 2"));
-    EXPECT_TRUE(holds(exchange, "xx "));
-    EXPECT_EQ(barHeights(exchange, 3), (std::vector<int>{1, 10, 5}));
+    EXPECT_TRUE(holds(exchange, "xx"));
+    EXPECT_EQ(barHeights(exchange, 3), (std::vector<int>{1, 8, 4}));
 
     pictureAfter(session, "n", 4, 4);
     const std::vector<std::string> secondExchange = pictureAfter(session, "n", 5, 5);
     EXPECT_TRUE(holds(secondExchange, "Tausche Stelle 2 und Stelle 3"));
-    EXPECT_EQ(barHeights(secondExchange, 3), (std::vector<int>{1, 5, 10}));
+    EXPECT_EQ(barHeights(secondExchange, 3), (std::vector<int>{1, 4, 8}));
 
     // The second pass leaves the largest value in its place, marked as sorted.
     const std::vector<std::string> secondPass = pictureAfter(session, "n", 6, 6);
@@ -118,16 +118,16 @@ TEST_F(SortAnsichtSession, BackShowsThePictureOfTheStepBefore) {
     ASSERT_TRUE(session.started());
     pictureAfter(session, "", 0, 0);
     const std::vector<std::string> exchange = pictureAfter(session, "nnn", 3, 3);
-    ASSERT_EQ(barHeights(exchange, 3), (std::vector<int>{1, 10, 5}));
+    ASSERT_EQ(barHeights(exchange, 3), (std::vector<int>{1, 8, 4}));
 
     const std::vector<std::string> back = pictureAfter(session, "b", 2, 3);
     EXPECT_TRUE(holds(back, "Vergleiche Stelle 1 mit Stelle 2"));
     EXPECT_TRUE(holds(back, "Paar: 1 und 2  Vergleiche: 1  Vertauschungen: 0"));
-    EXPECT_EQ(barHeights(back, 3), (std::vector<int>{10, 1, 5}));
+    EXPECT_EQ(barHeights(back, 3), (std::vector<int>{8, 1, 4}));
 
     // Forward again shows the exchange once more before the sort goes on.
     const std::vector<std::string> again = pictureAfter(session, "n", 3, 3);
-    EXPECT_EQ(barHeights(again, 3), (std::vector<int>{1, 10, 5}));
+    EXPECT_EQ(barHeights(again, 3), (std::vector<int>{1, 8, 4}));
     EXPECT_TRUE(holds(pictureAfter(session, "n", 4, 4), "Vergleiche Stelle 2 mit Stelle 3"));
 }
 
@@ -157,6 +157,11 @@ TEST_F(SortAnsichtSession, RunningOnItsOwnReachesTheEndAtFullSpeed) {
     TerminalChild session(Program{SORTTIMER_PROGRAM, {"--zeigen", "--tempo=0"}, folder()},
                           {columns, rows});
     ASSERT_TRUE(session.started());
+    // The end stays on the screen until Enter.
+    const std::vector<std::string> end = lastScreen(session.readUntil("Zu Ende"));
+    EXPECT_TRUE(holds(end, "Fertig: alle 3 Werte sind sortiert"))
+        << lastScreenText(session.readFor({}));
+    session.type("\n");
     session.readUntil("Insgesammt:");
     ASSERT_TRUE(session.waitForKeyWait());
     session.type("x");
@@ -185,7 +190,8 @@ TEST_F(SortAnsichtSession, TooSmallAWindowSaysSoAndWaitsForALargerOne) {
     values({3, 1, 2});
     TerminalChild session(Program{SORTCOUNTER_PROGRAM, {"--schritt"}, folder()}, {40, 10});
     ASSERT_TRUE(session.started());
-    const std::string tooSmall = "Fenster zu klein: mindestens 72 x 18 Zeichen";
+    // Wrapped at a blank, to the 40 columns there are.
+    const std::string tooSmall = "Fenster zu klein: mindestens 72 x 20";
     session.readUntil(tooSmall);
     // Resized the moment the message shows, again and again: a change that comes while
     // the program is between its look at the window and its key wait is not lost.

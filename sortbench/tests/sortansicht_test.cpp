@@ -7,46 +7,49 @@
 #include <string>
 #include <vector>
 
+using namespace sortbench;
+
 namespace {
 
-SortSchritt schritt(SortSchritt::Art art, int i, int j, int ebene, int anzahl) {
-    return SortSchritt{art, i, j, ebene, anzahl, SortZaehlung{7, 3, ebene}};
+sortSchritt schritt(sortSchritt::art art, int i, int j, int ebene, int anzahl) {
+    return sortSchritt{art, i, j, ebene, anzahl, sortZaehlung{7, 3, ebene}};
 }
 
 TEST(SortAnsicht, RolesMarkThePairAndThePartInItsFinalPlace) {
     // Pass 2 of five values: the last one is in place, the first two are compared.
-    const SortSchritt vergleich = schritt(SortSchritt::Art::vergleich, 0, 1, 2, 4);
-    EXPECT_EQ(rolle(0, &vergleich), Rolle::verglichen);
-    EXPECT_EQ(rolle(1, &vergleich), Rolle::verglichen);
-    EXPECT_EQ(rolle(2, &vergleich), Rolle::offen);
-    EXPECT_EQ(rolle(3, &vergleich), Rolle::offen);
-    EXPECT_EQ(rolle(4, &vergleich), Rolle::fertig);
+    const sortSchritt vergleich = schritt(sortSchritt::art::vergleich, 0, 1, 2, 4);
+    EXPECT_EQ(rolle(0, &vergleich), balkenRolle::verglichen);
+    EXPECT_EQ(rolle(1, &vergleich), balkenRolle::verglichen);
+    EXPECT_EQ(rolle(2, &vergleich), balkenRolle::offen);
+    EXPECT_EQ(rolle(3, &vergleich), balkenRolle::offen);
+    EXPECT_EQ(rolle(4, &vergleich), balkenRolle::fertig);
 
-    const SortSchritt tausch = schritt(SortSchritt::Art::tausch, 2, 3, 2, 4);
-    EXPECT_EQ(rolle(2, &tausch), Rolle::getauscht);
-    EXPECT_EQ(rolle(3, &tausch), Rolle::getauscht);
-    EXPECT_EQ(rolle(1, &tausch), Rolle::offen);
+    const sortSchritt tausch = schritt(sortSchritt::art::tausch, 2, 3, 2, 4);
+    EXPECT_EQ(rolle(2, &tausch), balkenRolle::getauscht);
+    EXPECT_EQ(rolle(3, &tausch), balkenRolle::getauscht);
+    EXPECT_EQ(rolle(1, &tausch), balkenRolle::offen);
 
     // The last call finds a single value: everything is in place.
-    const SortSchritt ende = schritt(SortSchritt::Art::aufruf, 0, 0, 5, 1);
+    const sortSchritt ende = schritt(sortSchritt::art::aufruf, 0, 0, 5, 1);
     for (int k = 0; k < 5; ++k) {
-        EXPECT_EQ(rolle(k, &ende), Rolle::fertig) << k;
+        EXPECT_EQ(rolle(k, &ende), balkenRolle::fertig) << k;
     }
-    EXPECT_EQ(rolle(0, nullptr), Rolle::offen);
+    EXPECT_EQ(rolle(0, nullptr), balkenRolle::offen);
 }
 
 TEST(SortAnsicht, EveryRoleHasItsOwnMarkAndColour) {
-    const Rolle rollen[] = {Rolle::offen, Rolle::verglichen, Rolle::getauscht, Rolle::fertig};
-    for (const Rolle a : rollen) {
-        for (const Rolle b : rollen) {
+    const balkenRolle rollen[] = {balkenRolle::offen, balkenRolle::verglichen,
+                                  balkenRolle::getauscht, balkenRolle::fertig};
+    for (const balkenRolle a : rollen) {
+        for (const balkenRolle b : rollen) {
             if (a != b) {
                 EXPECT_NE(markierung(a), markierung(b));
                 EXPECT_NE(farbe(a), farbe(b));
             }
         }
     }
-    EXPECT_EQ(markierung(Rolle::verglichen), '^');
-    EXPECT_EQ(markierung(Rolle::offen), ' ');
+    EXPECT_EQ(markierung(balkenRolle::verglichen), '^');
+    EXPECT_EQ(markierung(balkenRolle::offen), ' ');
 }
 
 TEST(SortAnsicht, BarsRunFromOneToTheFullHeight) {
@@ -60,7 +63,7 @@ TEST(SortAnsicht, BarsRunFromOneToTheFullHeight) {
 }
 
 TEST(SortAnsicht, PanelNamesPassPairCountsAndTheCurrentLineOfCode) {
-    const SortSchritt tausch{SortSchritt::Art::tausch, 2, 3, 2, 4, SortZaehlung{6, 2, 2}};
+    const sortSchritt tausch{sortSchritt::art::tausch, 2, 3, 2, 4, sortZaehlung{6, 2, 2}};
     const std::vector<std::string> zeilen = tafel(&tausch);
     ASSERT_EQ(zeilen.size(), 10u);
     EXPECT_EQ(zeilen[0], "Durchlauf 2: bubblesort mit n = 4");
@@ -77,10 +80,10 @@ TEST(SortAnsicht, PanelNamesPassPairCountsAndTheCurrentLineOfCode) {
 }
 
 TEST(SortAnsicht, CurrentLineFollowsTheStep) {
-    const SortSchritt aufruf = schritt(SortSchritt::Art::aufruf, 0, 0, 1, 5);
-    const SortSchritt letzter = schritt(SortSchritt::Art::aufruf, 0, 0, 5, 1);
-    const SortSchritt vergleich = schritt(SortSchritt::Art::vergleich, 0, 1, 1, 5);
-    const SortSchritt tausch = schritt(SortSchritt::Art::tausch, 0, 1, 1, 5);
+    const sortSchritt aufruf = schritt(sortSchritt::art::aufruf, 0, 0, 1, 5);
+    const sortSchritt letzter = schritt(sortSchritt::art::aufruf, 0, 0, 5, 1);
+    const sortSchritt vergleich = schritt(sortSchritt::art::vergleich, 0, 1, 1, 5);
+    const sortSchritt tausch = schritt(sortSchritt::art::tausch, 0, 1, 1, 5);
     EXPECT_EQ(pseudoCode()[static_cast<std::size_t>(aktuelleZeile(&aufruf))],
               "bubblesort(werte, n):");
     EXPECT_EQ(pseudoCode()[static_cast<std::size_t>(aktuelleZeile(&letzter))],
@@ -97,30 +100,6 @@ TEST(SortAnsicht, TooManyValuesNamesASmallerFile) {
     EXPECT_EQ(zuVieleWerte(10000, 80),
               "Zu viele Werte fuer 80 Spalten (10000): numgen --anzahl=80 schreibt eine kleinere "
               "Datei\n");
-}
-
-// Without a terminal: --zaehlen counts without a line of trace, the plain sort counts
-// nothing; both sort the same.
-TEST(SortAnsicht, SortsAsTheOptionsSay) {
-    int plain[] = {3, 1, 2};
-    SortOptionen keine;
-    const SortZaehlung ohne = sortiereWieGewuenscht(plain, 3, keine, false, bubblesort, bubblesort);
-    EXPECT_EQ(ohne.vergleiche, 0);
-    EXPECT_EQ(plain[0], 1);
-    EXPECT_EQ(plain[2], 3);
-
-    int counted[] = {3, 1, 2};
-    SortOptionen zaehlen;
-    zaehlen.zaehlen = true;
-    testing::internal::CaptureStdout();
-    const SortZaehlung mit =
-        sortiereWieGewuenscht(counted, 3, zaehlen, false, bubblesort, bubblesort);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(mit.vergleiche, 3);
-    EXPECT_EQ(mit.vertauschungen, 2);
-    EXPECT_EQ(mit.durchlaeufe, 3);
-    EXPECT_EQ(counted[0], 1);
-    EXPECT_EQ(counted[2], 3);
 }
 
 } // namespace

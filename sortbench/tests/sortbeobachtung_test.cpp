@@ -1,5 +1,5 @@
 #include "bubblesort-time.h"
-#include "common/testing/scratch.h"
+#include "common/testing/capture.h"
 #include "sortbeobachtung.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +9,10 @@
 #include <string>
 #include <vector>
 
-namespace {
+using namespace sortbench;
+using namespace sorttimer;
 
-// Everything written into a scratch file, read back from its start.
-std::string contentOf(ScratchFile& file) {
-    std::rewind(file);
-    return file.rest();
-}
+namespace {
 
 std::size_t linesStartingWith(const std::string& text, const std::string& word) {
     std::size_t count = 0;
@@ -29,32 +26,49 @@ std::size_t linesStartingWith(const std::string& text, const std::string& word) 
     return count;
 }
 
-// Remembers the events it is handed on, to show that the view sees what the trace shows.
-class Aufzeichnung : public SortBeobachter {
-  public:
-    void durchlauf(int ebene, int anzahl) override {
+// Remembers every event the sort reports, to set beside what the run traced and counted.
+struct Aufzeichnung {
+    void durchlauf(int ebene, int anzahl) {
         text += "durchlauf " + std::to_string(ebene) + " " + std::to_string(anzahl) + "\n";
     }
-    void vergleichen(int i, int j) override { text += vergleichenZeile(i, j); }
-    void tauschen(int i, int j) override { text += tauschenZeile(i, j); }
+    void vergleichen(int i, int j) { text += watch::traceLine("vergleichen", i + 1, j + 1); }
+    void tauschen(int i, int j) { text += watch::traceLine("tauschen", i + 1, j + 1); }
     std::string text;
 };
 
+// The run with trace lines and counts, its trace as it was written.
+struct GezaehlterLauf {
+    watch::plan plan;
+    std::string spur;
+    sortZaehlung zaehlung;
+
+    explicit GezaehlterLauf(std::vector<int>& values, bool mitSpur = true) {
+        plan.trace = mitSpur;
+        plan.count = true;
+        sortLauf lauf(plan, sortSuche{values.data(), static_cast<int>(values.size())});
+        spur = printedBy([&] {
+            lauf([&](auto& beobachter) {
+                bubblesort(values.data(), static_cast<int>(values.size()), beobachter);
+            });
+        });
+        zaehlung = lauf.counted();
+    }
+};
+
 TEST(SortBeobachtung, TracesThreeOneTwoStepByStepWithPositionsFromOne) {
-    ScratchFile trace;
-    ASSERT_NE(trace.get(), nullptr);
+    std::vector<int> values{3, 1, 2};
+    std::vector<int> same = values;
+    const GezaehlterLauf lauf(values);
     Aufzeichnung view;
-    SortBeobachtung watch(trace, &view);
-    int values[] = {3, 1, 2};
-    bubblesort(values, 3, watch);
+    bubblesortWith<swap>(same.data(), 3, view);
 
     // Pass 1 compares both pairs and carries 3 to the end; pass 2 compares 1 and 2;
     // pass 3 sorts a single value and compares nothing.
-    EXPECT_EQ(contentOf(trace), "vergleichen 1 2\n"
-                                "tauschen 1 2\n"
-                                "vergleichen 2 3\n"
-                                "tauschen 2 3\n"
-                                "vergleichen 1 2\n");
+    EXPECT_EQ(lauf.spur, "vergleichen 1 2\n"
+                         "tauschen 1 2\n"
+                         "vergleichen 2 3\n"
+                         "tauschen 2 3\n"
+                         "vergleichen 1 2\n");
     EXPECT_EQ(view.text, "durchlauf 1 3\n"
                          "vergleichen 1 2\n"
                          "tauschen 1 2\n"
@@ -63,12 +77,10 @@ TEST(SortBeobachtung, TracesThreeOneTwoStepByStepWithPositionsFromOne) {
                          "durchlauf 2 2\n"
                          "vergleichen 1 2\n"
                          "durchlauf 3 1\n");
-    EXPECT_EQ(values[0], 1);
-    EXPECT_EQ(values[1], 2);
-    EXPECT_EQ(values[2], 3);
-    EXPECT_EQ(watch.zaehlung().vergleiche, 3);
-    EXPECT_EQ(watch.zaehlung().vertauschungen, 2);
-    EXPECT_EQ(watch.zaehlung().durchlaeufe, 3);
+    EXPECT_EQ(values, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(lauf.zaehlung.vergleiche, 3);
+    EXPECT_EQ(lauf.zaehlung.vertauschungen, 2);
+    EXPECT_EQ(lauf.zaehlung.durchlaeufe, 3);
 }
 
 struct CostCase {
@@ -89,16 +101,13 @@ class SortBeobachtungCounts : public testing::TestWithParam<CostCase> {};
 // of bubblesort (n of them, or the one call that finds nothing to sort); the trace shows
 // one line per comparison and per swap.
 TEST_P(SortBeobachtungCounts, CountsAgreeWithTheTraceAndWithTheFormula) {
-    ScratchFile trace;
-    ASSERT_NE(trace.get(), nullptr);
-    SortBeobachtung watch(trace, nullptr);
     std::vector<int> values = GetParam().values;
-    bubblesort(values.data(), static_cast<int>(values.size()), watch);
-    const std::string text = contentOf(trace);
+    const GezaehlterLauf lauf(values);
+    const std::string& text = lauf.spur;
 
-    EXPECT_EQ(watch.zaehlung().vergleiche, GetParam().comparisons);
-    EXPECT_EQ(watch.zaehlung().vertauschungen, GetParam().swaps);
-    EXPECT_EQ(watch.zaehlung().durchlaeufe, GetParam().passes);
+    EXPECT_EQ(lauf.zaehlung.vergleiche, GetParam().comparisons);
+    EXPECT_EQ(lauf.zaehlung.vertauschungen, GetParam().swaps);
+    EXPECT_EQ(lauf.zaehlung.durchlaeufe, GetParam().passes);
     EXPECT_EQ(linesStartingWith(text, "vergleichen "),
               static_cast<std::size_t>(GetParam().comparisons));
     EXPECT_EQ(linesStartingWith(text, "tauschen "), static_cast<std::size_t>(GetParam().swaps));
@@ -114,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, SortBeobachtungCounts,
                          testing::PrintToStringParamName());
 
 TEST(SortBeobachtung, CountLinesAreExactDecimalNumbers) {
-    SortZaehlung zaehlung;
+    sortZaehlung zaehlung;
     zaehlung.vergleiche = 49995000;
     zaehlung.vertauschungen = 0;
     zaehlung.durchlaeufe = 10000;
@@ -123,12 +132,12 @@ TEST(SortBeobachtung, CountLinesAreExactDecimalNumbers) {
                                         "Durchlaeufe: 10000\n");
 }
 
-TEST(SortBeobachtung, WithoutTraceFileOnlyCounts) {
-    SortBeobachtung watch(nullptr, nullptr);
-    int values[] = {2, 1};
-    bubblesort(values, 2, watch);
-    EXPECT_EQ(watch.zaehlung().vergleiche, 1);
-    EXPECT_EQ(watch.zaehlung().vertauschungen, 1);
+TEST(SortBeobachtung, WithoutTraceOnlyCounts) {
+    std::vector<int> values{2, 1};
+    const GezaehlterLauf lauf(values, false);
+    EXPECT_EQ(lauf.spur, "");
+    EXPECT_EQ(lauf.zaehlung.vergleiche, 1);
+    EXPECT_EQ(lauf.zaehlung.vertauschungen, 1);
     EXPECT_EQ(values[0], 1);
 }
 

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+using namespace numgen;
+using namespace sortbench;
+
 namespace {
 
 // The values numgen draws: rand's sequence without a seed, which is the one after seed 1.

@@ -35,5 +35,10 @@ std::string colorSequence(unsigned value);
 // terminal or console, it reads one character of it instead.
 int getKey();
 
+// Writes the prompt, then waits as getKey does; when the program is stopped during the wait
+// (Ctrl-Z) and continued, the prompt is written once more, since the shell's lines have
+// pushed it away.
+int getKeyAfter(const char* prompt);
+
 // The pause at the end of a program: a prompt, one key, then a line end.
 void pauseForKey();

@@ -7,19 +7,26 @@
 // picture's mode comes back and needsRedraw() says the picture must be drawn again.
 //
 //   fullScreen screen;
+//   frame picture;
 //   for (;;) {
-//       screen.home();
-//       std::printf("Zeile 1");
-//       screen.endLine();
-//       screen.endPicture();
+//       picture.clear();
+//       picture.put("Zeile 1");
+//       picture.endLine();
+//       screen.show(picture);
 //       const int key = screen.readKey(100);
 //       ...
 //   }
 #pragma once
 
+#include "common/frame.h"
+
 // True when standard input and standard output are both a terminal or console: only then
-// is there a picture to draw and a key to read.
+// can a key be read as it is pressed and seen by whoever presses it.
 bool onTerminal();
+
+// True when, besides, the terminal can draw a picture in place and show colours: not so
+// where TERM says "dumb" or is not set at all (a POSIX terminal without a type).
+bool picturesOnTerminal();
 
 // True when standard error is a terminal or console.
 bool errorsOnTerminal();
@@ -29,7 +36,8 @@ struct windowSize {
     int rows;
 };
 
-// The size of the terminal's window in characters; {0, 0} when it cannot be told.
+// The size of the terminal's window in characters (standard output's, else standard
+// error's); {0, 0} when it cannot be told.
 windowSize terminalSize();
 
 // What readKey gives when no key came in time, or the wait was cut short by a change of
@@ -45,22 +53,24 @@ class fullScreen {
     fullScreen(const fullScreen&) = delete;
     fullScreen& operator=(const fullScreen&) = delete;
 
-    // The cursor to the top left: the next picture is written over the last.
-    void home();
-    // Empties the screen.
-    void clear();
-    // Ends a line of the picture, erasing what a longer line of an earlier picture left.
-    void endLine();
-    // Ends the picture, erasing the lines below it, and shows it.
-    void endPicture();
+    // The window's size, asked for again only after it changed.
+    windowSize size();
+
+    // Shows the picture: only the lines that differ from the picture shown before, all of
+    // them after a change of the window or a stop. One write to the terminal.
+    void show(const frame& picture);
 
     // Waits at most `milliseconds` (a negative number: without limit) for a key and gives
-    // its code (Enter as '\n', Escape as escapeKey; arrow and function keys are dropped),
-    // noKey when none came or the window changed, endOfKeys when the keyboard has gone.
+    // its code (Enter as '\n', Escape as escapeKey; arrow and function keys, Alt with a
+    // key and letters outside ASCII are dropped), noKey when none came or the window
+    // changed, endOfKeys when the keyboard has gone.
     int readKey(int milliseconds);
 
+    // Drops the keys typed so far: they were meant for what came before the picture.
+    void dropTypedKeys();
+
     // True once after the window changed its size or the program was continued after a
-    // stop: the picture must be drawn anew.
+    // stop: the picture must be drawn anew (show then draws it whole).
     bool needsRedraw();
 
   private:

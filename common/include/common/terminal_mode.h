@@ -29,8 +29,15 @@ enum class terminalMode {
 //
 // Returns true when the keyboard was switched; false, with the keyboard unchanged, when
 // standard input is not a terminal or console.
+//
+// `onContinue` is written after the enter texts when the program continues after a stop
+// (a prompt the shell's lines have pushed away, for instance); only on a terminal too.
 bool enterTerminalMode(terminalMode mode, const char* onEnter = nullptr,
-                       const char* onLeave = nullptr);
+                       const char* onLeave = nullptr, const char* onContinue = nullptr);
 
 // Ends the mode entered last and puts back the settings it found.
 void leaveTerminalMode();
+
+// A line of `length` characters stands on standard error (0: none), such as a progress line
+// rewritten in place: a signal that ends the program, and a stop, erase it first.
+void noteErrorLine(int length);

@@ -134,9 +134,9 @@ class TerminalChild {
     std::string screen_;
 };
 
-// The last screen a program drew in place: the text after the last "cursor home", up to
-// where it left the screen, without control sequences and carriage returns, as lines.
-// Empty when it drew none.
+// The last screen a program drew in place on the alternate screen, as a terminal shows it
+// (see screen_model.h), up to where it left that screen; lines without their trailing
+// blanks. Empty when it drew none.
 std::vector<std::string> lastScreen(const std::string& output);
 // The same screen as one text, each line ended by a newline.
 std::string lastScreenText(const std::string& output);

@@ -2,6 +2,8 @@
 // the step's word, its row and its column counted from 1 ("setzen 1 3").
 #pragma once
 
+#include "common/watch/trace.h"
+
 #include <string>
 #include <vector>
 
@@ -10,8 +12,9 @@ struct traceRecord {
 
     // A step at a cell whose row and column are counted from 0.
     void add(const char* word, int row, int column) {
-        steps.push_back(std::string(word) + " " + std::to_string(row + 1) + " " +
-                        std::to_string(column + 1));
+        std::string line = watch::traceLine(word, row + 1, column + 1);
+        line.pop_back();
+        steps.push_back(line);
     }
     // The steps of that word.
     long long count(const char* word) const {

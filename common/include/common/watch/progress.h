@@ -2,12 +2,14 @@
 //
 // Nothing is written when standard error is not a terminal, nor during the first second,
 // nor more often than ten times a second; so short runs and redirected runs look exactly
-// as without it.
+// as without it. The line never grows wider than the window: its parts are dropped from
+// the end until it fits. A signal that ends the program erases it too.
 //
-//   progressLine progress;
+//   watch::progressLine progress;
 //   ... every few thousand steps:
 //   if (progress.due()) {
-//       progress.show("Suche laeuft seit " + std::to_string(progress.seconds()) + " s ...");
+//       progress.show({"Suche laeuft seit " + std::to_string(progress.seconds()) + " s",
+//                      ": 1234 Aufrufe", " - Strg+C bricht ab"});
 //   }
 //   progress.erase(); // before the result is printed
 #pragma once
@@ -15,6 +17,16 @@
 #include <chrono>
 #include <cstddef>
 #include <string>
+#include <vector>
+
+namespace watch {
+
+// The narrowest window the line is fitted to; narrower ones get it cut at this width.
+constexpr int narrowestProgress = 20;
+
+// The parts that fit in `columns` characters: whole parts from the first on, the first
+// part alone cut to fit where not even it does.
+std::string fitParts(const std::vector<std::string>& parts, int columns);
 
 class progressLine {
   public:
@@ -29,8 +41,8 @@ class progressLine {
     bool due();
     // Whole seconds since the start.
     long long seconds() const;
-    // Writes the line over the last one.
-    void show(const std::string& text);
+    // Writes the line over the last one, as much of it as fits the window.
+    void show(const std::vector<std::string>& parts);
     // Takes the line away, leaving the cursor at the start of the empty line.
     void erase();
 
@@ -40,3 +52,5 @@ class progressLine {
     std::chrono::steady_clock::time_point last_;
     std::size_t shownLength_ = 0;
 };
+
+} // namespace watch

@@ -1,31 +1,25 @@
-#include "common/board.h"
-
-#include "common/console.h"
+#include "common/grid/border.h"
 
 #include <cstdio>
 
-namespace {
+namespace grid {
 
-// Foreground and background alike: the frame shows as a solid band.
-constexpr attribute frameColor = 0x88;
+std::string edge(std::int32_t columns, std::int32_t cellWidth) {
+    const std::int32_t dashes = columns > 0 && cellWidth > 0 ? columns * cellWidth : 0;
+    return "+" + std::string(static_cast<std::size_t>(dashes), '-') + "+";
+}
 
-} // namespace
+} // namespace grid
 
 void printFrameEdge(std::int32_t columns, std::int32_t cellWidth) {
-    setcolor(frameColor);
-    std::printf("+");
-    for (std::int32_t j = 0; j < columns; ++j) {
-        for (std::int32_t k = 0; k < cellWidth; ++k) {
-            std::printf("-");
-        }
-    }
-    std::printf("+");
+    setcolor(grid::frameColor);
+    std::fputs(grid::edge(columns, cellWidth).c_str(), stdout);
     setcolor(normalAttribute);
 }
 
 void printSideStroke() {
-    setcolor(frameColor);
-    std::printf("|");
+    setcolor(grid::frameColor);
+    std::putchar(grid::side);
     setcolor(normalAttribute);
 }
 

@@ -8,19 +8,32 @@
 // line starts with two tabs; a row line holds a side stroke, the cells and a side stroke.
 #pragma once
 
+#include "common/console.h"
+
 #include <cstdint>
+#include <string>
 
 // A board holds at most this many rows and this many columns.
 constexpr std::int32_t maxBoardSize = 50;
 
+namespace grid {
+
+// Foreground and background alike: the frame shows as a solid band.
+constexpr attribute frameColor = 0x88;
+
+// The top or bottom edge of the frame: "+", cellWidth dashes for each of the columns, "+".
+std::string edge(std::int32_t columns, std::int32_t cellWidth);
+// The side stroke.
+constexpr char side = '|';
+
+} // namespace grid
+
 // The frame's parts alone, for a frame that stands elsewhere on the line, each ending in the
-// normal colour: "+", cellWidth dashes for each of the columns and "+" in the frame colour;
-// one side stroke.
+// normal colour: the edge in the frame colour; one side stroke.
 void printFrameEdge(std::int32_t columns, std::int32_t cellWidth);
 void printSideStroke();
 
-// Two tabs, then "+", cellWidth dashes for each of the columns and "+" in the frame colour,
-// then `ending` in the normal colour.
+// Two tabs, then the edge in the frame colour, then `ending` in the normal colour.
 void printBorder(std::int32_t columns, std::int32_t cellWidth, const char* ending);
 
 // Two tabs and the left side stroke; the cells follow in the normal colour.

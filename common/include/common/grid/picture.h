@@ -1,0 +1,42 @@
+// The watched picture of a grid (the queens' board, the maze): the grid in its frame, and
+// beside it or under it a panel of lines with the step in words, the figures and the
+// algorithm in pseudo-code.
+#pragma once
+
+#include "common/frame.h"
+#include "common/screen.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace grid {
+
+// A grid of `columns` x `rows` cells, each `cellWidth` characters wide, and a panel that
+// needs `panel` characters.
+struct layout {
+    int columns;
+    int rows;
+    int cellWidth;
+    windowSize panel;
+};
+
+// The smallest windows for the panel beside the grid, and under it.
+std::vector<windowSize> pictureSizes(const layout& grid);
+
+// Draws the grid and the panel as they fit `room` (the panel beside the grid where there
+// is room for it, else under it); `cells` draws the cells of one row, counted from 0.
+void drawPicture(frame& out, const layout& grid, windowSize room,
+                 const std::vector<std::string>& panel,
+                 const std::function<void(frame& out, int row)>& cells);
+
+// Adds the pseudo-code to the panel, the line `marked` (counted from 0) with "> ".
+template <std::size_t N>
+void addCodeLines(std::vector<std::string>& panel, const char* const (&code)[N], int marked) {
+    for (std::size_t line = 0; line < N; ++line) {
+        panel.push_back((static_cast<int>(line) == marked ? "> " : "  ") + std::string(code[line]));
+    }
+}
+
+} // namespace grid

@@ -1,0 +1,48 @@
+// The options that watch a program at work, declared the same way in every program.
+//
+// Picture programs (queens, maze, the sorters) take --zeigen, --schritt, --tempo=MS and
+// --zaehlen, and list the keys of the picture in their help; text programs (assocmem,
+// setdemo, listdemo) take --zeigen and --schritt, whose states scroll by as lines.
+//
+//   watch::options zuschauen;
+//   watch::declare(optionen, zuschauen, watch::pictureTexts{"...", "...", "..."});
+#pragma once
+
+#include <cstdint>
+
+class commandLine;
+
+namespace watch {
+
+// Milliseconds between two steps of a picture: the slowest, and the default.
+constexpr std::int32_t slowestDelay = 2000;
+constexpr std::int32_t defaultDelay = 100;
+
+struct options {
+    bool show = false;                   // --zeigen
+    bool startPaused = false;            // --schritt
+    bool count = false;                  // --zaehlen
+    std::int32_t delayMs = defaultDelay; // --tempo
+
+    // --zeigen, or --schritt, which is --zeigen that starts paused (or waits after each state).
+    bool shown() const { return show || startPaused; }
+};
+
+// What a picture program's help says of its options: what --zeigen shows as lines where
+// there is no picture, what --zaehlen counts, and where the jump key s goes.
+struct pictureTexts {
+    const char* show;
+    const char* count;
+    const char* jump;
+};
+
+// What a text program's help says: what --zeigen shows, and after what --schritt waits.
+struct textTexts {
+    const char* show;
+    const char* step;
+};
+
+void declare(commandLine& line, options& target, const pictureTexts& texts);
+void declare(commandLine& line, options& target, const textTexts& texts);
+
+} // namespace watch

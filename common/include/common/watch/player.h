@@ -1,0 +1,266 @@
+// A step controller for watching an algorithm work on the terminal (--zeigen, --schritt).
+//
+// The program describes one step of its algorithm as a small value (Step) and gives a
+// view: how the picture goes one step forward and one step back, how it is drawn, and
+// how large it is. The algorithm reports every step it makes; the player shows it and
+// waits as the user's keys say before the algorithm goes on:
+//
+//   Leertaste   pause and go on
+//   n, Enter    one step forward while paused (first the steps taken back with b)
+//   b           one step back while paused: the picture only, the last 10000 steps
+//   s           on to the next step that matters (the view says which), then paused
+//   digits      a step number; Enter goes there (back in the history, or on to it)
+//   + and -     faster and slower, from 2 s per step to no delay at all, by way of
+//               several steps to a frame
+//   ?           a short help over the picture; any key closes it
+//   q, Escape   stop showing; the algorithm runs on to its end at full speed
+//
+// When the algorithm ends by itself, its last picture stays, paused, until the user
+// closes it with Enter, q or Escape; n and b still step through the history.
+//
+//   struct queensView : watch::view<zug> { ... };
+//   queensView view{...};
+//   watch::player<zug> zuschauer({schritt, tempo}, view);
+//   ... in the algorithm, after each step: zuschauer.step({...});
+//   zuschauer.finish(); // the end stays on screen; then the program's own output follows
+//
+// The player draws through a stage: the terminal, or in a test a script of keys with a
+// clock of its own. A window too small for the picture shows what size it needs, and the
+// algorithm waits, until the window is made larger or q is pressed.
+#pragma once
+
+#include "common/frame.h"
+#include "common/screen.h"
+#include "common/watch/options.h"
+
+#include <chrono>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace watch {
+
+using clock = std::chrono::steady_clock;
+
+// Where the player shows its frames and hears its keys.
+class stage {
+  public:
+    virtual ~stage() = default;
+    // The window the frames must fit.
+    virtual windowSize size() = 0;
+    virtual void show(const frame& picture) = 0;
+    // As fullScreen::readKey: a key, noKey after the time or a change of the window,
+    // endOfKeys when the keyboard has gone.
+    virtual int readKey(int milliseconds) = 0;
+    // True once after a change of the window or a continue after a stop.
+    virtual bool needsRedraw() = 0;
+    // Drops what was typed before the picture showed.
+    virtual void dropTypedKeys() = 0;
+    virtual clock::time_point now() = 0;
+};
+
+// The terminal's own stage: a fullScreen, which leaves the picture when it goes.
+std::unique_ptr<stage> terminalStage();
+
+// How the picture starts: paused (--schritt), and the pause between steps (--tempo).
+struct settings {
+    bool startPaused = false;
+    int delayMs = defaultDelay;
+};
+
+// How fast the picture goes: a pause after every step, or several steps to a frame with
+// frames at the pace of a screen; stepsPerFrame 0 is no limit at all.
+struct speed {
+    int delayMs;
+    int stepsPerFrame;
+    bool operator==(const speed& other) const {
+        return delayMs == other.delayMs && stepsPerFrame == other.stepsPerFrame;
+    }
+};
+
+// The speeds + and - step through, slowest first, and the speed a --tempo starts at.
+const std::vector<speed>& speeds();
+speed speedFor(int delayMs);
+speed faster(speed now);
+speed slower(speed now);
+// The speed in words, as the status line shows it.
+std::string speedText(speed now);
+
+// What the player tells the view when it draws.
+struct playerState {
+    long long step;  // the step the picture shows, counted from 1; 0 before the first
+    long long made;  // the steps the algorithm has made
+    bool ended;      // the algorithm has ended by itself; its end shows at step == made
+    windowSize room; // the part of the window that is the view's
+};
+
+template <class Step>
+class view {
+  public:
+    virtual ~view() = default;
+    // The picture with the step done, and with it undone (the algorithm's data stay).
+    virtual void forward(const Step& step) = 0;
+    virtual void back(const Step& step) = 0;
+    // Draws the picture; `current` is the step it shows, nullptr before the first.
+    virtual void draw(frame& out, const playerState& state, const Step* current) = 0;
+    // The smallest windows the picture fits, one for each way it can be laid out.
+    virtual std::vector<windowSize> sizes() const = 0;
+    // The steps that s runs on to.
+    virtual bool matters(const Step& step) const = 0;
+    // Where s goes, in a few words: "naechste Ruecknahme".
+    virtual const char* jumpText() const = 0;
+    // One line that names every mark and colour of the picture.
+    virtual std::string legend() const = 0;
+};
+
+// The controls, whatever a step is.
+class playerCore {
+  public:
+    // Steps that b can take back.
+    static constexpr std::size_t kept = 10000;
+    // Lines the player adds under the picture, and the columns they need.
+    static constexpr int ownRows = 5;
+    static constexpr int ownColumns = 72;
+    // The pace of frames when several steps go to one.
+    static constexpr auto frameTime = std::chrono::microseconds(1000000 / 60);
+
+    playerCore(settings start, std::unique_ptr<stage> where);
+    virtual ~playerCore();
+    playerCore(const playerCore&) = delete;
+    playerCore& operator=(const playerCore&) = delete;
+
+    // False once the user left the picture (q, Escape, Enter at the end), or after finish.
+    bool showing() const { return stage_ != nullptr; }
+    // The algorithm has ended by itself: its last picture stays until the user closes it.
+    void finish();
+    // Time spent showing and waiting, for a figure of the algorithm's own time.
+    clock::duration watchTime() const { return watched_; }
+
+    long long shownStep() const { return shown_; }
+    long long madeSteps() const { return made_; }
+    bool paused() const { return paused_; }
+    speed currentSpeed() const { return speed_; }
+
+  protected:
+    // Shows the picture before the first step and waits as the keys say.
+    void start();
+    // The algorithm made a step; it is the newest in the history.
+    void stepMade();
+
+    virtual void forward(long long step) = 0;
+    virtual void back(long long step) = 0;
+    virtual void drawView(frame& out, const playerState& state) = 0;
+    virtual std::vector<windowSize> viewSizes() const = 0;
+    virtual bool matters(long long step) const = 0;
+    virtual const char* jumpText() const = 0;
+    virtual std::string legend() const = 0;
+    virtual long long oldestKept() const = 0;
+
+    long long made_ = 0;
+    long long shown_ = 0;
+
+  private:
+    // Shows and waits until the algorithm may make its next step, or the picture is left.
+    void go();
+    // Waits as the speed says after a step shown while running; false when a key changed
+    // what happens next.
+    bool pace();
+    // Waits at most `milliseconds` for keys and acts on them; false when one changed what
+    // happens next.
+    bool waitFor(long long milliseconds);
+    // Acts on every key already typed, without waiting; false when one changed what
+    // happens next.
+    bool takeTypedKeys();
+    // Acts on one key; false when it changed what happens next.
+    bool handle(int key);
+    void goTo(long long step);
+    void stepForward();
+    void stepBack();
+    // The oldest step the picture can show with its own panel.
+    long long oldestShowable() const;
+    bool fits(windowSize window) const;
+    bool runningOn() const { return jumping_ || target_ > 0; }
+    void leave();
+    void draw();
+    void drawIfDue();
+    void addOwnLines(frame& out, int columns) const;
+
+    std::unique_ptr<stage> stage_;
+    bool paused_;
+    speed speed_;
+    bool ended_ = false;
+    // n pressed while the newest step shows: steps the algorithm is let make, one a press.
+    long long owed_ = 0;
+    // Running on to a step that matters, from the step shown when s was pressed.
+    bool jumping_ = false;
+    long long jumpFrom_ = 0;
+    // Running on to this step (a number typed), then paused; 0: none.
+    long long target_ = 0;
+    bool help_ = false;
+    bool tooSmall_ = false;
+    std::string number_;
+    std::string message_;
+    clock::time_point lastFrame_{};
+    long long framedStep_ = 0;
+    long long stepsPerFrame_ = 0;
+    clock::duration watched_{};
+};
+
+template <class Step>
+class player : public playerCore {
+  public:
+    player(settings start, view<Step>& shown, std::unique_ptr<stage> where = terminalStage())
+        : playerCore(start, std::move(where)), view_(shown) {
+        playerCore::start();
+    }
+
+    // The algorithm made this step: show it and wait as the keys say.
+    void step(const Step& s) {
+        if (!showing()) {
+            return;
+        }
+        history_.push_back(s);
+        if (history_.size() > kept) {
+            history_.pop_front();
+        }
+        stepMade();
+    }
+
+  private:
+    const Step& at(long long step) const {
+        return history_[static_cast<std::size_t>(step - oldestKept())];
+    }
+    void forward(long long step) override { view_.forward(at(step)); }
+    void back(long long step) override { view_.back(at(step)); }
+    void drawView(frame& out, const playerState& state) override {
+        view_.draw(out, state, state.step > 0 ? &at(state.step) : nullptr);
+    }
+    std::vector<windowSize> viewSizes() const override { return view_.sizes(); }
+    bool matters(long long step) const override { return step > 0 && view_.matters(at(step)); }
+    const char* jumpText() const override { return view_.jumpText(); }
+    std::string legend() const override { return view_.legend(); }
+    long long oldestKept() const override {
+        return made_ - static_cast<long long>(history_.size()) + 1;
+    }
+
+    view<Step>& view_;
+    std::deque<Step> history_;
+};
+
+// Where a view's panel goes: beside its picture when the window is wide enough for both,
+// else under it; the window each needs, without the player's own lines.
+struct panelPlace {
+    bool beside;
+    windowSize size;
+};
+windowSize besidePanel(windowSize picture, windowSize panel);
+windowSize underPicture(windowSize picture, windowSize panel);
+panelPlace placePanel(windowSize picture, windowSize panel, windowSize room);
+
+// The message of a window too small for every layout, wrapped at blanks to `columns`.
+std::vector<std::string> tooSmallText(const std::vector<windowSize>& needed, int columns);
+
+} // namespace watch

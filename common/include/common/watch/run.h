@@ -1,0 +1,208 @@
+// One run of an algorithm as its watch options say: the plain algorithm when nobody
+// watches, else the same algorithm with an observer that counts, and that reports each
+// step to the trace and the picture when they are wanted. The choice is made here, the
+// same way for every program.
+//
+// A program describes its algorithm to the run once:
+//
+//   struct damenSuche {
+//       using step = damenZug;              // one step, as trace and picture show it
+//       using counts = damenStand;          // what the observer counts
+//       using unobserved = keinBeobachter;  // the observer of the plain run
+//       template <class Run, bool watched>
+//       using observer = damenBeobachter<Run, watched>;
+//       std::unique_ptr<watch::view<step>> picture() const;     // made when shown
+//       void trace(watch::traceWriter& out, const step& s) const;
+//       std::vector<std::string> progress(const counts& c, long long seconds) const;
+//   };
+//
+//   watch::run<damenSuche> suche(watch::planFor(zuschauen, true), damenSuche{...});
+//   const int ergebnis = suche([&](auto& beobachter) { return dame(..., beobachter); });
+//   suche.counted();        // what the observer counted
+//   suche.milliseconds();   // the algorithm's own time, without the picture's waits
+//
+// The observer derives from observerBase: its counts are plain increments in the
+// algorithm; every call() of the recursion counts down to a look at the clock every few
+// thousand calls (the progress line); report() hands a step on only when steps are watched.
+#pragma once
+
+#include "common/watch/options.h"
+#include "common/watch/player.h"
+#include "common/watch/progress.h"
+#include "common/watch/trace.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+namespace watch {
+
+// What a run does beyond the plain algorithm.
+struct plan {
+    bool trace = false;    // a line per step on standard output
+    bool picture = false;  // the picture on the terminal
+    bool count = false;    // --zaehlen
+    bool progress = false; // a sign of life on standard error in a long run
+    settings start{};
+
+    bool plain() const { return !trace && !picture && !count && !progress; }
+    bool steps() const { return trace || picture; }
+};
+
+// The plan for a picture program's options: the picture where the terminal can draw one,
+// the trace lines anywhere else; with `progress`, the sign of life where standard error
+// is a terminal.
+plan planFor(const options& chosen, bool progress);
+
+// The last count lines of a search: its own time, and why there was no search if there was
+// none (`noSearch`, else nullptr).
+void printSearchTime(long long milliseconds, const char* noSearch);
+
+// Thrown out of the algorithm when a run's time limit has passed (run::limit).
+struct timeUp {};
+
+template <class Run, bool watched>
+class observerBase {
+  public:
+    explicit observerBase(Run& run) : run_(run) {}
+    const typename Run::countType& counts() const { return counts_; }
+
+  protected:
+    // On every call of the algorithm's recursion.
+    void call() {
+        if (--countdown_ == 0) {
+            countdown_ = Run::callsPerLook;
+            run_.look(counts_);
+        }
+    }
+    // A step, right after the algorithm made it.
+    void report(const typename Run::stepType& step) {
+        if constexpr (watched) {
+            run_.report(step);
+        }
+    }
+    // The algorithm is done before it returns (it prints its result from inside).
+    void done() { run_.end(); }
+
+    typename Run::countType counts_{};
+
+  private:
+    Run& run_;
+    int countdown_ = Run::callsPerLook;
+};
+
+template <class Search>
+class run {
+  public:
+    using stepType = typename Search::step;
+    using countType = typename Search::counts;
+    // Calls of the recursion between two looks at the clock.
+    static constexpr int callsPerLook = 4096;
+
+    run(const plan& chosen, Search search) : plan_(chosen), search_(std::move(search)) {}
+    run(const run&) = delete;
+    run& operator=(const run&) = delete;
+
+    // Runs the algorithm, a callable that takes the observer, with the observer the plan
+    // calls for; gives what the algorithm gives.
+    template <class Algorithm>
+    auto operator()(Algorithm algorithm) {
+        if (plan_.plain()) {
+            typename Search::unobserved none;
+            return algorithm(none);
+        }
+        begin_ = clock::now();
+        if (plan_.trace) {
+            trace_.emplace(stdout);
+        }
+        if (plan_.picture) {
+            view_ = search_.picture();
+            player_ = std::make_unique<player<stepType>>(plan_.start, *view_);
+        }
+        if (plan_.steps()) {
+            return observe<true>(algorithm);
+        }
+        return observe<false>(algorithm);
+    }
+
+    // What the observer counted (all 0 after the plain run).
+    const countType& counted() const { return counts_; }
+    // The algorithm's own time, without the time the picture waited.
+    long long milliseconds() const {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(duration_).count();
+    }
+    // A run that takes longer is cut short by timeUp, from the next look at the clock on.
+    void limit(clock::duration longest) { deadline_ = clock::now() + longest; }
+
+    // For the observer: now and then, with the counts so far.
+    void look(const countType& counts) {
+        if (deadline_ && clock::now() > *deadline_) {
+            throw timeUp{};
+        }
+        if (!plan_.progress || !progress_.active() || (player_ != nullptr && player_->showing()) ||
+            !progress_.due()) {
+            return;
+        }
+        progress_.show(search_.progress(counts, progress_.seconds()));
+    }
+    // For the observer: a step, to the trace and the picture.
+    void report(const stepType& step) {
+        if (trace_) {
+            search_.trace(*trace_, step);
+        }
+        if (player_ != nullptr) {
+            player_->step(step);
+        }
+    }
+    // The algorithm is over: the clock stops, the trace is written out, the picture stays
+    // until the user closes it, the progress line goes. Only the first call counts.
+    void end() {
+        if (ended_) {
+            return;
+        }
+        ended_ = true;
+        duration_ = clock::now() - begin_;
+        if (trace_) {
+            trace_->flush();
+        }
+        if (player_ != nullptr) {
+            duration_ -= player_->watchTime();
+            player_->finish();
+            player_.reset();
+        }
+        progress_.erase();
+    }
+
+  private:
+    template <bool watched, class Algorithm>
+    auto observe(Algorithm& algorithm) {
+        typename Search::template observer<run, watched> observer(*this);
+        if constexpr (std::is_void_v<decltype(algorithm(observer))>) {
+            algorithm(observer);
+            end();
+            counts_ = observer.counts();
+        } else {
+            auto result = algorithm(observer);
+            end();
+            counts_ = observer.counts();
+            return result;
+        }
+    }
+
+    plan plan_;
+    Search search_;
+    std::optional<traceWriter> trace_;
+    std::unique_ptr<view<stepType>> view_;
+    std::unique_ptr<player<stepType>> player_;
+    progressLine progress_;
+    clock::time_point begin_{};
+    clock::duration duration_{};
+    std::optional<clock::time_point> deadline_;
+    countType counts_{};
+    bool ended_ = false;
+};
+
+} // namespace watch

@@ -1,0 +1,291 @@
+// The picture player driven by scripted keys on a stage with a clock of its own: what each
+// key does, paused and running, at the ends of the history and of the speeds, when the
+// window changes, and when the algorithm is over.
+#include "common/testing/scripted_stage.h"
+#include "common/watch/player.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A picture of one number: the sum of the steps shown so far. Every tenth step is a large
+// one (see stepNumber), and those matter, so that s has somewhere to go.
+class Summe : public watch::view<int> {
+  public:
+    void forward(const int& step) override { sum += step; }
+    void back(const int& step) override { sum -= step; }
+    void draw(frame& out, const watch::playerState& state, const int* current) override {
+        out.put("Summe " + std::to_string(sum));
+        out.endLine();
+        out.put(current == nullptr ? std::string("vor dem ersten Schritt")
+                                   : "Schritt " + std::to_string(*current) +
+                                         (state.ended && state.step == state.made ? ", Ende" : ""));
+        out.endLine();
+    }
+    std::vector<windowSize> sizes() const override { return {{40, 2}}; }
+    bool matters(const int& step) const override { return step >= 100; }
+    const char* jumpText() const override { return "naechste grosse Zahl"; }
+    std::string legend() const override { return "Summe: alles bisher"; }
+
+    long long sum = 0;
+};
+
+// The steps 1, 2, 3, ..., n, with 10 * k at every tenth step.
+int stepNumber(int i) {
+    return i % 10 == 0 ? 10 * i : i;
+}
+long long sumOfSteps(int n) {
+    long long sum = 0;
+    for (int i = 1; i <= n; ++i) {
+        sum += stepNumber(i);
+    }
+    return sum;
+}
+
+// One session: the player on a scripted stage, the algorithm making `steps` steps, then done.
+struct Session {
+    StageRecord record;
+    Summe view;
+    long long shownAtLeave = -1;
+    int stepsWhileShown = 0;
+
+    Session(watch::settings start, std::vector<StageEvent> events, int steps, bool ends = true) {
+        watch::player<int> player(start, view,
+                                  std::make_unique<ScriptedStage>(record, std::move(events)));
+        for (int i = 1; i <= steps; ++i) {
+            if (player.showing()) {
+                stepsWhileShown = i;
+            }
+            player.step(stepNumber(i));
+        }
+        if (ends) {
+            player.finish();
+        }
+        shownAtLeave = player.shownStep();
+    }
+
+    // The status lines of every frame, "Schritt k von m, ..." cut after the counts.
+    std::vector<std::string> states() const {
+        std::vector<std::string> result;
+        for (const frame& f : record.frames) {
+            for (int row = 0; row < f.rows(); ++row) {
+                const std::string line = f.text(row);
+                if (line.rfind("Schritt ", 0) == 0 && line.find(" von ") != std::string::npos) {
+                    result.push_back(line.substr(0, line.find(',')));
+                }
+            }
+        }
+        return result;
+    }
+    std::string lastState() const { return states().empty() ? "" : states().back(); }
+    std::string statusLine() const { return record.lastLine("Schritt "); }
+};
+
+constexpr watch::settings paused{true, 100};
+
+TEST(PlayerKeys, PausedStartShowsStepZeroAndNAndEnterStepOnce) {
+    Session run(paused, keys("n \n n q"), 10);
+    const std::vector<std::string> states = run.states();
+    ASSERT_GE(states.size(), 4U);
+    EXPECT_EQ(states.front(), "Schritt 0 von 0");
+    EXPECT_NE(std::find(states.begin(), states.end(), "Schritt 3 von 3"), states.end());
+    EXPECT_EQ(run.lastState(), "Schritt 3 von 3");
+    EXPECT_TRUE(run.record.left);
+    // q leaves the picture; the algorithm runs on to its end unshown.
+    EXPECT_EQ(run.stepsWhileShown, 3);
+    EXPECT_EQ(run.record.droppedKeys, 1);
+}
+
+TEST(PlayerKeys, BackUndoesTheStepsAndForwardReplaysThemBeforeTheAlgorithmGoesOn) {
+    Session run(paused, keys("n n n b b"), 10, false);
+    EXPECT_EQ(run.lastState(), "Schritt 1 von 3");
+    EXPECT_EQ(run.record.lastLine("Summe"), "Summe 1");
+
+    Session again(paused, keys("n n n b b n n n"), 10, false);
+    EXPECT_EQ(again.lastState(), "Schritt 4 von 4");
+    EXPECT_EQ(again.record.lastLine("Summe"), "Summe " + std::to_string(sumOfSteps(4)));
+}
+
+TEST(PlayerKeys, BackStopsAtTheStart) {
+    Session run(paused, keys("n b b b"), 10, false);
+    EXPECT_EQ(run.lastState(), "Schritt 0 von 1");
+    EXPECT_EQ(run.record.lastLine("Summe"), "Summe 0");
+    EXPECT_EQ(run.record.lastLine("vor"), "vor dem ersten Schritt");
+}
+
+TEST(PlayerKeys, BackStopsAtTheOldestKeptStepWithItsOwnPanelAndSaysSo) {
+    const int made = static_cast<int>(watch::playerCore::kept) + 500;
+    std::vector<StageEvent> events = keys(std::to_string(made) + "\n");
+    const std::vector<StageEvent> back = keys(std::string(watch::playerCore::kept + 5, 'b'));
+    events.insert(events.end(), back.begin(), back.end());
+    Session run(paused, events, made + 10, false);
+    const long long oldest = made - static_cast<long long>(watch::playerCore::kept) + 1;
+    EXPECT_EQ(run.lastState(),
+              "Schritt " + std::to_string(oldest) + " von " + std::to_string(made));
+    EXPECT_EQ(run.record.lastLine("Summe"),
+              "Summe " + std::to_string(sumOfSteps(static_cast<int>(oldest))));
+    EXPECT_EQ(
+        run.record.lastLine("Schritt " + std::to_string(stepNumber(static_cast<int>(oldest)))),
+        "Schritt " + std::to_string(stepNumber(static_cast<int>(oldest))));
+    EXPECT_NE(run.record.lastText().find("Aeltere Schritte sind nicht gespeichert"),
+              std::string::npos)
+        << run.record.lastText();
+}
+
+TEST(PlayerKeys, QuitAndEscapeAndTheEndOfTheKeysLeaveThePictureAtOnce) {
+    for (const int key : {int{'q'}, int{'Q'}, escapeKey}) {
+        std::vector<StageEvent> events = keys("n");
+        events.push_back({1, key});
+        Session run(paused, events, 10);
+        EXPECT_TRUE(run.record.left);
+        EXPECT_EQ(run.stepsWhileShown, 1) << key;
+    }
+    Session ended(paused, keys("n n"), 10);
+    EXPECT_TRUE(ended.record.left);
+    EXPECT_EQ(ended.stepsWhileShown, 2);
+}
+
+TEST(PlayerKeys, KeysWithoutAMeaningChangeNothing) {
+    Session run(paused, keys("n x X z # n"), 10, false);
+    const std::vector<std::string> states = run.states();
+    EXPECT_EQ(run.lastState(), "Schritt 2 von 2");
+    for (const std::string& state : states) {
+        EXPECT_NE(state, "Schritt 0 von 1") << "a key without meaning stepped back";
+    }
+}
+
+TEST(PlayerKeys, PlusAndMinusChangeTheSpeedShownAndStopAtBothEnds) {
+    Session faster({true, 100}, keys("+"), 3, false);
+    EXPECT_NE(faster.statusLine().find("Pause je Schritt: 50 ms"), std::string::npos)
+        << faster.statusLine();
+    Session slowest({true, 2000}, keys("- -"), 3, false);
+    EXPECT_NE(slowest.statusLine().find("Pause je Schritt: 2000 ms"), std::string::npos)
+        << slowest.statusLine();
+    Session fastest({true, 0}, keys("+ +"), 3, false);
+    EXPECT_NE(fastest.statusLine().find("ohne Pause"), std::string::npos) << fastest.statusLine();
+}
+
+TEST(PlayerKeys, RunningWaitsTheDelayBetweenSteps) {
+    Session run({false, 200}, {}, 5, false);
+    // Five steps, each followed by its pause, before the keyboard's end leaves.
+    EXPECT_GE(run.record.now.time_since_epoch(), std::chrono::milliseconds(1000));
+    EXPECT_EQ(run.stepsWhileShown, 5);
+}
+
+TEST(PlayerKeys, LeertastePausesARunningPictureAndGoesOn) {
+    // The first step comes after 100 ms, the second would after 200: paused between them,
+    // then n steps once more.
+    std::vector<StageEvent> events{{150, ' '}};
+    const std::vector<StageEvent> more = keys("n");
+    events.insert(events.end(), more.begin(), more.end());
+    Session run({false, 100}, events, 10, false);
+    EXPECT_EQ(run.lastState(), "Schritt 2 von 2");
+}
+
+TEST(PlayerKeys, WithoutDelayLeertasteAndQStillAct) {
+    Session paused0({false, 0}, {{5, ' '}}, 100000, false);
+    EXPECT_LT(paused0.stepsWhileShown, 100000);
+    EXPECT_TRUE(paused0.record.left);
+    Session quit({false, 0}, {{5, 'q'}}, 100000, false);
+    EXPECT_LT(quit.stepsWhileShown, 100000);
+}
+
+TEST(PlayerKeys, HeldKeysAreFoldedIntoOneDrawing) {
+    Session run(paused, keys("nnnnnnnnnn", 0), 20, false);
+    // The first picture, the one after the first key, and one for all the keys typed while
+    // it was drawn; not one for each.
+    EXPECT_LE(run.record.frames.size(), 4U);
+    EXPECT_EQ(run.lastState(), "Schritt 10 von 10");
+}
+
+TEST(PlayerKeys, JumpRunsOnToTheNextStepThatMattersAndPauses) {
+    Session run(paused, keys("n s"), 40, false);
+    EXPECT_EQ(run.lastState(), "Schritt 10 von 10");
+    Session twice(paused, keys("s s"), 40, false);
+    EXPECT_EQ(twice.lastState(), "Schritt 20 von 20");
+}
+
+TEST(PlayerKeys, NumberAndEnterGoToThatStepForwardOrBack) {
+    Session forward(paused, keys("25\n"), 40, false);
+    EXPECT_EQ(forward.lastState(), "Schritt 25 von 25");
+    Session back(paused, keys("25\n 7\n"), 40, false);
+    EXPECT_EQ(back.lastState(), "Schritt 7 von 25");
+    EXPECT_EQ(back.record.lastLine("Summe"), "Summe " + std::to_string(sumOfSteps(7)));
+    // Escape takes back a number half typed, and nothing else.
+    Session cancelled(paused, std::vector<StageEvent>{{0, '3'}, {0, escapeKey}, {0, 'n'}}, 40,
+                      false);
+    EXPECT_EQ(cancelled.lastState(), "Schritt 1 von 1");
+}
+
+TEST(PlayerKeys, HelpShowsOverThePictureUntilAnyKey) {
+    Session run(paused, keys("?"), 3, false);
+    EXPECT_NE(run.record.lastText().find("Tasten im Bild"), std::string::npos);
+    EXPECT_NE(run.record.lastText().find("naechste grosse Zahl"), std::string::npos);
+    Session closed(paused, keys("? n"), 3, false);
+    EXPECT_EQ(closed.record.lastText().find("Tasten im Bild"), std::string::npos);
+    // The key that closed the help did not step.
+    EXPECT_EQ(closed.lastState(), "Schritt 0 von 0");
+}
+
+TEST(PlayerEnd, TheLastPictureStaysUntilEnterAndBStepsBackFromIt) {
+    Session run({false, 10}, keys("b b n", 100), 5);
+    EXPECT_EQ(run.lastState(), "Schritt 4 von 5");
+    EXPECT_NE(run.record.lastText().find("Zu Ende"), std::string::npos);
+
+    Session closed({false, 10}, keys("b \n", 100), 5);
+    EXPECT_TRUE(closed.record.left);
+    EXPECT_EQ(closed.shownAtLeave, 4);
+    // At the end the picture says how it ended.
+    Session end({false, 10}, {}, 5);
+    EXPECT_NE(end.record.lastText().find("Schritt 5, Ende"), std::string::npos)
+        << end.record.lastText();
+}
+
+TEST(PlayerSpeed, SeveralStepsToAFrameDrawOnlyEveryKthStep) {
+    // Past 10 ms: 10 steps to a frame.
+    Session run({false, 10}, keys("+", 5), 200, false);
+    std::vector<std::string> states = run.states();
+    ASSERT_GE(states.size(), 5U);
+    int tens = 0;
+    for (const std::string& s : states) {
+        const long long step = std::stoll(s.substr(8));
+        tens += step > 20 && step % 10 == 0 ? 1 : 0;
+        if (step > 20) {
+            EXPECT_EQ(step % 10, 0) << s;
+        }
+    }
+    EXPECT_GT(tens, 5);
+}
+
+TEST(PlayerWindow, TooSmallAWindowSaysWhatFitsAndTheAlgorithmWaits) {
+    std::vector<StageEvent> events{{0, noKey, {30, 5}}};
+    events.push_back({500, noKey, {100, 40}});
+    Session run({false, 10}, events, 3, false);
+    // Wrapped at blanks to the 30 columns there are.
+    bool said = false;
+    for (const frame& f : run.record.frames) {
+        said =
+            said || (f.text(0) == "Fenster zu klein: mindestens" && f.text(1) == "72 x 7 Zeichen");
+    }
+    EXPECT_TRUE(said);
+    // All three steps were still shown once the window had grown.
+    EXPECT_EQ(run.stepsWhileShown, 3);
+    EXPECT_GE(run.record.now.time_since_epoch(), std::chrono::milliseconds(500));
+}
+
+TEST(PlayerWindow, AContinueAfterAStopDrawsThePictureAgainAtOnce) {
+    std::vector<StageEvent> events = keys("n");
+    events.push_back({1, noKey, {0, 0}, true});
+    Session run(paused, events, 3, false);
+    ASSERT_GE(run.record.frames.size(), 3U);
+    const frame& last = run.record.frames.back();
+    const frame& before = run.record.frames[run.record.frames.size() - 2];
+    EXPECT_EQ(last.lines(), before.lines());
+}
+
+} // namespace

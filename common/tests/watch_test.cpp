@@ -1,0 +1,249 @@
+// The watch layer's pieces: the trace lines, the speeds of the picture, the sign of life's
+// line, the message of a window too small, and one run as its plan says.
+#include "common/testing/capture.h"
+#include "common/watch/player.h"
+#include "common/watch/progress.h"
+#include "common/watch/run.h"
+#include "common/watch/trace.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <climits>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(WatchTrace, LineHoldsTheWordAndBothNumbers) {
+    EXPECT_EQ(watch::traceLine("setzen", 1, 3), "setzen 1 3\n");
+    EXPECT_EQ(watch::traceLine("freigeben", 10, 0), "freigeben 10 0\n");
+    EXPECT_EQ(watch::traceLine("x", LLONG_MIN, LLONG_MAX),
+              "x -9223372036854775808 9223372036854775807\n");
+}
+
+TEST(WatchTrace, WriterKeepsTheOrderWithWhatIsPrintedAfterItsFlush) {
+    const std::string text = printedBy([] {
+        watch::traceWriter out(stdout);
+        for (int i = 0; i < 5000; ++i) {
+            out.line("vergleichen", i, i + 1);
+        }
+        out.flush();
+        std::fputs("danach\n", stdout);
+        out.line("tauschen", 1, 2);
+    });
+    std::string expected;
+    for (int i = 0; i < 5000; ++i) {
+        expected += watch::traceLine("vergleichen", i, i + 1);
+    }
+    EXPECT_EQ(text, expected + "danach\ntauschen 1 2\n");
+}
+
+TEST(WatchSearchTime, IsFollowedByWhyThereWasNoSearch) {
+    EXPECT_EQ(printedBy([] {
+                  watch::printSearchTime(42, nullptr);
+                  watch::printSearchTime(0, "Ohne Suche.");
+              }),
+              "Zeit der Suche: 42 ms\nZeit der Suche: 0 ms\nOhne Suche.\n");
+}
+
+struct Fit {
+    const char* name;
+    int columns;
+    std::string line;
+};
+
+void PrintTo(const Fit& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class WatchProgressFit : public testing::TestWithParam<Fit> {};
+
+// The tail goes first; a window narrower than the first part cuts it.
+TEST_P(WatchProgressFit, DropsPartsFromTheEndUntilTheLineFits) {
+    const std::vector<std::string> parts{"Suche laeuft seit 4 s", ": 22786048 Aufrufe von dame",
+                                         ", 12 Damen stehen", " - Strg+C bricht ab"};
+    EXPECT_EQ(watch::fitParts(parts, GetParam().columns), GetParam().line);
+    EXPECT_LE(static_cast<int>(watch::fitParts(parts, GetParam().columns).size()),
+              GetParam().columns);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, WatchProgressFit,
+    testing::Values(Fit{"Wide", 100,
+                        "Suche laeuft seit 4 s: 22786048 Aufrufe von dame, 12 Damen stehen - "
+                        "Strg+C bricht ab"},
+                    Fit{"EightyColumns", 79,
+                        "Suche laeuft seit 4 s: 22786048 Aufrufe von dame, 12 Damen stehen"},
+                    Fit{"Forty", 48, "Suche laeuft seit 4 s: 22786048 Aufrufe von dame"},
+                    Fit{"Narrow", 30, "Suche laeuft seit 4 s"},
+                    Fit{"Narrowest", 20, "Suche laeuft seit 4 "}),
+    testing::PrintToStringParamName());
+
+struct Speeds {
+    const char* name;
+    watch::speed from;
+    std::string keys;
+    std::vector<std::string> texts;
+};
+
+void PrintTo(const Speeds& s, std::ostream* os) {
+    *os << s.name;
+}
+
+class WatchSpeed : public testing::TestWithParam<Speeds> {};
+
+TEST_P(WatchSpeed, PlusAndMinusGoThroughTheLadderInOrder) {
+    watch::speed now = GetParam().from;
+    std::vector<std::string> texts;
+    for (char key : GetParam().keys) {
+        now = key == '+' ? watch::faster(now) : watch::slower(now);
+        texts.push_back(watch::speedText(now));
+    }
+    EXPECT_EQ(texts, GetParam().texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, WatchSpeed,
+    testing::Values(Speeds{"FromTheDefault",
+                           {100, 1},
+                           "+--",
+                           {"Pause je Schritt: 50 ms", "Pause je Schritt: 100 ms",
+                            "Pause je Schritt: 200 ms"}},
+                    Speeds{"SlowestStays",
+                           {2000, 1},
+                           "-+",
+                           {"Pause je Schritt: 2000 ms", "Pause je Schritt: 1000 ms"}},
+                    Speeds{"PastTenMillisecondsSeveralStepsToAFrame",
+                           {10, 1},
+                           "+++++",
+                           {"10 Schritte je Bild", "100 Schritte je Bild", "1000 Schritte je Bild",
+                            "10000 Schritte je Bild", "ohne Pause"}},
+                    Speeds{"FastestStaysAndComesBack",
+                           {0, 0},
+                           "+--",
+                           {"ohne Pause", "10000 Schritte je Bild", "1000 Schritte je Bild"}},
+                    Speeds{"FromADelayOffTheLadder",
+                           {150, 1},
+                           "+-",
+                           {"Pause je Schritt: 100 ms", "Pause je Schritt: 200 ms"}}),
+    testing::PrintToStringParamName());
+
+TEST(WatchSpeed, TempoZeroStartsWithoutAnyPause) {
+    EXPECT_EQ(watch::speedFor(0), (watch::speed{0, 0}));
+    EXPECT_EQ(watch::speedFor(100), (watch::speed{100, 1}));
+}
+
+TEST(WatchTooSmall, NamesEverySizeThatWouldFitAndNoneThatAnotherBeats) {
+    EXPECT_EQ(
+        watch::tooSmallText({{80, 16}, {72, 29}, {90, 30}}, 0),
+        (std::vector<std::string>{"Fenster zu klein: mindestens 80 x 16 oder 72 x 29 Zeichen"}));
+}
+
+TEST(WatchTooSmall, WrapsAtBlanksAndCutsOnlyWordsLongerThanALine) {
+    const std::vector<std::string> lines = watch::tooSmallText({{80, 16}, {72, 29}}, 20);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Fenster zu klein:", "mindestens 80 x 16",
+                                               "oder 72 x 29 Zeichen"}));
+    for (const std::string& line : watch::tooSmallText({{80, 16}}, 6)) {
+        EXPECT_LE(line.size(), 6U) << line;
+    }
+}
+
+// A search that makes `n` steps, each one call, as the runs of the programs do.
+struct Stand {
+    long long aufrufe = 0;
+};
+struct Schritt {
+    int nummer;
+};
+struct Keiner {
+    void aufruf(int) {}
+};
+template <class Run, bool watched>
+class Beobachter : public watch::observerBase<Run, watched> {
+  public:
+    using watch::observerBase<Run, watched>::observerBase;
+    void aufruf(int nummer) {
+        ++this->counts_.aufrufe;
+        this->call();
+        this->report({nummer});
+    }
+};
+struct Zaehlen {
+    using step = Schritt;
+    using counts = Stand;
+    using unobserved = Keiner;
+    template <class Run, bool watched>
+    using observer = Beobachter<Run, watched>;
+    std::unique_ptr<watch::view<Schritt>> picture() const { return nullptr; }
+    void trace(watch::traceWriter& out, const Schritt& s) const {
+        out.line("schritt", s.nummer, 0);
+    }
+    std::vector<std::string> progress(const Stand&, long long) const { return {"nie"}; }
+};
+
+template <class B>
+int zaehle(int n, B& b) {
+    for (int i = 1; i <= n; ++i) {
+        b.aufruf(i);
+    }
+    return n;
+}
+
+TEST(WatchRun, PlainRunCountsNothingAndPrintsNothing) {
+    watch::run<Zaehlen> lauf(watch::plan{}, Zaehlen{});
+    int ergebnis = 0;
+    EXPECT_EQ(printedBy([&] { ergebnis = lauf([](auto& b) { return zaehle(3, b); }); }), "");
+    EXPECT_EQ(ergebnis, 3);
+    EXPECT_EQ(lauf.counted().aufrufe, 0);
+    EXPECT_EQ(lauf.milliseconds(), 0);
+}
+
+TEST(WatchRun, CountedRunCountsWithoutATraceAndTracedRunWritesEveryStep) {
+    watch::plan zaehlen;
+    zaehlen.count = true;
+    watch::run<Zaehlen> gezaehlt(zaehlen, Zaehlen{});
+    EXPECT_EQ(printedBy([&] { gezaehlt([](auto& b) { return zaehle(3, b); }); }), "");
+    EXPECT_EQ(gezaehlt.counted().aufrufe, 3);
+
+    watch::plan spur;
+    spur.trace = true;
+    watch::run<Zaehlen> verfolgt(spur, Zaehlen{});
+    EXPECT_EQ(printedBy([&] { verfolgt([](auto& b) { return zaehle(2, b); }); }),
+              "schritt 1 0\nschritt 2 0\n");
+    EXPECT_EQ(verfolgt.counted().aufrufe, 2);
+}
+
+TEST(WatchRun, ClockRunsUntilTheFirstEndOnly) {
+    watch::plan zaehlen;
+    zaehlen.count = true;
+    watch::run<Zaehlen> lauf(zaehlen, Zaehlen{});
+    lauf([&](auto& b) {
+        std::this_thread::sleep_for(30ms);
+        lauf.end();
+        std::this_thread::sleep_for(30ms);
+        return zaehle(1, b);
+    });
+    EXPECT_GE(lauf.milliseconds(), 30);
+    EXPECT_LT(lauf.milliseconds(), 60);
+}
+
+TEST(WatchRun, RunPastItsLimitIsCutShortAtTheNextLookAtTheClock) {
+    watch::plan zaehlen;
+    zaehlen.count = true;
+    watch::run<Zaehlen> lauf(zaehlen, Zaehlen{});
+    lauf.limit(0ms);
+    std::this_thread::sleep_for(1ms);
+    EXPECT_THROW(lauf([](auto& b) { return zaehle(watch::run<Zaehlen>::callsPerLook, b); }),
+                 watch::timeUp);
+    watch::run<Zaehlen> kurz(zaehlen, Zaehlen{});
+    kurz.limit(0ms);
+    EXPECT_NO_THROW(kurz([](auto& b) { return zaehle(watch::run<Zaehlen>::callsPerLook - 1, b); }));
+}
+
+} // namespace

@@ -1,0 +1,580 @@
+#include "common/watch/player.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+namespace watch {
+
+namespace {
+
+// Slowest first: a pause after every step, then several steps to a frame, then no limit.
+const std::vector<speed> ladder = {{2000, 1}, {1000, 1},  {500, 1}, {200, 1}, {100, 1},
+                                   {50, 1},   {20, 1},    {10, 1},  {0, 10},  {0, 100},
+                                   {0, 1000}, {0, 10000}, {0, 0}};
+
+// Steps a second, to order the speeds.
+double rate(speed s) {
+    if (s.stepsPerFrame == 0) {
+        return std::numeric_limits<double>::infinity();
+    }
+    if (s.stepsPerFrame > 1 || s.delayMs == 0) {
+        return 60.0 * s.stepsPerFrame;
+    }
+    return 1000.0 / s.delayMs;
+}
+
+bool isQuit(int key) {
+    return key == 'q' || key == 'Q' || key == escapeKey || key == endOfKeys;
+}
+
+constexpr int backspace = 8;
+constexpr int erase = 127;
+// A step number of more digits than this is no step a search ever makes.
+constexpr std::size_t longestNumber = 15;
+
+class terminal : public stage {
+  public:
+    windowSize size() override { return screen_.size(); }
+    void show(const frame& picture) override { screen_.show(picture); }
+    int readKey(int milliseconds) override { return screen_.readKey(milliseconds); }
+    bool needsRedraw() override { return screen_.needsRedraw(); }
+    void dropTypedKeys() override { screen_.dropTypedKeys(); }
+    clock::time_point now() override { return clock::now(); }
+
+  private:
+    fullScreen screen_;
+};
+
+std::string olderNotKept() {
+    return "Aeltere Schritte sind nicht gespeichert: b geht " + std::to_string(playerCore::kept) +
+           " Schritte zurueck";
+}
+
+// Cut to the window, where its width is known.
+void putLine(frame& out, const std::string& text, int columns) {
+    out.put(columns > 0 && static_cast<int>(text.size()) > columns
+                ? text.substr(0, static_cast<std::size_t>(columns))
+                : text);
+    out.endLine();
+}
+
+} // namespace
+
+std::unique_ptr<stage> terminalStage() {
+    return std::make_unique<terminal>();
+}
+
+const std::vector<speed>& speeds() {
+    return ladder;
+}
+
+speed speedFor(int delayMs) {
+    return delayMs <= 0 ? speed{0, 0} : speed{delayMs, 1};
+}
+
+speed faster(speed now) {
+    for (const speed& s : ladder) {
+        if (rate(s) > rate(now)) {
+            return s;
+        }
+    }
+    return ladder.back();
+}
+
+speed slower(speed now) {
+    for (auto s = ladder.rbegin(); s != ladder.rend(); ++s) {
+        if (rate(*s) < rate(now)) {
+            return *s;
+        }
+    }
+    return ladder.front();
+}
+
+std::string speedText(speed now) {
+    if (now.stepsPerFrame == 0) {
+        return "ohne Pause";
+    }
+    if (now.stepsPerFrame > 1) {
+        return std::to_string(now.stepsPerFrame) + " Schritte je Bild";
+    }
+    return "Pause je Schritt: " + std::to_string(now.delayMs) + " ms";
+}
+
+windowSize besidePanel(windowSize picture, windowSize panel) {
+    constexpr int gap = 2;
+    return {picture.columns + gap + panel.columns, std::max(picture.rows, panel.rows)};
+}
+
+windowSize underPicture(windowSize picture, windowSize panel) {
+    return {std::max(picture.columns, panel.columns), picture.rows + 1 + panel.rows};
+}
+
+panelPlace placePanel(windowSize picture, windowSize panel, windowSize room) {
+    const windowSize beside = besidePanel(picture, panel);
+    const windowSize under = underPicture(picture, panel);
+    const bool besideFits =
+        room.columns == 0 || (room.columns >= beside.columns && room.rows >= beside.rows);
+    if (!besideFits && room.columns >= under.columns && room.rows >= under.rows) {
+        return {false, under};
+    }
+    return {true, beside};
+}
+
+std::vector<std::string> tooSmallText(const std::vector<windowSize>& needed, int columns) {
+    // Only sizes that no other one beats in both directions.
+    std::vector<windowSize> sizes;
+    for (const windowSize& s : needed) {
+        const bool beaten = std::any_of(needed.begin(), needed.end(), [&](const windowSize& o) {
+            return o.columns <= s.columns && o.rows <= s.rows &&
+                   (o.columns < s.columns || o.rows < s.rows);
+        });
+        const bool twice = std::any_of(sizes.begin(), sizes.end(), [&](const windowSize& o) {
+            return o.columns == s.columns && o.rows == s.rows;
+        });
+        if (!beaten && !twice) {
+            sizes.push_back(s);
+        }
+    }
+    std::string text = "Fenster zu klein: mindestens";
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        text += (i == 0 ? " " : " oder ") + std::to_string(sizes[i].columns) + " x " +
+                std::to_string(sizes[i].rows);
+    }
+    text += " Zeichen";
+
+    // Wrapped at blanks; a word longer than a line is cut.
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        const std::size_t end = std::min(text.find(' ', begin), text.size());
+        std::string word = text.substr(begin, end - begin);
+        begin = end + 1;
+        if (columns > 0 && static_cast<int>(word.size()) > columns) {
+            word.resize(static_cast<std::size_t>(columns));
+        }
+        if (!line.empty() && columns > 0 &&
+            static_cast<int>(line.size() + 1 + word.size()) > columns) {
+            lines.push_back(line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+playerCore::playerCore(settings start, std::unique_ptr<stage> where)
+    : stage_(std::move(where)), paused_(start.startPaused),
+      speed_(speedFor(std::clamp(start.delayMs, 0, slowestDelay))) {}
+
+playerCore::~playerCore() = default;
+
+void playerCore::finish() {
+    if (!showing()) {
+        return;
+    }
+    const auto begin = clock::now();
+    ended_ = true;
+    paused_ = true;
+    jumping_ = false;
+    target_ = 0;
+    owed_ = 0;
+    go();
+    watched_ += clock::now() - begin;
+}
+
+void playerCore::start() {
+    const auto begin = clock::now();
+    draw();
+    // What was typed before the picture showed was meant for the questions before it.
+    stage_->dropTypedKeys();
+    go();
+    watched_ += clock::now() - begin;
+}
+
+void playerCore::stepMade() {
+    const auto begin = clock::now();
+    ++made_;
+    forward(made_);
+    shown_ = made_;
+    if (owed_ > 0) {
+        --owed_;
+    }
+    go();
+    watched_ += clock::now() - begin;
+}
+
+void playerCore::go() {
+    for (;;) {
+        if (!showing()) {
+            return;
+        }
+        if (tooSmall_) {
+            // The algorithm waits until the picture can be seen again.
+            const int key = stage_->readKey(-1);
+            if (isQuit(key)) {
+                leave();
+            } else if (key == noKey && stage_->needsRedraw()) {
+                draw();
+            }
+            continue;
+        }
+        if (jumping_ && shown_ > jumpFrom_ && matters(shown_)) {
+            jumping_ = false;
+            paused_ = true;
+        }
+        if (target_ > 0 && shown_ >= target_) {
+            target_ = 0;
+            paused_ = true;
+        }
+        if (paused_) {
+            if (owed_ > 0) {
+                if (shown_ < made_) {
+                    stepForward();
+                    --owed_;
+                    continue;
+                }
+                if (!ended_) {
+                    return;
+                }
+                owed_ = 0;
+            }
+            draw();
+            const int key = stage_->readKey(-1);
+            if (key == noKey) {
+                if (stage_->needsRedraw()) {
+                    draw();
+                }
+                continue;
+            }
+            handle(key);
+            // Keys that came while the picture was drawn count before the next one: a held
+            // key moves the picture as far as it was pressed, with one drawing.
+            takeTypedKeys();
+            continue;
+        }
+        if (shown_ < made_) {
+            // Steps taken back are shown again before the algorithm goes on.
+            stepForward();
+            pace();
+            continue;
+        }
+        if (ended_) {
+            paused_ = true;
+            jumping_ = false;
+            target_ = 0;
+            continue;
+        }
+        if (pace()) {
+            return;
+        }
+    }
+}
+
+bool playerCore::pace() {
+    if (runningOn() || speed_.stepsPerFrame == 0) {
+        drawIfDue();
+        return showing() && !paused_ && !tooSmall_;
+    }
+    if (speed_.stepsPerFrame > 1) {
+        if (shown_ - framedStep_ < speed_.stepsPerFrame) {
+            return true;
+        }
+        const auto begun = lastFrame_;
+        draw();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(begun + frameTime - lastFrame_);
+        return waitFor(std::max<long long>(left.count(), 0)) && !tooSmall_;
+    }
+    draw();
+    return waitFor(speed_.delayMs) && !tooSmall_;
+}
+
+void playerCore::drawIfDue() {
+    if (stage_->now() - lastFrame_ < frameTime) {
+        return;
+    }
+    draw();
+    takeTypedKeys();
+}
+
+bool playerCore::waitFor(long long milliseconds) {
+    const auto until = stage_->now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        if (!showing()) {
+            return false;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - stage_->now()).count();
+        if (left <= 0) {
+            return true;
+        }
+        const int key = stage_->readKey(static_cast<int>(left));
+        if (key == noKey) {
+            if (stage_->needsRedraw()) {
+                draw();
+                if (tooSmall_) {
+                    return false;
+                }
+            }
+            continue;
+        }
+        if (!handle(key)) {
+            return false;
+        }
+    }
+}
+
+bool playerCore::takeTypedKeys() {
+    bool unchanged = true;
+    while (showing()) {
+        const int key = stage_->readKey(0);
+        if (key == noKey) {
+            if (stage_->needsRedraw()) {
+                draw();
+            }
+            break;
+        }
+        unchanged = handle(key) && unchanged;
+    }
+    return unchanged;
+}
+
+bool playerCore::handle(int key) {
+    if (help_) {
+        // Any key closes the help, and does nothing else.
+        help_ = false;
+        if (key == endOfKeys) {
+            leave();
+        }
+        return false;
+    }
+    if (key == endOfKeys) {
+        leave();
+        return false;
+    }
+    if (key >= '0' && key <= '9') {
+        if (number_.size() < longestNumber) {
+            number_ += static_cast<char>(key);
+        }
+        return false;
+    }
+    if (!number_.empty()) {
+        if (key == '\n') {
+            const long long step = std::stoll(number_);
+            number_.clear();
+            goTo(step);
+            return false;
+        }
+        if (key == backspace || key == erase) {
+            number_.pop_back();
+            return false;
+        }
+        number_.clear();
+        if (key == escapeKey) {
+            // Escape takes back the number only.
+            return false;
+        }
+    }
+    message_.clear();
+    if (isQuit(key)) {
+        leave();
+        return false;
+    }
+    switch (key) {
+    case ' ':
+        paused_ = !paused_;
+        jumping_ = false;
+        target_ = 0;
+        owed_ = 0;
+        return false;
+    case '\n':
+        if (ended_) {
+            leave();
+            return false;
+        }
+        [[fallthrough]];
+    case 'n':
+    case 'N':
+        if (paused_) {
+            ++owed_;
+            return false;
+        }
+        return true;
+    case 'b':
+    case 'B':
+        // Going back stops the picture where it is.
+        paused_ = true;
+        jumping_ = false;
+        target_ = 0;
+        owed_ = 0;
+        stepBack();
+        return false;
+    case 's':
+    case 'S':
+        jumping_ = true;
+        jumpFrom_ = shown_;
+        target_ = 0;
+        owed_ = 0;
+        paused_ = false;
+        return false;
+    case '+':
+        speed_ = faster(speed_);
+        return false;
+    case '-':
+        speed_ = slower(speed_);
+        return false;
+    case '?':
+        help_ = true;
+        return false;
+    default:
+        // Keys without a meaning change nothing.
+        return true;
+    }
+}
+
+void playerCore::goTo(long long step) {
+    jumping_ = false;
+    target_ = 0;
+    owed_ = 0;
+    if (step > made_ && !ended_) {
+        // On to it: the steps kept first, then the algorithm's own.
+        target_ = step;
+        paused_ = false;
+        return;
+    }
+    long long to = std::min(step, made_);
+    if (to < oldestShowable()) {
+        to = oldestShowable();
+        message_ = olderNotKept();
+    } else if (step > made_) {
+        message_ = "Es gibt nur " + std::to_string(made_) + " Schritte";
+    }
+    while (shown_ > to) {
+        back(shown_);
+        --shown_;
+    }
+    while (shown_ < to) {
+        stepForward();
+    }
+    paused_ = true;
+}
+
+void playerCore::stepForward() {
+    ++shown_;
+    forward(shown_);
+}
+
+void playerCore::stepBack() {
+    if (shown_ > oldestShowable()) {
+        back(shown_);
+        --shown_;
+    } else if (oldestShowable() > 0) {
+        message_ = olderNotKept();
+    }
+}
+
+long long playerCore::oldestShowable() const {
+    // Step 0, the start, can be shown only while every step since is kept.
+    const long long oldest = oldestKept();
+    return oldest > 1 ? oldest : 0;
+}
+
+bool playerCore::fits(windowSize window) const {
+    if (window.columns == 0) {
+        return true;
+    }
+    for (const windowSize& s : viewSizes()) {
+        if (window.columns >= std::max(s.columns, ownColumns) && window.rows >= s.rows + ownRows) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void playerCore::leave() {
+    stage_.reset();
+}
+
+void playerCore::draw() {
+    frame out;
+    const windowSize window = stage_->size();
+    if (shown_ > framedStep_) {
+        stepsPerFrame_ = shown_ - framedStep_;
+    }
+    framedStep_ = shown_;
+    lastFrame_ = stage_->now();
+    tooSmall_ = !fits(window);
+    if (tooSmall_) {
+        std::vector<windowSize> needed;
+        for (const windowSize& s : viewSizes()) {
+            needed.push_back({std::max(s.columns, ownColumns), s.rows + ownRows});
+        }
+        const std::vector<std::string> lines = tooSmallText(needed, window.columns);
+        for (std::size_t i = 0; i < lines.size() && static_cast<int>(i) < window.rows; ++i) {
+            putLine(out, lines[i], window.columns);
+        }
+    } else if (help_) {
+        const std::vector<std::string> lines{
+            "Tasten im Bild",
+            "  Leertaste  anhalten und weiter",
+            "  n, Enter   angehalten einen Schritt vor",
+            "  b          einen Schritt zurueck (bis " + std::to_string(kept) + " Schritte)",
+            std::string("  s          weiter bis: ") + jumpText() + ", dann anhalten",
+            "  Zahl Enter zu dem Schritt mit dieser Nummer",
+            "  +, -       schneller, langsamer (ab 0 ms mehrere Schritte je Bild)",
+            "  ?          diese Hilfe",
+            "  q, Esc     ohne Bild zu Ende rechnen",
+            "  Strg+C     das Programm beenden",
+            "Am Ende bleibt das Bild stehen: n und b blaettern,",
+            "Enter, q oder Esc schliessen es.",
+            "",
+            "Zeichen im Bild: " + legend(),
+            "",
+            "Eine beliebige Taste schliesst diese Hilfe.",
+        };
+        for (std::size_t i = 0;
+             i < lines.size() && (window.rows == 0 || static_cast<int>(i) < window.rows); ++i) {
+            putLine(out, lines[i], window.columns);
+        }
+    } else {
+        const playerState state{
+            shown_, made_, ended_, {window.columns, std::max(window.rows - ownRows, 0)}};
+        drawView(out, state);
+        if (out.column() > 0) {
+            out.endLine();
+        }
+        addOwnLines(out, window.columns);
+    }
+    stage_->show(out);
+}
+
+void playerCore::addOwnLines(frame& out, int columns) const {
+    std::string status = "Schritt " + std::to_string(shown_) + " von " + std::to_string(made_) +
+                         ", " +
+                         (ended_ && shown_ == made_ ? "zu Ende"
+                          : paused_                 ? "angehalten"
+                          : runningOn()             ? "laeuft vor"
+                                                    : "laeuft") +
+                         ", " + speedText(speed_);
+    if (speed_.stepsPerFrame == 0 && stepsPerFrame_ > 1 && !paused_) {
+        status += " (" + std::to_string(stepsPerFrame_) + " Schritte je Bild)";
+    }
+    putLine(out, status, columns);
+    std::string message = message_;
+    if (!number_.empty()) {
+        message = "Zu Schritt: " + number_ + " (Enter: hin, Esc: doch nicht)";
+    } else if (message.empty() && ended_) {
+        message = "Zu Ende: n und b blaettern, Enter, q oder Esc schliessen das Bild";
+    }
+    putLine(out, message, columns);
+    putLine(out, std::string("Leertaste Pause/weiter  n/Enter vor  b zurueck  s ") + jumpText(),
+            columns);
+    putLine(out, "Zahl+Enter zu Schritt  +/- Tempo  ? Hilfe  q/Esc ohne Bild  Strg+C Ende",
+            columns);
+    putLine(out, legend(), columns);
+}
+
+} // namespace watch

@@ -1,0 +1,26 @@
+#include "common/watch/run.h"
+
+#include "common/screen.h"
+
+#include <cstdio>
+
+namespace watch {
+
+plan planFor(const options& chosen, bool progress) {
+    plan p;
+    p.picture = chosen.shown() && picturesOnTerminal();
+    p.trace = chosen.shown() && !p.picture;
+    p.count = chosen.count;
+    p.progress = progress && errorsOnTerminal();
+    p.start = {chosen.startPaused, chosen.delayMs};
+    return p;
+}
+
+void printSearchTime(long long milliseconds, const char* noSearch) {
+    std::printf("Zeit der Suche: %lld ms\n", milliseconds);
+    if (noSearch != nullptr) {
+        std::printf("%s\n", noSearch);
+    }
+}
+
+} // namespace watch
