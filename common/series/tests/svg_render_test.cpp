@@ -19,10 +19,11 @@
 
 namespace {
 
+// The renderer's path; empty where the build found none.
 #if defined(SVG_RENDERER)
-constexpr const char* renderer = SVG_RENDERER;
+const std::string renderer = SVG_RENDERER;
 #else
-constexpr const char* renderer = nullptr;
+const std::string renderer;
 #endif
 
 const series::chart mazeChart{"Labyrinth", "Groesse k der Tasche", "Aufrufe von sucheWeg"};
@@ -55,7 +56,7 @@ struct Picture {
 class SeriesSvgRendered : public InScratchDirectory {
   protected:
     void SetUp() override {
-        if (renderer == nullptr) {
+        if (renderer.empty()) {
             GTEST_SKIP() << "rsvg-convert was not found when the build was configured "
                             "(Debian: librsvg2-bin), so the plot is not rendered here";
         }
@@ -64,7 +65,7 @@ class SeriesSvgRendered : public InScratchDirectory {
     // Renders the SVG into a PNG file of that name; true when the renderer took it.
     bool render(const std::string& svg, const std::string& png) const {
         write("plot.svg", svg);
-        const std::string command = std::string("\"") + renderer + "\" -o \"" + png + "\" plot.svg";
+        const std::string command = "\"" + renderer + "\" -o \"" + png + "\" plot.svg";
         return std::system(command.c_str()) == 0;
     }
 
