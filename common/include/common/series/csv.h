@@ -1,0 +1,52 @@
+// The table of a series as a file for spreadsheets set to German: a header row, fields
+// separated by semicolons, whole numbers as they are, fractions with a decimal comma, and
+// texts in double quotes where they hold a semicolon, a quote, a line end or blanks at an
+// end. Each row is flushed when it is written, so an interrupted series keeps its rows.
+//
+//   series::csvFile csv(name, t.columns());   // writes the header row
+//   csv.row({n, calls, series::cell::fraction(ms, 1)});
+//   if (!csv.close()) { report csv.error() and end with a failure status }
+#pragma once
+
+#include "common/series/cell.h"
+#include "common/series/table.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace series {
+
+// One field as the file holds it.
+std::string csvField(const cell& value);
+// A whole line with its line end; missing cells at the end are empty fields, up to `fields`.
+std::string csvLine(const std::vector<cell>& cells, std::size_t fields);
+
+class csvFile {
+  public:
+    // Opens the file anew (emptying it) and writes the header row.
+    csvFile(const std::string& path, const std::vector<column>& columns);
+    ~csvFile();
+    csvFile(const csvFile&) = delete;
+    csvFile& operator=(const csvFile&) = delete;
+
+    // Writes one row. Once writing has failed nothing more is written.
+    void row(const std::vector<cell>& cells);
+    // Closes the file; false when any write, or the close, failed.
+    bool close();
+
+    bool good() const { return error_.empty(); }
+    // Why the first failure happened, in German ("kein Platz mehr auf dem Datentraeger");
+    // empty while all is well.
+    const std::string& error() const { return error_; }
+
+  private:
+    void write(const std::string& line);
+
+    std::FILE* file_;
+    std::size_t fields_;
+    std::string error_;
+};
+
+} // namespace series

@@ -1,0 +1,45 @@
+// The values of a series' options: a range of sizes "VON..BIS" (--reihe=4..11), a list of
+// sizes "10,100,1000" (--reihe=10,100,1000) and one word of a few (--eingabe=zufall).
+//
+// Each comes as a check for commandLine::text, so that a bad value is a usage error before
+// anything runs, and as a reader that gives the numbers of a value the check took:
+//
+//   std::string reihe = "4..11";
+//   options.text("reihe", "VON..BIS", "...", series::rangeCheck(1, 50), reihe);
+//   ...
+//   const series::range bereich = *series::readRange(reihe, 1, 50);
+//
+// Blanks around the numbers are allowed; the numbers are whole and written in decimal.
+#pragma once
+
+#include "common/options.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace series {
+
+struct range {
+    std::int32_t from;
+    std::int32_t to;
+};
+
+// The range of "VON..BIS" with smallest <= VON <= BIS <= largest. Anything else gives
+// nothing, and `why` (when given) says what is wrong in a few German words, such as
+// "BIS ist kleiner als VON; erlaubt: VON..BIS mit 1 <= VON <= BIS <= 50".
+std::optional<range> readRange(const std::string& text, std::int32_t smallest, std::int32_t largest,
+                               std::string* why = nullptr);
+commandLine::textCheck rangeCheck(std::int32_t smallest, std::int32_t largest);
+
+// The sizes of "A,B,C", at least one, each from smallest to largest, in the order given
+// (repeats are kept).
+std::optional<std::vector<std::int32_t>> readList(const std::string& text, std::int32_t smallest,
+                                                  std::int32_t largest, std::string* why = nullptr);
+commandLine::textCheck listCheck(std::int32_t smallest, std::int32_t largest);
+
+// Takes exactly one of the words; refuses anything else with "erlaubt: a, b, c".
+commandLine::textCheck choiceCheck(std::vector<std::string> words);
+
+} // namespace series

@@ -1,0 +1,334 @@
+#include "common/series/svg.h"
+
+#include "common/series/output_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace series {
+
+namespace {
+
+// The plotting area inside the picture; the margins hold the title, the tick labels and
+// the axes' names.
+constexpr double left = 100;
+constexpr double right = svgWidth - 30;
+constexpr double top = 60;
+constexpr double bottom = svgHeight - 80;
+// Points keep this far from the ends of the x axis, so none sits on the y axis.
+constexpr double inset = 20;
+
+// A pixel position with one decimal and always a point, whatever the locale.
+std::string px(double value) {
+    const long tenths = std::lround(value * 10);
+    const long whole = tenths / 10;
+    const long rest = std::labs(tenths % 10);
+    return (tenths < 0 && whole == 0 ? "-" : "") + std::to_string(whole) + "." +
+           std::to_string(rest);
+}
+
+std::string escaped(const std::string& text) {
+    std::string result;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            result += "&amp;";
+            break;
+        case '<':
+            result += "&lt;";
+            break;
+        case '>':
+            result += "&gt;";
+            break;
+        case '"':
+            result += "&quot;";
+            break;
+        default:
+            result += c;
+        }
+    }
+    return result;
+}
+
+// A whole number with points between groups of three digits, as German readers write it.
+std::string grouped(long long value) {
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    for (std::size_t i = digits.size(); i > 3; i -= 3) {
+        digits.insert(i - 3, ".");
+    }
+    return (value < 0 ? "-" : "") + digits;
+}
+
+// A tick's label: small numbers in full, large ones in millions (Mio) or thousand millions
+// (Mrd), with as many decimals as the step between ticks needs.
+std::string tickLabel(double value, double step) {
+    double unit = 1;
+    const char* name = "";
+    if (std::fabs(value) >= 1e9) {
+        unit = 1e9;
+        name = " Mrd";
+    } else if (std::fabs(value) >= 1e6) {
+        unit = 1e6;
+        name = " Mio";
+    }
+    const double scaledStep = step / unit;
+    const int places =
+        scaledStep >= 1 ? 0
+                        : std::min(9, static_cast<int>(std::ceil(-std::log10(scaledStep) - 1e-9)));
+    if (places == 0 && unit == 1) {
+        return grouped(std::llround(value));
+    }
+    return cell::fraction(value / unit, places).written() + name;
+}
+
+struct axis {
+    bool logarithmic = false;
+    double low = 0; // the ends: values, or powers of ten on a logarithmic axis
+    double high = 1;
+    std::vector<double> ticks; // values
+    double step = 1;           // between linear ticks
+
+    // Where a value lies between the ends, from 0 to 1; a logarithmic axis puts values of
+    // zero and below at its start.
+    double share(double value) const {
+        if (logarithmic) {
+            return value > 0 ? (std::log10(value) - low) / (high - low) : 0;
+        }
+        return (value - low) / (high - low);
+    }
+
+    std::string label(double value) const { return tickLabel(value, logarithmic ? value : step); }
+};
+
+// Ticks at round steps of 1, 2 or 5 times a power of ten, about five of them, with the ends
+// moved out to a tick.
+axis linearAxis(double low, double high) {
+    axis a;
+    if (high <= low) {
+        high = low + 1;
+    }
+    const double raw = (high - low) / 5;
+    const double magnitude = std::pow(10, std::floor(std::log10(raw)));
+    a.step = magnitude * 10;
+    for (const double factor : {1.0, 2.0, 5.0}) {
+        if (factor * magnitude >= raw * (1 - 1e-9)) {
+            a.step = factor * magnitude;
+            break;
+        }
+    }
+    a.low = std::floor(low / a.step + 1e-9) * a.step;
+    a.high = std::ceil(high / a.step - 1e-9) * a.step;
+    for (double t = a.low; t <= a.high + a.step / 2; t += a.step) {
+        a.ticks.push_back(std::fabs(t) < a.step / 1e6 ? 0 : t);
+    }
+    return a;
+}
+
+// From the power of ten below the smallest value above zero to the one above the largest,
+// a tick at each power (at every second or more when there are many).
+axis logarithmicAxis(const std::vector<double>& values) {
+    axis a;
+    a.logarithmic = true;
+    double smallest = 0;
+    double largest = 0;
+    for (const double v : values) {
+        if (v > 0) {
+            smallest = smallest == 0 ? v : std::min(smallest, v);
+            largest = std::max(largest, v);
+        }
+    }
+    a.low = std::floor(std::log10(smallest) + 1e-9);
+    a.high = std::ceil(std::log10(largest) - 1e-9);
+    if (a.high <= a.low) {
+        a.high = a.low + 1;
+    }
+    const int every = static_cast<int>(std::ceil((a.high - a.low) / 10));
+    for (double e = a.low; e <= a.high + 0.5; e += every) {
+        a.ticks.push_back(std::pow(10, e));
+    }
+    return a;
+}
+
+// The x axis holds the sizes of the runs, the y axis their values.
+axis axisFor(const std::vector<double>& values, bool sizes) {
+    if (values.empty()) {
+        return linearAxis(0, 1);
+    }
+    const bool allPositive =
+        std::all_of(values.begin(), values.end(), [](double v) { return v > 0; });
+    if (wantsLogScale(values) && (allPositive || !sizes)) {
+        return logarithmicAxis(values);
+    }
+    const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
+    if (!sizes) {
+        // Values are measured from zero, so that their heights compare.
+        return linearAxis(std::min(0.0, *lowest), std::max(0.0, *highest));
+    }
+    // A few whole sizes: a tick at each of them, between the smallest and the largest.
+    std::vector<double> distinct(values);
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    const bool whole =
+        std::all_of(distinct.begin(), distinct.end(), [](double v) { return v == std::floor(v); });
+    if (!whole || distinct.size() > 12) {
+        return linearAxis(*lowest, *highest);
+    }
+    axis a;
+    a.low = distinct.front();
+    a.high = distinct.size() == 1 ? a.low + 1 : distinct.back();
+    if (distinct.size() == 1) {
+        a.low -= 1;
+    }
+    a.ticks = distinct;
+    a.step = 1;
+    return a;
+}
+
+std::string text(double x, double y, const std::string& words, const std::string& more) {
+    return "<text x=\"" + px(x) + "\" y=\"" + px(y) + "\"" + more + ">" + escaped(words) +
+           "</text>\n";
+}
+
+std::string line(double x1, double y1, double x2, double y2, const std::string& more) {
+    return "<line x1=\"" + px(x1) + "\" y1=\"" + px(y1) + "\" x2=\"" + px(x2) + "\" y2=\"" +
+           px(y2) + "\"" + more + "/>\n";
+}
+
+} // namespace
+
+std::string svgPlot(const chart& about, const std::vector<point>& points) {
+    std::vector<double> xs;
+    std::vector<double> ys;
+    for (const point& p : points) {
+        xs.push_back(p.x.number());
+        if (p.y.isNumber()) {
+            ys.push_back(p.y.number());
+        }
+    }
+    const axis xAxis = axisFor(xs, true);
+    const axis yAxis = axisFor(ys, false);
+    auto xAt = [&](double v) { return left + inset + xAxis.share(v) * (right - left - 2 * inset); };
+    auto yAt = [&](double v) { return bottom - yAxis.share(v) * (bottom - top); };
+
+    const std::string w = std::to_string(svgWidth);
+    const std::string h = std::to_string(svgHeight);
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                      w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h +
+                      "\" font-family=\"sans-serif\" font-size=\"12\">\n";
+    svg += "<title>" + escaped(about.title) + "</title>\n";
+    svg += "<rect x=\"0\" y=\"0\" width=\"" + w + "\" height=\"" + h + "\" fill=\"white\"/>\n";
+    svg += text(svgWidth / 2.0, 32, about.title, " text-anchor=\"middle\" font-size=\"20\"");
+
+    // Grid lines in light grey behind everything, then the ticks and their labels.
+    for (const double t : yAxis.ticks) {
+        const double y = yAt(t);
+        svg += line(left, y, right, y, " stroke=\"#cccccc\" stroke-width=\"1\"");
+        svg += line(left - 5, y, left, y, " stroke=\"black\" stroke-width=\"1\"");
+        svg += text(left - 8, y + 4, yAxis.label(t), " text-anchor=\"end\"");
+    }
+    for (const double t : xAxis.ticks) {
+        const double x = xAt(t);
+        svg += line(x, bottom, x, bottom + 5, " stroke=\"black\" stroke-width=\"1\"");
+        svg += text(x, bottom + 20, xAxis.label(t), " text-anchor=\"middle\"");
+    }
+    svg += line(left, top, left, bottom, " stroke=\"black\" stroke-width=\"1.5\"");
+    svg += line(left, bottom, right, bottom, " stroke=\"black\" stroke-width=\"1.5\"");
+    const std::string logNote = " (logarithmische Skala)";
+    svg +=
+        text((left + right) / 2, svgHeight - 30, about.xAxis + (xAxis.logarithmic ? logNote : ""),
+             " text-anchor=\"middle\" font-size=\"14\"");
+    const double yNameX = 24;
+    const double yNameY = (top + bottom) / 2;
+    svg += text(yNameX, yNameY, about.yAxis + (yAxis.logarithmic ? logNote : ""),
+                " text-anchor=\"middle\" font-size=\"14\" transform=\"rotate(-90 " + px(yNameX) +
+                    " " + px(yNameY) + ")\"");
+
+    // The points by size, joined by a line; a run without a value leaves a gap.
+    std::vector<const point*> bySize;
+    for (const point& p : points) {
+        bySize.push_back(&p);
+    }
+    std::stable_sort(bySize.begin(), bySize.end(),
+                     [](const point* a, const point* b) { return a->x.number() < b->x.number(); });
+    std::string path;
+    for (const point* p : bySize) {
+        if (!p->y.isNumber()) {
+            continue;
+        }
+        path += (path.empty() ? "" : " ") + px(xAt(p->x.number())) + "," + px(yAt(p->y.number()));
+    }
+    if (!path.empty()) {
+        svg += "<polyline points=\"" + path +
+               "\" fill=\"none\" stroke=\"black\" stroke-width=\"1.5\"/>\n";
+    }
+    // Labels stand upright while there is room for them, slanted when there are many.
+    const bool slanted = points.size() > 12;
+    for (const point* p : bySize) {
+        const double x = xAt(p->x.number());
+        if (!p->y.isNumber()) {
+            svg += text(x + 4, bottom - 8, p->y.written(),
+                        " font-style=\"italic\" transform=\"rotate(-90 " + px(x + 4) + " " +
+                            px(bottom - 8) + ")\"");
+            continue;
+        }
+        const double y = yAt(p->y.number());
+        svg += "<circle cx=\"" + px(x) + "\" cy=\"" + px(y) +
+               "\" r=\"4\" fill=\"white\" stroke=\"black\" stroke-width=\"1.5\"/>\n";
+        // A white edge round the letters keeps a label readable where the line crosses it.
+        const std::string label = " font-size=\"11\" paint-order=\"stroke\" stroke=\"white\""
+                                  " stroke-width=\"3\"";
+        svg += slanted
+                   ? text(x + 3, y - 8, p->y.written(),
+                          label + " transform=\"rotate(-45 " + px(x + 3) + " " + px(y - 8) + ")\"")
+                   : text(x, y - 9, p->y.written(), label + " text-anchor=\"middle\"");
+    }
+    svg += "</svg>\n";
+    return svg;
+}
+
+svgFile::svgFile(std::string path, chart about) : path_(std::move(path)), about_(std::move(about)) {
+    rewrite();
+}
+
+void svgFile::add(const point& p) {
+    points_.push_back(p);
+    rewrite();
+}
+
+void svgFile::rewrite() {
+    if (!good()) {
+        return;
+    }
+    const std::string beside = temporaryName(path_);
+    errno = 0;
+    // Text mode: the line ends are the platform's, as in every file the programs write.
+    std::FILE* file = std::fopen(beside.c_str(), "w");
+    if (file == nullptr) {
+        error_ = failureReason(errno);
+        return;
+    }
+    const std::string svg = svgPlot(about_, points_);
+    errno = 0;
+    const bool written = std::fputs(svg.c_str(), file) != EOF && std::fflush(file) == 0;
+    const int writeError = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) {
+        error_ = failureReason(written ? errno : writeError);
+        std::remove(beside.c_str());
+        return;
+    }
+    std::error_code moved;
+    std::filesystem::rename(beside, path_, moved);
+    if (moved) {
+        error_ = failureReason(moved.default_error_condition().value());
+        std::remove(beside.c_str());
+    }
+}
+
+} // namespace series

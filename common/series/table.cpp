@@ -1,0 +1,81 @@
+#include "common/series/table.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace series {
+
+namespace {
+
+constexpr const char* gap = "  ";
+
+std::string padded(const std::string& text, int width, bool right) {
+    const std::size_t fill = text.size() < static_cast<std::size_t>(width)
+                                 ? static_cast<std::size_t>(width) - text.size()
+                                 : 0;
+    return right ? std::string(fill, ' ') + text : text + std::string(fill, ' ');
+}
+
+// Lines end without blanks, so that they compare and copy cleanly.
+std::string withoutTrailingBlanks(std::string line) {
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line + "\n";
+}
+
+} // namespace
+
+int digits(long long largest) {
+    return static_cast<int>(std::to_string(largest).size());
+}
+
+table::table(std::FILE* out, std::vector<column> columns)
+    : out_(out), columns_(std::move(columns)) {
+    for (const column& c : columns_) {
+        widths_.push_back(std::max(static_cast<int>(c.header.size()), c.width));
+    }
+}
+
+std::string table::headerText() const {
+    std::string names;
+    std::string rule;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        const std::string separator = i == 0 ? "" : gap;
+        names += separator + padded(columns_[i].header, widths_[i], columns_[i].numbers);
+        rule += separator + std::string(static_cast<std::size_t>(widths_[i]), '-');
+    }
+    return withoutTrailingBlanks(names) + withoutTrailingBlanks(rule);
+}
+
+std::string table::rowText(const std::vector<cell>& cells) const {
+    std::string line;
+    for (std::size_t i = 0; i < columns_.size() || i < cells.size(); ++i) {
+        const std::string separator = i == 0 ? "" : gap;
+        const int width = i < widths_.size() ? widths_[i] : 0;
+        if (i >= cells.size()) {
+            line += separator + std::string(static_cast<std::size_t>(width), ' ');
+            continue;
+        }
+        line += separator + padded(cells[i].written(), width, cells[i].isNumber());
+    }
+    return withoutTrailingBlanks(line);
+}
+
+void table::write(const std::string& text) const {
+    std::fputs(text.c_str(), out_);
+    // A row must be seen when its run ends, also through a pipe.
+    std::fflush(out_);
+}
+
+void table::header() const {
+    write(headerText());
+}
+
+void table::row(const std::vector<cell>& cells) const {
+    write(rowText(cells));
+}
+
+void table::summary(const std::string& line) const {
+    write(line + "\n");
+}
+
+} // namespace series

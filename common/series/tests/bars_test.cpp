@@ -1,0 +1,93 @@
+#include "common/series/bars.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        result.push_back(line);
+    }
+    return result;
+}
+
+// How many marks the bar of a line has.
+std::size_t marks(const std::string& line) {
+    const std::size_t start = line.find("| ") + 2;
+    const std::size_t end = line.find_first_not_of('#', start);
+    return end - start;
+}
+
+const series::chart calls{"Aufrufe von sucheWeg je Groesse k", "Groesse k", "Aufrufe"};
+
+// The calls the maze family needs for k = 2 to 6.
+const std::vector<series::point> mazeCalls{{2, 16}, {3, 90}, {4, 2124}, {5, 153760}, {6, 31811194}};
+
+TEST(SeriesBarPlot, DrawsBarsInProportionOnALinearScale) {
+    const std::vector<series::point> points{{1, 10}, {2, 20}, {3, 40}};
+    // Room for 23 marks: 30 less "1 | ", " " and the widest value "40".
+    EXPECT_EQ(series::barPlot({"Vertauschungen", "n", "Anzahl"}, points, 30),
+              "Vertauschungen\n"
+              "1 | ###### 10\n"
+              "2 | ############ 20\n"
+              "3 | ####################### 40\n");
+}
+
+TEST(SeriesBarPlot, UsesALogarithmicScaleForValuesSpanningMoreThanTwoPowersOfTen) {
+    const std::vector<std::string> plot = lines(series::barPlot(calls, mazeCalls, 60));
+    ASSERT_EQ(plot.size(), 6u);
+    EXPECT_EQ(plot[0], "Aufrufe von sucheWeg je Groesse k (logarithmische Skala)");
+    EXPECT_EQ(plot[1], "2 | # 16");
+    EXPECT_EQ(plot[5], "6 | " + std::string(60 - 4 - 1 - 8, '#') + " 31811194");
+    // On a log scale equal factors take equal lengths: from 16 (one mark) to 31811194 (47
+    // marks), each bar is 1 + 46 * log(v / 16) / log(31811194 / 16) long.
+    for (std::size_t i = 1; i < plot.size(); ++i) {
+        const double v = mazeCalls[i - 1].y.number();
+        const double expected = 1 + 46 * std::log(v / 16) / std::log(31811194.0 / 16);
+        EXPECT_NEAR(static_cast<double>(marks(plot[i])), expected, 0.5) << plot[i];
+    }
+}
+
+TEST(SeriesBarPlot, StaysLinearForValuesWithinTwoPowersOfTen) {
+    const std::string plot = series::barPlot(calls, {{1, 5}, {2, 500}}, 40);
+    EXPECT_EQ(lines(plot)[0], "Aufrufe von sucheWeg je Groesse k");
+}
+
+TEST(SeriesBarPlot, FitsEveryLineIntoTheWindowAndFillsItWithTheLongest) {
+    for (int width = 30; width <= 200; width += 17) {
+        std::size_t longest = 0;
+        const std::vector<std::string> plot = lines(series::barPlot(calls, mazeCalls, width));
+        for (std::size_t i = 1; i < plot.size(); ++i) {
+            EXPECT_LE(plot[i].size(), static_cast<std::size_t>(width)) << plot[i];
+            longest = std::max(longest, plot[i].size());
+        }
+        EXPECT_EQ(longest, static_cast<std::size_t>(width));
+    }
+}
+
+TEST(SeriesBarPlot, KeepsRoomForSomeMarksInANarrowWindow) {
+    const std::vector<std::string> plot = lines(series::barPlot(calls, mazeCalls, 5));
+    EXPECT_EQ(marks(plot[5]), static_cast<std::size_t>(series::leastBarWidth));
+}
+
+TEST(SeriesBarPlot, WritesZeroWithoutABarAndATextInPlaceOfTheBar) {
+    const std::vector<series::point> points{
+        {10, 0}, {100, 4}, {1000, 8}, {10000, "abgebrochen nach 10 s"}};
+    EXPECT_EQ(series::barPlot({"Vertauschungen", "n", "Anzahl"}, points, 20),
+              "Vertauschungen\n"
+              "   10 | 0\n"
+              "  100 | ##### 4\n"
+              " 1000 | ########## 8\n"
+              "10000 | abgebrochen nach 10 s\n");
+}
+
+} // namespace

@@ -1,0 +1,167 @@
+#include "common/series/output_file.h"
+#include "common/series/svg.h"
+#include "common/testing/scratch.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const series::chart mazeChart{"Labyrinth: Aufrufe & Groesse", "Groesse k der Tasche",
+                              "Aufrufe von sucheWeg"};
+const std::vector<series::point> mazeCalls{{2, 16}, {3, 90}, {4, 2124}, {5, 153760}, {6, 31811194}};
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// The centres of the points' marks, in the order they stand in the picture.
+std::vector<std::pair<double, double>> marks(const std::string& svg) {
+    std::vector<std::pair<double, double>> found;
+    const std::regex circle("<circle cx=\"([-0-9.]+)\" cy=\"([-0-9.]+)\"");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), circle);
+         it != std::sregex_iterator(); ++it) {
+        found.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+    }
+    return found;
+}
+
+TEST(SeriesSvgPlot, IsAStandaloneDocumentOfItsSize) {
+    const std::string svg = series::svgPlot(mazeChart, mazeCalls);
+    EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+    EXPECT_NE(svg.find("width=\"800\" height=\"500\""), std::string::npos);
+    EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+    for (const char* outside :
+         {"<script", "href", "url(", "@import", "<image", "<foreignObject", "<style", "onload"}) {
+        EXPECT_EQ(svg.find(outside), std::string::npos) << outside;
+    }
+}
+
+TEST(SeriesSvgPlot, ShowsTheTitleAndTheAxesNamesWithTheLogScaleSaid) {
+    const std::string svg = series::svgPlot(mazeChart, mazeCalls);
+    EXPECT_EQ(occurrences(svg, ">Labyrinth: Aufrufe &amp; Groesse</"), 2u); // title and heading
+    EXPECT_EQ(occurrences(svg, ">Groesse k der Tasche</text>"), 1u);
+    EXPECT_EQ(occurrences(svg, ">Aufrufe von sucheWeg (logarithmische Skala)</text>"), 1u);
+    // Ticks at powers of ten, in German: from 10 to 100 million.
+    for (const char* tick :
+         {">10</text>", ">1.000</text>", ">100.000</text>", ">1 Mio</text>", ">100 Mio</text>"}) {
+        EXPECT_EQ(occurrences(svg, tick), 1u) << tick;
+    }
+}
+
+TEST(SeriesSvgPlot, KeepsALinearScaleForValuesWithinTwoPowersOfTen) {
+    const std::string svg = series::svgPlot(mazeChart, {{4, 20}, {5, 6}, {6, 400}});
+    EXPECT_EQ(svg.find("logarithmisch"), std::string::npos);
+    EXPECT_EQ(occurrences(svg, ">Aufrufe von sucheWeg</text>"), 1u);
+    EXPECT_EQ(occurrences(svg, ">0</text>"), 1u); // the y axis starts at zero
+}
+
+TEST(SeriesSvgPlot, PutsTheSizesOnALogarithmicAxisWhenTheySpanMoreThanTwoPowersOfTen) {
+    const std::string svg =
+        series::svgPlot({"Bubblesort", "Anzahl n", "Vergleiche"},
+                        {{10, 45}, {100, 4950}, {1000, 499500}, {10000, 49995000}});
+    EXPECT_EQ(occurrences(svg, ">Anzahl n (logarithmische Skala)</text>"), 1u);
+    const auto centres = marks(svg);
+    ASSERT_EQ(centres.size(), 4u);
+    // Equal factors of size lie equally far apart.
+    EXPECT_NEAR(centres[1].first - centres[0].first, centres[2].first - centres[1].first, 0.2);
+    EXPECT_NEAR(centres[2].first - centres[1].first, centres[3].first - centres[2].first, 0.2);
+    // Sizes from 10 to 1000 span only two powers of ten: the sizes stay linear.
+    EXPECT_EQ(series::svgPlot({"Bubblesort", "Anzahl n", "Vergleiche"}, {{10, 45}, {1000, 499500}})
+                  .find("Anzahl n (logarithmische Skala)"),
+              std::string::npos);
+}
+
+TEST(SeriesSvgPlot, DrawsAMarkAndALabelPerValueHigherForLargerValues) {
+    const std::string svg = series::svgPlot(mazeChart, mazeCalls);
+    const auto centres = marks(svg);
+    ASSERT_EQ(centres.size(), mazeCalls.size());
+    for (std::size_t i = 1; i < centres.size(); ++i) {
+        EXPECT_GT(centres[i].first, centres[i - 1].first);
+        EXPECT_LT(centres[i].second, centres[i - 1].second);
+    }
+    for (const series::point& p : mazeCalls) {
+        EXPECT_EQ(occurrences(svg, ">" + p.y.written() + "</text>"), 1u) << p.y.written();
+    }
+    EXPECT_EQ(occurrences(svg, "<polyline"), 1u);
+    // Inside the picture, below the title.
+    for (const auto& [x, y] : centres) {
+        EXPECT_GT(x, 0);
+        EXPECT_LT(x, series::svgWidth);
+        EXPECT_GT(y, 40);
+        EXPECT_LT(y, series::svgHeight);
+    }
+}
+
+TEST(SeriesSvgPlot, WritesTheNoteOfARunWithoutAValueInPlaceOfItsMark) {
+    const std::string svg =
+        series::svgPlot(mazeChart, {{5, 153760}, {6, 31811194}, {7, "abgebrochen nach 10 s"}});
+    EXPECT_EQ(marks(svg).size(), 2u);
+    EXPECT_EQ(occurrences(svg, ">abgebrochen nach 10 s</text>"), 1u);
+}
+
+TEST(SeriesSvgPlot, DrawsAnEmptyPlotWithItsAxesBeforeTheFirstPoint) {
+    const std::string svg = series::svgPlot(mazeChart, {});
+    EXPECT_TRUE(marks(svg).empty());
+    EXPECT_EQ(occurrences(svg, ">Aufrufe von sucheWeg</text>"), 1u);
+    EXPECT_EQ(svg.find("<polyline"), std::string::npos);
+}
+
+class SeriesSvgFile : public InScratchDirectory {
+  protected:
+    // The bytes as the platform writes text: "\r\n" line ends on Windows.
+    static std::string lines(const std::string& text) {
+        ScratchFile asText("", FileMode::text);
+        std::fputs(text.c_str(), asText);
+        setFileMode(asText, FileMode::binary);
+        std::rewind(asText);
+        return asText.rest();
+    }
+};
+
+TEST_F(SeriesSvgFile, HoldsTheWholePlotOfThePointsSoFarAfterEachPoint) {
+    write("plot.svg", "alt");
+    series::svgFile svg("plot.svg", mazeChart);
+    EXPECT_EQ(read("plot.svg"), lines(series::svgPlot(mazeChart, {})));
+    std::vector<series::point> sofar;
+    for (const series::point& p : mazeCalls) {
+        svg.add(p);
+        sofar.push_back(p);
+        EXPECT_EQ(read("plot.svg"), lines(series::svgPlot(mazeChart, sofar)));
+        EXPECT_FALSE(std::filesystem::exists(series::temporaryName("plot.svg")));
+    }
+    EXPECT_TRUE(svg.good());
+    EXPECT_EQ(svg.error(), "");
+}
+
+TEST_F(SeriesSvgFile, ReportsAFolderThatTakesNoFileAndWritesNothingMore) {
+    series::svgFile svg("fehlt/plot.svg", mazeChart);
+    EXPECT_FALSE(svg.good());
+    EXPECT_EQ(svg.error(), "den Ordner gibt es nicht");
+    svg.add({2, 16});
+    EXPECT_EQ(svg.error(), "den Ordner gibt es nicht");
+    EXPECT_TRUE(std::filesystem::is_empty(directory()));
+}
+
+TEST_F(SeriesSvgFile, ReportsAFileThatCannotBeReplacedAndLeavesNothingBeside) {
+    // A folder where the plot should be cannot be replaced by a file.
+    std::filesystem::create_directory(directory() / "plot.svg");
+    series::svgFile svg("plot.svg", mazeChart);
+    EXPECT_FALSE(svg.good());
+    EXPECT_NE(svg.error(), "");
+    EXPECT_FALSE(std::filesystem::exists(series::temporaryName("plot.svg")));
+    EXPECT_TRUE(std::filesystem::is_directory(directory() / "plot.svg"));
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+#include "common/series/values.h"
+
+#include <cstddef>
+#include <utility>
+
+namespace series {
+
+namespace {
+
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return "";
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A whole number from smallest to largest, or the reason why not (without the rule).
+std::string readNumber(const std::string& given, std::int32_t smallest, std::int32_t largest,
+                       std::int32_t& number) {
+    const std::string text = trimmed(given);
+    std::size_t i = text.size() > 1 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (i == text.size()) {
+        return "\"" + text + "\" ist keine ganze Zahl";
+    }
+    // Past 19 digits the number is far out of any range; counting on would overflow.
+    long long value = 0;
+    bool huge = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return "\"" + text + "\" ist keine ganze Zahl";
+        }
+        if (value < 1000000000000LL) {
+            value = value * 10 + (text[i] - '0');
+        } else {
+            huge = true;
+        }
+    }
+    if (text[0] == '-') {
+        value = -value;
+    }
+    if (value > largest || (huge && text[0] != '-')) {
+        return text + " ist groesser als " + std::to_string(largest);
+    }
+    if (value < smallest || huge) {
+        return text + " ist kleiner als " + std::to_string(smallest);
+    }
+    number = static_cast<std::int32_t>(value);
+    return "";
+}
+
+} // namespace
+
+std::optional<range> readRange(const std::string& text, std::int32_t smallest, std::int32_t largest,
+                               std::string* why) {
+    const std::string rule = "erlaubt: VON..BIS mit " + std::to_string(smallest) +
+                             " <= VON <= BIS <= " + std::to_string(largest);
+    auto refuse = [&](const std::string& reason) -> std::optional<range> {
+        if (why != nullptr) {
+            *why = reason.empty() ? rule : reason + "; " + rule;
+        }
+        return std::nullopt;
+    };
+    const std::size_t dots = text.find("..");
+    if (trimmed(text).empty()) {
+        return refuse("leer");
+    }
+    if (dots == std::string::npos) {
+        return refuse("");
+    }
+    const std::string fromText = text.substr(0, dots);
+    const std::string toText = text.substr(dots + 2);
+    if (trimmed(fromText).empty()) {
+        return refuse("VON fehlt");
+    }
+    if (trimmed(toText).empty()) {
+        return refuse("BIS fehlt");
+    }
+    range r{0, 0};
+    std::string reason = readNumber(fromText, smallest, largest, r.from);
+    if (reason.empty()) {
+        reason = readNumber(toText, smallest, largest, r.to);
+    }
+    if (!reason.empty()) {
+        return refuse(reason);
+    }
+    if (r.to < r.from) {
+        return refuse("BIS ist kleiner als VON");
+    }
+    if (why != nullptr) {
+        why->clear();
+    }
+    return r;
+}
+
+commandLine::textCheck rangeCheck(std::int32_t smallest, std::int32_t largest) {
+    return [smallest, largest](const std::string& value) {
+        std::string why;
+        readRange(value, smallest, largest, &why);
+        return why;
+    };
+}
+
+std::optional<std::vector<std::int32_t>> readList(const std::string& text, std::int32_t smallest,
+                                                  std::int32_t largest, std::string* why) {
+    const std::string rule = "erlaubt: Groessen wie 10,100,1000, jede von " +
+                             std::to_string(smallest) + " bis " + std::to_string(largest);
+    auto refuse = [&](const std::string& reason) -> std::optional<std::vector<std::int32_t>> {
+        if (why != nullptr) {
+            *why = reason + "; " + rule;
+        }
+        return std::nullopt;
+    };
+    if (trimmed(text).empty()) {
+        return refuse("leer");
+    }
+    std::vector<std::int32_t> sizes;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        const std::string item =
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (trimmed(item).empty()) {
+            return refuse("leerer Eintrag");
+        }
+        std::int32_t size = 0;
+        const std::string reason = readNumber(item, smallest, largest, size);
+        if (!reason.empty()) {
+            return refuse(reason);
+        }
+        sizes.push_back(size);
+        if (comma == std::string::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    if (why != nullptr) {
+        why->clear();
+    }
+    return sizes;
+}
+
+commandLine::textCheck listCheck(std::int32_t smallest, std::int32_t largest) {
+    return [smallest, largest](const std::string& value) {
+        std::string why;
+        readList(value, smallest, largest, &why);
+        return why;
+    };
+}
+
+commandLine::textCheck choiceCheck(std::vector<std::string> words) {
+    return [words = std::move(words)](const std::string& value) {
+        std::string allowed;
+        for (const std::string& word : words) {
+            if (word == value) {
+                return std::string();
+            }
+            allowed += (allowed.empty() ? "" : ", ") + word;
+        }
+        return "erlaubt: " + allowed;
+    };
+}
+
+} // namespace series
