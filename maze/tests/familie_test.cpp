@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+using namespace maze;
+
 namespace {
 
 using maze::baueFamilienLabyrinth;

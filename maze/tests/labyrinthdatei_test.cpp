@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace maze;
+
 namespace {
 
 constexpr std::int32_t markiert = 42; // cells that nothing may touch

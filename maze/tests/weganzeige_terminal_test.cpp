@@ -127,8 +127,10 @@ TEST(MazePicture, CtrlCLeavesTheTerminalAsItWas) {
 }
 
 // Over a second of search: an 8 x 8 region tried to its end before the way along the top.
+// Every path through the pocket on the left is tried before the way along the top: some two
+// seconds of search, twice the quiet second before the progress line shows.
 const char* const langeSuche = "00000000\n01111110\n00000010\n00000010\n00000010\n"
-                               "00000010\n00000010\n00000010\n00011110\n";
+                               "00000010\n00000010\n00000010\n00001110\n";
 
 TEST(MazeProgressLine, ShowsALongSearchOnStandardErrorAndErasesIt) {
     Ordner ordner(langeSuche);

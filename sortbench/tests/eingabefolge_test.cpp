@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+using namespace numgen;
+using namespace sortbench;
+
 namespace {
 
 using sortbench::eingabeArt;

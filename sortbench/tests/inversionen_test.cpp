@@ -10,6 +10,9 @@
 #include <random>
 #include <vector>
 
+using namespace sortbench;
+using namespace sortcounter;
+
 namespace {
 
 using sortbench::zaehleInversionen;
