@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace assocmem {
 namespace {
 
 constexpr int neuronCount = 16;
@@ -48,6 +49,7 @@ WordRead readWord(char (&buffer)[nameCapacity]) {
 }
 
 } // namespace
+} // namespace assocmem
 
 int main(int argc, char* argv[]) {
     commandLine optionen{
@@ -68,8 +70,8 @@ int main(int argc, char* argv[]) {
     // Errors show where they happen, also where the runtime would buffer standard error
     // when it is not a console (Windows) and let them come after everything else.
     std::setvbuf(stderr, nullptr, _IONBF, 0);
-    neuronet network(neuronCount, patternCount);
-    muster probe(neuronCount);
+    assocmem::neuronet network(assocmem::neuronCount, assocmem::patternCount);
+    assocmem::muster probe(assocmem::neuronCount);
     if (!network.usable() || !probe.usable()) {
         return EXIT_FAILURE;
     }
@@ -78,7 +80,7 @@ int main(int argc, char* argv[]) {
     bool warten = false;
     if (zeigen || schritt) {
         const bool terminal = onTerminal();
-        Einblick einblick;
+        assocmem::Einblick einblick;
         einblick.energie = true;
         einblick.markieren = terminal;
         if (schritt && terminal) {
@@ -99,15 +101,15 @@ int main(int argc, char* argv[]) {
         std::fputs("Name der RauschDatei: ", stdout);
         std::fflush(stdout);
 
-        char name[nameCapacity];
-        const WordRead read = readWord(name);
-        if (read == WordRead::endOfInput) {
+        char name[assocmem::nameCapacity];
+        const auto read = assocmem::readWord(name);
+        if (read == assocmem::WordRead::endOfInput) {
             std::fputs("\n", stdout);
             break;
         }
-        if (read == WordRead::tooLong) {
+        if (read == assocmem::WordRead::tooLong) {
             std::fprintf(stderr, "Der Dateiname ist zu lang (hoechstens %d Zeichen)!\n",
-                         nameCapacity - 1);
+                         assocmem::nameCapacity - 1);
             continue;
         }
 

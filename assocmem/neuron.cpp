@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <new>
 
+namespace assocmem {
+
 namespace {
 
 constexpr int defaultInputs = 2;
@@ -84,3 +86,5 @@ void neuron::setW(const int* x, int j) {
         }
     }
 }
+
+} // namespace assocmem

@@ -1,6 +1,8 @@
 // A neuron: one row of the Hopfield network's weight matrix.
 #pragma once
 
+namespace assocmem {
+
 class neuron {
   public:
     neuron();
@@ -29,3 +31,5 @@ class neuron {
     int out;
     bool allocationFailed = false;
 };
+
+} // namespace assocmem

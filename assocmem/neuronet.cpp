@@ -6,6 +6,8 @@
 #include <new>
 #include <vector>
 
+namespace assocmem {
+
 namespace {
 
 constexpr const char* trainingFile = "muster";
@@ -202,3 +204,5 @@ void neuronet::identify(muster probe) {
     }
     std::printf("Muster wurde nach %d Versuchen nicht identifiziert...\n", passLimit - 1);
 }
+
+} // namespace assocmem

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace assocmem {
+
 // What --zeigen adds to a recall. Nothing of it is on by default.
 struct Einblick {
     // Under every picture the line of energieZeile.
@@ -54,3 +56,5 @@ class neuronet {
     muster* patterns;
     Einblick einblick_;
 };
+
+} // namespace assocmem

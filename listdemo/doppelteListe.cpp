@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace listdemo {
+
 int createList(liste** l) {
     *l = static_cast<liste*>(std::malloc(sizeof(liste)));
     if (*l == nullptr) {
@@ -130,3 +132,5 @@ void listeFreigeben(liste* l) {
     }
     std::free(l);
 }
+
+} // namespace listdemo

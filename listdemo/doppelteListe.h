@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace listdemo {
+
 struct knoten {
     int wert;
     knoten* vorgaenger;
@@ -34,3 +36,5 @@ std::string kette(const liste* l);
 
 // Releases every node and the anchor itself; a null anchor is left alone, as free does.
 void listeFreigeben(liste* l);
+
+} // namespace listdemo

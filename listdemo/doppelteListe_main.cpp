@@ -25,29 +25,29 @@ int main(int argc, char* argv[]) {
     zeigen = zeigen || schritt;
     bool warten = schritt && onTerminal();
 
-    liste* l = nullptr;
+    listdemo::liste* l = nullptr;
     // The chain after every change of the list.
     const auto zustand = [&] {
         if (!zeigen) {
             return;
         }
-        std::fputs(kette(l).c_str(), stdout);
+        std::fputs(listdemo::kette(l).c_str(), stdout);
         if (warten) {
             warten = stepPause();
         }
     };
-    if (createList(&l) == 1) {
-        einfuegen(1, l);
+    if (listdemo::createList(&l) == 1) {
+        listdemo::einfuegen(1, l);
         zustand();
-        einfuegen(2, l);
+        listdemo::einfuegen(2, l);
         zustand();
-        einfuegen(3, l);
+        listdemo::einfuegen(3, l);
         zustand();
-        printListe(l);
-        loeschen(3, l);
+        listdemo::printListe(l);
+        listdemo::loeschen(3, l);
         zustand();
-        printListe(l);
-        listeFreigeben(l);
+        listdemo::printListe(l);
+        listdemo::listeFreigeben(l);
     }
     getKey();
     return 0;

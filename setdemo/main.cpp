@@ -28,22 +28,22 @@ int main(int argc, char* argv[]) {
 
     // After a read the line ends by the echo of Enter only where someone typed on the
     // terminal that shows the output; elsewhere the state begins a line of its own.
-    const auto zustand = [&](const char* name, const menge& m, bool nachEingabe) {
+    const auto zustand = [&](const char* name, const setdemo::menge& m, bool nachEingabe) {
         if (!zeigen) {
             return;
         }
         if (nachEingabe && !terminal) {
             std::cout << '\n';
         }
-        std::cout << innenansicht(name, m) << std::flush;
+        std::cout << setdemo::innenansicht(name, m) << std::flush;
         if (warten) {
             warten = stepPause();
         }
     };
 
-    menge a;
-    menge b(2);
-    menge c;
+    setdemo::menge a;
+    setdemo::menge b(2);
+    setdemo::menge c;
 
     std::cin >> a;
     zustand("erste", a, true);

@@ -4,6 +4,8 @@
 #include <limits>
 #include <new>
 
+namespace setdemo {
+
 menge::menge() : anzahl(0), kapazitaet(1), elemente(nullptr) {
     try {
         elemente = new int[kapazitaet];
@@ -224,3 +226,5 @@ std::istream& operator>>(std::istream& is, menge& m) {
     m.elemente[m.anzahl++] = wert;
     return is;
 }
+
+} // namespace setdemo

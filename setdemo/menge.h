@@ -4,6 +4,8 @@
 #include <iosfwd>
 #include <string>
 
+namespace setdemo {
+
 class menge {
   public:
     menge();
@@ -66,3 +68,5 @@ std::string innenansicht(const std::string& name, const menge& m);
 
 // Prompts on standard output and reads one value from standard input.
 std::istream& operator>>(std::istream& is, menge& m);
+
+} // namespace setdemo

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <vector>
 
+namespace assocmem {
 namespace {
 
 std::vector<int> weightsOf(const neuron& n) {
@@ -126,3 +127,4 @@ TEST(Neuron, CopyHoldsTheSameWeightsAndInputs) {
 }
 
 } // namespace
+} // namespace assocmem

@@ -4,6 +4,7 @@
 
 #include <string>
 
+namespace assocmem {
 namespace {
 
 // Four clearly different pictures: a frame, a plus, an X and two blocks.
@@ -256,3 +257,4 @@ TEST_F(Neuronet, WithoutPatternsIsUsableAndSoIsItsCopy) {
 }
 
 } // namespace
+} // namespace assocmem

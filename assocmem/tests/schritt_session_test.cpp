@@ -12,6 +12,7 @@
 
 #include <sys/wait.h>
 
+namespace assocmem {
 namespace {
 
 const char* const hint = "[weiter: eine Taste, q: ohne Halt]";
@@ -98,3 +99,4 @@ TEST_F(AssocmemSchritt, CtrlCAtAWaitLeavesTheTerminalAsItWas) {
 }
 
 } // namespace
+} // namespace assocmem

@@ -13,13 +13,14 @@
 // Through the list's own allocation, the one the tests make fail. Judged by the anchor it
 // gave, not by its answer: a createList that answers wrongly must fail the tests, not skip them.
 bool probeAllocation() {
-    liste* probe = nullptr;
-    createList(&probe);
+    listdemo::liste* probe = nullptr;
+    listdemo::createList(&probe);
     const bool refused = probe == nullptr;
-    listeFreigeben(probe);
+    listdemo::listeFreigeben(probe);
     return refused;
 }
 
+namespace listdemo {
 namespace {
 
 using testing::internal::CaptureStderr;
@@ -298,3 +299,4 @@ TEST_F(DoppelteListeMemory, InsertWithoutMemoryIntoAnEmptyList) {
 }
 
 } // namespace
+} // namespace listdemo

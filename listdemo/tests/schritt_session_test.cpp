@@ -10,6 +10,7 @@
 
 #include <sys/wait.h>
 
+namespace listdemo {
 namespace {
 
 const char* const hint = "[weiter: eine Taste, q: ohne Halt]";
@@ -62,3 +63,4 @@ TEST(ListdemoSchritt, CtrlCAtAWaitLeavesTheTerminalAsItWas) {
 }
 
 } // namespace
+} // namespace listdemo

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+namespace setdemo {
 namespace {
 
 using Werte = std::vector<int>;
@@ -494,3 +495,4 @@ TEST(Menge, InputReadsTheKeyboardWhateverStreamItGets) {
 }
 
 } // namespace
+} // namespace setdemo

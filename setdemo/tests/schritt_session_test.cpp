@@ -9,6 +9,7 @@
 
 #include <sys/wait.h>
 
+namespace setdemo {
 namespace {
 
 const char* const hint = "[weiter: eine Taste, q: ohne Halt]";
@@ -63,3 +64,4 @@ TEST(SetdemoSchritt, ShowsEachStateUnderTheEchoedNumberAndWaitsForAKey) {
 }
 
 } // namespace
+} // namespace setdemo
