@@ -54,8 +54,9 @@ WordRead readWord(char (&buffer)[nameCapacity]) {
 int main(int argc, char* argv[]) {
     commandLine optionen{
         "assocmem",
-        "Ein Hopfield-Netz lernt aus der Datei \"muster\" vier Bilder von 4 x 4 Feldern und\n"
-        "erkennt in einem verrauschten Bild, Durchlauf fuer Durchlauf, eines davon wieder.",
+        "Ein Hopfield-Netz lernt aus der Datei \"muster\" vier Bilder von 4 x 4 Feldern\n"
+        "und erkennt in einem verrauschten Bild, Durchlauf fuer Durchlauf, eines davon\n"
+        "wieder.",
         "Liest \"muster\" und die verrauschte Bilddatei, deren Namen es erfragt, aus dem\n"
         "aktuellen Ordner; schreibt keine Dateien."};
     bool zeigen = false;
@@ -63,6 +64,13 @@ int main(int argc, char* argv[]) {
     optionen.flag("zeigen", "unter jedem Bild Energie, geaenderte Zellen und Abstaende nennen",
                   zeigen);
     optionen.flag("schritt", "wie --zeigen, mit einem Tastendruck nach jedem Durchlauf", schritt);
+    optionen.section("Unter jedem Bild mit --zeigen",
+                     "Energie, geaenderte Zellen und Abstand zu jedem gelernten Bild, die in\n"
+                     "der Reihenfolge des Lernens von 1 an zaehlen; das naechste gelernte Bild;\n"
+                     "einmal, wenn ein Zustand wiederkehrt, zwischen wie vielen Zustaenden das\n"
+                     "Netz pendelt; nach \"gefunden!\" das gefundene Bild. Mit --schritt dazu\n"
+                     "jede geaenderte Zelle mit der gewichteten Summe ihres Neurons ueber das\n"
+                     "Bild davor: unter 0 wird sie weiss (0), sonst dunkel (1).");
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
@@ -82,7 +90,10 @@ int main(int argc, char* argv[]) {
         const bool terminal = onTerminal();
         assocmem::Einblick einblick;
         einblick.energie = true;
+        einblick.erklaeren = true;
         einblick.markieren = terminal;
+        // The sums behind each change, for checking a pass by hand while it waits.
+        einblick.summen = schritt;
         if (schritt && terminal) {
             einblick.vorDurchlauf = [&warten] {
                 if (warten) {

@@ -12,6 +12,8 @@ class neuron {
 
     void resize(int n);
     void setIn(const int* x);
+    // The weighted sum of the inputs last given to setIn, which setIn compares with 0.
+    int summe() const;
     void setW(const int* x, int j);
 
     // False once an allocation has failed: such a neuron must not be used again, even
