@@ -1,24 +1,42 @@
-// Builds a small ascending list, lists it, deletes a value, lists it again.
+// Builds a small ascending list, lists it, deletes a value, lists it again: 1, 2 and 3 and
+// then 3, or the values given with --werte and --loeschen.
 #include "common/console.h"
 #include "common/options.h"
 #include "common/screen.h"
 #include "common/step_pause.h"
 #include "doppelteListe.h"
+#include "werte.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 int main(int argc, char* argv[]) {
     commandLine optionen{
         "listdemo",
-        "Fuegt 1, 2 und 3 in eine aufsteigend sortierte doppelt verkettete Liste ein, zeigt sie,\n"
-        "loescht die 3 und zeigt sie noch einmal.",
+        "Fuegt 1, 2 und 3 in eine aufsteigend sortierte doppelt verkettete Liste ein,\n"
+        "zeigt sie, loescht die 3 und zeigt sie noch einmal; oder dasselbe mit den\n"
+        "Werten von --werte und --loeschen.",
         "Liest und schreibt keine Dateien."};
     bool zeigen = false;
     bool schritt = false;
+    std::string einfuegeText = "1,2,3";
+    std::string loeschText = "3";
     optionen.flag("zeigen",
                   "nach jedem Einfuegen und Loeschen die Kette vorwaerts und rueckwaerts zeigen",
                   zeigen);
     optionen.flag("schritt", "wie --zeigen, mit einem Tastendruck nach jedem Zustand", schritt);
+    optionen.text("werte", "LISTE", "diese Werte statt 1, 2, 3 einfuegen (etwa 5,1,3,3)",
+                  listdemo::werteFehler, einfuegeText);
+    optionen.text("loeschen", "LISTE", "diese Werte statt der 3 loeschen (etwa 3,1)",
+                  listdemo::werteFehler, loeschText);
+    optionen.section("LISTE",
+                     "ganze Zahlen von -2147483648 bis 2147483647, durch Kommas getrennt,\n"
+                     "ohne Leerzeichen, hoechstens 20; leer (etwa --loeschen=): keine Werte");
+    optionen.section("Unter jeder Kette mit --zeigen",
+                     "wohin der Wert kam und warum: vor den ersten Knoten, dessen Wert nicht\n"
+                     "kleiner ist; welche Knoten geloescht wurden; und welche Links sich dabei\n"
+                     "aenderten, in Worten.");
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
@@ -26,26 +44,34 @@ int main(int argc, char* argv[]) {
     bool warten = schritt && onTerminal();
 
     listdemo::liste* l = nullptr;
-    // The chain after every change of the list.
-    const auto zustand = [&] {
+    // The chain after every change of the list, and what the change did.
+    const auto zustand = [&](const std::string& erklaerung) {
         if (!zeigen) {
             return;
         }
         std::fputs(listdemo::kette(l).c_str(), stdout);
+        std::fputs(erklaerung.c_str(), stdout);
         if (warten) {
             warten = stepPause();
         }
     };
     if (listdemo::createList(&l) == 1) {
-        listdemo::einfuegen(1, l);
-        zustand();
-        listdemo::einfuegen(2, l);
-        zustand();
-        listdemo::einfuegen(3, l);
-        zustand();
+        for (const int wert : listdemo::werteAus(einfuegeText)) {
+            const std::vector<const listdemo::knoten*> vorher = listdemo::knotenVon(l);
+            listdemo::einfuegen(wert, l);
+            const listdemo::knoten* neu = listdemo::neuerKnoten(l, vorher);
+            // No new node when there was no memory for one: its message is out, and the
+            // chain is shown as it stayed.
+            zustand(zeigen && neu != nullptr ? listdemo::einfuegenErklaerung(l, neu) : "");
+        }
         listdemo::printListe(l);
-        listdemo::loeschen(3, l);
-        zustand();
+        for (const int wert : listdemo::werteAus(loeschText)) {
+            const std::size_t vorher = listdemo::knotenVon(l).size();
+            listdemo::loeschen(wert, l);
+            const std::size_t geloescht = vorher - listdemo::knotenVon(l).size();
+            zustand(zeigen ? listdemo::loeschenErklaerung(l, wert, static_cast<int>(geloescht))
+                           : "");
+        }
         listdemo::printListe(l);
         listdemo::listeFreigeben(l);
     }
