@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace assocmem {
 namespace {
 
 constexpr int neuronCount = 16;
@@ -49,12 +50,14 @@ WordRead readWord(char (&buffer)[nameCapacity]) {
 }
 
 } // namespace
+} // namespace assocmem
 
 int main(int argc, char* argv[]) {
     commandLine optionen{
         "assocmem",
-        "Ein Hopfield-Netz lernt aus der Datei \"muster\" vier Bilder von 4 x 4 Feldern und\n"
-        "erkennt in einem verrauschten Bild, Durchlauf fuer Durchlauf, eines davon wieder.",
+        "Ein Hopfield-Netz lernt aus der Datei \"muster\" vier Bilder von 4 x 4 Feldern\n"
+        "und erkennt in einem verrauschten Bild, Durchlauf fuer Durchlauf, eines davon\n"
+        "wieder.",
         "Liest \"muster\" und die verrauschte Bilddatei, deren Namen es erfragt, aus dem\n"
         "aktuellen Ordner; schreibt keine Dateien."};
     watch::options zuschauen;
@@ -62,6 +65,13 @@ int main(int argc, char* argv[]) {
         optionen, zuschauen,
         watch::textTexts{"unter jedem Bild Energie, geaenderte Zellen und Abstaende nennen",
                          "wie --zeigen, mit einem Tastendruck nach jedem Durchlauf"});
+    optionen.section("Unter jedem Bild mit --zeigen",
+                     "Energie, geaenderte Zellen und Abstand zu jedem gelernten Bild, die in\n"
+                     "der Reihenfolge des Lernens von 1 an zaehlen; das naechste gelernte Bild;\n"
+                     "einmal, wenn ein Zustand wiederkehrt, zwischen wie vielen Zustaenden das\n"
+                     "Netz pendelt; nach \"gefunden!\" das gefundene Bild. Mit --schritt dazu\n"
+                     "jede geaenderte Zelle mit der gewichteten Summe ihres Neurons ueber das\n"
+                     "Bild davor: unter 0 wird sie weiss (0), sonst dunkel (1).");
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
@@ -69,8 +79,8 @@ int main(int argc, char* argv[]) {
     // Errors show where they happen, also where the runtime would buffer standard error
     // when it is not a console (Windows) and let them come after everything else.
     std::setvbuf(stderr, nullptr, _IONBF, 0);
-    neuronet network(neuronCount, patternCount);
-    muster probe(neuronCount);
+    assocmem::neuronet network(assocmem::neuronCount, assocmem::patternCount);
+    assocmem::muster probe(assocmem::neuronCount);
     if (!network.usable() || !probe.usable()) {
         return EXIT_FAILURE;
     }
@@ -79,9 +89,12 @@ int main(int argc, char* argv[]) {
     bool warten = false;
     if (zuschauen.shown()) {
         const bool terminal = onTerminal();
-        Einblick einblick;
+        assocmem::Einblick einblick;
         einblick.energie = true;
+        einblick.erklaeren = true;
         einblick.markieren = terminal;
+        // The sums behind each change, for checking a pass by hand while it waits.
+        einblick.summen = zuschauen.startPaused;
         if (zuschauen.startPaused && terminal) {
             einblick.vorDurchlauf = [&warten] {
                 if (warten) {
@@ -100,15 +113,15 @@ int main(int argc, char* argv[]) {
         std::fputs("Name der RauschDatei: ", stdout);
         std::fflush(stdout);
 
-        char name[nameCapacity];
-        const WordRead read = readWord(name);
-        if (read == WordRead::endOfInput) {
+        char name[assocmem::nameCapacity];
+        const auto read = assocmem::readWord(name);
+        if (read == assocmem::WordRead::endOfInput) {
             std::fputs("\n", stdout);
             break;
         }
-        if (read == WordRead::tooLong) {
+        if (read == assocmem::WordRead::tooLong) {
             std::fprintf(stderr, "Der Dateiname ist zu lang (hoechstens %d Zeichen)!\n",
-                         nameCapacity - 1);
+                         assocmem::nameCapacity - 1);
             continue;
         }
 

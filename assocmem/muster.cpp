@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <new>
 
+namespace assocmem {
+
 namespace {
 
 constexpr int cellsPerRow = 4;
@@ -132,3 +134,5 @@ int muster::konvert_bin_to_bip(int x) const {
 int muster::konvert_bip_to_bin(int x) const {
     return static_cast<int>((static_cast<long long>(x) + 1) / 2);
 }
+
+} // namespace assocmem

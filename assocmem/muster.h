@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+namespace assocmem {
+
 class muster {
   public:
     explicit muster(int n);
@@ -42,3 +44,5 @@ class muster {
 
 // The number of cells in which two pictures of the same size differ.
 int abstand(const muster& a, const muster& b);
+
+} // namespace assocmem

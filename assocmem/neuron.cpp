@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <new>
 
+namespace assocmem {
+
 namespace {
 
 constexpr int defaultInputs = 2;
@@ -68,12 +70,18 @@ void neuron::resize(int n) {
 }
 
 void neuron::setIn(const int* x) {
-    std::uint32_t sum = 0;
     for (int k = 0; k < count; ++k) {
         in[k] = x[k];
+    }
+    out = summe() < 0 ? -1 : 1;
+}
+
+int neuron::summe() const {
+    std::uint32_t sum = 0;
+    for (int k = 0; k < count; ++k) {
         sum += static_cast<std::uint32_t>(w[k]) * static_cast<std::uint32_t>(in[k]);
     }
-    out = wrapping(sum) < 0 ? -1 : 1;
+    return wrapping(sum);
 }
 
 void neuron::setW(const int* x, int j) {
@@ -84,3 +92,5 @@ void neuron::setW(const int* x, int j) {
         }
     }
 }
+
+} // namespace assocmem

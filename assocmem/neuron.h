@@ -1,6 +1,8 @@
 // A neuron: one row of the Hopfield network's weight matrix.
 #pragma once
 
+namespace assocmem {
+
 class neuron {
   public:
     neuron();
@@ -10,6 +12,8 @@ class neuron {
 
     void resize(int n);
     void setIn(const int* x);
+    // The weighted sum of the inputs last given to setIn, which setIn compares with 0.
+    int summe() const;
     void setW(const int* x, int j);
 
     // False once an allocation has failed: such a neuron must not be used again, even
@@ -29,3 +33,5 @@ class neuron {
     int out;
     bool allocationFailed = false;
 };
+
+} // namespace assocmem

@@ -6,11 +6,39 @@
 #include <new>
 #include <vector>
 
+namespace assocmem {
+
 namespace {
 
 constexpr const char* trainingFile = "muster";
 constexpr int initialPatternValues = 4;
 constexpr int passLimit = 100;
+constexpr int cellsPerRow = 4;
+
+// Picture numbers as the user counts them, from 1: "4", "2 und 3", "1, 2 und 3".
+std::string bildnummern(const std::vector<int>& bilder) {
+    std::string text;
+    for (std::size_t i = 0; i < bilder.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == bilder.size() ? " und " : ", ";
+        }
+        text += std::to_string(bilder[i] + 1);
+    }
+    return text;
+}
+
+// The stored pictures at the least distance, in the order learned.
+std::vector<int> naechste(const std::vector<int>& abstaende) {
+    std::vector<int> bilder;
+    for (std::size_t p = 0; p < abstaende.size(); ++p) {
+        if (bilder.empty() || abstaende[p] < abstaende[static_cast<std::size_t>(bilder[0])]) {
+            bilder.assign(1, static_cast<int>(p));
+        } else if (abstaende[p] == abstaende[static_cast<std::size_t>(bilder[0])]) {
+            bilder.push_back(static_cast<int>(p));
+        }
+    }
+    return bilder;
+}
 
 // The arrays hold objects without a default constructor, so they are built in place in
 // raw storage; a negative count cannot be allocated and fails like a lack of memory.
@@ -42,6 +70,59 @@ std::string energieZeile(long long energie, int geaendert, const std::vector<int
         line += " " + std::to_string(d);
     }
     return line + "\n";
+}
+
+std::string naechstesZeile(const std::vector<int>& abstaende) {
+    const std::vector<int> bilder = naechste(abstaende);
+    if (bilder.empty()) {
+        return "";
+    }
+    return std::string(bilder.size() == 1 ? "Naechstes gelerntes Bild: "
+                                          : "Naechste gelernte Bilder: ") +
+           bildnummern(bilder) + " (Abstand " +
+           std::to_string(abstaende[static_cast<std::size_t>(bilder[0])]) + ")\n";
+}
+
+std::string wiederholungZeile(int frueher, int jetzt) {
+    const std::string wie = frueher == 0 ? "Zustand wie bei der Eingabe"
+                                         : "Zustand wie nach Durchlauf " + std::to_string(frueher);
+    const std::string ende =
+        ", also endet die Suche erst nach Durchlauf " + std::to_string(passLimit - 1) + "\n";
+    if (jetzt - frueher == 1) {
+        return wie + ": das Netz bleibt in diesem Zustand\nEr ist kein gelerntes Bild" + ende;
+    }
+    return wie + ": das Netz pendelt zwischen " + std::to_string(jetzt - frueher) +
+           " Zustaenden\nKeiner ist ein gelerntes Bild" + ende;
+}
+
+std::string gefundenZeile(int gefunden, const std::vector<int>& abstaendeDerEingabe) {
+    const std::string bild = "Gefunden: Bild " + std::to_string(gefunden + 1);
+    const int abstand = abstaendeDerEingabe[static_cast<std::size_t>(gefunden)];
+    if (abstand == 0) {
+        return bild + ", gleich der Eingabe\n";
+    }
+    const std::vector<int> bilder = naechste(abstaendeDerEingabe);
+    bool unterDenNaechsten = false;
+    for (const int p : bilder) {
+        unterDenNaechsten = unterDenNaechsten || p == gefunden;
+    }
+    if (unterDenNaechsten && bilder.size() == 1) {
+        return bild + ", das der Eingabe am naechsten war\n";
+    }
+    if (unterDenNaechsten) {
+        return bild + ", eines der Bilder " + bildnummern(bilder) +
+               ", die der Eingabe am naechsten waren\n";
+    }
+    return bild + ", aber der Eingabe am naechsten " +
+           (bilder.size() == 1 ? "war Bild " : "waren Bilder ") + bildnummern(bilder) +
+           " (Abstand " + std::to_string(abstaendeDerEingabe[static_cast<std::size_t>(bilder[0])]) +
+           ", zu Bild " + std::to_string(gefunden + 1) + ": " + std::to_string(abstand) + ")\n";
+}
+
+std::string summenZeile(int zelle, int summe) {
+    return "Zeile " + std::to_string(zelle / cellsPerRow + 1) + ", Spalte " +
+           std::to_string(zelle % cellsPerRow + 1) + ": gewichtete Summe " + std::to_string(summe) +
+           (summe < 0 ? " < 0, also 0\n" : " >= 0, also 1\n");
 }
 
 neuronet::neuronet(int neuronCount, int patternCount)
@@ -153,6 +234,10 @@ void neuronet::identify(muster probe) {
     }
     std::vector<int> before(static_cast<std::size_t>(neuronCount));
     std::vector<bool> changed;
+    // For the explanations: the input's distances, and every picture shown so far.
+    std::vector<int> inputDistances;
+    std::vector<std::vector<int>> shown;
+    bool repeatTold = false;
     for (int pass = 0; pass < passLimit; ++pass) {
         if (pass == 0) {
             std::fputs("\n\nEingabe:\n", stdout);
@@ -176,17 +261,42 @@ void neuronet::identify(muster probe) {
         } else {
             probe.print();
         }
+        std::vector<int> distances;
+        for (int p = 0; p < patternCount; ++p) {
+            distances.push_back(abstand(probe, patterns[p]));
+        }
+        if (pass == 0) {
+            inputDistances = distances;
+        }
         if (einblick_.energie) {
-            std::vector<int> distances;
-            for (int p = 0; p < patternCount; ++p) {
-                distances.push_back(abstand(probe, patterns[p]));
-            }
             std::fputs(energieZeile(energie(probe), changedCount, distances).c_str(), stdout);
+        }
+        if (einblick_.erklaeren) {
+            std::fputs(naechstesZeile(distances).c_str(), stdout);
+            const std::vector<int> now(probe.values, probe.values + neuronCount);
+            for (std::size_t earlier = 0; !repeatTold && earlier < shown.size(); ++earlier) {
+                if (shown[earlier] == now) {
+                    std::fputs(wiederholungZeile(static_cast<int>(earlier), pass).c_str(), stdout);
+                    repeatTold = true;
+                }
+            }
+            shown.push_back(now);
+        }
+        if (einblick_.summen) {
+            // Each neuron still holds the picture before the pass as its inputs.
+            for (int j = 0; j < neuronCount; ++j) {
+                if (changed[static_cast<std::size_t>(j)]) {
+                    std::fputs(summenZeile(j, neurons[j].summe()).c_str(), stdout);
+                }
+            }
         }
 
         for (int p = 0; p < patternCount; ++p) {
             if (patterns[p].compare_to(probe) == 1) {
                 std::fputs("gefunden!\n", stdout);
+                if (einblick_.erklaeren) {
+                    std::fputs(gefundenZeile(p, inputDistances).c_str(), stdout);
+                }
                 return;
             }
         }
@@ -202,3 +312,5 @@ void neuronet::identify(muster probe) {
     }
     std::printf("Muster wurde nach %d Versuchen nicht identifiziert...\n", passLimit - 1);
 }
+
+} // namespace assocmem

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace assocmem {
+
 // What --zeigen adds to a recall. Nothing of it is on by default.
 struct Einblick {
     // Under every picture the line of energieZeile.
@@ -18,11 +20,43 @@ struct Einblick {
     // Called before every pass after the first, once the previous one is on the screen:
     // the key wait of --schritt.
     std::function<void()> vorDurchlauf;
+    // Under every picture the stored picture nearest to it; once, the first state that
+    // repeats an earlier one; after "gefunden!" the picture found (naechstesZeile,
+    // wiederholungZeile, gefundenZeile).
+    bool erklaeren = false;
+    // Under every picture after the first, each cell its pass changed with the weighted
+    // sum that decided it (summenZeile).
+    bool summen = false;
 };
 
 // "Energie: E  geaendert: C  Abstand: D1 D2 D3 D4" and a line end: the energy of the
 // picture shown, the cells changed in its pass and its distance to each stored picture.
 std::string energieZeile(long long energie, int geaendert, const std::vector<int>& abstaende);
+
+// The stored pictures are numbered from 1 in the order learned. Each of these lines ends
+// with a line end.
+
+// The stored picture nearest to the one shown, given its distance to each stored picture:
+// "Naechstes gelerntes Bild: 4 (Abstand 4)", or all of them where several are nearest,
+// "Naechste gelernte Bilder: 2 und 3 (Abstand 6)". Empty when nothing was stored.
+std::string naechstesZeile(const std::vector<int>& abstaende);
+
+// The picture of pass `jetzt` is that of the earlier pass `frueher` (0: the input): from
+// here on the network runs through the same states again, none of them a stored picture,
+// or the recall would have ended at it. Two lines: "Zustand wie nach Durchlauf 2: das
+// Netz pendelt zwischen 2 Zustaenden" and "Keiner ist ein gelerntes Bild, also endet die
+// Suche erst nach Durchlauf 99".
+std::string wiederholungZeile(int frueher, int jetzt);
+
+// After "gefunden!": the stored picture found (counted from 0 here), and whether it is the
+// one nearest to the input, given the input's distance to each stored picture:
+// "Gefunden: Bild 3, aber der Eingabe am naechsten war Bild 4 (Abstand 4, zu Bild 3: 6)".
+std::string gefundenZeile(int gefunden, const std::vector<int>& abstaendeDerEingabe);
+
+// A cell changed by a pass (counted from 0 in row order), with the weighted sum of its
+// neuron over the picture before the pass: "Zeile 1, Spalte 2: gewichtete Summe 4 >= 0,
+// also 1". A sum below 0 makes the cell 0 (white), any other 1 (dark).
+std::string summenZeile(int zelle, int summe);
 
 class neuronet {
   public:
@@ -54,3 +88,5 @@ class neuronet {
     muster* patterns;
     Einblick einblick_;
 };
+
+} // namespace assocmem

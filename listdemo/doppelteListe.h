@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+namespace listdemo {
 
 struct knoten {
     int wert;
@@ -34,3 +37,23 @@ std::string kette(const liste* l);
 
 // Releases every node and the anchor itself; a null anchor is left alone, as free does.
 void listeFreigeben(liste* l);
+
+// The nodes of the list from anfang on, to tell afterwards which node an insertion added.
+std::vector<const knoten*> knotenVon(const liste* l);
+
+// The node of the list that is not among `vorher`; null when there is none.
+const knoten* neuerKnoten(const liste* l, const std::vector<const knoten*>& vorher);
+
+// The explanations of --zeigen, a few lines each, starting with two blanks and ending with
+// a line end; nodes are named by their value, "[5]", as the chain draws them.
+
+// Where the node `neu` went and why, and which links now lead to and from it:
+// "  1 <= 5, der bisher erste Wert: 1 kommt an den Anfang, liste[0]" and
+// "  der neue Knoten zeigt vorwaerts auf [5], [5] zurueck auf ihn, anfang auf ihn".
+std::string einfuegenErklaerung(const liste* l, const knoten* neu);
+
+// What deleting `wert` did, for the list as it is afterwards and the number of nodes it
+// deleted: which places went, and how the nodes on either side are linked now.
+std::string loeschenErklaerung(const liste* l, int wert, int geloescht);
+
+} // namespace listdemo

@@ -7,19 +7,26 @@
 #include "menge.h"
 
 #include <iostream>
+#include <string>
 
 int main(int argc, char* argv[]) {
     commandLine optionen{
         "setdemo",
-        "Liest zwei kleine Mengen ganzer Zahlen von der Tastatur, drei Zahlen fuer die erste\n"
-        "und zwei fuer die zweite, und zeigt ihre Differenz, oder ihre Vereinigung, wenn sie\n"
-        "gleich sind.",
+        "Liest zwei kleine Mengen ganzer Zahlen von der Tastatur, drei Zahlen fuer die\n"
+        "erste und zwei fuer die zweite, und zeigt ihre Differenz, oder ihre\n"
+        "Vereinigung, wenn sie gleich sind.",
         "Liest und schreibt keine Dateien."};
     watch::options zuschauen;
     watch::declare(
         optionen, zuschauen,
         watch::textTexts{"nach jedem Einlesen Anzahl, Kapazitaet und Feld der Menge zeigen",
                          "wie --zeigen, mit einem Tastendruck nach jedem Zustand"});
+    optionen.section("Unter jedem Zustand mit --zeigen",
+                     "was ihn machte: welcher Wert eingelesen wurde und in welchen Platz er\n"
+                     "kam, fuer das Ergebnis die Rechnung und was sie entfernte oder\n"
+                     "anhaengte; und warum die Kapazitaet so ist: Einlesen in eine volle Menge\n"
+                     "legt einen Platz an, eine volle Vereinigung zehn, und eine Zuweisung\n"
+                     "gibt dem Ziel die Kapazitaet der Quelle, wenn die groesser ist.");
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
@@ -29,40 +36,57 @@ int main(int argc, char* argv[]) {
 
     // After a read the line ends by the echo of Enter only where someone typed on the
     // terminal that shows the output; elsewhere the state begins a line of its own.
-    const auto zustand = [&](const char* name, const menge& m, bool nachEingabe) {
+    const auto zustand = [&](const char* name, const setdemo::menge& m, bool nachEingabe,
+                             const std::string& erklaerung) {
         if (!zeigen) {
             return;
         }
         if (nachEingabe && !terminal) {
             std::cout << '\n';
         }
-        std::cout << innenansicht(name, m) << std::flush;
+        std::cout << setdemo::innenansicht(name, m) << erklaerung << std::flush;
         if (warten) {
             warten = watch::stepPause();
         }
     };
+    // One read into m, shown with what it did.
+    const auto einlesen = [&](const char* name, setdemo::menge& m) {
+        if (!zeigen) {
+            std::cin >> m;
+            return;
+        }
+        const setdemo::menge vorher(m);
+        std::cin >> m;
+        zustand(name, m, true,
+                setdemo::einleseErklaerung(name, vorher, setdemo::zuletztGelesen(), m));
+    };
 
-    menge a;
-    menge b(2);
-    menge c;
+    setdemo::menge a;
+    setdemo::menge b(2);
+    setdemo::menge c;
 
-    std::cin >> a;
-    zustand("erste", a, true);
-    std::cin >> a;
-    zustand("erste", a, true);
-    std::cin >> a;
-    zustand("erste", a, true);
-    std::cin >> b;
-    zustand("zweite", b, true);
-    std::cin >> b;
-    zustand("zweite", b, true);
+    einlesen("erste", a);
+    einlesen("erste", a);
+    einlesen("erste", a);
+    einlesen("zweite", b);
+    einlesen("zweite", b);
 
+    const int kapazitaetVorher = c.getKapazitaet();
+    std::string erklaerung;
     if (a != b) {
         c = a - b;
+        if (zeigen) {
+            erklaerung =
+                setdemo::differenzErklaerung({"dritte", "erste", "zweite"}, a, b, kapazitaetVorher);
+        }
     } else {
         c = b + a;
+        if (zeigen) {
+            erklaerung = setdemo::vereinigungErklaerung({"dritte", "zweite", "erste"}, b, a,
+                                                        kapazitaetVorher);
+        }
     }
-    zustand("dritte", c, false);
+    zustand("dritte", c, false, erklaerung);
     std::cout << c;
 
     pauseForKey();

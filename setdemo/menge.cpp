@@ -3,6 +3,55 @@
 #include <iostream>
 #include <limits>
 #include <new>
+#include <vector>
+
+namespace setdemo {
+
+namespace {
+
+// The slots a union adds when its result is full.
+constexpr int wachstum = 10;
+
+// What the last read took in, for zuletztGelesen.
+std::optional<int> gelesen;
+
+// The slots taken and the slots there are: "(2 von 3 belegt)".
+std::string belegung(int anzahl, int kapazitaet) {
+    return "(" + std::to_string(anzahl) + " von " + std::to_string(kapazitaet) + " belegt)";
+}
+
+// "5", "5 und 7", "1, 5 und 7".
+std::string aufzaehlung(const std::vector<int>& werte) {
+    std::string text;
+    for (std::size_t i = 0; i < werte.size(); i++) {
+        text += (i == 0 ? "" : i + 1 == werte.size() ? " und " : ", ") + std::to_string(werte[i]);
+    }
+    return text;
+}
+
+// The capacity that an assignment leaves its target: the source's when it is larger.
+int nachZuweisung(int ziel, int quelle) {
+    return ziel < quelle ? quelle : ziel;
+}
+
+// "  dritte (kapazitaet 1) = erste - zweite (3) ergibt kapazitaet 3".
+std::string zuweisung(const std::string& ziel, int vorher, const std::string& quelle,
+                      int kapazitaet) {
+    return "  " + ziel + " (kapazitaet " + std::to_string(vorher) + ") = " + quelle + " (" +
+           std::to_string(kapazitaet) + ") ergibt kapazitaet " +
+           std::to_string(nachZuweisung(vorher, kapazitaet)) + "\n";
+}
+
+const char* const zuweisungsRegel =
+    "  (eine Zuweisung gibt dem Ziel die kapazitaet der Quelle, wenn die groesser ist)\n";
+
+// "  dritte = erste - zweite, denn erste != zweite".
+std::string auswahl(const namen& n, const char* operation, const menge& a, const menge& b) {
+    return "  " + n.ziel + " = " + n.links + operation + n.rechts + ", denn " + n.links +
+           (a == b ? " == " : " != ") + n.rechts + "\n";
+}
+
+} // namespace
 
 menge::menge() : anzahl(0), kapazitaet(1), elemente(nullptr) {
     try {
@@ -110,7 +159,6 @@ int menge::operator!=(menge other) const {
 }
 
 menge menge::operator+(const menge& b) const {
-    constexpr int wachstum = 10;
     menge ergebnis;
     ergebnis = *this;
     for (int i = 0; i < b.anzahl; i++) {
@@ -205,6 +253,7 @@ std::string innenansicht(const std::string& name, const menge& m) {
 std::istream& operator>>(std::istream& is, menge& m) {
     std::cout << "Element eingeben: " << std::flush;
     int wert = 0;
+    gelesen.reset();
     if (!(std::cin >> wert)) {
         // Nothing was typed that could be added. After a word or an out-of-range number the
         // rest of the line goes, so the next prompt reads afresh; at the end of input the
@@ -215,6 +264,7 @@ std::istream& operator>>(std::istream& is, menge& m) {
         }
         return is;
     }
+    gelesen = wert;
     if (m.IsElem(wert) == 1) {
         return is;
     }
@@ -224,3 +274,90 @@ std::istream& operator>>(std::istream& is, menge& m) {
     m.elemente[m.anzahl++] = wert;
     return is;
 }
+
+std::optional<int> zuletztGelesen() {
+    return gelesen;
+}
+
+std::string einleseErklaerung(const std::string& name, const menge& vorher, std::optional<int> wert,
+                              const menge& nachher) {
+    const std::string anfang = "  " + name + " >> ";
+    if (!wert) {
+        return "  " + name + " >>: keine Zahl gelesen, nichts aendert sich\n";
+    }
+    const std::string zahl = std::to_string(*wert);
+    if (nachher.getAnzahl() == vorher.getAnzahl()) {
+        return anfang + zahl + ": " + zahl + " ist schon enthalten, nichts aendert sich\n";
+    }
+    std::string platz;
+    if (vorher.getAnzahl() == vorher.getKapazitaet()) {
+        platz = "voll " + belegung(vorher.getAnzahl(), vorher.getKapazitaet()) + ", waechst um " +
+                std::to_string(nachher.getKapazitaet() - vorher.getKapazitaet()) + " auf " +
+                std::to_string(nachher.getKapazitaet());
+    } else {
+        platz = "Platz frei " + belegung(vorher.getAnzahl(), vorher.getKapazitaet());
+    }
+    return anfang + zahl + ": " + platz + "; " + zahl + " ist neu und kommt in Platz " +
+           std::to_string(nachher.getAnzahl() - 1) + "\n";
+}
+
+std::string differenzErklaerung(const namen& n, const menge& a, const menge& b,
+                                int kapazitaetVorher) {
+    const std::string rechnung = n.links + " - " + n.rechts;
+    // The result starts as menge(), one slot, and is assigned a; removing frees no slot.
+    const int kapazitaet = nachZuweisung(1, a.getKapazitaet());
+    std::string text = auswahl(n, " - ", a, b);
+    text += "  " + rechnung + ": menge() (kapazitaet 1) = " + n.links + " (" +
+            std::to_string(a.getKapazitaet()) + ") ergibt kapazitaet " +
+            std::to_string(kapazitaet) + "\n";
+    std::vector<int> entfernt;
+    for (int i = 0; i < a.getAnzahl(); i++) {
+        if (b.IsElem(a.getElement(i)) == 1) {
+            entfernt.push_back(a.getElement(i));
+        }
+    }
+    if (entfernt.empty()) {
+        text +=
+            "  kein Element von " + n.links + " ist in " + n.rechts + ": nichts wird entfernt\n";
+    } else {
+        const bool eines = entfernt.size() == 1;
+        text += "  " + aufzaehlung(entfernt) + (eines ? " ist" : " sind") + " in " + n.rechts +
+                (eines ? " und wird" : " und werden") + " entfernt, das gibt keinen Platz frei\n";
+    }
+    return text + zuweisung(n.ziel, kapazitaetVorher, rechnung, kapazitaet) + zuweisungsRegel;
+}
+
+std::string vereinigungErklaerung(const namen& n, const menge& a, const menge& b,
+                                  int kapazitaetVorher) {
+    const std::string rechnung = n.links + " + " + n.rechts;
+    // The result as the union builds it: a's elements, then those of b it lacks.
+    int anzahl = a.getAnzahl();
+    int kapazitaet = nachZuweisung(1, a.getKapazitaet());
+    std::string text = auswahl(n, " + ", a, b);
+    text += "  " + rechnung + ": menge() (kapazitaet 1) = " + n.links + " (" +
+            std::to_string(a.getKapazitaet()) + ") ergibt kapazitaet " +
+            std::to_string(kapazitaet) + "\n";
+    for (int i = 0; i < b.getAnzahl(); i++) {
+        const int x = b.getElement(i);
+        const std::string zahl = std::to_string(x);
+        text += "  + " + zahl + ": ";
+        if (anzahl == kapazitaet) {
+            text += "voll " + belegung(anzahl, kapazitaet) + ", waechst um " +
+                    std::to_string(wachstum) + " auf " + std::to_string(anzahl + wachstum) + "; ";
+            kapazitaet = anzahl + wachstum;
+        }
+        bool enthalten = false;
+        for (int k = 0; k < a.getAnzahl(); k++) {
+            enthalten = enthalten || a.getElement(k) == x;
+        }
+        if (enthalten) {
+            text += zahl + " ist schon enthalten\n";
+        } else {
+            text += zahl + " ist neu und kommt in Platz " + std::to_string(anzahl) + "\n";
+            anzahl++;
+        }
+    }
+    return text + zuweisung(n.ziel, kapazitaetVorher, rechnung, kapazitaet) + zuweisungsRegel;
+}
+
+} // namespace setdemo

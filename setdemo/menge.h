@@ -2,7 +2,10 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
+
+namespace setdemo {
 
 class menge {
   public:
@@ -66,3 +69,35 @@ std::string innenansicht(const std::string& name, const menge& m);
 
 // Prompts on standard output and reads one value from standard input.
 std::istream& operator>>(std::istream& is, menge& m);
+
+// The value the last use of operator>> read; none when it could read no number (a word, a
+// number beyond the integer range, the end of the input).
+std::optional<int> zuletztGelesen();
+
+// The explanations of --zeigen: what made a state and why its capacity is what it is, by the
+// rules the operations follow. Each is one or more lines, each starting with two blanks and
+// ending with a line end.
+
+// A read into the set called `name`: the set before it, the value read (none: no number)
+// and the set after it. "  erste >> 2: voll (1 von 1), waechst um 1 auf 2; 2 ist neu und
+// kommt in Platz 1".
+std::string einleseErklaerung(const std::string& name, const menge& vorher, std::optional<int> wert,
+                              const menge& nachher);
+
+// The names of the sets in ziel = links OP rechts.
+struct namen {
+    std::string ziel;
+    std::string links;
+    std::string rechts;
+};
+
+// ziel = links - rechts, for the operands a and b and a target that had `kapazitaetVorher`
+// slots: why this operation, what it removed and how the capacity came about.
+std::string differenzErklaerung(const namen& n, const menge& a, const menge& b,
+                                int kapazitaetVorher);
+
+// ziel = links + rechts, likewise: each element of b in turn, with the growths of the result.
+std::string vereinigungErklaerung(const namen& n, const menge& a, const menge& b,
+                                  int kapazitaetVorher);
+
+} // namespace setdemo

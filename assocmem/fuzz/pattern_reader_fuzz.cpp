@@ -16,13 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::rewind(file);
 
     constexpr int cells = 16;
-    muster first(cells);
-    muster second(cells);
+    assocmem::muster first(cells);
+    assocmem::muster second(cells);
     first.set(file);
     second.set(file);
     std::fclose(file);
 
-    for (const muster* pattern : {&first, &second}) {
+    for (const assocmem::muster* pattern : {&first, &second}) {
         if (pattern->size() != cells) {
             std::abort();
         }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 
+namespace assocmem {
 namespace {
 
 void* allocate(std::size_t size) {
@@ -19,12 +20,13 @@ void* allocate(std::size_t size) {
 }
 
 } // namespace
+} // namespace assocmem
 
 void* operator new(std::size_t size) {
-    return allocate(size);
+    return assocmem::allocate(size);
 }
 void* operator new[](std::size_t size) {
-    return allocate(size);
+    return assocmem::allocate(size);
 }
 void operator delete(void* p) noexcept {
     std::free(p);

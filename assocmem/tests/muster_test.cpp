@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+namespace assocmem {
 namespace {
 
 struct Conversion {
@@ -221,3 +222,4 @@ TEST(Muster, CopyHasItsOwnStorage) {
 }
 
 } // namespace
+} // namespace assocmem

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <vector>
 
+namespace assocmem {
 namespace {
 
 std::vector<int> weightsOf(const neuron& n) {
@@ -64,11 +65,13 @@ TEST(Neuron, SetWLeavesInputsAndOutputAlone) {
 
 struct Firing {
     int input[3];
+    int sum;
     int out;
 };
 
 void PrintTo(const Firing& f, std::ostream* os) {
-    *os << f.input[0] << " " << f.input[1] << " " << f.input[2] << " fires " << f.out;
+    *os << f.input[0] << " " << f.input[1] << " " << f.input[2] << " sums to " << f.sum
+        << " and fires " << f.out;
 }
 
 class NeuronFiring : public testing::TestWithParam<Firing> {};
@@ -80,6 +83,7 @@ TEST_P(NeuronFiring, OutputIsTheSignOfTheWeightedSumWithZeroPositive) {
     const int x[] = {1, -1, 1};
     n.setW(x, 0);
     n.setIn(GetParam().input);
+    EXPECT_EQ(n.summe(), GetParam().sum);
     EXPECT_EQ(n.output(), GetParam().out);
     EXPECT_EQ(weightsOf(n), (std::vector<int>{0, -1, 1}));
     for (int k = 0; k < 3; ++k) {
@@ -88,11 +92,10 @@ TEST_P(NeuronFiring, OutputIsTheSignOfTheWeightedSumWithZeroPositive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sums, NeuronFiring,
-                         testing::Values(Firing{{1, -1, 1}, 1},  // sum 2
-                                         Firing{{1, 1, -1}, -1}, // sum -2
-                                         Firing{{1, 1, 1}, 1},   // sum 0
-                                         Firing{{0, 1, 0}, -1},  // sum -1
-                                         Firing{{5, 0, 0}, 1})); // own input has weight 0
+                         testing::Values(Firing{{1, -1, 1}, 2, 1}, Firing{{1, 1, -1}, -2, -1},
+                                         Firing{{1, 1, 1}, 0, 1}, Firing{{0, 1, 0}, -1, -1},
+                                         // The own input has weight 0.
+                                         Firing{{5, 0, 0}, 0, 1}));
 
 TEST(Neuron, UntrainedNeuronOutputsPlusOne) {
     neuron n;
@@ -109,6 +112,7 @@ TEST(Neuron, HugeValuesWrapAroundInsteadOfOverflowing) {
     n.setW(big, 0); // INT_MAX squared wraps to 1
     EXPECT_EQ(n.weight(1), 1);
     n.setIn(big); // 1 * INT_MAX
+    EXPECT_EQ(n.summe(), INT_MAX);
     EXPECT_EQ(n.output(), 1);
 }
 
@@ -126,3 +130,4 @@ TEST(Neuron, CopyHoldsTheSameWeightsAndInputs) {
 }
 
 } // namespace
+} // namespace assocmem

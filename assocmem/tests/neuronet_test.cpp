@@ -2,8 +2,13 @@
 
 #include "test_support.h"
 
+#include <algorithm>
+#include <ostream>
+#include <sstream>
 #include <string>
+#include <vector>
 
+namespace assocmem {
 namespace {
 
 // Four clearly different pictures: a frame, a plus, an X and two blocks.
@@ -255,4 +260,248 @@ TEST_F(Neuronet, WithoutPatternsIsUsableAndSoIsItsCopy) {
     EXPECT_TRUE(copy.usable());
 }
 
+// The explanations of --zeigen, checked against the pictures the recall shows: the test
+// reads each pass's picture from the output and works out by itself, from the training
+// pictures, what the lines under it must say.
+
+// One pass as printed: its picture in bipolar form and the lines under it.
+struct Pass {
+    std::vector<int> picture;
+    std::vector<std::string> lines;
+};
+
+std::vector<Pass> passesOf(const std::string& out) {
+    std::vector<Pass> passes;
+    std::istringstream text(out);
+    std::string line;
+    while (std::getline(text, line)) {
+        if (line == "Eingabe:" || line.rfind("Iteration ", 0) == 0) {
+            passes.emplace_back();
+            for (int row = 0; row < 4 && std::getline(text, line); ++row) {
+                std::istringstream cells(line);
+                int cell = 0;
+                while (cells >> cell) {
+                    passes.back().picture.push_back(2 * cell - 1);
+                }
+            }
+            std::getline(text, line); // the empty line under the picture
+        } else if (!passes.empty() && !line.empty()) {
+            passes.back().lines.push_back(line);
+        }
+    }
+    return passes;
+}
+
+// "2", "2 und 4", "1, 2 und 4" for pictures counted from 0.
+std::string numbers(const std::vector<int>& pictures) {
+    std::string text;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        text += (i == 0                     ? ""
+                 : i + 1 == pictures.size() ? " und "
+                                            : ", ") +
+                std::to_string(pictures[i] + 1);
+    }
+    return text;
+}
+
+struct Recall {
+    const char* name;
+    const char* probe;
+    bool trained;
+};
+
+void PrintTo(const Recall& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class NeuronetExplanations : public InScratchDirectory,
+                             public testing::WithParamInterface<Recall> {};
+
+TEST_P(NeuronetExplanations, AgreeWithEveryPictureOfTheRecall) {
+    // The stored pictures and the weights as the test works them out: without training
+    // the pictures hold zeros, which differ from every cell, and the weights stay 0.
+    std::vector<std::vector<int>> stored(4, std::vector<int>(16, 0));
+    std::vector<std::vector<int>> weight(16, std::vector<int>(16, 0));
+    if (GetParam().trained) {
+        write("muster", trainingPictures);
+        for (int p = 0; p < 4; ++p) {
+            for (int c = 0; c < 16; ++c) {
+                stored[p][c] = bipolar(trainingPictures, p, c);
+            }
+        }
+        for (int j = 0; j < 16; ++j) {
+            for (int k = 0; k < 16; ++k) {
+                for (int p = 0; k != j && p < 4; ++p) {
+                    weight[j][k] += stored[p][j] * stored[p][k];
+                }
+            }
+        }
+    }
+    neuronet net(16, 4);
+    testing::internal::CaptureStderr();
+    printed([&] { net.learn(); });
+    testing::internal::GetCapturedStderr();
+    Einblick einblick;
+    einblick.erklaeren = true;
+    einblick.summen = true;
+    net.zeigen(einblick);
+    const muster probe = probeFrom(GetParam().probe);
+    const std::vector<Pass> passes = passesOf(printed([&] { net.identify(probe); }));
+    ASSERT_FALSE(passes.empty());
+
+    const auto distances = [&](const std::vector<int>& picture) {
+        std::vector<int> d(4, 0);
+        for (int p = 0; p < 4; ++p) {
+            for (int c = 0; c < 16; ++c) {
+                d[p] += picture[c] != stored[p][c] ? 1 : 0;
+            }
+        }
+        return d;
+    };
+    const auto nearest = [](const std::vector<int>& d) {
+        const int least = *std::min_element(d.begin(), d.end());
+        std::vector<int> pictures;
+        for (int p = 0; p < 4; ++p) {
+            if (d[p] == least) {
+                pictures.push_back(p);
+            }
+        }
+        return pictures;
+    };
+    const std::vector<int> inputDistances = distances(passes[0].picture);
+    bool repeatSeen = false;
+    for (std::size_t i = 0; i < passes.size(); ++i) {
+        SCOPED_TRACE("pass " + std::to_string(i));
+        const std::vector<int>& picture = passes[i].picture;
+        ASSERT_EQ(picture.size(), 16u);
+        std::vector<std::string> expected;
+
+        const std::vector<int> d = distances(picture);
+        const std::vector<int> near = nearest(d);
+        expected.push_back(std::string(near.size() == 1 ? "Naechstes gelerntes Bild: "
+                                                        : "Naechste gelernte Bilder: ") +
+                           numbers(near) + " (Abstand " + std::to_string(d[near[0]]) + ")");
+
+        for (std::size_t earlier = 0; !repeatSeen && earlier < i; ++earlier) {
+            if (passes[earlier].picture == picture) {
+                repeatSeen = true;
+                const std::size_t states = i - earlier;
+                expected.push_back((earlier == 0
+                                        ? std::string("Zustand wie bei der Eingabe")
+                                        : "Zustand wie nach Durchlauf " + std::to_string(earlier)) +
+                                   (states == 1 ? ": das Netz bleibt in diesem Zustand"
+                                                : ": das Netz pendelt zwischen " +
+                                                      std::to_string(states) + " Zustaenden"));
+                expected.push_back(std::string(states == 1 ? "Er ist kein" : "Keiner ist ein") +
+                                   " gelerntes Bild, also endet die Suche erst nach Durchlauf 99");
+            }
+        }
+
+        if (i > 0) {
+            const std::vector<int>& before = passes[i - 1].picture;
+            for (int j = 0; j < 16; ++j) {
+                int sum = 0;
+                for (int k = 0; k < 16; ++k) {
+                    sum += weight[j][k] * before[k];
+                }
+                // Every cell follows the rule, changed or not: the pictures are the recall's.
+                EXPECT_EQ(picture[j], sum < 0 ? -1 : 1) << "cell " << j;
+                if (picture[j] != before[j]) {
+                    expected.push_back("Zeile " + std::to_string(j / 4 + 1) + ", Spalte " +
+                                       std::to_string(j % 4 + 1) + ": gewichtete Summe " +
+                                       std::to_string(sum) +
+                                       (sum < 0 ? " < 0, also 0" : " >= 0, also 1"));
+                }
+            }
+        }
+
+        const auto found = std::find(stored.begin(), stored.end(), picture);
+        if (found != stored.end()) {
+            const int p = static_cast<int>(found - stored.begin());
+            const std::vector<int> inputNear = nearest(inputDistances);
+            const bool amongNearest =
+                std::find(inputNear.begin(), inputNear.end(), p) != inputNear.end();
+            std::string line = "Gefunden: Bild " + std::to_string(p + 1);
+            if (inputDistances[p] == 0) {
+                line += ", gleich der Eingabe";
+            } else if (amongNearest && inputNear.size() == 1) {
+                line += ", das der Eingabe am naechsten war";
+            } else if (amongNearest) {
+                line += ", eines der Bilder " + numbers(inputNear) +
+                        ", die der Eingabe am naechsten waren";
+            } else {
+                line += ", aber der Eingabe am naechsten " +
+                        std::string(inputNear.size() == 1 ? "war Bild " : "waren Bilder ") +
+                        numbers(inputNear) + " (Abstand " +
+                        std::to_string(inputDistances[inputNear[0]]) + ", zu Bild " +
+                        std::to_string(p + 1) + ": " + std::to_string(inputDistances[p]) + ")";
+            }
+            expected.push_back("gefunden!");
+            expected.push_back(line);
+            EXPECT_EQ(i + 1, passes.size()) << "the recall ends at the picture found";
+        } else if (i == 99) {
+            expected.push_back("Muster wurde nach 99 Versuchen nicht identifiziert...");
+        }
+        EXPECT_EQ(passes[i].lines, expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recalls, NeuronetExplanations,
+    testing::Values(
+        // The frame with three cells wrong: found, and it was the nearest.
+        Recall{"NoisyFrame", "1 0 1 1  0 0 0 1  1 0 0 0  1 1 1 1", true},
+        // The blocks with four cells wrong: the X comes back, not the nearest blocks.
+        Recall{"StrongNoise", "0 0 0 0  1 1 1 0  0 1 1 1  0 0 1 1", true},
+        // The frame without a corner: two states taking turns from the input on.
+        Recall{"FrameWithoutACorner", "0 1 1 1  1 0 0 1  1 0 0 1  1 1 1 1", true},
+        // Two states taking turns from pass 2 on, after a tie at the input.
+        Recall{"TieThenTwoStates", "0 1 1 0  1 1 1 1  0 0 1 1  0 0 1 1", true},
+        // A stored picture itself.
+        Recall{"StoredX", "1 0 0 1  0 1 1 0  0 1 1 0  1 0 0 1", true},
+        // All white: as near to the X as to the blocks; the X is found.
+        Recall{"AllWhite", "0 0 0 0  0 0 0 0  0 0 0 0  0 0 0 0", true},
+        // The frame's inverse is a state of its own that the network keeps.
+        Recall{"InverseFrame", "0 0 0 0  0 1 1 0  0 1 1 0  0 0 0 0", true},
+        // Without training all pictures are equally far and every cell turns dark.
+        Recall{"Untrained", "1 0 1 1  0 0 0 1  1 0 0 0  1 1 1 1", false}),
+    testing::PrintToStringParamName());
+
+// The lines' wording where the recalls above do not reach it.
+TEST(NeuronetExplanationLines, NameEveryPictureOfATieAndTheDistances) {
+    EXPECT_EQ(naechstesZeile({4, 4, 16, 4}), "Naechste gelernte Bilder: 1, 2 und 4 (Abstand 4)\n");
+    EXPECT_EQ(naechstesZeile({}), "");
+    EXPECT_EQ(gefundenZeile(0, {8, 6, 6, 10}),
+              "Gefunden: Bild 1, aber der Eingabe am naechsten waren Bilder 2 und 3 "
+              "(Abstand 6, zu Bild 1: 8)\n");
+    EXPECT_EQ(wiederholungZeile(3, 6), "Zustand wie nach Durchlauf 3: das Netz pendelt "
+                                       "zwischen 3 Zustaenden\nKeiner ist ein gelerntes Bild, "
+                                       "also endet die Suche erst nach Durchlauf 99\n");
+    EXPECT_EQ(summenZeile(15, 0), "Zeile 4, Spalte 4: gewichtete Summe 0 >= 0, also 1\n");
+}
+
+// The lines stay off unless asked for, and the sums only come with them when asked too.
+TEST_F(Neuronet, ExplanationsAndSumsAreSeparateChoices) {
+    write("muster", trainingPictures);
+    neuronet net(16, 4);
+    printed([&] { net.learn(); });
+    muster probe = probeFrom("1 0 1 1  0 0 0 1  1 0 0 0  1 1 1 1");
+    Einblick einblick;
+    einblick.erklaeren = true;
+    net.zeigen(einblick);
+    const std::string explained = printed([&] { net.identify(probe); });
+    EXPECT_NE(explained.find("Naechstes gelerntes Bild: 1 (Abstand 1)\n"), std::string::npos);
+    EXPECT_EQ(explained.find("gewichtete Summe"), std::string::npos);
+    einblick.erklaeren = false;
+    einblick.summen = true;
+    net.zeigen(einblick);
+    const std::string summed = printed([&] { net.identify(probe); });
+    EXPECT_EQ(summed.find("Naechst"), std::string::npos);
+    EXPECT_EQ(summed.find("Gefunden"), std::string::npos);
+    EXPECT_NE(summed.find("Iteration 2:\n\t\t 1 1 1 1\n\t\t 1 0 0 1\n\t\t 1 0 0 1\n\t\t 1 1 1 1\n\n"
+                          "Zeile 4, Spalte 3: gewichtete Summe 20 >= 0, also 1\ngefunden!\n"),
+              std::string::npos);
+}
+
 } // namespace
+} // namespace assocmem

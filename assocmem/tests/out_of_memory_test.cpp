@@ -12,9 +12,10 @@
 
 // Through the classes' own allocation: a pattern that cannot get its cells is not usable.
 bool probeAllocation() {
-    return !muster(1).usable();
+    return !assocmem::muster(1).usable();
 }
 
+namespace assocmem {
 namespace {
 
 // Runs `body` with the n-th allocation failing and returns what went to standard error.
@@ -163,3 +164,4 @@ TEST_F(NeuronetOutOfMemory, RecallEndsTheProgramWhenItsCopyOfTheProbeFails) {
 }
 
 } // namespace
+} // namespace assocmem

@@ -1,47 +1,27 @@
 // assocmem --schritt as a user sees it, on a pseudo-terminal: a key wait after every pass,
 // the changed cells marked, q to go on without waits, Ctrl-C at a wait.
-#include "common/testing/scratch.h"
+#include "session_support.h"
+
 #include "common/testing/terminal_child.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <sys/wait.h>
 
+namespace assocmem {
 namespace {
 
 const char* const hint = "[weiter: eine Taste, q: ohne Halt]";
 
-std::string sample(const std::string& name) {
-    std::ifstream file(std::string(EXAMPLES_DIR) + "/" + name);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::size_t count(const std::string& text, const std::string& part, std::size_t from = 0) {
-    std::size_t found = 0;
-    for (std::size_t at = text.find(part, from); at != std::string::npos;
-         at = text.find(part, at + 1)) {
-        ++found;
-    }
-    return found;
-}
-
 class AssocmemSchritt : public testing::Test {
   protected:
-    void SetUp() override {
-        folder_.write("muster", sample("muster"));
-        folder_.write("stark", sample("stark"));
-    }
-    std::string folder() const { return folder_.path().string(); }
+    std::string folder() const { return folder_.path(); }
 
   private:
-    ScratchDirectory folder_;
+    SampleFolder folder_{"stark"};
 };
 
 TEST_F(AssocmemSchritt, WaitsAfterEveryPassAndMarksTheCellsItChanged) {
@@ -67,6 +47,10 @@ TEST_F(AssocmemSchritt, WaitsAfterEveryPassAndMarksTheCellsItChanged) {
     EXPECT_NE(output.find("\x1b[91;100m*1", pass1), std::string::npos);
     EXPECT_NE(output.find("\x1b[91;107m*0", pass1), std::string::npos);
     EXPECT_NE(output.find("Energie: -80  geaendert: 6  Abstand: 14 8 4 6", pass1),
+              std::string::npos);
+    // Each of them with the sum that decided it, before the next wait.
+    EXPECT_EQ(count(output, "gewichtete Summe", pass1), 6u);
+    EXPECT_NE(output.find("Zeile 2, Spalte 1: gewichtete Summe -4 < 0, also 0\r\n", pass1),
               std::string::npos);
 
     // q: the remaining passes without a wait, up to the question.
@@ -98,3 +82,4 @@ TEST_F(AssocmemSchritt, CtrlCAtAWaitLeavesTheTerminalAsItWas) {
 }
 
 } // namespace
+} // namespace assocmem

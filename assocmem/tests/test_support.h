@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+namespace assocmem {
+
 // Runs `body` with standard output captured and colours off; returns what it wrote.
 template <class Body>
 std::string printed(Body body) {
@@ -18,3 +20,5 @@ std::string printed(Body body) {
     std::fflush(stdout);
     return testing::internal::GetCapturedStdout();
 }
+
+} // namespace assocmem

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <ostream>
@@ -13,13 +14,14 @@
 // Through the list's own allocation, the one the tests make fail. Judged by the anchor it
 // gave, not by its answer: a createList that answers wrongly must fail the tests, not skip them.
 bool probeAllocation() {
-    liste* probe = nullptr;
-    createList(&probe);
+    listdemo::liste* probe = nullptr;
+    listdemo::createList(&probe);
     const bool refused = probe == nullptr;
-    listeFreigeben(probe);
+    listdemo::listeFreigeben(probe);
     return refused;
 }
 
+namespace listdemo {
 namespace {
 
 using testing::internal::CaptureStderr;
@@ -258,6 +260,166 @@ TEST(DoppelteListe, StartsWithoutLinksInMemoryThatHeldOtherBytes) {
     EXPECT_EQ(pruefeVerkettung(liste.l), (Werte{1, 2, 3}));
 }
 
+// ---- The explanations of --zeigen ---------------------------------------------------
+//
+// The test knows the values before each step and works out from them, by the rules of
+// einfuegen and loeschen, what the explanation must say; then it checks that the links it
+// speaks of are the links of the list.
+
+std::string knotenName(int wert) {
+    return "[" + std::to_string(wert) + "]";
+}
+
+// What einfuegen does with `wert` in a list that held `vorher`.
+std::string erwartetEinfuegen(const Werte& vorher, int wert) {
+    const std::string w = std::to_string(wert);
+    if (vorher.empty()) {
+        return "  die Liste war leer: " + w +
+               " wird der einzige Knoten, liste[0]\n"
+               "  anfang und ende zeigen auf den neuen Knoten, seine Links bleiben NULL\n";
+    }
+    if (wert <= vorher.front()) {
+        const std::string n = knotenName(vorher.front());
+        return "  " + w + " <= " + std::to_string(vorher.front()) +
+               ", der bisher erste Wert: " + w +
+               " kommt an den Anfang, liste[0]\n  der neue Knoten zeigt vorwaerts auf " + n + ", " +
+               n + " zurueck auf ihn, anfang auf ihn\n";
+    }
+    if (wert >= vorher.back()) {
+        const std::string v = knotenName(vorher.back());
+        return "  " + w + " >= " + std::to_string(vorher.back()) +
+               ", der bisher letzte Wert: " + w + " kommt ans Ende, liste[" +
+               std::to_string(vorher.size()) + "]\n  der neue Knoten zeigt zurueck auf " + v +
+               ", " + v + " vorwaerts auf ihn, ende auf ihn\n";
+    }
+    std::size_t p = 0;
+    while (vorher[p] < wert) {
+        p++;
+    }
+    const std::string v = knotenName(vorher[p - 1]);
+    const std::string n = knotenName(vorher[p]);
+    return "  der Weg ab anfang haelt bei " + n + ", dem ersten Wert >= " + w + ": " + w +
+           " kommt davor, liste[" + std::to_string(p) + "]\n  der neue Knoten zeigt zurueck auf " +
+           v + " und vorwaerts auf " + n + ",\n  " + v + " zeigt vorwaerts und " + n +
+           " zurueck auf ihn\n";
+}
+
+// What loeschen does with `wert` in a list that held `vorher`.
+std::string erwartetLoeschen(const Werte& vorher, int wert) {
+    const auto erster = std::find(vorher.begin(), vorher.end(), wert);
+    if (vorher.empty()) {
+        return "  anfang ist NULL: die Liste ist leer\n"
+               "  es gibt nichts zu loeschen, kein Link aendert sich\n";
+    }
+    if (erster == vorher.end()) {
+        return "  der Weg ab anfang findet keinen Knoten mit " + std::to_string(wert) +
+               "\n  die Liste bleibt, wie sie war, kein Link aendert sich\n";
+    }
+    const std::size_t p = static_cast<std::size_t>(erster - vorher.begin());
+    const std::size_t k = static_cast<std::size_t>(std::count(vorher.begin(), vorher.end(), wert));
+    std::string text = "  geloescht: liste[" + std::to_string(p) + "]";
+    text += k == 1 ? ", der einzige Knoten mit " + std::to_string(wert) + "\n"
+                   : " bis liste[" + std::to_string(p + k - 1) + "], die " + std::to_string(k) +
+                         " Knoten mit " + std::to_string(wert) + ", die nebeneinander stehen\n";
+    const bool davor = p > 0;
+    const bool dahinter = p + k < vorher.size();
+    if (!davor && !dahinter) {
+        return text + "  anfang und ende sind jetzt NULL: die Liste ist leer\n";
+    }
+    if (!davor) {
+        const std::string n = knotenName(vorher[p + k]);
+        return text + "  anfang zeigt jetzt auf " + n + ", " + n + " zurueck auf NULL\n";
+    }
+    const std::string v = knotenName(vorher[p - 1]);
+    if (!dahinter) {
+        return text + "  ende zeigt jetzt auf " + v + ", " + v + " vorwaerts auf NULL\n";
+    }
+    const std::string n = knotenName(vorher[p + k]);
+    return text + "  " + v + " zeigt jetzt vorwaerts auf " + n + ", " + n + " zurueck auf " + v +
+           "\n";
+}
+
+struct Erklaerungsfolge {
+    const char* name;
+    Werte einfuegen;
+    Werte loeschen;
+};
+
+void PrintTo(const Erklaerungsfolge& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DoppelteListeErklaerung : public testing::TestWithParam<Erklaerungsfolge> {};
+
+TEST_P(DoppelteListeErklaerung, EachStepIsExplainedAsTheLinksNowAre) {
+    Liste liste;
+    ASSERT_NE(liste.l, nullptr);
+    for (const int wert : GetParam().einfuegen) {
+        SCOPED_TRACE("einfuegen " + std::to_string(wert));
+        const Werte vorher = pruefeVerkettung(liste.l);
+        std::vector<const knoten*> alt;
+        for (const knoten* k = liste.l->anfang; k != nullptr; k = k->nachfolger) {
+            alt.push_back(k);
+        }
+        CaptureStdout();
+        einfuegen(wert, liste.l);
+        GetCapturedStdout();
+        // The node that was not there before, found without the program's own help.
+        const knoten* neu = nullptr;
+        for (const knoten* k = liste.l->anfang; k != nullptr; k = k->nachfolger) {
+            if (std::find(alt.begin(), alt.end(), k) == alt.end()) {
+                neu = k;
+            }
+        }
+        ASSERT_NE(neu, nullptr);
+        EXPECT_EQ(neuerKnoten(liste.l, knotenVon(liste.l)), nullptr);
+        EXPECT_EQ(neuerKnoten(liste.l, alt), neu);
+        EXPECT_EQ(einfuegenErklaerung(liste.l, neu), erwartetEinfuegen(vorher, wert));
+
+        // The links it names: the new node's neighbours and their links back to it.
+        const std::size_t p = static_cast<std::size_t>(
+            std::lower_bound(vorher.begin(), vorher.end(), wert) - vorher.begin());
+        const bool vorne = vorher.empty() || wert <= vorher.front();
+        const bool hinten = !vorne && wert >= vorher.back();
+        const std::size_t platz = vorne ? 0 : hinten ? vorher.size() : p;
+        Werte danach = vorher;
+        danach.insert(danach.begin() + static_cast<std::ptrdiff_t>(platz), wert);
+        EXPECT_EQ(pruefeVerkettung(liste.l), danach);
+        EXPECT_EQ(liste.l->anfang == neu, vorne);
+        EXPECT_EQ(liste.l->ende == neu, vorher.empty() || hinten);
+        if (neu->vorgaenger != nullptr) {
+            EXPECT_EQ(neu->vorgaenger->wert, vorher[platz - 1]);
+            EXPECT_EQ(neu->vorgaenger->nachfolger, neu);
+        }
+        if (neu->nachfolger != nullptr) {
+            EXPECT_EQ(neu->nachfolger->wert, vorher[platz]);
+            EXPECT_EQ(neu->nachfolger->vorgaenger, neu);
+        }
+    }
+    for (const int wert : GetParam().loeschen) {
+        SCOPED_TRACE("loeschen " + std::to_string(wert));
+        const Werte vorher = pruefeVerkettung(liste.l);
+        CaptureStdout();
+        loeschen(wert, liste.l);
+        GetCapturedStdout();
+        Werte danach = vorher;
+        danach.erase(std::remove(danach.begin(), danach.end(), wert), danach.end());
+        EXPECT_EQ(pruefeVerkettung(liste.l), danach);
+        const int geloescht = static_cast<int>(vorher.size() - danach.size());
+        EXPECT_EQ(loeschenErklaerung(liste.l, wert, geloescht), erwartetLoeschen(vorher, wert));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, DoppelteListeErklaerung,
+    testing::Values(Erklaerungsfolge{"Demo", {1, 2, 3}, {3}},
+                    Erklaerungsfolge{"FrontMiddleAndEnd", {5, 1, 3, 3, 7}, {3, 4, 1, 7, 5, 5}},
+                    Erklaerungsfolge{"EqualToTheFirstAndTheLast", {2, 2, 1, 4, 4}, {4, 2, 1}},
+                    Erklaerungsfolge{"MiddleRunBetweenEqualValues", {1, 9, 5, 5, 5, 3}, {5, 9}},
+                    Erklaerungsfolge{"Negatives", {-1, -5, 0, -3}, {-5, 0, -1, -3, -3}},
+                    Erklaerungsfolge{"NothingToInsert", {}, {1}}),
+    testing::PrintToStringParamName());
+
 // The allocation tests need the wrapped malloc; a linker that did not wrap it skips them.
 class DoppelteListeMemory : public AllocationFailureTest {};
 
@@ -298,3 +460,4 @@ TEST_F(DoppelteListeMemory, InsertWithoutMemoryIntoAnEmptyList) {
 }
 
 } // namespace
+} // namespace listdemo

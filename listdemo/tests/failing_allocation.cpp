@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <cstring>
 
+namespace listdemo {
 bool mallocGivesUsedMemory = false;
+} // namespace listdemo
 
 // Every malloc of this binary comes here (linked with --wrap=malloc), so a test can make
 // allocations fail as when the memory is used up, or get memory that is not zeroed.
@@ -15,7 +17,7 @@ extern "C" void* __wrap_malloc(std::size_t size) {
         return nullptr;
     }
     void* block = __real_malloc(size);
-    if (block != nullptr && mallocGivesUsedMemory) {
+    if (block != nullptr && listdemo::mallocGivesUsedMemory) {
         std::memset(block, 0xA5, size);
     }
     return block;

@@ -10,6 +10,7 @@
 
 #include <sys/wait.h>
 
+namespace listdemo {
 namespace {
 
 const char* const hint = "[weiter: eine Taste, q: ohne Halt]";
@@ -20,8 +21,12 @@ TEST(ListdemoSchritt, WaitsAfterEachChainUntilQ) {
                           {80, 24});
     ASSERT_TRUE(session.started());
     std::string output = session.readUntil(hint);
+    // The chain and what the insertion did, then the wait.
     EXPECT_EQ(output,
-              "1 einfuegen\r\nNULL <- [1] -> NULL\r\nrueckwaerts: 1\r\n" + std::string(hint));
+              "1 einfuegen\r\nNULL <- [1] -> NULL\r\nrueckwaerts: 1\r\n"
+              "  die Liste war leer: 1 wird der einzige Knoten, liste[0]\r\n"
+              "  anfang und ende zeigen auf den neuen Knoten, seine Links bleiben NULL\r\n" +
+                  std::string(hint));
 
     ASSERT_TRUE(session.waitForKeyWait());
     std::size_t from = session.readSoFar();
@@ -35,7 +40,9 @@ TEST(ListdemoSchritt, WaitsAfterEachChainUntilQ) {
     from = session.readSoFar();
     session.type("q");
     // After q the rest runs through without a wait, up to the final listing.
-    const std::string rest = "NULL <- [1] <-> [2] -> NULL\r\nrueckwaerts: 2 1\r\n\r\nListe";
+    const std::string rest = "NULL <- [1] <-> [2] -> NULL\r\nrueckwaerts: 2 1\r\n"
+                             "  geloescht: liste[2], der einzige Knoten mit 3\r\n"
+                             "  ende zeigt jetzt auf [2], [2] vorwaerts auf NULL\r\n\r\nListe";
     output = session.readUntil(rest, from);
     ASSERT_NE(output.find(rest, from), std::string::npos);
     EXPECT_EQ(output.find(hint, from), std::string::npos);
@@ -62,3 +69,4 @@ TEST(ListdemoSchritt, CtrlCAtAWaitLeavesTheTerminalAsItWas) {
 }
 
 } // namespace
+} // namespace listdemo

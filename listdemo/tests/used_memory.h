@@ -1,6 +1,8 @@
 // Memory as it comes back from the allocator after an earlier use: not zeroed.
 #pragma once
 
+namespace listdemo {
+
 // While set, every malloc of the test binary hands out memory filled with old bytes.
 extern bool mallocGivesUsedMemory;
 
@@ -12,3 +14,5 @@ class UsedMemory {
     UsedMemory(const UsedMemory&) = delete;
     UsedMemory& operator=(const UsedMemory&) = delete;
 };
+
+} // namespace listdemo

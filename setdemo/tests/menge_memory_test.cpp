@@ -13,9 +13,10 @@
 
 // Through the set's own allocation: a set that cannot get its array has no slots.
 bool probeAllocation() {
-    return menge().getKapazitaet() == 0;
+    return setdemo::menge().getKapazitaet() == 0;
 }
 
+namespace setdemo {
 namespace {
 
 using Werte = std::vector<int>;
@@ -236,3 +237,4 @@ TEST_F(MengeMemory, ComparisonWithAFailedCopyReadsNoMissingArray) {
 }
 
 } // namespace
+} // namespace setdemo

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace setdemo {
+
 // A set holding the values in the given order, with room for exactly those values
 // (at least one slot, as menge() has).
 inline menge mengeAus(const std::vector<int>& werte) {
@@ -69,3 +71,5 @@ class Tastatur {
     std::streambuf* altesEin;
     std::streambuf* altesAus;
 };
+
+} // namespace setdemo

@@ -9,6 +9,7 @@
 
 #include <sys/wait.h>
 
+namespace setdemo {
 namespace {
 
 const char* const hint = "[weiter: eine Taste, q: ohne Halt]";
@@ -26,9 +27,12 @@ TEST(SetdemoSchritt, ShowsEachStateUnderTheEchoedNumberAndWaitsForAKey) {
     ASSERT_TRUE(session.started());
     answer(session, "1\n", 0);
     std::string output = session.readUntil(hint);
-    // The echo of Enter ends the line: the state stands on the next one.
+    // The echo of Enter ends the line: the state stands on the next one, with what made
+    // it, and then the wait.
     EXPECT_NE(output.find("Element eingeben: 1\r\nerste: anzahl 1, kapazitaet 1, "
-                          "elemente [1 | 0 frei]\r\n" +
+                          "elemente [1 | 0 frei]\r\n"
+                          "  erste >> 1: Platz frei (0 von 1 belegt); 1 ist neu und kommt in "
+                          "Platz 0\r\n" +
                           std::string(hint)),
               std::string::npos);
 
@@ -52,7 +56,11 @@ TEST(SetdemoSchritt, ShowsEachStateUnderTheEchoedNumberAndWaitsForAKey) {
     answer(session, "3\n3\n4\n", from);
     output = session.readUntil("M = { 1, 2 }", from);
     EXPECT_NE(output.find("dritte: anzahl 2, kapazitaet 3, elemente [1 2 | 1 frei]\r\n"
-                          "M = { 1, 2 }",
+                          "  dritte = erste - zweite, denn erste != zweite\r\n",
+                          from),
+              std::string::npos);
+    EXPECT_NE(output.find("  (eine Zuweisung gibt dem Ziel die kapazitaet der Quelle, wenn die "
+                          "groesser ist)\r\nM = { 1, 2 }",
                           from),
               std::string::npos);
     EXPECT_EQ(output.find(hint, from), std::string::npos);
@@ -63,3 +71,4 @@ TEST(SetdemoSchritt, ShowsEachStateUnderTheEchoedNumberAndWaitsForAKey) {
 }
 
 } // namespace
+} // namespace setdemo
