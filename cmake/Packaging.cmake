@@ -12,6 +12,8 @@
 # ALGODEMOS_PROGRAM_DIR is where each program's install rule puts it.
 
 set(ALGODEMOS_PROGRAMS assocmem setdemo queens maze listdemo numgen sorttimer sortcounter)
+set(ALGODEMOS_MAINTAINER "algodemos maintainers <maintainers@users.noreply.c-seed-6e62e35f.example>"
+    CACHE STRING "Maintainer named in the Debian package")
 
 # Directories made by the install get the usual modes, whatever the umask of the builder.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -42,18 +44,25 @@ else()
     set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME})
     install(FILES packaging/copyright DESTINATION ${doc_dir})
 
-    # Debian wants the changelog of the package, compressed; its newest entry must be this
-    # version, so that a release is never packaged without its entry.
-    file(STRINGS packaging/changelog newest LIMIT_COUNT 1)
-    if(NOT newest MATCHES "^${PROJECT_NAME} \\(${PROJECT_VERSION}\\) ")
-        message(FATAL_ERROR "packaging/changelog: the newest entry is not ${PROJECT_VERSION}: ${newest}")
+    # Debian wants the changelog of the package, compressed, made here from CHANGELOG.md; its
+    # newest entry must be this version, so that a release is never packaged without its entry.
+    file(STRINGS CHANGELOG.md newest REGEX "^## " LIMIT_COUNT 1)
+    if(NOT newest MATCHES "^## ${PROJECT_VERSION} ")
+        message(FATAL_ERROR "CHANGELOG.md: the newest entry is not ${PROJECT_VERSION}: ${newest}")
     endif()
     find_program(GZIP gzip REQUIRED)
-    add_custom_command(OUTPUT changelog.gz
-                       COMMAND ${GZIP} -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog > changelog.gz
-                       DEPENDS packaging/changelog)
-    add_custom_target(changelog ALL DEPENDS changelog.gz)
-    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${doc_dir})
+    set(debian_changelog ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog)
+    add_custom_command(OUTPUT ${debian_changelog} ${debian_changelog}.gz
+                       COMMAND ${CMAKE_COMMAND} -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/CHANGELOG.md
+                               -DOUTPUT=${debian_changelog} -DPACKAGE=${PROJECT_NAME}
+                               "-DMAINTAINER=${ALGODEMOS_MAINTAINER}"
+                               -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/DebianChangelog.cmake
+                       COMMAND ${GZIP} -9 -n -f -k ${debian_changelog}
+                       DEPENDS CHANGELOG.md cmake/DebianChangelog.cmake
+                       COMMENT "Debian changelog from CHANGELOG.md"
+                       VERBATIM)
+    add_custom_target(debian_changelog ALL DEPENDS ${debian_changelog}.gz)
+    install(FILES ${debian_changelog}.gz DESTINATION ${doc_dir})
     install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
             RENAME ${PROJECT_NAME})
     include(cmake/ManPages.cmake)
@@ -69,6 +78,11 @@ else()
                  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/packaging/tests/launcher-test ${launcher_prefix}
                          ${PROJECT_VERSION} ${CMAKE_CURRENT_SOURCE_DIR})
         set_tests_properties(launcher.behaviour PROPERTIES FIXTURES_REQUIRED launcher)
+
+        # The Debian changelog made from CHANGELOG.md as Debian wants it.
+        add_test(NAME package.changelog
+                 COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/packaging/tests/changelog-test
+                         ${CMAKE_CURRENT_SOURCE_DIR})
     endif()
 endif()
 
@@ -76,8 +90,6 @@ set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "algodemos")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lehrprogramme zu klassischen Algorithmen fuer die Konsole")
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/description.txt)
-set(ALGODEMOS_MAINTAINER "algodemos maintainers <maintainers@users.noreply.c-seed-6e62e35f.example>"
-    CACHE STRING "Maintainer named in the Debian package")
 set(CPACK_PACKAGE_CONTACT ${ALGODEMOS_MAINTAINER})
 set(CPACK_STRIP_FILES ON)
 
