@@ -1,13 +1,14 @@
 # Install layout and packages, made with CPack from the same install rules:
 #
 #   Windows (windows preset):  cpack --preset windows   ->  algodemos-<version>-win64.zip
-#       the programs, the sample files and LIESMICH.txt side by side in one folder,
+#       the programs, the sample files, LIESMICH.txt and LICENSE.txt side by side in one folder,
 #       since the programs read their files from the folder they are started in.
 #   Linux (release preset):    cpack --preset deb       ->  algodemos_<version>_<arch>.deb
 #       bin/algodemos           the launcher, the only name on the PATH
 #       lib/algodemos/          the eight programs (generic names such as maze stay off the PATH)
 #       share/algodemos/        the sample files, copied by the launcher into a working folder
 #       share/man/man1/         algodemos.1 and algodemos-<program>.1
+#       share/doc/algodemos/    copyright (the licence) and changelog.gz
 #
 # ALGODEMOS_PROGRAM_DIR is where each program's install rule puts it.
 
@@ -32,7 +33,9 @@ install(DIRECTORY examples/ DESTINATION ${ALGODEMOS_SAMPLE_DIR})
 if(WIN32)
     # Notepad and the console both want CR LF.
     configure_file(packaging/LIESMICH.txt.in LIESMICH.txt @ONLY NEWLINE_STYLE CRLF)
-    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LIESMICH.txt DESTINATION .)
+    configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LIESMICH.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
+            DESTINATION .)
 else()
     file(RELATIVE_PATH LAUNCHER_TO_PROGRAMS /${CMAKE_INSTALL_BINDIR} /${ALGODEMOS_PROGRAM_DIR})
     file(RELATIVE_PATH LAUNCHER_TO_SAMPLES /${CMAKE_INSTALL_BINDIR} /${ALGODEMOS_SAMPLE_DIR})
@@ -79,6 +82,10 @@ else()
                          ${PROJECT_VERSION} ${CMAKE_CURRENT_SOURCE_DIR})
         set_tests_properties(launcher.behaviour PROPERTIES FIXTURES_REQUIRED launcher)
 
+        # The licence of LICENSE in the package's copyright file, word for word.
+        add_test(NAME package.copyright
+                 COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/packaging/tests/copyright-test
+                         ${CMAKE_CURRENT_SOURCE_DIR})
         # The Debian changelog made from CHANGELOG.md as Debian wants it.
         add_test(NAME package.changelog
                  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/packaging/tests/changelog-test
