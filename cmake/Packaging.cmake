@@ -31,8 +31,16 @@ endif()
 install(DIRECTORY examples/ DESTINATION ${ALGODEMOS_SAMPLE_DIR})
 
 if(WIN32)
-    # Notepad and the console both want CR LF.
-    configure_file(packaging/LIESMICH.txt.in LIESMICH.txt @ONLY NEWLINE_STYLE CRLF)
+    # Notepad and the console both want CR LF. The read-me is made from LIESMICH.md, for
+    # Windows: without the parts on the checkout and the Debian package.
+    add_custom_command(OUTPUT LIESMICH.txt
+                       COMMAND ${CMAKE_COMMAND} -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/LIESMICH.md
+                               -DOUTPUT=LIESMICH.txt -DVERSION=${PROJECT_VERSION}
+                               -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/LiesmichText.cmake
+                       DEPENDS LIESMICH.md cmake/LiesmichText.cmake
+                       COMMENT "LIESMICH.txt from LIESMICH.md"
+                       VERBATIM)
+    add_custom_target(liesmich ALL DEPENDS LIESMICH.txt)
     configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
     install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LIESMICH.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
             DESTINATION .)
@@ -85,6 +93,11 @@ else()
         # The licence of LICENSE in the package's copyright file, word for word.
         add_test(NAME package.copyright
                  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/packaging/tests/copyright-test
+                         ${CMAKE_CURRENT_SOURCE_DIR})
+        # The zip's LIESMICH.txt made from LIESMICH.md, tested here too since the Windows build
+        # that packs it is slow.
+        add_test(NAME zip.liesmich
+                 COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/packaging/tests/liesmich-test
                          ${CMAKE_CURRENT_SOURCE_DIR})
         # The Debian changelog made from CHANGELOG.md as Debian wants it.
         add_test(NAME package.changelog
