@@ -49,18 +49,7 @@ void writeText(const char* text) {
     if (text == nullptr || isatty(STDOUT_FILENO) != 1) {
         return;
     }
-    std::size_t left = std::strlen(text);
-    while (left > 0) {
-        const ssize_t n = write(STDOUT_FILENO, text, left);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return;
-        }
-        text += n;
-        left -= static_cast<std::size_t>(n);
-    }
+    writeOut(text, std::strlen(text));
 }
 
 // The length of the line on standard error to erase on the way out.
@@ -232,6 +221,20 @@ volatile std::sig_atomic_t wakeWrite = -1;
 int wakeRead = -1;
 
 } // namespace
+
+void writeOut(const char* text, std::size_t length) {
+    while (length > 0) {
+        const ssize_t n = write(STDOUT_FILENO, text, length);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return;
+        }
+        text += n;
+        length -= static_cast<std::size_t>(n);
+    }
+}
 
 int openWakePipe() {
     if (wakeRead >= 0) {

@@ -40,22 +40,6 @@ windowSize sizeOf(int fd) {
     return {size.ws_col, size.ws_row};
 }
 
-void writeAll(const std::string& text) {
-    const char* next = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t n = write(STDOUT_FILENO, next, left);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return;
-        }
-        next += n;
-        left -= static_cast<std::size_t>(n);
-    }
-}
-
 } // namespace
 
 struct fullScreen::state {
@@ -115,7 +99,8 @@ windowSize fullScreen::size() {
 
 void fullScreen::show(const frame& picture) {
     std::fflush(stdout);
-    writeAll(frameText(picture, state_->shown.get(), state_->colors));
+    const std::string text = frameText(picture, state_->shown.get(), state_->colors);
+    writeOut(text.data(), text.size());
     state_->shown = std::make_unique<frame>(picture);
 }
 

@@ -1,6 +1,12 @@
 // What the POSIX console layer shares with the picture's screen.
 #pragma once
 
+#include <cstddef>
+
+// Writes all of the text to standard output, past interrupted and partial writes.
+// Async-signal-safe.
+void writeOut(const char* text, std::size_t length);
+
 // An arrow or function key sends an escape sequence, and a letter outside ASCII several
 // bytes; the rest of such a key is taken from standard input so one press leaves nothing
 // behind, and no more than that, so a key typed right after it stays for the next wait.

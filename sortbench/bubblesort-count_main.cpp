@@ -21,12 +21,7 @@ int main(int argc, char* argv[]) {
         "Liest \"tosort.txt\" (von numgen geschrieben) im aktuellen Ordner; schreibt keine "
         "Dateien."};
     watch::options sehen;
-    watch::declare(optionen, sehen,
-                   watch::pictureTexts{
-                       "das Sortieren zeigen: Balken im Terminal, sonst eine Zeile je Schritt:\n"
-                       "vergleichen I J, tauschen I J",
-                       "danach Vergleiche, Vertauschungen und Durchlaeufe nennen",
-                       "zum Ende des Durchlaufs"});
+    watch::declare(optionen, sehen, zuschauTexte);
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }

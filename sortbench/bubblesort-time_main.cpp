@@ -23,12 +23,7 @@ int main(int argc, char* argv[]) {
         "Liest \"tosort.txt\" (von numgen geschrieben) und schreibt die sortierten Zahlen\n"
         "nach \"sorted.txt\", beide im aktuellen Ordner."};
     watch::options sehen;
-    watch::declare(optionen, sehen,
-                   watch::pictureTexts{
-                       "das Sortieren zeigen: Balken im Terminal, sonst eine Zeile je Schritt:\n"
-                       "vergleichen I J, tauschen I J",
-                       "danach Vergleiche, Vertauschungen und Durchlaeufe nennen",
-                       "zum Ende des Durchlaufs"});
+    watch::declare(optionen, sehen, zuschauTexte);
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/console.h"
+#include "common/watch/options.h"
 #include "common/watch/player.h"
 #include "common/watch/run.h"
 #include "sortbeobachtung.h"
@@ -90,6 +91,12 @@ struct sortSuche {
     // A sort of at most 10000 values is over before a sign of life would be due.
     std::vector<std::string> progress(const sortZaehlung&, long long) const { return {}; }
 };
+
+// What both sorters' help says of watching the sort.
+inline constexpr watch::pictureTexts zuschauTexte{
+    "das Sortieren zeigen: Balken im Terminal, sonst eine Zeile je Schritt:\n"
+    "vergleichen I J, tauschen I J",
+    "danach Vergleiche, Vertauschungen und Durchlaeufe nennen", "zum Ende des Durchlaufs"};
 
 using sortLauf = watch::run<sortSuche>;
 // The observers the sorters' bubblesort is built for, besides keinBeobachter.

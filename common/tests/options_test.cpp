@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -18,6 +19,27 @@ std::string contents(std::FILE* file) {
         text += static_cast<char>(c);
     }
     return text;
+}
+
+// Runs the reader on the arguments after the program name "probe"; the status or -1 to go
+// on, with what it wrote.
+int readArguments(commandLine& options, std::vector<std::string> arguments, std::string& out,
+                  std::string& err) {
+    arguments.insert(arguments.begin(), "probe");
+    std::vector<char*> argv;
+    for (std::string& a : arguments) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    std::FILE* outFile = temporaryFile();
+    std::FILE* errFile = temporaryFile();
+    const auto status =
+        options.read(static_cast<int>(arguments.size()), argv.data(), outFile, errFile);
+    out = contents(outFile);
+    err = contents(errFile);
+    std::fclose(outFile);
+    std::fclose(errFile);
+    return status ? *status : -1;
 }
 
 // A program with the three kinds of option: two flags and a number.
@@ -33,23 +55,8 @@ struct Probe {
         options.number("tempo", "MS", "Pause je Schritt", 0, 2000, delay);
     }
 
-    // Runs the reader on the arguments; the status or -1 to go on, with what it wrote.
     int read(std::vector<std::string> arguments, std::string& out, std::string& err) {
-        arguments.insert(arguments.begin(), "probe");
-        std::vector<char*> argv;
-        for (std::string& a : arguments) {
-            argv.push_back(a.data());
-        }
-        argv.push_back(nullptr);
-        std::FILE* outFile = temporaryFile();
-        std::FILE* errFile = temporaryFile();
-        const auto status =
-            options.read(static_cast<int>(arguments.size()), argv.data(), outFile, errFile);
-        out = contents(outFile);
-        err = contents(errFile);
-        std::fclose(outFile);
-        std::fclose(errFile);
-        return status ? *status : -1;
+        return readArguments(options, std::move(arguments), out, err);
     }
 };
 
@@ -279,20 +286,8 @@ struct TextProbe {
     }
 
     int read(std::vector<std::string> arguments, std::string& err) {
-        arguments.insert(arguments.begin(), "probe");
-        std::vector<char*> argv;
-        for (std::string& a : arguments) {
-            argv.push_back(a.data());
-        }
-        argv.push_back(nullptr);
-        std::FILE* outFile = temporaryFile();
-        std::FILE* errFile = temporaryFile();
-        const auto status =
-            options.read(static_cast<int>(arguments.size()), argv.data(), outFile, errFile);
-        err = contents(errFile);
-        std::fclose(outFile);
-        std::fclose(errFile);
-        return status ? *status : -1;
+        std::string out;
+        return readArguments(options, std::move(arguments), out, err);
     }
 };
 
