@@ -263,9 +263,21 @@ int TerminalChild::wait() {
 }
 
 std::vector<std::string> lastScreen(const std::string& output) {
+    const std::size_t enter = output.rfind("\x1b[?1049h");
+    if (enter == std::string::npos) {
+        return {};
+    }
+    // A picture drawn whole starts on an emptied screen: what came before it no longer shows,
+    // and a long session is read from there on only.
+    const std::size_t emptied = output.rfind("\x1b[2J");
     ScreenModel model;
-    model.feed(output);
-    return model.usedAlternate() ? model.lastAlternate() : std::vector<std::string>{};
+    if (emptied != std::string::npos && emptied > enter) {
+        model.feed("\x1b[?1049h");
+        model.feed(output.substr(emptied));
+    } else {
+        model.feed(output.substr(enter));
+    }
+    return model.lastAlternate();
 }
 
 std::string lastScreenText(const std::string& output) {

@@ -187,9 +187,10 @@ void playerCore::finish() {
 
 void playerCore::start() {
     const auto begin = clock::now();
-    draw();
-    // What was typed before the picture showed was meant for the questions before it.
+    // What was typed before the picture shows was meant for the questions before it; what
+    // comes once it shows is meant for the picture.
     stage_->dropTypedKeys();
+    draw();
     go();
     watched_ += clock::now() - begin;
 }
