@@ -34,8 +34,11 @@ shown_within() {
     done
 }
 
+# Ctrl-C ends the program that waits in vain, so that the test fails now, not on its
+# time limit.
 given_up() {
     echo "keys: \"$1\" was not shown within $await_seconds seconds" >&2
+    printf '\003'
     exit 1
 }
 
@@ -66,5 +69,6 @@ finish() {
         waited=$((waited + 1))
     done
     echo "keys: the program did not end within $await_seconds seconds" >&2
+    printf '\003'
     exit 1
 }
