@@ -10,9 +10,14 @@
 # synopsis, and the title names the page and the package; German words are not split
 # by the English hyphenation rules. OUTPUT.gz is written beside it.
 
+# help2man hands the program's path to a shell unquoted, so a blank in the path of the
+# checkout would split it: the program is named as ./<name> from its own folder instead.
+get_filename_component(program_dir "${PROGRAM}" DIRECTORY)
+get_filename_component(program_name "${PROGRAM}" NAME)
 execute_process(
     COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${HELP2MAN} --no-info --section=1 --help-option=--hilfe
-            --version-option=--version --include=${INCLUDE} ${PROGRAM}
+            --version-option=--version --include=${INCLUDE} ./${program_name}
+    WORKING_DIRECTORY "${program_dir}"
     OUTPUT_VARIABLE page
     ERROR_VARIABLE errors
     RESULT_VARIABLE status)

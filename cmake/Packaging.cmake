@@ -5,7 +5,8 @@
 #       since the programs read their files from the folder they are started in.
 #   Linux (release preset):    cpack --preset deb       ->  algodemos_<version>_<arch>.deb
 #       bin/algodemos           the launcher, the only name on the PATH
-#       lib/algodemos/          the eight programs (generic names such as maze stay off the PATH)
+#       libexec/algodemos/      the eight programs, which only the launcher starts (generic
+#                               names such as maze stay off the PATH)
 #       share/algodemos/        the sample files, copied by the launcher into a working folder
 #       share/man/man1/         algodemos.1 and algodemos-<program>.1
 #       share/doc/algodemos/    copyright (the licence) and changelog.gz
@@ -24,7 +25,7 @@ if(WIN32)
     set(ALGODEMOS_PROGRAM_DIR .)
     set(ALGODEMOS_SAMPLE_DIR .)
 else()
-    set(ALGODEMOS_PROGRAM_DIR lib/${PROJECT_NAME})
+    set(ALGODEMOS_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/${PROJECT_NAME})
     set(ALGODEMOS_SAMPLE_DIR ${CMAKE_INSTALL_DATADIR}/${PROJECT_NAME})
 endif()
 
@@ -112,6 +113,11 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lehrprogramme zu klassischen Algorithmen 
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/description.txt)
 set(CPACK_PACKAGE_CONTACT ${ALGODEMOS_MAINTAINER})
 set(CPACK_STRIP_FILES ON)
+if(NOT WIN32)
+    # Debian's packages also leave out the compiler's notes (.comment, .note) that strip keeps.
+    set(CPACK_ALGODEMOS_STRIP ${CMAKE_STRIP})
+    set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/StripPackage.cmake)
+endif()
 
 if(WIN32)
     set(CPACK_GENERATOR ZIP)

@@ -3,18 +3,22 @@
 # RUNNER (wine-run) and WORK (a folder of their own).
 
 # Runs the program with its arguments in WORK while WORK/keys.sh types at it, and fails
-# unless it ends with 0. Sets `visible`, what the terminal got with its escape characters
-# shown as \e, and `text`, the same without control sequences, blanks and line ends: wine
-# draws with its own control sequences and moves the cursor over blanks.
+# unless it ends with 0. keys.sh has the functions of wine-console-keys.sh, which wait for
+# what the terminal shows (script writes it to WORK/terminal.log as it comes). Sets
+# `visible`, what the terminal got with its escape characters shown as \e, and `text`, the
+# same without control sequences, blanks and line ends: wine draws with its own control
+# sequences and moves the cursor over blanks.
 function(run_on_wine_console program)
     list(JOIN ARGN " " arguments)
+    # A log of an earlier run would show the keys a screen that is not there yet.
+    file(REMOVE "${WORK}/terminal.log")
     execute_process(
-        COMMAND sh "${WORK}/keys.sh"
-        COMMAND "${SCRIPT}" -qec "'${RUNNER}' '${program}' ${arguments}" /dev/null
+        COMMAND sh -c ". \"$0\" && . ./keys.sh" "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/wine-console-keys.sh"
+        COMMAND "${SCRIPT}" -qefc "'${RUNNER}' '${program}' ${arguments}" terminal.log
         WORKING_DIRECTORY "${WORK}"
         OUTPUT_VARIABLE screen
         RESULT_VARIABLE status
-        TIMEOUT 60)
+        TIMEOUT 150)
     string(ASCII 27 escape)
     string(REPLACE "${escape}" "\\e" shown "${screen}")
     if(NOT status EQUAL 0)

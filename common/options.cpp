@@ -89,10 +89,16 @@ bool readValue(const char* text, long& value) {
     return errno == 0 && *end == '\0' && end != text;
 }
 
+// The command the launcher was given, or the program's own name.
+std::string commandToType(const char* program) {
+    const char* command = std::getenv("ALGODEMOS_AUFRUF");
+    return command != nullptr && *command != '\0' ? command : program;
+}
+
 } // namespace
 
 commandLine::commandLine(const char* program, const char* purpose, const char* files)
-    : program_(program), purpose_(purpose), files_(files) {}
+    : program_(program), command_(commandToType(program)), purpose_(purpose), files_(files) {}
 
 void commandLine::flag(const char* name, const char* help, bool& target) {
     options_.push_back({name, "", help, 0, 0, &target, nullptr, nullptr, nullptr, nullptr});
@@ -156,14 +162,14 @@ std::string commandLine::helpText() const {
         return text;
     };
 
-    return "Aufruf: " + program_ + " [OPTION]...\n" + indentLines(flowing(purpose_), "") +
+    return "Aufruf: " + command_ + " [OPTION]...\n" + indentLines(flowing(purpose_), "") +
            "\nOptionen:\n" + columns(lines) + sections_ + "\nDateien:\n" +
            indentLines(flowing(files_), "  ") + "\nUmgebung:\n" + columns(environment);
 }
 
 int commandLine::refuse(std::FILE* err, const std::string& text) const {
     std::fprintf(err, "%s: %s\nHilfe: %s --hilfe\n", program_.c_str(), text.c_str(),
-                 program_.c_str());
+                 command_.c_str());
     return usageError;
 }
 

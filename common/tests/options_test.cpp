@@ -1,4 +1,5 @@
 #include "common/options.h"
+#include "common/testing/environment.h"
 #include "common/testing/scratch.h"
 
 #include <gtest/gtest.h>
@@ -258,6 +259,28 @@ INSTANTIATE_TEST_SUITE_P(
              false,
              100}),
     testing::PrintToStringParamName());
+
+// Started by the launcher, the program names the launcher's command where the user is told
+// what to type; the messages keep the program's own name.
+class CommandLineThroughTheLauncher : public testing::Test {
+  protected:
+    ~CommandLineThroughTheLauncher() override { clearEnvironment("ALGODEMOS_AUFRUF"); }
+};
+
+TEST_F(CommandLineThroughTheLauncher, UsageLineAndHintNameTheCommandTyped) {
+    setEnvironment("ALGODEMOS_AUFRUF", "algodemos probe");
+    Probe probe;
+    std::string out;
+    std::string err;
+    ASSERT_EQ(probe.read({"--hilfe"}, out, err), 0);
+    std::string expected = help;
+    expected.replace(0, std::string("Aufruf: probe").size(), "Aufruf: algodemos probe");
+    EXPECT_EQ(out, expected);
+    ASSERT_EQ(probe.read({"--farbe"}, out, err), 2);
+    EXPECT_EQ(err, "probe: unbekannte Option \"--farbe\"\nHilfe: algodemos probe --hilfe\n");
+    ASSERT_EQ(probe.read({"--version"}, out, err), 0);
+    EXPECT_EQ(out, version);
+}
 
 TEST(CommandLineAgain, ReadsFromTheStartOnASecondCall) {
     Probe first;

@@ -112,11 +112,20 @@ void PrintTo(const EndingSignal& s, std::ostream* os) {
 class KeyWaitInterrupted : public testing::TestWithParam<EndingSignal> {};
 
 // The child plays the shell: it ignores the signal, starts the program in its process group,
-// waits for it to end and then reports what the program left the terminal like.
+// waits for it to end and then reports what the program left the terminal like. It starts
+// the program only when told through a pipe, so that the terminal's settings before are
+// read before the program can change them.
 TEST_P(KeyWaitInterrupted, EndsTheProgramAndRestoresTheTerminal) {
     const int signal = GetParam().number;
-    TerminalChild shell([signal] {
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    TerminalChild shell([signal, go] {
         std::signal(signal, SIG_IGN);
+        close(go[1]);
+        char told = 0;
+        if (read(go[0], &told, 1) != 1) {
+            _exit(1);
+        }
         pid_t program = fork();
         if (program == 0) {
             std::signal(signal, SIG_DFL);
@@ -132,8 +141,13 @@ TEST_P(KeyWaitInterrupted, EndsTheProgramAndRestoresTheTerminal) {
         std::printf("signal %d, %s\n", WIFSIGNALED(status) ? WTERMSIG(status) : 0,
                     echoAndLinesOn(after) ? "restored" : "still raw");
     });
+    close(go[0]);
     ASSERT_TRUE(shell.started());
-    ASSERT_TRUE(echoAndLinesOn(shell.settings()));
+    const bool cookedBefore = echoAndLinesOn(shell.settings());
+    const bool told = write(go[1], "g", 1) == 1;
+    close(go[1]);
+    ASSERT_TRUE(cookedBefore);
+    ASSERT_TRUE(told);
     ASSERT_TRUE(shell.waitForRawMode());
     if (GetParam().typed) {
         shell.type("\x03");

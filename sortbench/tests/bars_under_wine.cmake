@@ -12,10 +12,13 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/WineConsole.cmake)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(WRITE "${WORK}/tosort.txt" "3\n\n3\n1\n2\n")
-# A key wait drops keys typed before it, so every key waits for the program to be ready.
+# The arrow key comes a moment after the first step is shown, so that it reaches the key
+# wait; whether it does or is dropped before, it must neither step nor show.
 file(WRITE "${WORK}/keys.sh" [=[
-sleep 6; printf 'n'; sleep 3; printf '\033[A'; sleep 2; printf 'n'; sleep 3; printf 'q'
-sleep 3; printf 'x'; sleep 2
+await 'Schritt 0 von 0'; press n 'Schritt 1 von 1'
+sleep 1; printf '\033[A'; press n 'Schritt 2 von 2'
+press q 'Insgesammt:'
+finish x
 ]=])
 run_on_wine_console("${SORTTIMER}" --schritt)
 expect_shown("Schritt 0 von 0" "Schritt 1 von 1" "Schritt 2 von 2" "Insgesammt:")

@@ -19,6 +19,10 @@
 // version, 2 after a usage error (one German line naming the fault on standard error,
 // then "Hilfe: <program> --hilfe"). Nothing else is written then and no option's
 // variable has changed.
+//
+// A program started by the launcher is not on the PATH under its own name: the launcher
+// sets ALGODEMOS_AUFRUF to the command the user typed ("algodemos queens"), and when it is
+// set and not empty the help's usage line and the hint name that command instead.
 #pragma once
 
 #include <cstdint>
@@ -90,6 +94,7 @@ class commandLine {
     int refuse(std::FILE* err, const std::string& text) const;
 
     std::string program_;
+    std::string command_; // what the usage line and the hint tell the user to type
     std::string purpose_;
     std::string files_;
     std::vector<option> options_;
