@@ -79,14 +79,14 @@ TEST(MazePicture, StepsOneByOneIntoTheDeadEndAndOut) {
     ASSERT_TRUE(kind.started());
     sucheBeginnen(kind, "3 3");
     std::string bild = lastScreenText(kind.readUntil("Schritt 0 von 0"));
-    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|000|", "|010|", "|110|"}));
+    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|...|", "|.#.|", "|##.|"}));
     kind.type("n");
     bild = nextPicture(kind, "Schritt 1 von 1");
     EXPECT_NE(bild.find("Feld betreten: Zeile 1, Spalte 1"), std::string::npos) << bild;
-    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|@00|", "|010|", "|110|"}));
+    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|@..|", "|.#.|", "|##.|"}));
     kind.type("n");
     bild = nextPicture(kind, "Schritt 2 von 2");
-    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|o00|", "|@10|", "|110|"}));
+    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|o..|", "|@#.|", "|##.|"}));
     EXPECT_NE(bild.find("Laenge des Weges: 2"), std::string::npos) << bild;
     kind.type("n");
     bild = nextPicture(kind, "Schritt 3 von 3");
@@ -95,10 +95,10 @@ TEST(MazePicture, StepsOneByOneIntoTheDeadEndAndOut) {
                         "  Feld freigeben"),
               std::string::npos)
         << bild;
-    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|o00|", "|.10|", "|110|"}));
+    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|o..|", "|x#.|", "|##.|"}));
     kind.type("b");
     bild = nextPicture(kind, "Schritt 2 von 3");
-    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|o00|", "|@10|", "|110|"}));
+    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|o..|", "|@#.|", "|##.|"}));
     kind.type("q");
     const std::string ausgabe = kind.readUntil("|11o|");
     EXPECT_NE(ausgabe.find("\t\tWeg gefunden:\r\n", ausgabe.rfind("\x1b[?1049l")),
