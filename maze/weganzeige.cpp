@@ -64,10 +64,10 @@ std::string ort(std::int32_t x, std::int32_t y) {
     return "Zeile " + std::to_string(y + 1) + ", Spalte " + std::to_string(x + 1);
 }
 
-// A cell's value in words, for a start cell that was not free.
+// A start cell that was not free, as the directions name such a cell: digits block like
+// a wall.
 std::string inhalt(std::int32_t wert) {
-    return wert == wand ? std::string("eine Wand (1)")
-                        : "eine " + std::to_string(wert) + " (gesperrt)";
+    return "eine Wand (" + std::to_string(wert) + ")";
 }
 
 // The text in lines of at most `breite` characters, broken at blanks, each indented.

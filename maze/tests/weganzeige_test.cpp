@@ -324,7 +324,10 @@ struct Pruefer {
         Befund befund{};
         befund.grundAnfang = true;
         if (stapel.empty()) {
-            befund.erwarteterGrund = vorher == frei ? "Der Start." : "Der Start hielt ";
+            befund.erwarteterGrund = vorher == frei
+                                         ? "Der Start."
+                                         : "Der Start hielt eine Wand (" + std::to_string(vorher) +
+                                               "): die Suche betritt ihn, was er auch enthaelt.";
             befund.erwarteteZeilen = startZeilen;
         } else {
             Aufruf& oben = stapel.back();
