@@ -62,6 +62,27 @@ void sucheBeginnen(TerminalChild& kind, const std::string& groesse) {
     kind.type("\n");
 }
 
+// The first picture shows just before the keys typed until then are dropped, so a key typed
+// the moment it shows can go with them. A digit, typed until the picture shows it and then
+// taken back, makes sure the picture takes the keys that follow.
+void bildNimmtTasten(TerminalChild& kind) {
+    const std::regex nummer("Zu Schritt: (0+) ");
+    std::smatch treffer;
+    std::string bild;
+    for (auto ende = std::chrono::steady_clock::now() + terminalPatience;
+         !std::regex_search(bild, treffer, nummer) && std::chrono::steady_clock::now() < ende;) {
+        kind.type("0");
+        bild = lastScreenText(kind.readFor(50ms));
+    }
+    ASSERT_TRUE(std::regex_search(bild, treffer, nummer)) << bild;
+    kind.type(std::string(treffer[1].length(), '\x7f'));
+    for (auto ende = std::chrono::steady_clock::now() + terminalPatience;
+         bild.find("Zu Schritt") != std::string::npos && std::chrono::steady_clock::now() < ende;) {
+        bild = lastScreenText(kind.readFor(10ms));
+    }
+    ASSERT_EQ(bild.find("Zu Schritt"), std::string::npos) << bild;
+}
+
 // The maze rows of a picture, frame bars included.
 std::vector<std::string> gitterZeilen(const std::string& bild, std::size_t breite) {
     std::vector<std::string> zeilen;
@@ -84,6 +105,7 @@ TEST(MazePicture, StepsOneByOneIntoTheDeadEndAndOut) {
     sucheBeginnen(kind, "3 3");
     std::string bild = lastScreenText(kind.readUntil("Schritt 0 von 0"));
     EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|...|", "|.#.|", "|##.|"}));
+    bildNimmtTasten(kind);
     kind.type("n");
     bild = nextPicture(kind, "Schritt 1 von 1");
     EXPECT_NE(bild.find("Feld betreten: Zeile 1, Spalte 1"), std::string::npos) << bild;
@@ -242,6 +264,7 @@ TEST(MazePicture, JumpKeyRunsOnToTheNextFreedCellAndPausesThere) {
     ASSERT_TRUE(kind.started());
     sucheBeginnen(kind, "4 4");
     kind.readUntil("Schritt 0 von 0");
+    bildNimmtTasten(kind);
     const std::vector<std::pair<std::string, std::string>> halte = {
         {"Schritt 8 von 8, angehalten", "Feld freigegeben: Zeile 3, Spalte 1"},
         {"Schritt 9 von 9, angehalten", "Feld freigegeben: Zeile 4, Spalte 1"},
@@ -267,6 +290,7 @@ TEST(MazePicture, BackOverAFreedCellShowsItOnTheWayWithTheCountsOfThatStep) {
     ASSERT_TRUE(kind.started());
     sucheBeginnen(kind, "4 4");
     kind.readUntil("Schritt 0 von 0");
+    bildNimmtTasten(kind);
     kind.type("9\n");
     std::string bild = nextPicture(kind, "Schritt 9 von 9");
     EXPECT_EQ(zeileMit(bild, "Feld "), "Feld freigegeben: Zeile 4, Spalte 1") << bild;
@@ -298,6 +322,7 @@ TEST(MazePicture, DrawsEachMarkInItsColour) {
     ASSERT_TRUE(kind.started());
     sucheBeginnen(kind, "3 3");
     kind.readUntil("Schritt 0 von 0");
+    bildNimmtTasten(kind);
     kind.type("nnn");
     nextPicture(kind, "Schritt 3 von 3");
     ScreenModel schirm(100, 30);
