@@ -36,11 +36,11 @@ constexpr int zeileFreigeben = 5;
 constexpr int zeileKeinWeg = 6;
 
 constexpr int panelBreite = 50;
-// Under the maze the panel's lines start two columns further left than beside it.
+// The panel's text has two columns less under the maze than beside it.
 constexpr int textBreite = panelBreite - 2;
 constexpr int einzug = 2;
 // The lines that say why; the longest reason, a freed cell with three directions tried,
-// takes three of them.
+// takes four of them.
 constexpr int grundZeilen = 4;
 // The step, the reason, the way as a strip, three counts, a blank line and the code.
 constexpr int panelZeilen = 1 + grundZeilen + 1 + 3 + 1 + codeZeilen;
