@@ -100,14 +100,23 @@ void shellWithMaze(const std::string& folder, bool colours) {
     std::printf("[status %d]\n", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
 }
 
-class MazeProgramStopped : public testing::TestWithParam<bool> {};
+struct StopCase {
+    const char* name;
+    bool colours;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MazeProgramStopped : public testing::TestWithParam<StopCase> {};
 
 // Ctrl-Z at the size prompt and fg: maze goes on asking, and the size typed then is taken.
 TEST_P(MazeProgramStopped, AtTheSizePromptGoesOnAskingAfterFg) {
     ScratchDirectory scratch;
     scratch.write("labyrint.def", mazeFile);
     const std::string folder = scratch.path().string();
-    const bool colours = GetParam();
+    const bool colours = GetParam().colours;
     TerminalChild shell([folder, colours] { shellWithMaze(folder, colours); });
     ASSERT_TRUE(shell.started());
     shell.readUntil("(zeile,spalte)");
@@ -127,9 +136,8 @@ TEST_P(MazeProgramStopped, AtTheSizePromptGoesOnAskingAfterFg) {
     EXPECT_EQ(shell.wait(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Colours, MazeProgramStopped, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& row) {
-                             return row.param ? "Coloured" : "Plain";
-                         });
+INSTANTIATE_TEST_SUITE_P(Colours, MazeProgramStopped,
+                         testing::Values(StopCase{"Plain", false}, StopCase{"Coloured", true}),
+                         testing::PrintToStringParamName());
 
 } // namespace
