@@ -3,6 +3,7 @@
 #include "common/console.h"
 #include "common/grid/picture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,11 +12,11 @@ namespace maze {
 
 namespace {
 
-// The cell of the step shown: black on yellow, '@' entered and '.' set back, so that it
-// shows without colours too.
+// The cell of the step shown: black on yellow, '@' entered and 'x' freed, so that it shows
+// without colours too.
 constexpr attribute zugFarbe = 0xE0;
 
-// The search in words; the line of the step shown is marked.
+// The search in words; the lines of the step shown are marked.
 const char* const pseudoCode[] = {
     "sucheWeg(Feld):",
     "  Feld betreten",
@@ -25,41 +26,115 @@ const char* const pseudoCode[] = {
     "  Feld freigeben",
     "  kein Weg von hier",
 };
+constexpr int codeZeilen = static_cast<int>(sizeof pseudoCode / sizeof pseudoCode[0]);
 constexpr int zeileAnfang = 0;
 constexpr int zeileBetreten = 1;
 constexpr int zeileAusgang = 2;
+constexpr int zeileSchleife = 3;
+constexpr int zeileAufruf = 4;
 constexpr int zeileFreigeben = 5;
 constexpr int zeileKeinWeg = 6;
 
 constexpr int panelBreite = 50;
-constexpr int panelZeilen = 5 + static_cast<int>(sizeof pseudoCode / sizeof pseudoCode[0]);
+// The panel's text has two columns less under the maze than beside it.
+constexpr int textBreite = panelBreite - 2;
+constexpr int einzug = 2;
+// The lines that say why; the longest reason, a freed cell with three directions tried,
+// takes four of them.
+constexpr int grundZeilen = 4;
+// The step, the reason, the way as a strip, three counts, a blank line and the code.
+constexpr int panelZeilen = 1 + grundZeilen + 1 + 3 + 1 + codeZeilen;
+
+// The search's order of directions.
+constexpr std::int32_t schrittX[] = {0, 1, 0, -1};
+constexpr std::int32_t schrittY[] = {1, 0, -1, 0};
+const char* const richtungsName[] = {"unten", "rechts", "oben", "links"};
 
 grid::layout anordnung(std::int32_t n, std::int32_t m) {
     return {n, m, zellenBreite, {panelBreite, panelZeilen}};
 }
 
-void zellenBild(frame& out, attribute farbe, const char* text) {
+void zellenBild(frame& out, attribute farbe, char zeichen) {
     out.color(farbe);
-    out.put(text);
+    out.put(zeichen);
     out.color(normalAttribute);
+}
+
+std::string ort(std::int32_t x, std::int32_t y) {
+    return "Zeile " + std::to_string(y + 1) + ", Spalte " + std::to_string(x + 1);
+}
+
+// A start cell that was not free, as the directions name such a cell: digits block like
+// a wall.
+std::string inhalt(std::int32_t wert) {
+    return "eine Wand (" + std::to_string(wert) + ")";
+}
+
+// The text in lines of at most `breite` characters, broken at blanks, each indented.
+std::vector<std::string> umbrechen(const std::string& text, int breite) {
+    std::vector<std::string> zeilen;
+    std::string zeile;
+    std::size_t anfang = 0;
+    while (anfang < text.size()) {
+        const std::size_t ende = std::min(text.find(' ', anfang), text.size());
+        const std::string wort = text.substr(anfang, ende - anfang);
+        anfang = ende + 1;
+        if (!zeile.empty() && static_cast<int>(einzug + zeile.size() + 1 + wort.size()) > breite) {
+            zeilen.push_back(std::string(einzug, ' ') + zeile);
+            zeile.clear();
+        }
+        zeile += (zeile.empty() ? "" : " ") + wort;
+    }
+    if (!zeile.empty()) {
+        zeilen.push_back(std::string(einzug, ' ') + zeile);
+    }
+    return zeilen;
 }
 
 } // namespace
 
-wegBild::wegBild(const gitter& lab, std::int32_t n, std::int32_t m) : n_(n), m_(m) {
+wegBild::wegBild(const gitter& lab, std::int32_t n, std::int32_t m)
+    : n_(n), m_(m), besuche_(static_cast<std::size_t>(n) * static_cast<std::size_t>(m), 0) {
     for (std::int32_t y = 0; y < maxBoardSize; ++y) {
         for (std::int32_t x = 0; x < maxBoardSize; ++x) {
             lab_[y][x] = lab[y][x];
+            if (x < n && y < m && lab[y][x] > wand) {
+                ziffern_ = true;
+            }
         }
     }
 }
 
 void wegBild::forward(const wegZug& zug) {
-    lab_[zug.y][zug.x] = zug.betreten ? weg : frei;
+    ++schritt_;
+    std::int32_t& besucht = besuche_[static_cast<std::size_t>(zug.y * n_ + zug.x)];
+    if (zug.betreten) {
+        lab_[zug.y][zug.x] = weg;
+        weg_.push_back({zug.x, zug.y});
+        if (besucht > 0 && erstesWieder_ == 0) {
+            erstesWieder_ = schritt_;
+        }
+        ++besucht;
+    } else {
+        lab_[zug.y][zug.x] = frei;
+        weg_.pop_back();
+    }
 }
 
 void wegBild::back(const wegZug& zug) {
-    lab_[zug.y][zug.x] = zug.betreten ? zug.vorher : weg;
+    if (zug.betreten) {
+        // The start cell is entered whatever it holds: a wall or a digit comes back too.
+        lab_[zug.y][zug.x] = zug.vorher;
+        weg_.pop_back();
+        --besuche_[static_cast<std::size_t>(zug.y * n_ + zug.x)];
+        if (erstesWieder_ == schritt_) {
+            erstesWieder_ = 0;
+        }
+    } else {
+        lab_[zug.y][zug.x] = weg;
+        weg_.push_back({zug.x, zug.y});
+    }
+    --schritt_;
 }
 
 std::vector<windowSize> wegBild::sizes() const {
@@ -67,56 +142,173 @@ std::vector<windowSize> wegBild::sizes() const {
 }
 
 std::string wegBild::legend() const {
-    return "o Weg, 0 frei, 1 Wand, @ betreten, . freigegeben";
+    return ziffern_ ? "o rot Weg, # 2-9 grau Wand, . weiss frei, gelb @ betreten, x freigegeben"
+                    : "o rot Weg, # grau Wand, . weiss frei, gelb @ betreten, x freigegeben";
+}
+
+// The four directions of a freed cell as the search found them: a free neighbour now was
+// tried and freed again, since a failed search leaves every cell as it found it; one on the
+// way was passed over, because it was not free.
+std::string wegBild::richtungen(feld f) const {
+    std::string text;
+    for (int r = 0; r < 4; ++r) {
+        const std::int32_t x = f.x + schrittX[r];
+        const std::int32_t y = f.y + schrittY[r];
+        std::string zustand;
+        if (x < 0 || x >= n_ || y < 0 || y >= m_) {
+            zustand = "Rand";
+        } else if (lab_[y][x] == weg) {
+            zustand = "auf dem Weg";
+        } else if (lab_[y][x] == frei) {
+            zustand = "ohne Erfolg versucht";
+        } else if (lab_[y][x] == wand) {
+            zustand = "Wand";
+        } else {
+            zustand = "Wand (" + std::to_string(lab_[y][x]) + ")";
+        }
+        text += (r == 0 ? "" : ", ") + std::string(richtungsName[r]) + " " + zustand;
+    }
+    return text;
+}
+
+// Where the step came from and why, in one text; the picture is that after the step.
+std::string wegBild::grund(bool amEnde, const wegZug* zug) const {
+    if (zug == nullptr) {
+        return "Die Suche beginnt am Start, " + ort(0, 0) + ", und sucht den Ausgang, " +
+               ort(n_ - 1, m_ - 1) + ".";
+    }
+    const bool ausgang = zug->betreten && zug->x == n_ - 1 && zug->y == m_ - 1;
+    if (amEnde && ausgang) {
+        return "Am Ausgang: jeder offene Aufruf gibt gefunden zurueck, die Felder des Weges "
+               "bleiben markiert.";
+    }
+    if (amEnde) {
+        return "Start: " + richtungen({0, 0}) + ". Jedes betretene Feld ist wieder frei.";
+    }
+    if (!zug->betreten) {
+        std::string text = richtungen({zug->x, zug->y});
+        if (weg_.empty()) {
+            return text + ". Auch vom Start aus fuehrt kein Weg zum Ausgang.";
+        }
+        return text + ". Kein Weg von hier: zurueck zu " + ort(weg_.back().x, weg_.back().y) + ".";
+    }
+    std::string text;
+    if (weg_.size() < 2) {
+        text = "Der Start";
+        if (zug->vorher != frei) {
+            text +=
+                " hielt " + inhalt(zug->vorher) + ": die Suche betritt ihn, was er auch enthaelt";
+        }
+        text += ".";
+    } else {
+        const feld von = weg_[weg_.size() - 2];
+        int r = 0;
+        while (r < 3 && (von.x + schrittX[r] != zug->x || von.y + schrittY[r] != zug->y)) {
+            ++r;
+        }
+        text = "von " + ort(von.x, von.y) + " nach " + richtungsName[r] + ".";
+    }
+    if (ausgang) {
+        text += " Das ist der Ausgang: gefunden.";
+    } else if (erstesWieder_ == schritt_) {
+        text += " Schon einmal freigegeben: die Suche merkt sich keine Felder ohne Erfolg und "
+                "betritt es wieder.";
+    }
+    return text;
+}
+
+std::vector<std::string> wegBild::panel(const watch::playerState& state, const wegZug* zug) const {
+    std::vector<std::string> zeilen;
+    const bool amEnde = state.ended && state.step == state.made;
+    const bool ausgang = zug != nullptr && zug->betreten && zug->x == n_ - 1 && zug->y == m_ - 1;
+    const wegStand stand = zug == nullptr ? wegStand{} : zug->stand;
+    if (amEnde && ausgang) {
+        zeilen.push_back("Erfolg: der Weg ist " + std::to_string(stand.laenge) + " Felder lang");
+    } else if (amEnde) {
+        zeilen.emplace_back("Kein Weg: vom Start aus ist alles versucht");
+    } else if (zug == nullptr) {
+        zeilen.emplace_back("Noch kein Feld betreten");
+    } else {
+        zeilen.push_back((zug->betreten ? "Feld betreten: " : "Feld freigegeben: ") +
+                         ort(zug->x, zug->y));
+    }
+
+    std::vector<std::string> warum = umbrechen(grund(amEnde, zug), textBreite);
+    warum.resize(grundZeilen);
+    zeilen.insert(zeilen.end(), warum.begin(), warum.end());
+
+    // The way as the recursion holds it: its depth and as many of the innermost calls as
+    // the line has room for.
+    const std::string tiefe = "Tiefe " + std::to_string(weg_.size()) + ":";
+    std::string streifen;
+    std::size_t i = weg_.size();
+    while (i > 0) {
+        const feld f = weg_[i - 1];
+        const std::string zelle =
+            "(" + std::to_string(f.y + 1) + "," + std::to_string(f.x + 1) + ")";
+        const std::string laenger = streifen.empty() ? zelle : zelle + " > " + streifen;
+        const std::string davor = i > 1 ? " ... > " : " ";
+        if (static_cast<int>(tiefe.size() + davor.size() + laenger.size()) > textBreite) {
+            break;
+        }
+        streifen = laenger;
+        --i;
+    }
+    zeilen.push_back(weg_.empty() ? tiefe + " kein Aufruf offen"
+                                  : tiefe + (i > 0 ? " ... > " : " ") + streifen);
+
+    char text[64];
+    std::snprintf(text, sizeof text, "Laenge des Weges: %d", stand.laenge);
+    zeilen.emplace_back(text);
+    std::snprintf(text, sizeof text, "Aufrufe von sucheWeg: %lld", stand.aufrufe);
+    zeilen.emplace_back(text);
+    std::snprintf(text, sizeof text, "Felder freigegeben: %lld", stand.freigegeben);
+    zeilen.emplace_back(text);
+    zeilen.emplace_back("");
+
+    // Each line the step runs through: entering a neighbour runs the caller's loop and
+    // call; the end of a found way runs every open call's "gefunden".
+    bool markiert[codeZeilen] = {};
+    if (amEnde) {
+        markiert[ausgang ? zeileAusgang : zeileKeinWeg] = true;
+        markiert[zeileAufruf] = ausgang && weg_.size() > 1;
+    } else if (zug == nullptr) {
+        markiert[zeileAnfang] = true;
+    } else if (zug->betreten) {
+        markiert[zeileBetreten] = true;
+        markiert[zeileAusgang] = ausgang;
+        markiert[zeileSchleife] = weg_.size() > 1;
+        markiert[zeileAufruf] = weg_.size() > 1;
+    } else {
+        markiert[zeileFreigeben] = true;
+        markiert[zeileKeinWeg] = true;
+    }
+    for (int z = 0; z < codeZeilen; ++z) {
+        zeilen.push_back((markiert[z] ? "> " : "  ") + std::string(pseudoCode[z]));
+    }
+    return zeilen;
 }
 
 void wegBild::draw(frame& out, const watch::playerState& state, const wegZug* zug) {
-    std::vector<std::string> panel;
-    char text[128];
     const bool amEnde = state.ended && state.step == state.made;
-    const bool ausgang = zug != nullptr && zug->betreten && zug->x == n_ - 1 && zug->y == m_ - 1;
-    if (amEnde) {
-        panel.emplace_back(ausgang ? "Gefunden: der Weg fuehrt zum Ausgang"
-                                   : "Kein Weg: jeder Weg vom Start ist versucht");
-    } else if (zug == nullptr) {
-        panel.emplace_back("Noch kein Feld betreten");
-    } else {
-        std::snprintf(text, sizeof text, "%s: Zeile %d, Spalte %d",
-                      zug->betreten ? "Feld betreten" : "Feld freigegeben", zug->y + 1, zug->x + 1);
-        panel.emplace_back(text);
-    }
-    const wegStand stand = zug == nullptr ? wegStand{} : zug->stand;
-    std::snprintf(text, sizeof text, "Laenge des Weges: %d", stand.laenge);
-    panel.emplace_back(text);
-    std::snprintf(text, sizeof text, "Aufrufe von sucheWeg: %lld", stand.aufrufe);
-    panel.emplace_back(text);
-    std::snprintf(text, sizeof text, "Felder freigegeben: %lld", stand.freigegeben);
-    panel.emplace_back(text);
-    panel.emplace_back("");
-    int markiert = zeileAnfang;
-    if (amEnde) {
-        markiert = ausgang ? zeileAusgang : zeileKeinWeg;
-    } else if (zug != nullptr) {
-        markiert = !zug->betreten ? zeileFreigeben : ausgang ? zeileAusgang : zeileBetreten;
-    }
-    grid::addCodeLines(panel, pseudoCode, markiert);
-
-    grid::drawPicture(out, anordnung(n_, m_), state.room, panel, [&](frame& bild, int y) {
-        for (std::int32_t x = 0; x < n_; ++x) {
-            if (zug != nullptr && !amEnde && zug->x == x && zug->y == y) {
-                zellenBild(bild, zugFarbe, zug->betreten ? "@" : ".");
-            } else if (lab_[y][x] == weg) {
-                zellenBild(bild, wegFarbe, "o");
-            } else if (lab_[y][x] == frei) {
-                zellenBild(bild, freiFarbe, "0");
-            } else if (lab_[y][x] == wand) {
-                zellenBild(bild, wandFarbe, "1");
-            } else {
-                // Digits 2 to 9 have no picture; a blank keeps the frame straight.
-                bild.put(' ');
-            }
-        }
-    });
+    grid::drawPicture(out, anordnung(n_, m_), state.room, panel(state, zug),
+                      [&](frame& bild, int y) {
+                          for (std::int32_t x = 0; x < n_; ++x) {
+                              const std::int32_t wert = lab_[y][x];
+                              if (zug != nullptr && !amEnde && zug->x == x && zug->y == y) {
+                                  zellenBild(bild, zugFarbe, zug->betreten ? '@' : 'x');
+                              } else if (wert == weg) {
+                                  zellenBild(bild, wegFarbe, 'o');
+                              } else if (wert == frei) {
+                                  zellenBild(bild, freiFarbe, '.');
+                              } else if (wert == wand) {
+                                  zellenBild(bild, wandFarbe, '#');
+                              } else {
+                                  // Blocked like a wall, and its digit without colours.
+                                  zellenBild(bild, wandFarbe, static_cast<char>('0' + wert));
+                              }
+                          }
+                      });
 }
 
 std::unique_ptr<watch::view<wegZug>> wegSuche::picture() const {

@@ -31,7 +31,8 @@ struct wegZug {
     wegStand stand;      // right after the step
 };
 
-// The maze on the screen: a copy that follows the steps forward and back.
+// The maze on the screen: a copy that follows the steps forward and back, with the way as
+// a stack of cells, so that each step can say where it came from and why.
 class wegBild : public watch::view<wegZug> {
   public:
     wegBild(const gitter& lab, std::int32_t n, std::int32_t m);
@@ -44,9 +45,25 @@ class wegBild : public watch::view<wegZug> {
     std::string legend() const override;
 
   private:
+    struct feld {
+        std::int32_t x;
+        std::int32_t y;
+    };
+    // The panel's lines for the step shown.
+    std::vector<std::string> panel(const watch::playerState& state, const wegZug* zug) const;
+    std::string grund(bool amEnde, const wegZug* zug) const;
+    std::string richtungen(feld f) const;
+
     gitter lab_;
     std::int32_t n_;
     std::int32_t m_;
+    bool ziffern_ = false; // the maze has blocked cells 2 to 9
+    std::vector<feld> weg_;
+    // How often each cell has been entered up to the step shown, row after row.
+    std::vector<std::int32_t> besuche_;
+    long long schritt_ = 0;
+    // The step that entered a cell for the second time, first of all; 0: none yet.
+    long long erstesWieder_ = 0;
 };
 
 // The observer sucheWeg runs with when anyone watches: the counts, and each step reported.

@@ -1,15 +1,19 @@
 // The way search as a picture on a pseudo-terminal, and the progress line of a long search.
 #include "common/testing/picture_wait.h"
+#include "common/testing/screen_model.h"
 #include "common/testing/terminal_child.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -38,16 +42,16 @@ class Ordner {
     std::filesystem::path pfad_;
 };
 
-// Runs maze in the folder on a 100 x 30 terminal without colours; standard error goes to
-// `fehlerDatei` when one is named.
+// Runs maze in the folder on a terminal of 100 x 30 (or `fenster`) without colours;
+// standard error goes to `fehlerDatei` when one is named.
 TerminalChild maze(const Ordner& ordner, std::vector<std::string> argumente,
-                   const std::string& fehlerDatei = "") {
+                   const std::string& fehlerDatei = "", WindowSize fenster = {100, 30}) {
     return TerminalChild(Program{MAZE_PROGRAM,
                                  std::move(argumente),
                                  ordner.pfad(),
                                  {"NO_COLOR=1", "CLICOLOR_FORCE"},
                                  fehlerDatei},
-                         {100, 30});
+                         fenster);
 }
 
 void sucheBeginnen(TerminalChild& kind, const std::string& groesse) {
@@ -56,6 +60,27 @@ void sucheBeginnen(TerminalChild& kind, const std::string& groesse) {
     kind.readUntil("Suche mit Enter beginnen");
     ASSERT_TRUE(kind.waitForKeyWait());
     kind.type("\n");
+}
+
+// The first picture shows just before the keys typed until then are dropped, so a key typed
+// the moment it shows can go with them. A digit, typed until the picture shows it and then
+// taken back, makes sure the picture takes the keys that follow.
+void bildNimmtTasten(TerminalChild& kind) {
+    const std::regex nummer("Zu Schritt: (0+) ");
+    std::smatch treffer;
+    std::string bild;
+    for (auto ende = std::chrono::steady_clock::now() + terminalPatience;
+         !std::regex_search(bild, treffer, nummer) && std::chrono::steady_clock::now() < ende;) {
+        kind.type("0");
+        bild = lastScreenText(kind.readFor(50ms));
+    }
+    ASSERT_TRUE(std::regex_search(bild, treffer, nummer)) << bild;
+    kind.type(std::string(treffer[1].length(), '\x7f'));
+    for (auto ende = std::chrono::steady_clock::now() + terminalPatience;
+         bild.find("Zu Schritt") != std::string::npos && std::chrono::steady_clock::now() < ende;) {
+        bild = lastScreenText(kind.readFor(10ms));
+    }
+    ASSERT_EQ(bild.find("Zu Schritt"), std::string::npos) << bild;
 }
 
 // The maze rows of a picture, frame bars included.
@@ -79,14 +104,15 @@ TEST(MazePicture, StepsOneByOneIntoTheDeadEndAndOut) {
     ASSERT_TRUE(kind.started());
     sucheBeginnen(kind, "3 3");
     std::string bild = lastScreenText(kind.readUntil("Schritt 0 von 0"));
-    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|000|", "|010|", "|110|"}));
+    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|...|", "|.#.|", "|##.|"}));
+    bildNimmtTasten(kind);
     kind.type("n");
     bild = nextPicture(kind, "Schritt 1 von 1");
     EXPECT_NE(bild.find("Feld betreten: Zeile 1, Spalte 1"), std::string::npos) << bild;
-    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|@00|", "|010|", "|110|"}));
+    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|@..|", "|.#.|", "|##.|"}));
     kind.type("n");
     bild = nextPicture(kind, "Schritt 2 von 2");
-    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|o00|", "|@10|", "|110|"}));
+    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|o..|", "|@#.|", "|##.|"}));
     EXPECT_NE(bild.find("Laenge des Weges: 2"), std::string::npos) << bild;
     kind.type("n");
     bild = nextPicture(kind, "Schritt 3 von 3");
@@ -95,10 +121,10 @@ TEST(MazePicture, StepsOneByOneIntoTheDeadEndAndOut) {
                         "  Feld freigeben"),
               std::string::npos)
         << bild;
-    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|o00|", "|.10|", "|110|"}));
+    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|o..|", "|x#.|", "|##.|"}));
     kind.type("b");
     bild = nextPicture(kind, "Schritt 2 von 3");
-    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|o00|", "|@10|", "|110|"}));
+    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|o..|", "|@#.|", "|##.|"}));
     kind.type("q");
     const std::string ausgabe = kind.readUntil("|11o|");
     EXPECT_NE(ausgabe.find("\t\tWeg gefunden:\r\n", ausgabe.rfind("\x1b[?1049l")),
@@ -166,6 +192,274 @@ TEST(MazeProgressLine, StaysAwayWhenStandardErrorIsRedirected) {
     EXPECT_EQ(kind.waitForEnd(), 0);
     std::ifstream datei(fehler);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(datei), {}), "");
+}
+
+// ---- The end, the jump key, going back ------------------------------------------------
+
+// The picture's line that starts with `anfang`, or empty.
+std::string zeileMit(const std::string& bild, const std::string& anfang) {
+    std::istringstream text(bild);
+    for (std::string zeile; std::getline(text, zeile);) {
+        const std::size_t wo = zeile.find(anfang);
+        if (wo != std::string::npos) {
+            return zeile.substr(wo);
+        }
+    }
+    return "";
+}
+
+TEST(MazePicture, KeepsTheEndUntilEnterAndStepsBackFromIt) {
+    Ordner ordner(sackgasse);
+    TerminalChild kind = maze(ordner, {"--zeigen", "--tempo=0"});
+    ASSERT_TRUE(kind.started());
+    sucheBeginnen(kind, "3 3");
+    std::string ausgabe = kind.readUntil("zu Ende");
+    std::string bild = lastScreenText(ausgabe);
+    EXPECT_EQ(zeileMit(bild, "Schritt "), "Schritt 7 von 7, zu Ende, ohne Pause") << bild;
+    EXPECT_EQ(zeileMit(bild, "Erfolg"), "Erfolg: der Weg ist 5 Felder lang") << bild;
+    EXPECT_NE(bild.find(">   wenn Feld = Ausgang: gefunden"), std::string::npos) << bild;
+    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|ooo|", "|.#o|", "|##o|"}));
+    // The way is printed only once the picture is closed.
+    EXPECT_EQ(kind.readFor(100ms).find("Weg gefunden"), std::string::npos);
+
+    kind.type("b");
+    bild = nextPicture(kind, "Schritt 6 von 7");
+    EXPECT_EQ(zeileMit(bild, "Feld betreten"), "Feld betreten: Zeile 2, Spalte 3") << bild;
+    EXPECT_NE(bild.find("von Zeile 1, Spalte 3 nach unten."), std::string::npos) << bild;
+    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|ooo|", "|.#@|", "|##.|"}));
+    kind.type("n");
+    bild = nextPicture(kind, "Schritt 7 von 7, zu Ende");
+    EXPECT_EQ(zeileMit(bild, "Erfolg"), "Erfolg: der Weg ist 5 Felder lang") << bild;
+
+    kind.type("\n");
+    kind.readUntil("|11o|");
+    ASSERT_TRUE(kind.waitForKeyWait());
+    // The key wait flushed everything before it.
+    ausgabe = kind.readFor(20ms);
+    // The way comes after the picture has gone, on the normal screen, and stays there.
+    ScreenModel schirm(100, 30);
+    schirm.feed(ausgabe);
+    EXPECT_FALSE(schirm.alternate());
+    EXPECT_EQ(schirm.alternateLeft(), 1);
+    const std::vector<std::string> zeilen = schirm.lines();
+    const auto gefunden = std::find(zeilen.begin(), zeilen.end(), "                Weg gefunden:");
+    ASSERT_NE(gefunden, zeilen.end()) << schirm.text();
+    EXPECT_EQ(std::vector<std::string>(gefunden + 1, std::min(gefunden + 6, zeilen.end())),
+              (std::vector<std::string>{"                +---+", "                |ooo|",
+                                        "                |01o|", "                |11o|",
+                                        "                +---+"}));
+    EXPECT_GT(ausgabe.find("Weg gefunden"), ausgabe.rfind("\x1b[?1049l"));
+    kind.type("x");
+    EXPECT_EQ(kind.waitForEnd(), 0);
+}
+
+// A 4 x 4 maze whose search frees seven cells and enters one of them again:
+//   step  8 frees row 3, column 1;  9 row 4, column 1;  10 row 4, column 2;
+//   step 11 enters row 3, column 1 again, from row 3, column 2;  14 frees row 4, column 2.
+const char* const wiederBetreten = "0000\n1000\n0010\n0010\n";
+
+TEST(MazePicture, JumpKeyRunsOnToTheNextFreedCellAndPausesThere) {
+    Ordner ordner(wiederBetreten);
+    TerminalChild kind = maze(ordner, {"--schritt"});
+    ASSERT_TRUE(kind.started());
+    sucheBeginnen(kind, "4 4");
+    kind.readUntil("Schritt 0 von 0");
+    bildNimmtTasten(kind);
+    const std::vector<std::pair<std::string, std::string>> halte = {
+        {"Schritt 8 von 8, angehalten", "Feld freigegeben: Zeile 3, Spalte 1"},
+        {"Schritt 9 von 9, angehalten", "Feld freigegeben: Zeile 4, Spalte 1"},
+        {"Schritt 10 von 10, angehalten", "Feld freigegeben: Zeile 4, Spalte 2"},
+        {"Schritt 14 von 14, angehalten", "Feld freigegeben: Zeile 4, Spalte 2"}};
+    for (const auto& [status, schritt] : halte) {
+        kind.type("s");
+        const std::string bild = nextPicture(kind, status);
+        EXPECT_EQ(zeileMit(bild, "Schritt "), status + ", Pause je Schritt: 100 ms") << bild;
+        EXPECT_EQ(zeileMit(bild, "Feld "), schritt) << bild;
+    }
+    EXPECT_NE(lastScreenText(kind.readFor(0ms)).find("s naechstes Freigeben"), std::string::npos);
+    kind.type("q");
+    kind.readUntil("Weg gefunden");
+    ASSERT_TRUE(kind.waitForKeyWait());
+    kind.type("x");
+    EXPECT_EQ(kind.waitForEnd(), 0);
+}
+
+TEST(MazePicture, BackOverAFreedCellShowsItOnTheWayWithTheCountsOfThatStep) {
+    Ordner ordner(wiederBetreten);
+    TerminalChild kind = maze(ordner, {"--schritt"});
+    ASSERT_TRUE(kind.started());
+    sucheBeginnen(kind, "4 4");
+    kind.readUntil("Schritt 0 von 0");
+    bildNimmtTasten(kind);
+    kind.type("9\n");
+    std::string bild = nextPicture(kind, "Schritt 9 von 9");
+    EXPECT_EQ(zeileMit(bild, "Feld "), "Feld freigegeben: Zeile 4, Spalte 1") << bild;
+    EXPECT_EQ(gitterZeilen(bild, 4),
+              (std::vector<std::string>{"|oo..|", "|#o..|", "|.o#.|", "|xo#.|"}));
+    EXPECT_EQ(zeileMit(bild, "Laenge"), "Laenge des Weges: 5");
+    EXPECT_EQ(zeileMit(bild, "Felder freigegeben"), "Felder freigegeben: 2");
+
+    kind.type("b");
+    bild = nextPicture(kind, "Schritt 8 von 9");
+    EXPECT_EQ(zeileMit(bild, "Feld "), "Feld freigegeben: Zeile 3, Spalte 1") << bild;
+    EXPECT_EQ(gitterZeilen(bild, 4),
+              (std::vector<std::string>{"|oo..|", "|#o..|", "|xo#.|", "|oo#.|"}));
+    EXPECT_EQ(zeileMit(bild, "Laenge"), "Laenge des Weges: 6");
+    EXPECT_EQ(zeileMit(bild, "Aufrufe"), "Aufrufe von sucheWeg: 7");
+    EXPECT_EQ(zeileMit(bild, "Felder freigegeben"), "Felder freigegeben: 1");
+    EXPECT_EQ(zeileMit(bild, "Tiefe"), "Tiefe 6: ... > (2,2) > (3,2) > (4,2) > (4,1)") << bild;
+    kind.type("q");
+    kind.readUntil("Weg gefunden");
+    ASSERT_TRUE(kind.waitForKeyWait());
+    kind.type("x");
+    EXPECT_EQ(kind.waitForEnd(), 0);
+}
+
+// With colours on: the way, the free cells, the walls and the step's cell in their colours.
+TEST(MazePicture, DrawsEachMarkInItsColour) {
+    Ordner ordner(sackgasse);
+    TerminalChild kind(Program{MAZE_PROGRAM, {"--schritt"}, ordner.pfad()}, {100, 30});
+    ASSERT_TRUE(kind.started());
+    sucheBeginnen(kind, "3 3");
+    kind.readUntil("Schritt 0 von 0");
+    bildNimmtTasten(kind);
+    kind.type("nnn");
+    nextPicture(kind, "Schritt 3 von 3");
+    ScreenModel schirm(100, 30);
+    schirm.feed(kind.readFor(0ms));
+    ASSERT_TRUE(schirm.alternate());
+    const std::vector<std::string> zeilen = schirm.lines();
+    ASSERT_GT(zeilen.size(), 3U);
+    // Row 1 of the screen is the maze's first row; its cells start at column 3.
+    EXPECT_EQ(zeilen[1].substr(2, 5), "|o..|");
+    EXPECT_EQ(zeilen[2].substr(2, 5), "|x#.|");
+    EXPECT_EQ(schirm.colorAt(2, 3), "30;103"); // the step's cell: black on yellow
+    EXPECT_EQ(schirm.colorAt(1, 3), "91;107"); // the way: red on white
+    EXPECT_EQ(schirm.colorAt(1, 4), "97;107"); // free: white
+    EXPECT_EQ(schirm.colorAt(2, 4), "37;47");  // a wall: grey
+    kind.type("q");
+    kind.readUntil("Weg gefunden");
+    ASSERT_TRUE(kind.waitForKeyWait());
+    kind.type("x");
+    EXPECT_EQ(kind.waitForEnd(), 0);
+}
+
+// ---- A window too small ----------------------------------------------------------------
+
+long long schrittIn(const std::string& bild) {
+    std::smatch treffer;
+    const std::regex schritt("Schritt ([0-9]+) von");
+    return std::regex_search(bild, treffer, schritt) ? std::stoll(treffer[1]) : -1;
+}
+
+std::string labyrinthDatei(const char* pfad) {
+    std::ifstream datei(pfad);
+    return std::string(std::istreambuf_iterator<char>(datei), {});
+}
+
+// The sample maze of 11 x 21 cells: the message names the sizes that fit, exactly; the
+// search waits while it shows; it is broken between words in narrow windows.
+TEST(MazePictureTooSmall, NamesSizesThatFitAndTheSearchWaits) {
+    Ordner ordner(labyrinthDatei(MAZE_SAMPLE));
+    TerminalChild kind = maze(ordner, {"--zeigen", "--tempo=200"}, "", {80, 24});
+    ASSERT_TRUE(kind.started());
+    sucheBeginnen(kind, "11 21");
+    kind.readUntil("Schritt 3 von 3");
+
+    const long long vorher = schrittIn(lastScreenText(kind.readFor(0ms)));
+    kind.resize(60, 15);
+    std::string bild = nextPicture(kind, "Fenster zu klein");
+    std::smatch treffer;
+    const std::regex groessen("Fenster zu klein: mindestens ([0-9]+) x ([0-9]+) oder ([0-9]+) x "
+                              "([0-9]+) Zeichen");
+    ASSERT_TRUE(std::regex_search(bild, treffer, groessen)) << bild;
+    const std::string meldung = treffer[0];
+    const int neben[2] = {std::stoi(treffer[1]), std::stoi(treffer[2])};
+    const int unter[2] = {std::stoi(treffer[3]), std::stoi(treffer[4])};
+    // The search does not go on unseen: 1.5 s are seven steps of 200 ms, and at most one
+    // step was under way when the window changed.
+    std::this_thread::sleep_for(1500ms);
+
+    kind.resize(neben[0], neben[1]);
+    bild = nextPicture(kind, "Leertaste Pause");
+    EXPECT_EQ(bild.find("Fenster zu klein"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("+---------------------+  "), std::string::npos) << "beside\n" << bild;
+    EXPECT_LE(schrittIn(bild), vorher + 2) << bild;
+
+    for (const auto& [spalten, zeilen] : {std::pair<int, int>{neben[0] - 1, neben[1]},
+                                          {neben[0], neben[1] - 1},
+                                          {unter[0] - 1, unter[1]},
+                                          {unter[0], unter[1] - 1}}) {
+        kind.resize(spalten, zeilen);
+        bild = nextPicture(kind, "Fenster zu klein");
+        EXPECT_NE(bild.find("Fenster zu klein"), std::string::npos) << spalten << " x " << zeilen;
+    }
+    kind.resize(unter[0], unter[1]);
+    bild = nextPicture(kind, "Leertaste Pause");
+    EXPECT_EQ(bild.find("Fenster zu klein"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("+---------------------+\n"), std::string::npos) << "under\n" << bild;
+    EXPECT_NE(bild.find("Tiefe "), std::string::npos) << bild;
+    EXPECT_NE(bild.find("kein Weg von hier"), std::string::npos) << bild;
+
+    for (const int breite : {30, 40}) {
+        kind.resize(breite, 12);
+        const std::string ausgabe = kind.readUntil("Zeichen", kind.readSoFar());
+        const std::vector<std::string> zeilen = lastScreen(ausgabe);
+        std::string zusammen;
+        for (const std::string& z : zeilen) {
+            EXPECT_LE(static_cast<int>(z.size()), breite) << z;
+            if (!z.empty()) {
+                zusammen += (zusammen.empty() ? "" : " ") + z;
+            }
+        }
+        EXPECT_EQ(zusammen, meldung) << breite;
+        EXPECT_GT(zeilen.size(), 1U) << breite;
+    }
+    kind.type("q");
+    kind.readUntil("Weg gefunden");
+    ASSERT_TRUE(kind.waitForKeyWait());
+    kind.type("x");
+    EXPECT_EQ(kind.waitForEnd(), 0);
+}
+
+// ---- The progress line ------------------------------------------------------------------
+
+// The family's maze with a room of 8 x 8 beside the way: every path through the room is
+// tried first, far more than a test can wait for.
+const char* const endloseSuche = "0000000000\n0111111110\n0000000010\n0000000010\n0000000010\n"
+                                 "0000000010\n0000000010\n0000000010\n0000000010\n0000000010\n"
+                                 "1111111110\n";
+
+TEST(MazeProgressLine, UpdatesSeveralTimesAndItsSecondsCountUp) {
+    Ordner ordner(endloseSuche);
+    TerminalChild kind = maze(ordner, {});
+    ASSERT_TRUE(kind.started());
+    sucheBeginnen(kind, "11 10");
+    const std::string ausgabe = kind.readUntil("Suche laeuft seit 4 s", 15s);
+    const std::regex zeile("Suche laeuft seit ([0-9]+) s: ([0-9]+) Aufrufe von sucheWeg");
+    std::vector<std::pair<long long, long long>> gesehen;
+    for (auto it = std::sregex_iterator(ausgabe.begin(), ausgabe.end(), zeile);
+         it != std::sregex_iterator(); ++it) {
+        gesehen.emplace_back(std::stoll((*it)[1]), std::stoll((*it)[2]));
+    }
+    ASSERT_GE(gesehen.size(), 6U) << ausgabe;
+    EXPECT_EQ(gesehen.front().first, 1);
+    EXPECT_EQ(gesehen.back().first, 4);
+    for (std::size_t i = 1; i < gesehen.size(); ++i) {
+        EXPECT_GE(gesehen[i].first, gesehen[i - 1].first);
+        EXPECT_GT(gesehen[i].second, gesehen[i - 1].second);
+    }
+    for (long long sekunde = 1; sekunde <= 4; ++sekunde) {
+        EXPECT_NE(std::find_if(gesehen.begin(), gesehen.end(),
+                               [&](const auto& g) { return g.first == sekunde; }),
+                  gesehen.end())
+            << sekunde;
+    }
+    kind.type("\x03");
+    const int status = kind.waitForEnd();
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGINT);
+    EXPECT_TRUE(echoAndLinesOn(kind.settings()));
 }
 
 } // namespace

@@ -1,19 +1,25 @@
 // The watched search: the same way as the plain one, and the counts, the trace lines and
 // the observer's events all telling the same story.
+#include "familie.h"
 #include "labyrinth.h"
 #include "weganzeige.h"
 
 #include "common/testing/trace_record.h"
 
+#include "common/frame.h"
 #include "common/testing/capture.h"
+#include "common/watch/player.h"
 #include "common/watch/run.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <ostream>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace maze;
@@ -140,6 +146,502 @@ TEST(WatchedWaySearchFigures, CountsPrintOneALineInTheirOwnWords) {
               "Zeit der Suche: 2 ms\n"
               "Aufrufe von sucheWeg: 0\nFelder freigegeben: 0\nLaenge des Weges: 0\n"
               "Zeit der Suche: 0 ms\nOhne Suche.\n");
+}
+
+// ---- The picture: each explanation against the state it explains -----------------------
+
+// The search's order of directions, as the panel names them.
+constexpr std::int32_t nachX[] = {0, 1, 0, -1};
+constexpr std::int32_t nachY[] = {1, 0, -1, 0};
+const char* const richtung[] = {"unten", "rechts", "oben", "links"};
+
+std::string ortText(std::int32_t x, std::int32_t y) {
+    return "Zeile " + std::to_string(y + 1) + ", Spalte " + std::to_string(x + 1);
+}
+
+// The panel beside the maze, line by line: it starts after the two blanks, the frame, the
+// cells and the two blanks before it.
+std::vector<std::string> panelZeilen(const frame& bild, std::int32_t n) {
+    std::vector<std::string> zeilen;
+    const std::size_t anfang = static_cast<std::size_t>(6 + n);
+    for (int row = 0; row < bild.rows(); ++row) {
+        const std::string text = bild.text(row);
+        zeilen.push_back(text.size() > anfang ? text.substr(anfang) : "");
+    }
+    return zeilen;
+}
+
+// The cells as drawn, one string a row.
+std::vector<std::string> zellen(const frame& bild, std::int32_t n, std::int32_t m) {
+    std::vector<std::string> zeilen;
+    for (std::int32_t y = 0; y < m; ++y) {
+        zeilen.push_back(bild.text(y + 1).substr(3, static_cast<std::size_t>(n)));
+    }
+    return zeilen;
+}
+
+// The panel read back: the step, its reason as one text, the strip, the marked code lines.
+struct Panel {
+    std::string schritt;
+    std::string grund;
+    std::string streifen;
+    std::set<int> markiert;
+    std::vector<std::string> zeilen;
+};
+
+Panel lesen(const frame& bild, std::int32_t n) {
+    Panel p;
+    p.zeilen = panelZeilen(bild, n);
+    p.schritt = p.zeilen.at(0);
+    std::size_t i = 1;
+    for (; i < p.zeilen.size() && p.zeilen[i].rfind("Tiefe ", 0) != 0; ++i) {
+        if (p.zeilen[i].rfind("  ", 0) == 0 && p.zeilen[i].size() > 2) {
+            p.grund += (p.grund.empty() ? "" : " ") + p.zeilen[i].substr(2);
+        }
+    }
+    p.streifen = i < p.zeilen.size() ? p.zeilen[i] : "";
+    std::size_t code = i;
+    while (code < p.zeilen.size() && p.zeilen[code].find("sucheWeg(Feld):") == std::string::npos) {
+        ++code;
+    }
+    for (std::size_t z = code; z < p.zeilen.size(); ++z) {
+        if (p.zeilen[z].rfind("> ", 0) == 0) {
+            p.markiert.insert(static_cast<int>(z - code));
+        }
+    }
+    return p;
+}
+
+std::string zeilenText(const std::vector<std::string>& zeilen) {
+    std::string text;
+    for (const std::string& z : zeilen) {
+        text += z + "\n";
+    }
+    return text;
+}
+
+// The mark of one cell of the search's grid, as the picture should show it.
+char zeichen(std::int32_t wert) {
+    return wert == weg    ? 'o'
+           : wert == frei ? '.'
+           : wert == wand ? '#'
+                          : static_cast<char>('0' + wert);
+}
+
+// The pseudo-code's lines: 0 the call, 1 betreten, 2 Ausgang, 3 the loop, 4 the call of a
+// neighbour, 5 freigeben, 6 kein Weg.
+const std::set<int> anfangZeilen = {0};
+const std::set<int> startZeilen = {1};
+const std::set<int> nachbarZeilen = {1, 3, 4};
+const std::set<int> freigabeZeilen = {5, 6};
+
+// One step as the picture showed it, and what the search's grid and recursion, kept by the
+// test apart from the picture, say it should have shown.
+struct Befund {
+    long long schritt;
+    Panel panel;
+    std::vector<std::string> zellen;
+    std::vector<std::string> erwarteteZellen;
+    std::string erwarteterSchritt;
+    std::string erwarteterGrund; // the whole reason, or how it starts (`grundAnfang`)
+    bool grundAnfang;
+    bool wiederBetreten; // the note on a cell entered again belongs here
+    bool ausgang;
+    std::set<int> erwarteteZeilen;
+    std::vector<std::string> stapel; // the open calls, "(zeile,spalte)", outermost first
+    std::string laenge;
+};
+
+// Runs beside the search as its observer: the picture follows each step, and each frame is
+// written down with what the test expects of it. The checks come after the search, whose
+// output is captured, so that their messages can be seen.
+struct Pruefer {
+    struct Aufruf {
+        std::int32_t x;
+        std::int32_t y;
+        bool versucht[4];
+    };
+
+    gitter& lab;
+    std::int32_t n;
+    std::int32_t m;
+    wegBild bild;
+    wegStand stand;
+    std::vector<Aufruf> stapel;
+    std::set<std::int32_t> betretenBisher;
+    bool wiederGesagt = false;
+    long long schritt = 0;
+    std::vector<wegZug> zuege;
+    Panel anfang; // the picture before the first step
+    std::vector<Befund> befunde;
+    std::vector<std::string> frames; // the frame of each step, from step 0
+    std::vector<std::string> fehler; // what the recursion did that no picture can explain
+
+    Pruefer(gitter& l, std::int32_t spalten, std::int32_t zeilen)
+        : lab(l), n(spalten), m(zeilen), bild(l, spalten, zeilen) {
+        frame f;
+        bild.draw(f, {0, 0, false, {0, 0}}, nullptr);
+        anfang = lesen(f, n);
+        frames.push_back(zeilenText(anfang.zeilen) + zeilenText(zellen(f, n, m)));
+    }
+
+    // The cells as they should be drawn now, the step's own cell marked.
+    std::vector<std::string> erwarteteZellen(std::int32_t x, std::int32_t y, char marke) const {
+        std::vector<std::string> zeilen;
+        for (std::int32_t r = 0; r < m; ++r) {
+            std::string zeile;
+            for (std::int32_t c = 0; c < n; ++c) {
+                zeile += r == y && c == x ? marke : zeichen(lab[r][c]);
+            }
+            zeilen.push_back(zeile);
+        }
+        return zeilen;
+    }
+
+    void zeigen(const wegZug& zug, Befund befund, char marke) {
+        ++schritt;
+        zuege.push_back(zug);
+        bild.forward(zug);
+        frame f;
+        bild.draw(f, {schritt, schritt, false, {0, 0}}, &zuege.back());
+        befund.schritt = schritt;
+        befund.panel = lesen(f, n);
+        befund.zellen = zellen(f, n, m);
+        befund.erwarteteZellen = erwarteteZellen(zug.x, zug.y, marke);
+        for (const Aufruf& a : stapel) {
+            befund.stapel.push_back("(" + std::to_string(a.y + 1) + "," + std::to_string(a.x + 1) +
+                                    ")");
+        }
+        befund.laenge = "Laenge des Weges: " + std::to_string(stand.laenge);
+        frames.push_back(zeilenText(befund.panel.zeilen) + zeilenText(befund.zellen));
+        befunde.push_back(std::move(befund));
+    }
+
+    void aufruf() { ++stand.aufrufe; }
+
+    void betreten(std::int32_t x, std::int32_t y, std::int32_t vorher) {
+        ++stand.laenge;
+        Befund befund{};
+        befund.grundAnfang = true;
+        if (stapel.empty()) {
+            befund.erwarteterGrund = vorher == frei
+                                         ? "Der Start."
+                                         : "Der Start hielt eine Wand (" + std::to_string(vorher) +
+                                               "): die Suche betritt ihn, was er auch enthaelt.";
+            befund.erwarteteZeilen = startZeilen;
+        } else {
+            Aufruf& oben = stapel.back();
+            int r = 0;
+            while (r < 4 && (oben.x + nachX[r] != x || oben.y + nachY[r] != y)) {
+                ++r;
+            }
+            if (r == 4) {
+                fehler.push_back("entered a cell that is no neighbour: " + ortText(x, y));
+                r = 0;
+            }
+            oben.versucht[r] = true;
+            befund.erwarteterGrund =
+                "von " + ortText(oben.x, oben.y) + " nach " + richtung[r] + ".";
+            befund.erwarteteZeilen = nachbarZeilen;
+        }
+        stapel.push_back({x, y, {false, false, false, false}});
+        const bool wieder = betretenBisher.count(y * n + x) > 0;
+        betretenBisher.insert(y * n + x);
+        befund.wiederBetreten = wieder && !wiederGesagt;
+        wiederGesagt = wiederGesagt || wieder;
+        befund.ausgang = x == n - 1 && y == m - 1;
+        if (befund.ausgang) {
+            befund.erwarteteZeilen.insert(2);
+        }
+        befund.erwarteterSchritt = "Feld betreten: " + ortText(x, y);
+        zeigen({true, x, y, vorher, stand}, std::move(befund), '@');
+    }
+
+    void freigegeben(std::int32_t x, std::int32_t y) {
+        ++stand.freigegeben;
+        --stand.laenge;
+        const Aufruf fertig = stapel.back();
+        stapel.pop_back();
+        if (fertig.x != x || fertig.y != y) {
+            fehler.push_back("freed a cell that is not the innermost call: " + ortText(x, y));
+        }
+        // Each direction as the recursion went: called and failed, or passed over for what
+        // the search's grid holds there.
+        Befund befund{};
+        for (int r = 0; r < 4; ++r) {
+            const std::int32_t nx = x + nachX[r];
+            const std::int32_t ny = y + nachY[r];
+            std::string zustand;
+            if (nx < 0 || nx >= n || ny < 0 || ny >= m) {
+                zustand = "Rand";
+            } else if (fertig.versucht[r]) {
+                zustand = "ohne Erfolg versucht";
+            } else if (lab[ny][nx] == weg) {
+                zustand = "auf dem Weg";
+            } else if (lab[ny][nx] == wand) {
+                zustand = "Wand";
+            } else if (lab[ny][nx] == frei) {
+                fehler.push_back("a free neighbour the search did not try: " + ortText(nx, ny));
+            } else {
+                zustand = "Wand (" + std::to_string(lab[ny][nx]) + ")";
+            }
+            befund.erwarteterGrund +=
+                (r == 0 ? "" : ", ") + std::string(richtung[r]) + " " + zustand;
+        }
+        befund.erwarteterGrund += stapel.empty()
+                                      ? ". Auch vom Start aus fuehrt kein Weg zum Ausgang."
+                                      : ". Kein Weg von hier: zurueck zu " +
+                                            ortText(stapel.back().x, stapel.back().y) + ".";
+        befund.erwarteteZeilen = freigabeZeilen;
+        befund.erwarteterSchritt = "Feld freigegeben: " + ortText(x, y);
+        zeigen({false, x, y, frei, stand}, std::move(befund), 'x');
+    }
+
+    void gefunden() {}
+};
+
+void pruefen(const Befund& b) {
+    SCOPED_TRACE("step " + std::to_string(b.schritt));
+    const Panel& p = b.panel;
+    EXPECT_EQ(b.zellen, b.erwarteteZellen);
+    EXPECT_EQ(p.schritt, b.erwarteterSchritt);
+    if (b.grundAnfang) {
+        EXPECT_EQ(p.grund.rfind(b.erwarteterGrund, 0), 0U) << p.grund;
+    } else {
+        EXPECT_EQ(p.grund, b.erwarteterGrund);
+    }
+    EXPECT_EQ(p.grund.find("Schon einmal freigegeben: die Suche merkt sich keine Felder ohne "
+                           "Erfolg") != std::string::npos,
+              b.wiederBetreten)
+        << p.grund;
+    EXPECT_EQ(p.grund.find("Das ist der Ausgang: gefunden.") != std::string::npos, b.ausgang)
+        << p.grund;
+    EXPECT_EQ(p.markiert, b.erwarteteZeilen);
+    EXPECT_NE(std::find(p.zeilen.begin(), p.zeilen.end(), b.laenge), p.zeilen.end());
+
+    // The strip: the depth, then the innermost calls in their order, as many as the line
+    // holds, after "..." when some are left out.
+    if (b.stapel.empty()) {
+        EXPECT_EQ(p.streifen, "Tiefe 0: kein Aufruf offen");
+        return;
+    }
+    const std::string tiefe = "Tiefe " + std::to_string(b.stapel.size()) + ": ";
+    ASSERT_EQ(p.streifen.rfind(tiefe, 0), 0U) << p.streifen;
+    EXPECT_LE(p.streifen.size(), 48U) << p.streifen;
+    std::vector<std::string> gezeigt;
+    const std::string rest = p.streifen.substr(tiefe.size());
+    for (std::size_t anfang = 0; anfang <= rest.size();) {
+        const std::size_t ende = std::min(rest.find(" > ", anfang), rest.size());
+        gezeigt.push_back(rest.substr(anfang, ende - anfang));
+        anfang = ende + 3;
+    }
+    const bool gekuerzt = gezeigt.front() == "...";
+    if (gekuerzt) {
+        gezeigt.erase(gezeigt.begin());
+    }
+    ASSERT_LE(gezeigt.size(), b.stapel.size()) << p.streifen;
+    EXPECT_EQ(gezeigt, std::vector<std::string>(b.stapel.end() - static_cast<long>(gezeigt.size()),
+                                                b.stapel.end()))
+        << p.streifen;
+    EXPECT_EQ(gekuerzt, gezeigt.size() < b.stapel.size()) << p.streifen;
+    if (gekuerzt) {
+        // One call more would not have fitted.
+        const std::string& naechster = b.stapel[b.stapel.size() - gezeigt.size() - 1];
+        const bool alle = gezeigt.size() + 1 == b.stapel.size();
+        EXPECT_GT(p.streifen.size() + naechster.size() + 3 - (alle ? 4 : 0), 48U) << p.streifen;
+    }
+}
+
+// A maze, and what it must show at least once: freed cells, a cell entered again.
+struct BildFall {
+    Labyrinth labyrinth;
+    bool freigaben;
+    bool wieder;
+};
+
+void PrintTo(const BildFall& f, std::ostream* os) {
+    *os << f.labyrinth.name;
+}
+
+class WegBild : public testing::TestWithParam<BildFall> {};
+
+TEST_P(WegBild, ExplainsEveryStepAsTheSearchsGridAndRecursionStand) {
+    const Labyrinth& l = GetParam().labyrinth;
+    gitter lab = {};
+    laden(lab, l);
+    Pruefer pruefer(lab, l.spalten, l.zeilen);
+    std::int32_t ergebnis = 0;
+    printedBy([&] { ergebnis = sucheWeg(lab, l.spalten, l.zeilen, 0, 0, pruefer); });
+    EXPECT_EQ(pruefer.fehler, std::vector<std::string>{});
+    const Panel& vorher = pruefer.anfang;
+    EXPECT_EQ(vorher.schritt, "Noch kein Feld betreten");
+    EXPECT_EQ(vorher.markiert, anfangZeilen);
+    EXPECT_EQ(vorher.streifen, "Tiefe 0: kein Aufruf offen");
+    int freigaben = 0;
+    int wieder = 0;
+    for (const Befund& b : pruefer.befunde) {
+        pruefen(b);
+        freigaben += b.erwarteterSchritt.rfind("Feld freigegeben", 0) == 0 ? 1 : 0;
+        wieder += b.wiederBetreten ? 1 : 0;
+    }
+    EXPECT_EQ(freigaben > 0, GetParam().freigaben);
+    EXPECT_EQ(wieder, GetParam().wieder ? 1 : 0);
+
+    // The end is a frame of its own at the last step.
+    const long long schritte = pruefer.schritt;
+    frame ende;
+    pruefer.bild.draw(ende, {schritte, schritte, true, {0, 0}}, &pruefer.zuege.back());
+    const Panel p = lesen(ende, l.spalten);
+    if (ergebnis == 1) {
+        EXPECT_EQ(p.schritt,
+                  "Erfolg: der Weg ist " + std::to_string(wegZellen(lab, l)) + " Felder lang");
+        EXPECT_EQ(p.markiert, (wegZellen(lab, l) > 1 ? std::set<int>{2, 4} : std::set<int>{2}));
+    } else {
+        EXPECT_EQ(p.schritt, "Kein Weg: vom Start aus ist alles versucht");
+        EXPECT_EQ(p.markiert, std::set<int>{6});
+    }
+    // No cell is the step's at the end: the grid as the search left it.
+    std::vector<std::string> zeilen;
+    for (std::int32_t y = 0; y < l.zeilen; ++y) {
+        std::string zeile;
+        for (std::int32_t x = 0; x < l.spalten; ++x) {
+            zeile += zeichen(lab[y][x]);
+        }
+        zeilen.push_back(zeile);
+    }
+    EXPECT_EQ(zellen(ende, l.spalten, l.zeilen), zeilen);
+
+    // Back step by step to the start: each frame as it was the first time, the start cell's
+    // wall or digit included.
+    for (long long s = schritte; s > 0; --s) {
+        pruefer.bild.back(pruefer.zuege[static_cast<std::size_t>(s - 1)]);
+        frame f;
+        pruefer.bild.draw(f, {s - 1, schritte, true, {0, 0}},
+                          s > 1 ? &pruefer.zuege[static_cast<std::size_t>(s - 2)] : nullptr);
+        ASSERT_EQ(zeilenText(lesen(f, l.spalten).zeilen) +
+                      zeilenText(zellen(f, l.spalten, l.zeilen)),
+                  pruefer.frames[static_cast<std::size_t>(s - 1)])
+            << "back at step " << s - 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mazes, WegBild,
+    testing::Values(BildFall{{"DeadEndFirst", 3, 3, "000010110"}, true, false},
+                    BildFall{{"EnteredAgain", 4, 4, "0000100000100010"}, true, true},
+                    BildFall{{"Snake", 5, 4, "00001110000001110000"}, false, false},
+                    BildFall{{"OneByOne", 1, 1, "0"}, false, false},
+                    BildFall{{"WalledStart", 2, 3, "100000"}, false, false},
+                    BildFall{{"DigitStartAndDigits", 3, 3, "500030900"}, true, false},
+                    BildFall{{"ExitWalled", 3, 3, "000000001"}, true, true},
+                    BildFall{{"WalledStartNoWay", 2, 2, "1101"}, true, false}),
+    testing::PrintToStringParamName());
+
+// The room of the family's maze of side 4 is walked through every path: many cells are
+// entered again, and the note comes once, at the first.
+TEST(WegBildFamily, SaysOnceWhyACellIsEnteredAgain) {
+    gitter lab = {};
+    const familienLabyrinth l = baueFamilienLabyrinth(4, lab);
+    Pruefer pruefer(lab, l.spalten, l.zeilen);
+    printedBy([&] { sucheWeg(lab, l.spalten, l.zeilen, 0, 0, pruefer); });
+    EXPECT_EQ(pruefer.fehler, std::vector<std::string>{});
+    int wieder = 0;
+    int notes = 0;
+    for (const Befund& b : pruefer.befunde) {
+        wieder += b.wiederBetreten ? 1 : 0;
+        notes += b.panel.grund.find("Schon einmal freigegeben") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(wieder, 1);
+    EXPECT_EQ(notes, 1);
+}
+
+// Every mark the picture draws, in any maze, is named in the legend, and the legend fits the
+// narrowest window the player allows.
+TEST(WegBildLegend, NamesEveryMarkDrawnAndFitsTheNarrowestWindow) {
+    for (const Labyrinth& l :
+         {Labyrinth{"Plain", 3, 3, "000010110"}, Labyrinth{"Digits", 3, 3, "500003900"}}) {
+        gitter lab = {};
+        laden(lab, l);
+        wegBild bild(lab, l.spalten, l.zeilen);
+        std::set<char> gezeichnet;
+        struct Zeichner {
+            wegBild& bild;
+            std::set<char>& gezeichnet;
+            std::int32_t n;
+            std::int32_t m;
+            long long schritt = 0;
+            void aufruf() {}
+            void zeige(const wegZug& zug) {
+                bild.forward(zug);
+                frame f;
+                ++schritt;
+                bild.draw(f, {schritt, schritt, false, {0, 0}}, &zug);
+                for (const std::string& zeile : zellen(f, n, m)) {
+                    gezeichnet.insert(zeile.begin(), zeile.end());
+                }
+            }
+            void betreten(std::int32_t x, std::int32_t y, std::int32_t v) {
+                zeige({true, x, y, v, {}});
+            }
+            void freigegeben(std::int32_t x, std::int32_t y) { zeige({false, x, y, frei, {}}); }
+            void gefunden() {}
+        } zeichner{bild, gezeichnet, l.spalten, l.zeilen};
+        frame anfang;
+        bild.draw(anfang, {0, 0, false, {0, 0}}, nullptr);
+        for (const std::string& zeile : zellen(anfang, l.spalten, l.zeilen)) {
+            gezeichnet.insert(zeile.begin(), zeile.end());
+        }
+        printedBy([&] { sucheWeg(lab, l.spalten, l.zeilen, 0, 0, zeichner); });
+
+        const std::string legende = bild.legend();
+        EXPECT_LE(static_cast<int>(legende.size()), watch::playerCore::ownColumns) << legende;
+        for (const char c : gezeichnet) {
+            const bool ziffer = c >= '2' && c <= '9';
+            const std::string marke = ziffer ? "2-9 " : std::string(1, c) + " ";
+            EXPECT_TRUE(legende.rfind(marke, 0) == 0 ||
+                        legende.find(", " + marke) != std::string::npos ||
+                        legende.find(" " + marke) != std::string::npos)
+                << l.name << ": '" << c << "' not in " << legende;
+        }
+        // The way and a free cell differ in shape, not only in colour.
+        EXPECT_TRUE(gezeichnet.count('o') > 0 && gezeichnet.count('.') > 0) << l.name;
+        EXPECT_EQ(gezeichnet.count('0'), 0U) << l.name;
+    }
+}
+
+// The picture fits the sizes it names, with the panel beside the maze and under it.
+TEST(WegBildSizes, EveryFrameFitsTheSizeOfItsLayout) {
+    gitter lab = {};
+    const Labyrinth l{"EnteredAgain", 4, 4, "0000100000100010"};
+    laden(lab, l);
+    wegBild bild(lab, l.spalten, l.zeilen);
+    const std::vector<windowSize> groessen = bild.sizes();
+    ASSERT_EQ(groessen.size(), 2U);
+    struct Messer {
+        wegBild& bild;
+        const std::vector<windowSize>& groessen;
+        long long schritt = 0;
+        void aufruf() {}
+        void zeige(const wegZug& zug) {
+            bild.forward(zug);
+            ++schritt;
+            for (const windowSize& g : groessen) {
+                for (const bool ende : {false, true}) {
+                    frame f;
+                    bild.draw(f, {schritt, schritt, ende, g}, &zug);
+                    EXPECT_LE(f.columns(), g.columns) << "step " << schritt;
+                    EXPECT_LE(f.rows(), g.rows) << "step " << schritt;
+                }
+            }
+        }
+        void betreten(std::int32_t x, std::int32_t y, std::int32_t v) {
+            zeige({true, x, y, v, {}});
+        }
+        void freigegeben(std::int32_t x, std::int32_t y) { zeige({false, x, y, frei, {}}); }
+        void gefunden() {}
+    } messer{bild, groessen};
+    printedBy([&] { sucheWeg(lab, l.spalten, l.zeilen, 0, 0, messer); });
+    EXPECT_GT(messer.schritt, 0);
 }
 
 } // namespace
