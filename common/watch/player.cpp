@@ -187,9 +187,10 @@ void playerCore::finish() {
 
 void playerCore::start() {
     const auto begin = clock::now();
-    draw();
-    // What was typed before the picture showed was meant for the questions before it.
+    // What was typed before the picture showed was meant for the questions before it; once
+    // it shows, a key is meant for it, so the keys go before the picture comes.
     stage_->dropTypedKeys();
+    draw();
     go();
     watched_ += clock::now() - begin;
 }
