@@ -57,7 +57,7 @@ bool holds(const std::vector<std::string>& lines, const std::string& line) {
 std::vector<int> barHeights(const std::vector<std::string>& picture, int values) {
     std::vector<int> heights(static_cast<std::size_t>(values), 0);
     for (const std::string& line : picture) {
-        if (line.find("Durchlauf") == 0) {
+        if (line.find("Durchlauf") == 0 || line.find("Ende nach") == 0) {
             break;
         }
         for (int x = 0; x < values && x < static_cast<int>(line.size()); ++x) {
@@ -77,28 +77,29 @@ TEST_F(SortAnsichtSession, StepsFromAPausedStartOneKeyAtATime) {
     // Before the first step: the values as they are, nothing marked, the sort not begun.
     const std::vector<std::string> start = pictureAfter(session, "", 0, 0);
     EXPECT_TRUE(holds(start, "Noch kein Schritt"));
-    // 24 rows less the panel (11) and the player's lines (5): bars of up to 8 rows.
-    EXPECT_EQ(barHeights(start, 3), (std::vector<int>{8, 1, 4}));
+    // 24 rows less the marks and the panel (12) and the player's lines (5): bars of up to 7
+    // rows.
+    EXPECT_EQ(barHeights(start, 3), (std::vector<int>{7, 1, 4}));
 
     const std::vector<std::string> call = pictureAfter(session, "n", 1, 1);
     EXPECT_TRUE(holds(call, "Durchlauf 1: bubblesort mit n = 3"));
     EXPECT_TRUE(holds(call, "> bubblesort(werte, n):"));
 
     const std::vector<std::string> compare = pictureAfter(session, "n", 2, 2);
-    EXPECT_TRUE(holds(compare, "Vergleiche Stelle 1 mit Stelle 2"));
+    EXPECT_TRUE(holds(compare, "werte[1] = 30 > werte[2] = 10: tauschen"));
     EXPECT_TRUE(holds(compare, "Paar: 1 und 2  Vergleiche: 1  Vertauschungen: 0"));
     EXPECT_TRUE(holds(compare, "^^"));
     EXPECT_TRUE(holds(compare, ">     wenn werte[i] > werte[i + 1]:"));
 
     const std::vector<std::string> exchange = pictureAfter(session, "n", 3, 3);
-    EXPECT_TRUE(holds(exchange, "Tausche Stelle 1 und Stelle 2"));
+    EXPECT_TRUE(holds(exchange, "Getauscht: jetzt werte[1] = 10 und werte[2] = 30"));
     EXPECT_TRUE(holds(exchange, "xx"));
-    EXPECT_EQ(barHeights(exchange, 3), (std::vector<int>{1, 8, 4}));
+    EXPECT_EQ(barHeights(exchange, 3), (std::vector<int>{1, 7, 4}));
 
     pictureAfter(session, "n", 4, 4);
     const std::vector<std::string> secondExchange = pictureAfter(session, "n", 5, 5);
-    EXPECT_TRUE(holds(secondExchange, "Tausche Stelle 2 und Stelle 3"));
-    EXPECT_EQ(barHeights(secondExchange, 3), (std::vector<int>{1, 4, 8}));
+    EXPECT_TRUE(holds(secondExchange, "Getauscht: jetzt werte[2] = 20 und werte[3] = 30"));
+    EXPECT_EQ(barHeights(secondExchange, 3), (std::vector<int>{1, 4, 7}));
 
     // The second pass leaves the largest value in its place, marked as sorted.
     const std::vector<std::string> secondPass = pictureAfter(session, "n", 6, 6);
@@ -118,17 +119,17 @@ TEST_F(SortAnsichtSession, BackShowsThePictureOfTheStepBefore) {
     ASSERT_TRUE(session.started());
     pictureAfter(session, "", 0, 0);
     const std::vector<std::string> exchange = pictureAfter(session, "nnn", 3, 3);
-    ASSERT_EQ(barHeights(exchange, 3), (std::vector<int>{1, 8, 4}));
+    ASSERT_EQ(barHeights(exchange, 3), (std::vector<int>{1, 7, 4}));
 
     const std::vector<std::string> back = pictureAfter(session, "b", 2, 3);
-    EXPECT_TRUE(holds(back, "Vergleiche Stelle 1 mit Stelle 2"));
+    EXPECT_TRUE(holds(back, "werte[1] = 30 > werte[2] = 10: tauschen"));
     EXPECT_TRUE(holds(back, "Paar: 1 und 2  Vergleiche: 1  Vertauschungen: 0"));
-    EXPECT_EQ(barHeights(back, 3), (std::vector<int>{8, 1, 4}));
+    EXPECT_EQ(barHeights(back, 3), (std::vector<int>{7, 1, 4}));
 
     // Forward again shows the exchange once more before the sort goes on.
     const std::vector<std::string> again = pictureAfter(session, "n", 3, 3);
-    EXPECT_EQ(barHeights(again, 3), (std::vector<int>{1, 8, 4}));
-    EXPECT_TRUE(holds(pictureAfter(session, "n", 4, 4), "Vergleiche Stelle 2 mit Stelle 3"));
+    EXPECT_EQ(barHeights(again, 3), (std::vector<int>{1, 7, 4}));
+    EXPECT_TRUE(holds(pictureAfter(session, "n", 4, 4), "werte[2] = 30 > werte[3] = 20: tauschen"));
 }
 
 TEST_F(SortAnsichtSession, QuitRunsToTheEndAndTheProgramsOwnOutputFollows) {
@@ -191,7 +192,7 @@ TEST_F(SortAnsichtSession, TooSmallAWindowSaysSoAndWaitsForALargerOne) {
     TerminalChild session(Program{SORTCOUNTER_PROGRAM, {"--schritt"}, folder()}, {40, 10});
     ASSERT_TRUE(session.started());
     // Wrapped at a blank, to the 40 columns there are.
-    const std::string tooSmall = "Fenster zu klein: mindestens 72 x 20";
+    const std::string tooSmall = "Fenster zu klein: mindestens 72 x 21";
     session.readUntil(tooSmall);
     // Resized the moment the message shows, again and again: a change that comes while
     // the program is between its look at the window and its key wait is not lost.
