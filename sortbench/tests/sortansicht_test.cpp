@@ -220,6 +220,15 @@ std::vector<int> absteigend(int anzahl) {
     return werte;
 }
 
+// The largest first, the rest ascending: one pass of exchanges, then comparisons only.
+std::vector<int> groessterVorn(int anzahl) {
+    std::vector<int> werte{anzahl * 1000};
+    for (int w = 1; w < anzahl; ++w) {
+        werte.push_back(w * 1000);
+    }
+    return werte;
+}
+
 // Extremes of the widest text: eleven characters each, in an order that exchanges often.
 std::vector<int> extreme(int anzahl) {
     std::vector<int> werte;
@@ -272,7 +281,10 @@ class SortAnsichtBild : public testing::TestWithParam<BildFall> {
                                            (static_cast<long long>(groesster_) - kleinster_));
             int gezaehlt = 0;
             for (int zeile = 0; zeile < hoehe_; ++zeile) {
-                gezaehlt += frame_.text(zeile)[static_cast<std::size_t>(x)] == '#' ? 1 : 0;
+                gezaehlt += frame_.lines()[static_cast<std::size_t>(zeile)]
+                                        .text[static_cast<std::size_t>(x)] == '#'
+                                ? 1
+                                : 0;
             }
             EXPECT_EQ(gezaehlt, erwartet) << "Wert " << w << " an Stelle " << x + 1;
         }
@@ -461,7 +473,7 @@ INSTANTIATE_TEST_SUITE_P(
         BildFall{"one", {7}, {80, 19}}, BildFall{"none", {}, {80, 19}},
         // As many values as the narrowest window has columns, the widest numbers there are.
         BildFall{"extremesInTheNarrowestWindow", extreme(72), {72, 16}},
-        BildFall{"deepInAWideWindow", absteigend(101), {101, 16}}),
+        BildFall{"deepInAWideWindow", groessterVorn(101), {101, 16}}),
     testing::PrintToStringParamName());
 
 } // namespace
