@@ -13,9 +13,18 @@ constexpr attribute verglichenFarbe = 0x0E;
 constexpr attribute getauschtFarbe = 0x0C;
 constexpr attribute fertigFarbe = 0x0A;
 
+// Positions as a learner counts them, and as the trace writes them: from 1.
 std::string stelle(int index) {
     return std::to_string(index + 1);
 }
+
+// The lines of the pseudo-code that steps stand on.
+constexpr int zeileAnfang = 0;
+constexpr int zeileFertig = 1;
+constexpr int zeileSchleife = 2;
+constexpr int zeileVergleich = 3;
+constexpr int zeileTausch = 4;
+constexpr int zeileRekursion = 5;
 
 } // namespace
 
@@ -85,64 +94,177 @@ const std::vector<std::string>& pseudoCode() {
     return zeilen;
 }
 
-int aktuelleZeile(const sortSchritt* schritt) {
+int aktuelleZeile(const sortSchritt* schritt, bool amEnde) {
     if (schritt == nullptr) {
         return -1;
     }
+    if (amEnde) {
+        // The innermost call found nothing left to do, and so every call is done.
+        return zeileFertig;
+    }
     switch (schritt->was) {
     case sortSchritt::art::aufruf:
-        return schritt->anzahl <= 1 ? 1 : 0;
+        if (schritt->anzahl <= 1) {
+            return zeileFertig;
+        }
+        // A pass after the first was started by the call at the end of the one before.
+        return schritt->ebene > 1 ? zeileRekursion : zeileAnfang;
     case sortSchritt::art::vergleich:
-        return 3;
+        return zeileVergleich;
     case sortSchritt::art::tausch:
-        return 4;
+        return zeileTausch;
     }
     return -1;
 }
 
-std::vector<std::string> tafel(const sortSchritt* schritt) {
+std::vector<std::string> codeZeilen(const sortSchritt* schritt, bool amEnde) {
+    const int aktuell = aktuelleZeile(schritt, amEnde);
+    const bool inSchleife =
+        schritt != nullptr && !amEnde && schritt->was != sortSchritt::art::aufruf;
     std::vector<std::string> zeilen;
+    for (std::size_t z = 0; z < pseudoCode().size(); ++z) {
+        std::string zeile = (static_cast<int>(z) == aktuell ? "> " : "  ") + pseudoCode()[z];
+        if (inSchleife && static_cast<int>(z) == zeileSchleife) {
+            zeile += "  (i = " + stelle(schritt->i) + ")";
+        }
+        zeilen.push_back(zeile);
+    }
+    return zeilen;
+}
+
+std::string kopfzeile(const sortSchritt* schritt, bool amEnde) {
     if (schritt == nullptr) {
-        zeilen.push_back("Durchlauf -");
-        zeilen.push_back("Noch kein Schritt");
-        zeilen.push_back("Vergleiche: 0  Vertauschungen: 0");
-    } else {
-        zeilen.push_back("Durchlauf " + std::to_string(schritt->ebene) +
-                         ": bubblesort mit n = " + std::to_string(schritt->anzahl));
-        switch (schritt->was) {
-        case sortSchritt::art::aufruf:
-            zeilen.push_back(schritt->anzahl <= 1 ? "Nichts mehr zu tun: alles sortiert"
-                                                  : "Neuer Durchlauf von vorn");
-            break;
-        case sortSchritt::art::vergleich:
-            zeilen.push_back("Vergleiche Stelle " + stelle(schritt->i) + " mit Stelle " +
-                             stelle(schritt->j));
-            break;
-        case sortSchritt::art::tausch:
-            zeilen.push_back("Tausche Stelle " + stelle(schritt->i) + " und Stelle " +
-                             stelle(schritt->j));
+        return "Durchlauf -";
+    }
+    if (amEnde) {
+        return "Ende nach " + std::to_string(schritt->ebene) +
+               (schritt->ebene == 1 ? " Durchlauf" : " Durchlaeufen");
+    }
+    return "Durchlauf " + std::to_string(schritt->ebene) +
+           ": bubblesort mit n = " + std::to_string(schritt->anzahl);
+}
+
+std::string erklaerung(const sortSchritt* schritt, bool amEnde, const std::vector<int>& werte) {
+    if (schritt == nullptr) {
+        return "Noch kein Schritt";
+    }
+    const int alle = schritt->anzahl + schritt->ebene - 1;
+    if (amEnde) {
+        return alle > 1    ? "Fertig: alle " + std::to_string(alle) + " Werte sind sortiert"
+               : alle == 1 ? "Fertig: ein Wert ist immer sortiert"
+                           : "Fertig: es gab keine Werte zu sortieren";
+    }
+    const auto wert = [&](int index) {
+        return std::to_string(werte[static_cast<std::size_t>(index)]);
+    };
+    switch (schritt->was) {
+    case sortSchritt::art::aufruf: {
+        const std::string vorher = "Durchlauf " + std::to_string(schritt->ebene - 1) + " fertig: ";
+        if (schritt->anzahl <= 1) {
+            if (schritt->ebene > 1) {
+                return vorher + "nur noch ein Wert, alles sortiert";
+            }
+            return schritt->anzahl == 1 ? "Nichts zu tun: ein Wert ist schon sortiert"
+                                        : "Nichts zu tun: keine Werte";
+        }
+        if (schritt->ebene == 1) {
+            return "Erster Durchlauf: der groesste der " + std::to_string(alle) +
+                   " Werte wandert an Stelle " + std::to_string(alle);
+        }
+        // The pass before sorted one value more than this one.
+        const std::string platz = std::to_string(schritt->anzahl + 1);
+        return vorher + "der groesste der ersten " + platz + " Werte steht an Stelle " + platz;
+    }
+    case sortSchritt::art::vergleich: {
+        const bool tauschen = werte[static_cast<std::size_t>(schritt->i)] >
+                              werte[static_cast<std::size_t>(schritt->j)];
+        return "werte[" + stelle(schritt->i) + "] = " + wert(schritt->i) +
+               (tauschen ? " > " : " <= ") + "werte[" + stelle(schritt->j) +
+               "] = " + wert(schritt->j) + (tauschen ? ": tauschen" : ": kein Tausch");
+    }
+    case sortSchritt::art::tausch:
+        return "Getauscht: jetzt werte[" + stelle(schritt->i) + "] = " + wert(schritt->i) +
+               " und werte[" + stelle(schritt->j) + "] = " + wert(schritt->j);
+    }
+    return std::string();
+}
+
+std::string skala(const std::vector<int>& werte, int hoehe) {
+    if (werte.empty()) {
+        return "Balken: keine Werte";
+    }
+    const int kleinster = *std::min_element(werte.begin(), werte.end());
+    const int groesster = *std::max_element(werte.begin(), werte.end());
+    const std::string oben = " (" + std::to_string(hoehe) + (hoehe == 1 ? " Zeile)" : " Zeilen)");
+    if (kleinster == groesster) {
+        return "Balken: alle Werte gleich " + std::to_string(kleinster) + oben;
+    }
+    return "Balken von " + std::to_string(kleinster) + " (1 Zeile) bis " +
+           std::to_string(groesster) + oben;
+}
+
+std::string aufrufKette(const sortSchritt* schritt, bool amEnde, int breite) {
+    if (schritt == nullptr) {
+        return "Aufrufe: noch keiner";
+    }
+    if (amEnde) {
+        return "Aufrufe: keiner mehr, alle sind zurueckgekehrt";
+    }
+    const auto aufruf = [](int n) { return "bubblesort(" + std::to_string(n) + ")"; };
+    const std::string anfang = "Aufrufe (Tiefe " + std::to_string(schritt->ebene) + "): ";
+    const int aussen = schritt->anzahl + schritt->ebene - 1;
+    // Outermost first, as long as they fit; a deep recursion stops early.
+    std::string alle = anfang + aufruf(aussen);
+    for (int n = aussen - 1; n >= schritt->anzahl && static_cast<int>(alle.size()) <= breite; --n) {
+        alle += " > " + aufruf(n);
+    }
+    if (static_cast<int>(alle.size()) <= breite) {
+        return alle;
+    }
+    // Too many: the innermost, as many as fit after the gap.
+    const std::string luecke = "... > ";
+    std::string innen = aufruf(schritt->anzahl);
+    for (int n = schritt->anzahl + 1; n <= aussen; ++n) {
+        const std::string laenger = aufruf(n) + " > " + innen;
+        if (static_cast<int>(anfang.size() + luecke.size() + laenger.size()) > breite) {
             break;
         }
-        std::string zaehlung =
-            "Vergleiche: " + std::to_string(schritt->zaehlung.vergleiche) +
-            "  Vertauschungen: " + std::to_string(schritt->zaehlung.vertauschungen);
-        if (schritt->was != sortSchritt::art::aufruf) {
+        innen = laenger;
+    }
+    return anfang + luecke + innen;
+}
+
+std::vector<std::string> tafel(const sortSchritt* schritt, bool amEnde,
+                               const std::vector<int>& werte, int hoehe, int breite) {
+    std::vector<std::string> zeilen;
+    zeilen.push_back(kopfzeile(schritt, amEnde));
+    zeilen.push_back(erklaerung(schritt, amEnde, werte));
+    std::string zaehlung = "Vergleiche: 0  Vertauschungen: 0";
+    if (schritt != nullptr) {
+        zaehlung = "Vergleiche: " + std::to_string(schritt->zaehlung.vergleiche) +
+                   "  Vertauschungen: " + std::to_string(schritt->zaehlung.vertauschungen);
+        if (!amEnde && schritt->was != sortSchritt::art::aufruf) {
             zaehlung =
                 "Paar: " + stelle(schritt->i) + " und " + stelle(schritt->j) + "  " + zaehlung;
         }
-        zeilen.push_back(zaehlung);
     }
-    zeilen.emplace_back();
-    const int aktuell = aktuelleZeile(schritt);
-    for (std::size_t z = 0; z < pseudoCode().size(); ++z) {
-        zeilen.push_back((static_cast<int>(z) == aktuell ? "> " : "  ") + pseudoCode()[z]);
+    zeilen.push_back(zaehlung);
+    zeilen.push_back(skala(werte, hoehe));
+    zeilen.push_back(aufrufKette(schritt, amEnde, breite));
+    for (std::string& zeile : codeZeilen(schritt, amEnde)) {
+        zeilen.push_back(std::move(zeile));
+    }
+    for (std::string& zeile : zeilen) {
+        if (breite > 0 && static_cast<int>(zeile.size()) > breite) {
+            zeile.resize(static_cast<std::size_t>(breite));
+        }
     }
     return zeilen;
 }
 
 int tafelZeilen() {
-    // The line of marks, then the panel.
-    return 1 + static_cast<int>(tafel(nullptr).size());
+    // The line of marks, five lines of text, then the pseudo-code.
+    return 1 + 5 + static_cast<int>(pseudoCode().size());
 }
 
 std::string zuVieleWerte(int anzahl, int spalten) {
@@ -185,13 +307,14 @@ std::vector<windowSize> balkenBild::sizes() const {
 }
 
 std::string balkenBild::legend() const {
-    return "# Wert als Balken, ^ verglichen, x getauscht, = fertig an seinem Platz";
+    return "# Wert, ^ verglichen: gelb, x getauscht: rot, = am Platz: gruen";
 }
 
 void balkenBild::draw(frame& out, const watch::playerState& state, const sortSchritt* aktuell) {
     const int zeilen = state.room.rows > 0 ? state.room.rows : 24 - watch::playerCore::ownRows;
     const int hoehe = std::max(kleinsteBalkenHoehe, zeilen - tafelZeilen());
     const int anzahl = static_cast<int>(bild_.size());
+    const bool amEnde = aktuell != nullptr && state.ended && state.step == state.made;
 
     std::vector<balkenRolle> rollen;
     for (int x = 0; x < anzahl; ++x) {
@@ -207,17 +330,16 @@ void balkenBild::draw(frame& out, const watch::playerState& state, const sortSch
         out.color(normalAttribute);
         out.endLine();
     }
-    std::string marken;
+    // The marks in the colours of their bars: the colour tells the role at a glance, the
+    // mark tells it without colours.
     for (const balkenRolle r : rollen) {
-        marken += markierung(r);
+        out.color(r == balkenRolle::offen ? normalAttribute : farbe(r));
+        out.put(markierung(r));
     }
-    out.put(marken);
+    out.color(normalAttribute);
     out.endLine();
-    std::vector<std::string> zeilenText = tafel(aktuell);
-    if (state.ended && state.step == state.made && zeilenText.size() > 1) {
-        zeilenText[1] = "Fertig: alle " + std::to_string(anzahl) + " Werte sind sortiert";
-    }
-    for (const std::string& zeile : zeilenText) {
+    const int breite = state.room.columns > 0 ? state.room.columns : tafelBreite;
+    for (const std::string& zeile : tafel(aktuell, amEnde, bild_, hoehe, breite)) {
         out.put(zeile);
         out.endLine();
     }

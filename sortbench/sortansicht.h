@@ -1,7 +1,8 @@
 // The bubblesort as bars on the terminal (--zeigen, --schritt): one column per value, the
 // pair being compared or exchanged marked, the part already in its final place in another
-// colour, and under the bars a panel with the pass, the pair, the counts so far and the
-// sort in pseudo-code with the current line marked. And the sort as the watch layer runs it.
+// colour, and under the bars a panel that says why the step is what it is, the counts so
+// far, the scale of the bars, the calls of bubblesort that are running and the sort in
+// pseudo-code with the current line marked. And the sort as the watch layer runs it.
 #pragma once
 
 #include "common/console.h"
@@ -31,21 +32,42 @@ attribute farbe(balkenRolle rolle);
 // The height of a bar from 1 to `hoehe`, the smallest value 1 and the largest `hoehe`.
 int balkenHoehe(int wert, int kleinster, int groesster, int hoehe);
 
-// The six lines of pseudo-code, and which of them the step stands on.
+// The six lines of pseudo-code, and which of them the step stands on; the last frame of a
+// finished sort (`amEnde`) stands on the line that ends it.
 const std::vector<std::string>& pseudoCode();
-int aktuelleZeile(const sortSchritt* schritt);
+int aktuelleZeile(const sortSchritt* schritt, bool amEnde = false);
 
-// The panel under the bars: the pass, the step in words, the pair and the counts, an
-// empty line, and the pseudo-code with "> " before the current line.
-std::vector<std::string> tafel(const sortSchritt* schritt);
+// The pseudo-code as the panel shows it: "> " before the current line, and while a pass
+// runs the loop's line says which i it is at.
+std::vector<std::string> codeZeilen(const sortSchritt* schritt, bool amEnde);
+
+// The pass and the count it sorts ("Durchlauf 2: bubblesort mit n = 4").
+std::string kopfzeile(const sortSchritt* schritt, bool amEnde);
+
+// Why the step is what it is, with positions counted from 1 and the values as `werte`
+// holds them after the step: for a comparison both values and the outcome, for an exchange
+// the values as they now stand, at the start of a pass what the pass before left behind.
+std::string erklaerung(const sortSchritt* schritt, bool amEnde, const std::vector<int>& werte);
+
+// The scale of bars `hoehe` rows tall: the smallest and the largest value and their heights.
+std::string skala(const std::vector<int>& werte, int hoehe);
+
+// The calls of bubblesort that are running, outermost first, with the depth; when they do
+// not fit `breite` columns, the innermost that do.
+std::string aufrufKette(const sortSchritt* schritt, bool amEnde, int breite);
+
+// The panel under the bars: the pass, the explanation, the pair and the counts, the scale,
+// the calls, then the pseudo-code; every line within `breite` columns.
+std::vector<std::string> tafel(const sortSchritt* schritt, bool amEnde,
+                               const std::vector<int>& werte, int hoehe, int breite);
 
 // Rows of the picture besides the bars: the line of marks and the panel.
 int tafelZeilen();
 
 // The smallest bars that are still worth looking at.
 constexpr int kleinsteBalkenHoehe = 4;
-// Columns the panel needs.
-constexpr int tafelBreite = 48;
+// Columns the panel needs: as many as the player's own lines, which no window lacks.
+constexpr int tafelBreite = watch::playerCore::ownColumns;
 
 // The one line said when the window has fewer columns than there are values, naming the
 // way to a smaller file.
@@ -63,8 +85,10 @@ class balkenBild : public watch::view<sortSchritt> {
     void back(const sortSchritt& schritt) override;
     void draw(frame& out, const watch::playerState& state, const sortSchritt* aktuell) override;
     std::vector<windowSize> sizes() const override;
+    // The end of a pass: the next call of bubblesort, when the largest value of the pass
+    // has reached its place.
     bool matters(const sortSchritt& schritt) const override {
-        return schritt.was == sortSchritt::art::aufruf;
+        return schritt.was == sortSchritt::art::aufruf && schritt.ebene > 1;
     }
     const char* jumpText() const override { return "Ende des Durchlaufs"; }
     std::string legend() const override;
