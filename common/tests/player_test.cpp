@@ -30,7 +30,9 @@ class Summe : public watch::view<int> {
     std::vector<windowSize> sizes() const override { return {{40, 2}}; }
     bool matters(const int& step) const override { return step >= 100; }
     const char* jumpText() const override { return "naechste grosse Zahl"; }
-    std::string legend() const override { return "Summe: alles bisher"; }
+    std::string legend() const override {
+        return "Summe: was alle Schritte bis hierher zusammen ergeben, eine ganze Zahl";
+    }
 
     long long sum = 0;
 };
@@ -220,6 +222,23 @@ TEST(PlayerKeys, NumberAndEnterGoToThatStepForwardOrBack) {
     Session cancelled(paused, std::vector<StageEvent>{{0, '3'}, {0, escapeKey}, {0, 'n'}}, 40,
                       false);
     EXPECT_EQ(cancelled.lastState(), "Schritt 1 von 1");
+}
+
+TEST(PlayerKeys, HelpWrapsTheLegendToTheWindow) {
+    std::vector<StageEvent> events{{0, noKey, {72, 40}}};
+    const std::vector<StageEvent> help = keys("?");
+    events.insert(events.end(), help.begin(), help.end());
+    Session session(paused, events, 3, false);
+    const frame& shown = session.record.frames.back();
+    for (int row = 0; row < shown.rows(); ++row) {
+        EXPECT_LE(shown.text(row).size(), 72U) << shown.text(row);
+    }
+    // Broken at a blank, nothing of it cut.
+    EXPECT_NE(session.record.lastText().find(
+                  "Zeichen im Bild: Summe: was alle Schritte bis hierher zusammen ergeben,\neine "
+                  "ganze Zahl\n"),
+              std::string::npos)
+        << session.record.lastText();
 }
 
 TEST(PlayerKeys, HelpShowsOverThePictureUntilAnyKey) {

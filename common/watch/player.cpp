@@ -61,6 +61,29 @@ void putLine(frame& out, const std::string& text, int columns) {
 
 } // namespace
 
+std::vector<std::string> wrapped(const std::string& text, int columns) {
+    // At blanks; a word longer than a line is cut.
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        const std::size_t end = std::min(text.find(' ', begin), text.size());
+        std::string word = text.substr(begin, end - begin);
+        begin = end + 1;
+        if (columns > 0 && static_cast<int>(word.size()) > columns) {
+            word.resize(static_cast<std::size_t>(columns));
+        }
+        if (!line.empty() && columns > 0 &&
+            static_cast<int>(line.size() + 1 + word.size()) > columns) {
+            lines.push_back(line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    lines.push_back(line);
+    return lines;
+}
+
 std::unique_ptr<stage> terminalStage() {
     return std::make_unique<terminal>();
 }
@@ -143,26 +166,7 @@ std::vector<std::string> tooSmallText(const std::vector<windowSize>& needed, int
     }
     text += " Zeichen";
 
-    // Wrapped at blanks; a word longer than a line is cut.
-    std::vector<std::string> lines;
-    std::string line;
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        const std::size_t end = std::min(text.find(' ', begin), text.size());
-        std::string word = text.substr(begin, end - begin);
-        begin = end + 1;
-        if (columns > 0 && static_cast<int>(word.size()) > columns) {
-            word.resize(static_cast<std::size_t>(columns));
-        }
-        if (!line.empty() && columns > 0 &&
-            static_cast<int>(line.size() + 1 + word.size()) > columns) {
-            lines.push_back(line);
-            line.clear();
-        }
-        line += (line.empty() ? "" : " ") + word;
-    }
-    lines.push_back(line);
-    return lines;
+    return wrapped(text, columns);
 }
 
 playerCore::playerCore(settings start, std::unique_ptr<stage> where)
@@ -518,7 +522,7 @@ void playerCore::draw() {
             putLine(out, lines[i], window.columns);
         }
     } else if (help_) {
-        const std::vector<std::string> lines{
+        std::vector<std::string> lines{
             "Tasten im Bild",
             "  Leertaste  anhalten und weiter",
             "  n, Enter   angehalten einen Schritt vor",
@@ -532,10 +536,12 @@ void playerCore::draw() {
             "Am Ende bleibt das Bild stehen: n und b blaettern,",
             "Enter, q oder Esc schliessen es.",
             "",
-            "Zeichen im Bild: " + legend(),
-            "",
-            "Eine beliebige Taste schliesst diese Hilfe.",
         };
+        for (const std::string& line : wrapped("Zeichen im Bild: " + legend(), window.columns)) {
+            lines.push_back(line);
+        }
+        lines.push_back("");
+        lines.push_back("Eine beliebige Taste schliesst diese Hilfe.");
         for (std::size_t i = 0;
              i < lines.size() && (window.rows == 0 || static_cast<int>(i) < window.rows); ++i) {
             putLine(out, lines[i], window.columns);

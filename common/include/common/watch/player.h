@@ -260,6 +260,9 @@ windowSize besidePanel(windowSize picture, windowSize panel);
 windowSize underPicture(windowSize picture, windowSize panel);
 panelPlace placePanel(windowSize picture, windowSize panel, windowSize room);
 
+// The text in lines of at most `columns` characters (0: one line), broken at blanks.
+std::vector<std::string> wrapped(const std::string& text, int columns);
+
 // The message of a window too small for every layout, wrapped at blanks to `columns`.
 std::vector<std::string> tooSmallText(const std::vector<windowSize>& needed, int columns);
 
