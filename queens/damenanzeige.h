@@ -8,9 +8,11 @@
 #include "common/watch/player.h"
 #include "common/watch/run.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace queens {
@@ -31,10 +33,62 @@ struct damenZug {
     damenStand stand; // right after the step
 };
 
-// The board on the screen: a copy that follows the steps forward and back.
+// Why the search made a step, read from the board right after it.
+struct damenGrund {
+    // The queen of the step, counted from 1 in the order the standing queens were set.
+    std::int32_t dame = 0;
+    // A placement: the free cell this queen stood on before, tried without success, after
+    // which the scan went on; -1 when the scan came from row 1, column 1 and this is the
+    // first free cell.
+    std::int32_t vorherC = -1;
+    std::int32_t vorherR = -1;
+    // A removal: the free cells the next queen had with this one standing; the search has
+    // tried every one without success, or there was none.
+    std::int32_t freieFelder = 0;
+};
+
+// The reason for a step, from the board of n columns and m rows as the step left it.
+damenGrund grundDesZugs(const brett& feld, std::int32_t n, std::int32_t m, const damenZug& zug);
+
+// The reason in words, for the step of the `anzahl` queens asked for.
+std::string grundText(const damenZug& zug, const damenGrund& grund, std::int32_t anzahl);
+
+// The sets of queens the search is done with: the last queen of the set was taken back, so
+// every way on from it was tried. The search builds such a set again in other orders, and
+// each time it tries in vain what it tried before. At most `grenze` sets are kept; a set
+// done with later is not known.
+class erledigteMengen {
+  public:
+    // The sets the picture keeps at most: some megabytes.
+    static constexpr std::size_t grenzeImBild = 100000;
+
+    explicit erledigteMengen(std::size_t grenze) : grenze_(grenze) {}
+    // The set of `damen` (cells counted row by row, maxBoardSize to a row, in any order) was
+    // done with at step `schritt`; a set known already keeps its first step.
+    void merken(const std::vector<std::int32_t>& damen, long long schritt);
+    // The step at which the search was done with this set, when that was before `schritt`;
+    // else 0.
+    long long erledigtBei(const std::vector<std::int32_t>& damen, long long schritt) const;
+    // The first step whose set found no room, or 0 while there is room.
+    long long vollAb() const { return vollAb_; }
+    std::size_t grenze() const { return grenze_; }
+
+  private:
+    const std::string& schluessel(const std::vector<std::int32_t>& damen) const;
+
+    std::unordered_map<std::string, long long> mengen_;
+    std::size_t grenze_;
+    long long vollAb_ = 0;
+    mutable std::vector<std::int32_t> sortiert_;
+    mutable std::string schluessel_;
+};
+
+// The board on the screen: a copy that follows the steps forward and back, with the queens
+// in the order they were set and the sets the search is done with.
 class damenBild : public watch::view<damenZug> {
   public:
-    damenBild(const brett& feld, std::int32_t n, std::int32_t m, std::int32_t anzahl);
+    damenBild(const brett& feld, std::int32_t n, std::int32_t m, std::int32_t anzahl,
+              std::size_t grenze = erledigteMengen::grenzeImBild);
     void forward(const damenZug& zug) override;
     void back(const damenZug& zug) override;
     void draw(frame& out, const watch::playerState& state, const damenZug* zug) override;
@@ -43,11 +97,22 @@ class damenBild : public watch::view<damenZug> {
     const char* jumpText() const override { return "naechste Ruecknahme"; }
     std::string legend() const override;
 
+    // Placements so far that built a set of queens again that the search was done with.
+    long long wiederholungen() const { return wiederholt_; }
+
   private:
+    // The standing queens' set is one the search was done with before the step shown:
+    // the step it was done with it, else 0.
+    long long erledigtBei() const;
+
     brett feld_;
     std::int32_t n_;
     std::int32_t m_;
     std::int32_t anzahl_;
+    std::vector<std::int32_t> damen_; // the standing queens, in the order set
+    long long schritt_ = 0;           // the step the board shows
+    erledigteMengen erledigt_;
+    long long wiederholt_ = 0;
 };
 
 // The observer dame runs with when anyone watches: the counts, and each step reported.

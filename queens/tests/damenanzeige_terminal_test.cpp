@@ -146,7 +146,7 @@ TEST(QueensPicture, TooSmallAWindowSaysSoUntilItGrows) {
     const std::string ausgabe = kind.readUntil("Zeichen");
     // The smallest window: the panel beside the board; wrapped at a blank to the 40 columns.
     EXPECT_EQ(lastScreen(ausgabe),
-              (std::vector<std::string>{"Fenster zu klein: mindestens 72 x 17", "Zeichen"}));
+              (std::vector<std::string>{"Fenster zu klein: mindestens 72 x 24", "Zeichen"}));
     kind.resize(100, 30);
     const std::string bild = lastScreenText(kind.readUntil(schritt(0, 0)));
     EXPECT_EQ(brett(bild).size(), 4U) << bild;
