@@ -40,12 +40,11 @@ constexpr int keineZeile = -1;
 // line and the code. The reason and the repeat keep their lines, so that the code stays
 // in its place.
 constexpr int panelBreite = 48;
-constexpr int grundZeilen = 3;
-constexpr int wiederholungZeilen = 2;
-constexpr int panelZeilen = 1 + grundZeilen + wiederholungZeilen + 4 + 1 + 1 + codeZeilen;
+constexpr int panelHoehe =
+    1 + damenBild::grundZeilen + damenBild::wiederholungZeilen + 4 + 1 + 1 + codeZeilen;
 
 grid::layout anordnung(std::int32_t n, std::int32_t m) {
-    return {n, m, zellenBreite, {panelBreite, panelZeilen}};
+    return {n, m, zellenBreite, {panelBreite, panelHoehe}};
 }
 
 // The columns the panel has in `room`: beside the framed board (two blanks, the frame and
@@ -55,34 +54,13 @@ int panelSpalten(std::int32_t n, std::int32_t m, windowSize room) {
         return panelBreite;
     }
     const windowSize brettBild{2 + 2 + zellenBreite * n, m + 2};
-    const bool daneben = watch::placePanel(brettBild, {panelBreite, panelZeilen}, room).beside;
+    const bool daneben = watch::placePanel(brettBild, {panelBreite, panelHoehe}, room).beside;
     return std::max(panelBreite, room.columns - (daneben ? brettBild.columns : 0) - 2);
-}
-
-// The text in lines of at most `breite` characters, broken at blanks.
-std::vector<std::string> umbrechen(const std::string& text, std::size_t breite) {
-    std::vector<std::string> zeilen;
-    std::string zeile;
-    std::size_t anfang = 0;
-    while (anfang < text.size()) {
-        const std::size_t ende = std::min(text.find(' ', anfang), text.size());
-        const std::string wort = text.substr(anfang, ende - anfang);
-        anfang = ende + 1;
-        if (!zeile.empty() && zeile.size() + 1 + wort.size() > breite) {
-            zeilen.push_back(zeile);
-            zeile.clear();
-        }
-        zeile += (zeile.empty() ? "" : " ") + wort;
-    }
-    if (!zeile.empty()) {
-        zeilen.push_back(zeile);
-    }
-    return zeilen;
 }
 
 // Exactly `anzahl` lines of the text, wrapped to the panel.
 void zeilenAnfuegen(std::vector<std::string>& panel, const std::string& text, int anzahl) {
-    std::vector<std::string> zeilen = umbrechen(text, panelBreite);
+    std::vector<std::string> zeilen = panelZeilen(text);
     zeilen.resize(static_cast<std::size_t>(anzahl));
     panel.insert(panel.end(), zeilen.begin(), zeilen.end());
 }
@@ -217,20 +195,65 @@ std::string grundText(const damenZug& zug, const damenGrund& grund, std::int32_t
            naechste + " sind ohne Erfolg versucht";
 }
 
-const std::string& erledigteMengen::schluessel(const std::vector<std::int32_t>& damen) const {
-    // The same queens in any order: sorted, two bytes a cell.
-    sortiert_.assign(damen.begin(), damen.end());
-    std::sort(sortiert_.begin(), sortiert_.end());
-    schluessel_.clear();
-    for (const std::int32_t feld : sortiert_) {
-        schluessel_ += static_cast<char>(feld & 0xFF);
-        schluessel_ += static_cast<char>(feld >> 8);
+std::string wiederholungText(std::size_t damen, long long schritt) {
+    return "Wiederholung: diese " + zahl(static_cast<long long>(damen)) +
+           " Damen, anders gesetzt, bis Schritt " + zahl(schritt) + " ohne Erfolg durchsucht";
+}
+
+std::vector<std::string> panelZeilen(const std::string& text) {
+    // A number stays on the line of the word before it: "Zeile 2", "(Zahl 0)".
+    std::vector<std::string> teile;
+    std::size_t anfang = 0;
+    while (anfang < text.size()) {
+        const std::size_t ende = std::min(text.find(' ', anfang), text.size());
+        const std::string wort = text.substr(anfang, ende - anfang);
+        anfang = ende + 1;
+        if (!teile.empty() && !wort.empty() && wort[0] >= '0' && wort[0] <= '9') {
+            teile.back() += " " + wort;
+        } else {
+            teile.push_back(wort);
+        }
     }
-    return schluessel_;
+    std::vector<std::string> zeilen;
+    std::string zeile;
+    for (const std::string& teil : teile) {
+        if (!zeile.empty() && zeile.size() + 1 + teil.size() > panelBreite) {
+            zeilen.push_back(zeile);
+            zeile.clear();
+        }
+        zeile += (zeile.empty() ? "" : " ") + teil;
+    }
+    if (!zeile.empty()) {
+        zeilen.push_back(zeile);
+    }
+    return zeilen;
+}
+
+erledigteMengen::schluessel erledigteMengen::schluesselVon(const std::vector<std::int32_t>& damen) {
+    // The same numbers on every run, so that a run can be repeated exactly.
+    static const std::vector<std::uint64_t> zufall = [] {
+        std::vector<std::uint64_t> zahlen(2 * maxBoardSize * maxBoardSize);
+        std::uint64_t zustand = 0;
+        for (std::uint64_t& z : zahlen) {
+            // splitmix64
+            zustand += 0x9E3779B97F4A7C15ULL;
+            z = zustand;
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+            z ^= z >> 31;
+        }
+        return zahlen;
+    }();
+    schluessel menge{0, 0};
+    for (const std::int32_t feld : damen) {
+        menge.a ^= zufall[static_cast<std::size_t>(2 * feld)];
+        menge.b ^= zufall[static_cast<std::size_t>(2 * feld + 1)];
+    }
+    return menge;
 }
 
 void erledigteMengen::merken(const std::vector<std::int32_t>& damen, long long schritt) {
-    const std::string& menge = schluessel(damen);
+    const schluessel menge = schluesselVon(damen);
     if (mengen_.count(menge) != 0) {
         return;
     }
@@ -243,7 +266,7 @@ void erledigteMengen::merken(const std::vector<std::int32_t>& damen, long long s
 
 long long erledigteMengen::erledigtBei(const std::vector<std::int32_t>& damen,
                                        long long schritt) const {
-    const auto menge = mengen_.find(schluessel(damen));
+    const auto menge = mengen_.find(schluesselVon(damen));
     return menge != mengen_.end() && menge->second < schritt ? menge->second : 0;
 }
 
@@ -296,7 +319,7 @@ std::vector<windowSize> damenBild::sizes() const {
 }
 
 std::string damenBild::legend() const {
-    return "D Dame (rot), Zahl = bedrohende Damen, > Schritt (gelb), * sein Grund";
+    return "D Dame (rot), Zahl: bedrohende Damen, > Schritt (gelb), * Grund";
 }
 
 void damenBild::draw(frame& out, const watch::playerState& state, const damenZug* zug) {
@@ -323,12 +346,7 @@ void damenBild::draw(frame& out, const watch::playerState& state, const damenZug
 
     std::vector<std::string> panel{was.kopf};
     zeilenAnfuegen(panel, was.grund, grundZeilen);
-    zeilenAnfuegen(panel,
-                   schonBei == 0
-                       ? std::string()
-                       : "Wiederholung: dieselben " + zahl(static_cast<long long>(damen_.size())) +
-                             " Damen, anders gesetzt, sind seit Schritt " + zahl(schonBei) +
-                             " ohne Erfolg durchsucht",
+    zeilenAnfuegen(panel, schonBei == 0 ? std::string() : wiederholungText(damen_.size(), schonBei),
                    wiederholungZeilen);
     panel.push_back("Damen auf dem Brett: " + zahl(stand.stehend) + " von " + zahl(anzahl_));
     panel.push_back("Aufrufe von dame: " + zahl(stand.aufrufe));
@@ -337,13 +355,20 @@ void damenBild::draw(frame& out, const watch::playerState& state, const damenZug
     const bool voll = erledigt_.vollAb() != 0 && state.step >= erledigt_.vollAb();
     panel.push_back(voll ? "Wiederholungen: mind. " + zahl(wiederholt_) + " (Speicher voll)"
                          : "Wiederholungen: " + zahl(wiederholt_));
-    panel.push_back(rekursion(anzahl_, was.tiefe, panelSpalten(n_, m_, state.room)));
+    const int breite = panelSpalten(n_, m_, state.room);
+    panel.push_back(rekursion(anzahl_, was.tiefe, breite));
     panel.emplace_back("");
     for (int zeile = 0; zeile < codeZeilen; ++zeile) {
         const char* marke = zeile == was.schrittZeile ? "> "
                             : zeile == was.grundZeile ? "* "
                                                       : "  ";
         panel.push_back(marke + std::string(pseudoCode[zeile]));
+    }
+    // A line wider than the window would wrap and push the picture out of place.
+    for (std::string& zeile : panel) {
+        if (static_cast<int>(zeile.size()) > breite) {
+            zeile.resize(static_cast<std::size_t>(breite));
+        }
     }
 
     grid::drawPicture(out, anordnung(n_, m_), state.room, panel, [&](frame& bild, int r) {

@@ -53,6 +53,13 @@ damenGrund grundDesZugs(const brett& feld, std::int32_t n, std::int32_t m, const
 // The reason in words, for the step of the `anzahl` queens asked for.
 std::string grundText(const damenZug& zug, const damenGrund& grund, std::int32_t anzahl);
 
+// The standing queens, `damen` of them, are a set the search was done with at step
+// `schritt`: in words.
+std::string wiederholungText(std::size_t damen, long long schritt);
+
+// A text as the panel shows it: in lines no wider than the panel, broken at blanks.
+std::vector<std::string> panelZeilen(const std::string& text);
+
 // The sets of queens the search is done with: the last queen of the set was taken back, so
 // every way on from it was tried. The search builds such a set again in other orders, and
 // each time it tries in vain what it tried before. At most `grenze` sets are kept; a set
@@ -74,19 +81,32 @@ class erledigteMengen {
     std::size_t grenze() const { return grenze_; }
 
   private:
-    const std::string& schluessel(const std::vector<std::int32_t>& damen) const;
+    // A set as 128 bits, the same in any order of its queens: for each half, the exclusive or
+    // of a random number for each cell. Two of the sets a search meets share it by chance
+    // with a probability far below one in 10^20.
+    struct schluessel {
+        std::uint64_t a;
+        std::uint64_t b;
+        bool operator==(const schluessel& other) const { return a == other.a && b == other.b; }
+    };
+    struct streuung {
+        std::size_t operator()(const schluessel& s) const { return static_cast<std::size_t>(s.a); }
+    };
+    static schluessel schluesselVon(const std::vector<std::int32_t>& damen);
 
-    std::unordered_map<std::string, long long> mengen_;
+    std::unordered_map<schluessel, long long, streuung> mengen_;
     std::size_t grenze_;
     long long vollAb_ = 0;
-    mutable std::vector<std::int32_t> sortiert_;
-    mutable std::string schluessel_;
 };
 
 // The board on the screen: a copy that follows the steps forward and back, with the queens
 // in the order they were set and the sets the search is done with.
 class damenBild : public watch::view<damenZug> {
   public:
+    // The panel's lines for the reason of a step and for a repeat.
+    static constexpr int grundZeilen = 3;
+    static constexpr int wiederholungZeilen = 2;
+
     damenBild(const brett& feld, std::int32_t n, std::int32_t m, std::int32_t anzahl,
               std::size_t grenze = erledigteMengen::grenzeImBild);
     void forward(const damenZug& zug) override;

@@ -586,8 +586,8 @@ TEST_P(DamenBildPanel, AgreesWithTheStepAtEveryStepForwardAndBack) {
         if (e.erledigtBei == 0) {
             EXPECT_EQ(wiederholung, "");
         } else {
-            EXPECT_EQ(wiederholung, "Wiederholung: dieselben " + std::to_string(e.stehend) +
-                                        " Damen, anders gesetzt, sind seit Schritt " +
+            EXPECT_EQ(wiederholung, "Wiederholung: diese " + std::to_string(e.stehend) +
+                                        " Damen, anders gesetzt, bis Schritt " +
                                         std::to_string(e.erledigtBei) + " ohne Erfolg durchsucht");
         }
         EXPECT_EQ(panel[6], "Damen auf dem Brett: " + std::to_string(e.stehend) + " von " +
@@ -695,5 +695,34 @@ INSTANTIATE_TEST_SUITE_P(Rooms, DamenBildRekursion,
                          testing::Values(Raum{"WideBeside", {200, 30}},
                                          Raum{"JustBeside", {74, 24}}, Raum{"Under", {72, 40}}),
                          testing::PrintToStringParamName());
+
+// The longest texts the panel can be given fit the lines it keeps for them: queens and
+// rows up to 50, cells up to 2500, and steps beyond what a day of watching makes.
+TEST(PanelZeilen, HoldTheLongestReasonsAndRepeatsInTheLinesKeptForThem) {
+    const std::vector<std::string> gruende{
+        grundText({true, 49, 49, {}}, {49, 48, 49, 0}, 50),
+        grundText({false, 49, 49, {}}, {10, -1, -1, 2499}, 50),
+        grundText({false, 49, 49, {}}, {10, -1, -1, 1}, 50),
+        grundText({false, 49, 49, {}}, {10, -1, -1, 0}, 50),
+    };
+    for (const std::string& grund : gruende) {
+        const std::vector<std::string> zeilen = panelZeilen(grund);
+        EXPECT_LE(zeilen.size(), static_cast<std::size_t>(damenBild::grundZeilen)) << grund;
+        std::string wieder;
+        for (const std::string& zeile : zeilen) {
+            EXPECT_LE(zeile.size(), 48U) << zeile;
+            wieder += (wieder.empty() ? "" : " ") + zeile;
+        }
+        EXPECT_EQ(wieder, grund);
+    }
+    for (const std::size_t damen : {2U, 9U, 10U, 49U}) {
+        for (const long long schritt : {7LL, 99999999999LL}) {
+            const std::string text = wiederholungText(damen, schritt);
+            EXPECT_LE(panelZeilen(text).size(),
+                      static_cast<std::size_t>(damenBild::wiederholungZeilen))
+                << text;
+        }
+    }
+}
 
 } // namespace
