@@ -78,7 +78,6 @@ class erledigteMengen {
     long long erledigtBei(const std::vector<std::int32_t>& damen, long long schritt) const;
     // The first step whose set found no room, or 0 while there is room.
     long long vollAb() const { return vollAb_; }
-    std::size_t grenze() const { return grenze_; }
 
   private:
     // A set as 128 bits, the same in any order of its queens: for each half, the exclusive or
