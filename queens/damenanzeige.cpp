@@ -3,6 +3,7 @@
 #include "common/console.h"
 #include "common/grid/picture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,7 +15,8 @@ namespace {
 // The cell of the step shown: black on yellow, and '>' for a screen without colours.
 constexpr attribute zugFarbe = 0xE0;
 
-// The search in words; the line of the step shown is marked.
+// The search in words. The line of the step shown is marked with '>', the line that led to
+// it with '*'.
 const char* const pseudoCode[] = {
     "dame(anzahl):",
     "  wenn anzahl = 0: Erfolg",
@@ -24,23 +26,253 @@ const char* const pseudoCode[] = {
     "    dameLoeschen(Feld)",
     "  kein Erfolg",
 };
+constexpr int codeZeilen = static_cast<int>(sizeof pseudoCode / sizeof pseudoCode[0]);
 constexpr int zeileAnfang = 0;
 constexpr int zeileErfolg = 1;
+constexpr int zeileSchleife = 2;
 constexpr int zeileSetzen = 3;
+constexpr int zeileErfolgWeiter = 4;
 constexpr int zeileLoeschen = 5;
 constexpr int zeileKeinErfolg = 6;
+constexpr int keineZeile = -1;
 
+// The panel: the step, its reason, a repeat, four lines of figures, the recursion, a blank
+// line and the code. The reason and the repeat keep their lines, so that the code stays
+// in its place.
 constexpr int panelBreite = 48;
-constexpr int panelZeilen = 5 + static_cast<int>(sizeof pseudoCode / sizeof pseudoCode[0]);
+constexpr int panelHoehe =
+    1 + damenBild::grundZeilen + damenBild::wiederholungZeilen + 4 + 1 + 1 + codeZeilen;
 
 grid::layout anordnung(std::int32_t n, std::int32_t m) {
-    return {n, m, zellenBreite, {panelBreite, panelZeilen}};
+    return {n, m, zellenBreite, {panelBreite, panelHoehe}};
+}
+
+// The columns the panel has in `room`: beside the framed board (two blanks, the frame and
+// the cells) or under it, each line behind two blanks.
+int panelSpalten(std::int32_t n, std::int32_t m, windowSize room) {
+    if (room.columns == 0) {
+        return panelBreite;
+    }
+    const windowSize brettBild{2 + 2 + zellenBreite * n, m + 2};
+    const bool daneben = watch::placePanel(brettBild, {panelBreite, panelHoehe}, room).beside;
+    return std::max(panelBreite, room.columns - (daneben ? brettBild.columns : 0) - 2);
+}
+
+// Exactly `anzahl` lines of the text, wrapped to the panel.
+void zeilenAnfuegen(std::vector<std::string>& panel, const std::string& text, int anzahl) {
+    std::vector<std::string> zeilen = panelZeilen(text);
+    zeilen.resize(static_cast<std::size_t>(anzahl));
+    panel.insert(panel.end(), zeilen.begin(), zeilen.end());
+}
+
+// The calls of dame that are running, outermost first: dame(anzahl), dame(anzahl - 1) and
+// so on, `tiefe` of them. When they do not fit in `breite`, the depth and the innermost.
+std::string rekursion(std::int32_t anzahl, std::int32_t tiefe, int breite) {
+    const auto aufruf = [&](std::int32_t ebene) {
+        return "dame(" + std::to_string(anzahl - ebene) + ")";
+    };
+    std::string alle = "Rekursion: ";
+    for (std::int32_t ebene = 0; ebene < tiefe; ++ebene) {
+        alle += (ebene == 0 ? "" : " > ") + aufruf(ebene);
+    }
+    if (static_cast<int>(alle.size()) <= breite) {
+        return alle;
+    }
+    const std::string kopf = "Rekursion, Tiefe " + std::to_string(tiefe) + ": ...";
+    std::string innen;
+    for (std::int32_t ebene = tiefe - 1; ebene >= 0; --ebene) {
+        const std::string mehr = " > " + aufruf(ebene) + innen;
+        if (!innen.empty() && static_cast<int>(kopf.size() + mehr.size()) > breite) {
+            break;
+        }
+        innen = mehr;
+    }
+    return kopf + innen;
+}
+
+// A queen on (c, r) attacks (x, y): the same column, row or diagonal.
+bool bedroht(std::int32_t c, std::int32_t r, std::int32_t x, std::int32_t y) {
+    return x == c || y == r || x - c == y - r || x - c == r - y;
+}
+
+std::int32_t freieFelder(const brett& feld, std::int32_t n, std::int32_t m) {
+    std::int32_t frei = 0;
+    for (std::int32_t y = 0; y < m; ++y) {
+        for (std::int32_t x = 0; x < n; ++x) {
+            frei += feld[y][x] == 0 ? 1 : 0;
+        }
+    }
+    return frei;
+}
+
+std::string zahl(long long wert) {
+    return std::to_string(wert);
+}
+
+// What a picture says of its step: in words, why, the lines of the code, and the calls of
+// dame running.
+struct beschreibung {
+    std::string kopf;
+    std::string grund;
+    int schrittZeile = zeileAnfang;
+    int grundZeile = keineZeile;
+    std::int32_t tiefe = 1;
+};
+
+// The end of the search: all queens stand, or every cell was tried for the first.
+beschreibung ende(bool erfolg, std::int32_t anzahl, std::int32_t frei) {
+    if (erfolg && anzahl > 0) {
+        return {"Erfolg: alle " + zahl(anzahl) + " Damen stehen",
+                "Keine Dame fehlt mehr: dame(0) meldet Erfolg, und jeder Aufruf darueber gibt "
+                "ihn weiter",
+                zeileErfolgWeiter, zeileErfolg, anzahl + 1};
+    }
+    if (erfolg) {
+        return {"Erfolg: keine Dame verlangt",
+                "dame(" + zahl(anzahl) + ") meldet Erfolg, ohne ein Feld anzusehen", zeileErfolg,
+                keineZeile, 1};
+    }
+    return {"Kein Erfolg: " + zahl(anzahl) + " Damen passen nicht",
+            frei == 0 ? std::string("Fuer die 1. Dame ist kein Feld frei")
+                      : "Fuer die 1. Dame sind alle " + zahl(frei) + " Felder ohne Erfolg versucht",
+            zeileKeinErfolg, zeileSchleife, 1};
 }
 
 } // namespace
 
-damenBild::damenBild(const brett& feld, std::int32_t n, std::int32_t m, std::int32_t anzahl)
-    : n_(n), m_(m), anzahl_(anzahl) {
+damenGrund grundDesZugs(const brett& feld, std::int32_t n, std::int32_t m, const damenZug& zug) {
+    damenGrund grund;
+    if (zug.gesetzt) {
+        grund.dame = zug.stand.stehend;
+        // Every free cell before this one was tried for this queen, the last of them just now:
+        // free, that is, before this queen came and raised the cells it attacks.
+        for (std::int32_t y = 0; y <= zug.r; ++y) {
+            for (std::int32_t x = 0; x < (y == zug.r ? zug.c : n); ++x) {
+                if (feld[y][x] == (bedroht(zug.c, zug.r, x, y) ? 1 : 0)) {
+                    grund.vorherC = x;
+                    grund.vorherR = y;
+                }
+            }
+        }
+        return grund;
+    }
+    grund.dame = zug.stand.stehend + 1;
+    // The free cells the next queen had while this one stood there.
+    for (std::int32_t y = 0; y < m; ++y) {
+        for (std::int32_t x = 0; x < n; ++x) {
+            if (feld[y][x] == 0 && !bedroht(zug.c, zug.r, x, y)) {
+                ++grund.freieFelder;
+            }
+        }
+    }
+    return grund;
+}
+
+std::string grundText(const damenZug& zug, const damenGrund& grund, std::int32_t anzahl) {
+    const std::string welche = anzahl == 1
+                                   ? std::string("Die einzige Dame")
+                                   : "Die " + zahl(grund.dame) + ". von " + zahl(anzahl) + " Damen";
+    if (zug.gesetzt) {
+        const std::string feld = grund.vorherC < 0
+                                     ? " steht auf dem ersten Feld ab Zeile 1, Spalte 1"
+                                     : " steht auf dem naechsten Feld nach Zeile " +
+                                           zahl(grund.vorherR + 1) + ", Spalte " +
+                                           zahl(grund.vorherC + 1) + " (dort ohne Erfolg)";
+        return welche + feld + ", das keine Dame bedroht (Zahl 0)";
+    }
+    const std::int32_t fehlen = anzahl - grund.dame;
+    const std::string fehlt = fehlen == 1 ? std::string(": mit ihr fehlt noch eine")
+                                          : ": mit ihr fehlen noch " + zahl(fehlen);
+    const std::string naechste = "die " + zahl(grund.dame + 1) + ".";
+    if (grund.freieFelder == 0) {
+        return welche + fehlt + ", und fuer " + naechste + " ist kein Feld frei";
+    }
+    if (grund.freieFelder == 1) {
+        return welche + fehlt + ", und das einzige freie Feld fuer " + naechste +
+               " ist ohne Erfolg versucht";
+    }
+    return welche + fehlt + ", und alle " + zahl(grund.freieFelder) + " freien Felder fuer " +
+           naechste + " sind ohne Erfolg versucht";
+}
+
+std::string wiederholungText(std::size_t damen, long long schritt) {
+    return "Wiederholung: diese " + zahl(static_cast<long long>(damen)) +
+           " Damen, anders gesetzt, bis Schritt " + zahl(schritt) + " ohne Erfolg durchsucht";
+}
+
+std::vector<std::string> panelZeilen(const std::string& text) {
+    // A number stays on the line of the word before it: "Zeile 2", "(Zahl 0)".
+    std::vector<std::string> teile;
+    std::size_t anfang = 0;
+    while (anfang < text.size()) {
+        const std::size_t ende = std::min(text.find(' ', anfang), text.size());
+        const std::string wort = text.substr(anfang, ende - anfang);
+        anfang = ende + 1;
+        if (!teile.empty() && !wort.empty() && wort[0] >= '0' && wort[0] <= '9') {
+            teile.back() += " " + wort;
+        } else {
+            teile.push_back(wort);
+        }
+    }
+    std::vector<std::string> zeilen;
+    std::string zeile;
+    for (const std::string& teil : teile) {
+        if (!zeile.empty() && zeile.size() + 1 + teil.size() > panelBreite) {
+            zeilen.push_back(zeile);
+            zeile.clear();
+        }
+        zeile += (zeile.empty() ? "" : " ") + teil;
+    }
+    if (!zeile.empty()) {
+        zeilen.push_back(zeile);
+    }
+    return zeilen;
+}
+
+erledigteMengen::schluessel erledigteMengen::schluesselVon(const std::vector<std::int32_t>& damen) {
+    // The same numbers on every run, so that a run can be repeated exactly.
+    static const std::vector<std::uint64_t> zufall = [] {
+        std::vector<std::uint64_t> zahlen(2 * maxBoardSize * maxBoardSize);
+        std::uint64_t zustand = 0;
+        for (std::uint64_t& z : zahlen) {
+            // splitmix64
+            zustand += 0x9E3779B97F4A7C15ULL;
+            z = zustand;
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+            z ^= z >> 31;
+        }
+        return zahlen;
+    }();
+    schluessel menge{0, 0};
+    for (const std::int32_t feld : damen) {
+        menge.a ^= zufall[static_cast<std::size_t>(2 * feld)];
+        menge.b ^= zufall[static_cast<std::size_t>(2 * feld + 1)];
+    }
+    return menge;
+}
+
+void erledigteMengen::merken(const std::vector<std::int32_t>& damen, long long schritt) {
+    const schluessel menge = schluesselVon(damen);
+    if (mengen_.count(menge) != 0) {
+        return;
+    }
+    if (mengen_.size() < grenze_) {
+        mengen_.emplace(menge, schritt);
+    } else if (vollAb_ == 0) {
+        vollAb_ = schritt;
+    }
+}
+
+long long erledigteMengen::erledigtBei(const std::vector<std::int32_t>& damen,
+                                       long long schritt) const {
+    const auto menge = mengen_.find(schluesselVon(damen));
+    return menge != mengen_.end() && menge->second < schritt ? menge->second : 0;
+}
+
+damenBild::damenBild(const brett& feld, std::int32_t n, std::int32_t m, std::int32_t anzahl,
+                     std::size_t grenze)
+    : n_(n), m_(m), anzahl_(anzahl), erledigt_(grenze) {
     for (std::int32_t r = 0; r < maxBoardSize; ++r) {
         for (std::int32_t c = 0; c < maxBoardSize; ++c) {
             feld_[r][c] = feld[r][c];
@@ -48,20 +280,38 @@ damenBild::damenBild(const brett& feld, std::int32_t n, std::int32_t m, std::int
     }
 }
 
+long long damenBild::erledigtBei() const {
+    return erledigt_.erledigtBei(damen_, schritt_);
+}
+
 void damenBild::forward(const damenZug& zug) {
+    ++schritt_;
     if (zug.gesetzt) {
         dameSetzen(feld_, n_, m_, zug.c, zug.r);
+        damen_.push_back(zug.r * maxBoardSize + zug.c);
+        if (erledigtBei() != 0) {
+            ++wiederholt_;
+        }
     } else {
+        // The queen goes when every way on from these queens has been tried.
+        erledigt_.merken(damen_, schritt_);
         dameLoeschen(feld_, n_, m_, zug.c, zug.r);
+        damen_.pop_back();
     }
 }
 
 void damenBild::back(const damenZug& zug) {
     if (zug.gesetzt) {
+        if (erledigtBei() != 0) {
+            --wiederholt_;
+        }
         dameLoeschen(feld_, n_, m_, zug.c, zug.r);
+        damen_.pop_back();
     } else {
         dameSetzen(feld_, n_, m_, zug.c, zug.r);
+        damen_.push_back(zug.r * maxBoardSize + zug.c);
     }
+    --schritt_;
 }
 
 std::vector<windowSize> damenBild::sizes() const {
@@ -69,55 +319,71 @@ std::vector<windowSize> damenBild::sizes() const {
 }
 
 std::string damenBild::legend() const {
-    return "D Dame, Zahl: so viele Damen bedrohen das Feld, >: Feld des Schritts";
+    return "D Dame (rot), Zahl: bedrohende Damen, > Schritt (gelb), * Grund";
 }
 
 void damenBild::draw(frame& out, const watch::playerState& state, const damenZug* zug) {
-    std::vector<std::string> panel;
-    char text[128];
     const bool amEnde = state.ended && state.step == state.made;
     const damenStand stand = zug == nullptr ? damenStand{} : zug->stand;
-    const bool erfolg = stand.stehend == anzahl_;
+
+    beschreibung was;
     if (amEnde) {
-        std::snprintf(text, sizeof text,
-                      erfolg ? "Erfolg: alle %d Damen stehen"
-                             : "Kein Erfolg: %d Damen passen nicht",
-                      anzahl_);
-        panel.emplace_back(text);
+        was = ende(stand.stehend == std::max<std::int32_t>(anzahl_, 0), anzahl_,
+                   freieFelder(feld_, n_, m_));
     } else if (zug == nullptr) {
-        panel.emplace_back("Noch keine Dame gesetzt");
+        was.kopf = "Noch keine Dame gesetzt";
+        was.grund = "Die Suche beginnt mit dame(" + zahl(anzahl_) + ") auf dem leeren Brett";
     } else {
-        std::snprintf(text, sizeof text, "%s: Zeile %d, Spalte %d",
-                      zug->gesetzt ? "Dame gesetzt" : "Dame genommen", zug->r + 1, zug->c + 1);
-        panel.emplace_back(text);
+        const std::string feld = ": Zeile " + zahl(zug->r + 1) + ", Spalte " + zahl(zug->c + 1);
+        was.kopf = (zug->gesetzt ? "Dame gesetzt" : "Dame genommen") + feld;
+        was.grund = grundText(*zug, grundDesZugs(feld_, n_, m_, *zug), anzahl_);
+        was.schrittZeile = zug->gesetzt ? zeileSetzen : zeileLoeschen;
+        was.grundZeile = zug->gesetzt ? zeileSchleife : zeileKeinErfolg;
+        // The call that set the queen runs until it takes the queen back.
+        was.tiefe = zug->gesetzt ? stand.stehend : stand.stehend + 1;
     }
-    std::snprintf(text, sizeof text, "Damen auf dem Brett: %d von %d", stand.stehend, anzahl_);
-    panel.emplace_back(text);
-    std::snprintf(text, sizeof text, "Aufrufe von dame: %lld", stand.aufrufe);
-    panel.emplace_back(text);
-    std::snprintf(text, sizeof text, "Damen gesetzt: %lld, genommen: %lld", stand.gesetzt,
-                  stand.genommen);
-    panel.emplace_back(text);
+    const long long schonBei = amEnde || zug == nullptr ? 0 : erledigtBei();
+
+    std::vector<std::string> panel{was.kopf};
+    zeilenAnfuegen(panel, was.grund, grundZeilen);
+    zeilenAnfuegen(panel, schonBei == 0 ? std::string() : wiederholungText(damen_.size(), schonBei),
+                   wiederholungZeilen);
+    panel.push_back("Damen auf dem Brett: " + zahl(stand.stehend) + " von " + zahl(anzahl_));
+    panel.push_back("Aufrufe von dame: " + zahl(stand.aufrufe));
+    panel.push_back("Damen gesetzt: " + zahl(stand.gesetzt) +
+                    ", genommen: " + zahl(stand.genommen));
+    const bool voll = erledigt_.vollAb() != 0 && state.step >= erledigt_.vollAb();
+    panel.push_back(voll ? "Wiederholungen: mind. " + zahl(wiederholt_) + " (Speicher voll)"
+                         : "Wiederholungen: " + zahl(wiederholt_));
+    const int breite = panelSpalten(n_, m_, state.room);
+    panel.push_back(rekursion(anzahl_, was.tiefe, breite));
     panel.emplace_back("");
-    grid::addCodeLines(panel, pseudoCode,
-                       amEnde           ? (erfolg ? zeileErfolg : zeileKeinErfolg)
-                       : zug == nullptr ? zeileAnfang
-                       : zug->gesetzt   ? zeileSetzen
-                                        : zeileLoeschen);
+    for (int zeile = 0; zeile < codeZeilen; ++zeile) {
+        const char* marke = zeile == was.schrittZeile ? "> "
+                            : zeile == was.grundZeile ? "* "
+                                                      : "  ";
+        panel.push_back(marke + std::string(pseudoCode[zeile]));
+    }
+    // A line wider than the window would wrap and push the picture out of place.
+    for (std::string& zeile : panel) {
+        if (static_cast<int>(zeile.size()) > breite) {
+            zeile.resize(static_cast<std::size_t>(breite));
+        }
+    }
 
     grid::drawPicture(out, anordnung(n_, m_), state.room, panel, [&](frame& bild, int r) {
         for (std::int32_t c = 0; c < n_; ++c) {
             const bool istZug = zug != nullptr && !amEnde && zug->r == r && zug->c == c;
             const std::int32_t wert = feld_[r][c];
-            const std::string zahl = wert == dameFeld ? "D" : std::to_string(wert);
+            const std::string inhalt = wert == dameFeld ? "D" : zahl(wert);
             if (istZug) {
                 bild.color(zugFarbe);
-                bild.put(">" + zahl);
+                bild.put(">" + inhalt);
             } else if (wert == dameFeld) {
                 bild.color(dameFarbe);
                 bild.put(" D");
             } else {
-                bild.put(" " + zahl);
+                bild.put(" " + inhalt);
             }
             bild.color(normalAttribute);
         }

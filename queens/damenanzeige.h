@@ -8,9 +8,11 @@
 #include "common/watch/player.h"
 #include "common/watch/run.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace queens {
@@ -31,10 +33,81 @@ struct damenZug {
     damenStand stand; // right after the step
 };
 
-// The board on the screen: a copy that follows the steps forward and back.
+// Why the search made a step, read from the board right after it.
+struct damenGrund {
+    // The queen of the step, counted from 1 in the order the standing queens were set.
+    std::int32_t dame = 0;
+    // A placement: the free cell this queen stood on before, tried without success, after
+    // which the scan went on; -1 when the scan came from row 1, column 1 and this is the
+    // first free cell.
+    std::int32_t vorherC = -1;
+    std::int32_t vorherR = -1;
+    // A removal: the free cells the next queen had with this one standing; the search has
+    // tried every one without success, or there was none.
+    std::int32_t freieFelder = 0;
+};
+
+// The reason for a step, from the board of n columns and m rows as the step left it.
+damenGrund grundDesZugs(const brett& feld, std::int32_t n, std::int32_t m, const damenZug& zug);
+
+// The reason in words, for the step of the `anzahl` queens asked for.
+std::string grundText(const damenZug& zug, const damenGrund& grund, std::int32_t anzahl);
+
+// The standing queens, `damen` of them, are a set the search was done with at step
+// `schritt`: in words.
+std::string wiederholungText(std::size_t damen, long long schritt);
+
+// A text as the panel shows it: in lines no wider than the panel, broken at blanks.
+std::vector<std::string> panelZeilen(const std::string& text);
+
+// The sets of queens the search is done with: the last queen of the set was taken back, so
+// every way on from it was tried. The search builds such a set again in other orders, and
+// each time it tries in vain what it tried before. At most `grenze` sets are kept; a set
+// done with later is not known.
+class erledigteMengen {
+  public:
+    // The sets the picture keeps at most: some megabytes.
+    static constexpr std::size_t grenzeImBild = 100000;
+
+    explicit erledigteMengen(std::size_t grenze) : grenze_(grenze) {}
+    // The set of `damen` (cells counted row by row, maxBoardSize to a row, in any order) was
+    // done with at step `schritt`; a set known already keeps its first step.
+    void merken(const std::vector<std::int32_t>& damen, long long schritt);
+    // The step at which the search was done with this set, when that was before `schritt`;
+    // else 0.
+    long long erledigtBei(const std::vector<std::int32_t>& damen, long long schritt) const;
+    // The first step whose set found no room, or 0 while there is room.
+    long long vollAb() const { return vollAb_; }
+
+  private:
+    // A set as 128 bits, the same in any order of its queens: for each half, the exclusive or
+    // of a random number for each cell. Two of the sets a search meets share it by chance
+    // with a probability far below one in 10^20.
+    struct schluessel {
+        std::uint64_t a;
+        std::uint64_t b;
+        bool operator==(const schluessel& other) const { return a == other.a && b == other.b; }
+    };
+    struct streuung {
+        std::size_t operator()(const schluessel& s) const { return static_cast<std::size_t>(s.a); }
+    };
+    static schluessel schluesselVon(const std::vector<std::int32_t>& damen);
+
+    std::unordered_map<schluessel, long long, streuung> mengen_;
+    std::size_t grenze_;
+    long long vollAb_ = 0;
+};
+
+// The board on the screen: a copy that follows the steps forward and back, with the queens
+// in the order they were set and the sets the search is done with.
 class damenBild : public watch::view<damenZug> {
   public:
-    damenBild(const brett& feld, std::int32_t n, std::int32_t m, std::int32_t anzahl);
+    // The panel's lines for the reason of a step and for a repeat.
+    static constexpr int grundZeilen = 3;
+    static constexpr int wiederholungZeilen = 2;
+
+    damenBild(const brett& feld, std::int32_t n, std::int32_t m, std::int32_t anzahl,
+              std::size_t grenze = erledigteMengen::grenzeImBild);
     void forward(const damenZug& zug) override;
     void back(const damenZug& zug) override;
     void draw(frame& out, const watch::playerState& state, const damenZug* zug) override;
@@ -43,11 +116,22 @@ class damenBild : public watch::view<damenZug> {
     const char* jumpText() const override { return "naechste Ruecknahme"; }
     std::string legend() const override;
 
+    // Placements so far that built a set of queens again that the search was done with.
+    long long wiederholungen() const { return wiederholt_; }
+
   private:
+    // The standing queens' set is one the search was done with before the step shown:
+    // the step it was done with it, else 0.
+    long long erledigtBei() const;
+
     brett feld_;
     std::int32_t n_;
     std::int32_t m_;
     std::int32_t anzahl_;
+    std::vector<std::int32_t> damen_; // the standing queens, in the order set
+    long long schritt_ = 0;           // the step the board shows
+    erledigteMengen erledigt_;
+    long long wiederholt_ = 0;
 };
 
 // The observer dame runs with when anyone watches: the counts, and each step reported.
