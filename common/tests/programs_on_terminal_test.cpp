@@ -43,20 +43,6 @@ void PrintTo(const Session& s, std::ostream* os) {
     *os << s.name;
 }
 
-// A fresh folder for one run that holds the given files, removed afterwards.
-class Folder {
-  public:
-    explicit Folder(const std::map<std::string, std::string>& files) {
-        for (const auto& [name, content] : files) {
-            scratch_.write(name, content);
-        }
-    }
-    std::string path() const { return scratch_.path().string(); }
-
-  private:
-    ScratchDirectory scratch_;
-};
-
 enum class Colours { off, asTheTerminalWants };
 
 // Starts the program in the folder on a fresh terminal; `prepare` runs in the child first.
@@ -105,8 +91,11 @@ const std::string threeNumbers = "3\n\n3\n1\n2\n";
 class ProgramOnTerminal : public testing::TestWithParam<Session> {};
 
 TEST_P(ProgramOnTerminal, WaitsForAKeyAfterItsOutputAndEndsOnIt) {
-    Folder folder(GetParam().files);
-    TerminalChild child = start(GetParam().program, folder.path(), Colours::off, [] {});
+    ScratchDirectory folder;
+    for (const auto& [name, content] : GetParam().files) {
+        folder.write(name, content);
+    }
+    TerminalChild child = start(GetParam().program, folder.path().string(), Colours::off, [] {});
     play(child, GetParam().steps);
 }
 
@@ -143,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A terminal left with "stty min 0" would let a plain read return at once with nothing.
 TEST(ProgramOnTerminalSettings, AKeyWaitBlocksEvenWhenTheTerminalSaysMinZero) {
-    Folder folder({});
-    TerminalChild child = start(LISTDEMO_PROGRAM, folder.path(), Colours::off, [] {
+    ScratchDirectory folder;
+    TerminalChild child = start(LISTDEMO_PROGRAM, folder.path().string(), Colours::off, [] {
         termios settings{};
         tcgetattr(STDIN_FILENO, &settings);
         settings.c_cc[VMIN] = 0;
@@ -155,8 +144,9 @@ TEST(ProgramOnTerminalSettings, AKeyWaitBlocksEvenWhenTheTerminalSaysMinZero) {
 }
 
 TEST(ProgramOnTerminalSettings, ColoursAreOnWhenNeitherVariableIsSet) {
-    Folder folder({});
-    TerminalChild child = start(QUEENS_PROGRAM, folder.path(), Colours::asTheTerminalWants, [] {});
+    ScratchDirectory folder;
+    TerminalChild child =
+        start(QUEENS_PROGRAM, folder.path().string(), Colours::asTheTerminalWants, [] {});
     play(child, {{"(Zeile, Spalte)", "1 1\n"}, {"Anzahl der Damen", "1\n"}, {"D", "x", true}});
     EXPECT_NE(child.readFor(0ms).find("\x1b["), std::string::npos) << child.readFor(0ms);
 }

@@ -1,50 +1,28 @@
 // The way search as a picture on a pseudo-terminal, and the progress line of a long search.
 #include "common/testing/picture_wait.h"
+#include "common/testing/scratch.h"
 #include "common/testing/terminal_child.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <unistd.h>
-
 namespace {
 
 using namespace std::chrono_literals;
 
-// A folder of its own holding labyrint.def, removed afterwards.
-class Ordner {
-  public:
-    explicit Ordner(const std::string& labyrinth)
-        : pfad_(std::filesystem::temp_directory_path() /
-                ("weganzeige-" + std::to_string(getpid()) + "-" + std::to_string(zaehler_++))) {
-        std::filesystem::create_directories(pfad_);
-        std::ofstream(pfad_ / "labyrint.def") << labyrinth;
-    }
-    ~Ordner() { std::filesystem::remove_all(pfad_); }
-    Ordner(const Ordner&) = delete;
-    Ordner& operator=(const Ordner&) = delete;
-    std::string pfad() const { return pfad_.string(); }
-
-  private:
-    static inline int zaehler_ = 0;
-    std::filesystem::path pfad_;
-};
-
-// Runs maze in the folder on a 100 x 30 terminal without colours; standard error goes to
-// `fehlerDatei` when one is named.
-TerminalChild maze(const Ordner& ordner, std::vector<std::string> argumente,
+// Runs maze in the folder, which holds its labyrint.def, on a 100 x 30 terminal without
+// colours; standard error goes to `fehlerDatei` when one is named.
+TerminalChild maze(const ScratchDirectory& ordner, std::vector<std::string> argumente,
                    const std::string& fehlerDatei = "") {
     return TerminalChild(Program{MAZE_PROGRAM,
                                  std::move(argumente),
-                                 ordner.pfad(),
+                                 ordner.path().string(),
                                  {"NO_COLOR=1", "CLICOLOR_FORCE"},
                                  fehlerDatei},
                          {100, 30});
@@ -74,7 +52,8 @@ std::vector<std::string> gitterZeilen(const std::string& bild, std::size_t breit
 const char* const sackgasse = "000\n010\n110\n";
 
 TEST(MazePicture, StepsOneByOneIntoTheDeadEndAndOut) {
-    Ordner ordner(sackgasse);
+    ScratchDirectory ordner;
+    ordner.write("labyrint.def", sackgasse);
     TerminalChild kind = maze(ordner, {"--schritt"});
     ASSERT_TRUE(kind.started());
     sucheBeginnen(kind, "3 3");
@@ -110,7 +89,8 @@ TEST(MazePicture, StepsOneByOneIntoTheDeadEndAndOut) {
 }
 
 TEST(MazePicture, CtrlCLeavesTheTerminalAsItWas) {
-    Ordner ordner(sackgasse);
+    ScratchDirectory ordner;
+    ordner.write("labyrint.def", sackgasse);
     TerminalChild kind = maze(ordner, {"--zeigen", "--tempo=2000"});
     ASSERT_TRUE(kind.started());
     sucheBeginnen(kind, "3 3");
@@ -133,7 +113,8 @@ const char* const langeSuche = "00000000\n01111110\n00000010\n00000010\n00000010
                                "00000010\n00000010\n00000010\n00001110\n";
 
 TEST(MazeProgressLine, ShowsALongSearchOnStandardErrorAndErasesIt) {
-    Ordner ordner(langeSuche);
+    ScratchDirectory ordner;
+    ordner.write("labyrint.def", langeSuche);
     TerminalChild kind = maze(ordner, {});
     ASSERT_TRUE(kind.started());
     sucheBeginnen(kind, "9 8");
@@ -154,8 +135,9 @@ TEST(MazeProgressLine, ShowsALongSearchOnStandardErrorAndErasesIt) {
 }
 
 TEST(MazeProgressLine, StaysAwayWhenStandardErrorIsRedirected) {
-    Ordner ordner(langeSuche);
-    const std::string fehler = ordner.pfad() + "/fehler.txt";
+    ScratchDirectory ordner;
+    ordner.write("labyrint.def", langeSuche);
+    const std::string fehler = (ordner.path() / "fehler.txt").string();
     TerminalChild kind = maze(ordner, {}, fehler);
     ASSERT_TRUE(kind.started());
     sucheBeginnen(kind, "9 8");
@@ -164,8 +146,7 @@ TEST(MazeProgressLine, StaysAwayWhenStandardErrorIsRedirected) {
     ASSERT_TRUE(kind.waitForKeyWait());
     kind.type("x");
     EXPECT_EQ(kind.waitForEnd(), 0);
-    std::ifstream datei(fehler);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(datei), {}), "");
+    EXPECT_EQ(ordner.read("fehler.txt"), "");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The bars as a user sees them: sortcounter and sorttimer on a pseudo-terminal, stepped
 // through with the player's keys.
+#include "common/testing/picture_wait.h"
 #include "common/testing/scratch.h"
 #include "common/testing/terminal_child.h"
 
@@ -38,10 +39,9 @@ class SortAnsichtSession : public testing::Test {
 // the step shown and the steps made.
 std::vector<std::string> pictureAfter(TerminalChild& session, const std::string& keys, int step,
                                       int made) {
-    const std::size_t from = session.readSoFar();
     session.type(keys);
-    const std::string state = "Schritt " + std::to_string(step) + " von " + std::to_string(made);
-    return lastScreen(session.readUntil(state + ",", from));
+    return nextScreen(session,
+                      "Schritt " + std::to_string(step) + " von " + std::to_string(made) + ",");
 }
 
 bool holds(const std::vector<std::string>& lines, const std::string& line) {
