@@ -187,9 +187,10 @@ void playerCore::finish() {
 
 void playerCore::start() {
     const auto begin = clock::now();
-    draw();
-    // What was typed before the picture showed was meant for the questions before it.
+    // What was typed before the picture showed was meant for the questions before it; a
+    // key pressed once the picture shows is the picture's, however soon it comes.
     stage_->dropTypedKeys();
+    draw();
     go();
     watched_ += clock::now() - begin;
 }
