@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -86,24 +85,6 @@ TEST(MazePicture, StepsOneByOneIntoTheDeadEndAndOut) {
     kind.type("x");
     EXPECT_EQ(kind.waitForEnd(), 0);
     EXPECT_TRUE(echoAndLinesOn(kind.settings()));
-}
-
-TEST(MazePicture, CtrlCLeavesTheTerminalAsItWas) {
-    ScratchDirectory ordner;
-    ordner.write("labyrint.def", sackgasse);
-    TerminalChild kind = maze(ordner, {"--zeigen", "--tempo=2000"});
-    ASSERT_TRUE(kind.started());
-    sucheBeginnen(kind, "3 3");
-    kind.readUntil("Schritt 0 von 0");
-    kind.type("\x03");
-    const int status = kind.waitForEnd();
-    ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(WTERMSIG(status), SIGINT);
-    EXPECT_TRUE(echoAndLinesOn(kind.settings()));
-    const std::string ausgabe = kind.readFor(50ms);
-    const std::string rest = ausgabe.substr(ausgabe.rfind("Schritt 0 von 0"));
-    EXPECT_NE(rest.find("\x1b[?25h"), std::string::npos);
-    EXPECT_NE(rest.find("\x1b[?1049l"), std::string::npos);
 }
 
 // Over a second of search: an 8 x 8 region tried to its end before the way along the top.

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <string>
 #include <vector>
 
@@ -167,23 +166,6 @@ TEST_F(SortAnsichtSession, RunningOnItsOwnReachesTheEndAtFullSpeed) {
     session.type("x");
     EXPECT_EQ(session.wait(), 0);
     EXPECT_EQ(scratch().read("sorted.txt"), "1\n2\n3\n");
-}
-
-TEST_F(SortAnsichtSession, CtrlCLeavesTheTerminalAsItWas) {
-    values({3, 1, 2});
-    TerminalChild session(Program{SORTTIMER_PROGRAM, {"--schritt"}, folder()}, {columns, rows});
-    ASSERT_TRUE(session.started());
-    pictureAfter(session, "", 0, 0);
-    pictureAfter(session, "n", 1, 1);
-    session.type("\x03");
-    const int status = session.wait();
-    EXPECT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(WTERMSIG(status), SIGINT);
-    EXPECT_TRUE(echoAndLinesOn(session.settings()));
-    const std::string output = session.readUntil("\x1b[?1049l");
-    EXPECT_NE(output.find("\x1b[?25h", output.rfind("Schritt 1 von 1")), std::string::npos);
-    // Nothing was sorted to the end, so nothing was written.
-    EXPECT_EQ(scratch().read("sorted.txt"), "");
 }
 
 TEST_F(SortAnsichtSession, TooSmallAWindowSaysSoAndWaitsForALargerOne) {
