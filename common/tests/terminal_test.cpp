@@ -64,7 +64,8 @@ TEST(KeyWaitOnTerminal, ReadsOneKeyWithoutEchoAndWithoutEnter) {
     ASSERT_TRUE(child.started());
     ASSERT_TRUE(child.waitForRawMode());
     child.type("x");
-    EXPECT_EQ(child.readUntil("restored"), "ready\r\ngot 120, restored\r\n");
+    // Read up to the line's end: the text may come in more than one piece.
+    EXPECT_EQ(child.readUntil("restored\r\n"), "ready\r\ngot 120, restored\r\n");
     EXPECT_EQ(child.wait(), 0);
 }
 
@@ -81,7 +82,7 @@ TEST(KeyWaitOnTerminal, AnArrowKeyIsOnePressAndLeavesNothingBehind) {
     ASSERT_NE(child.readUntil("first 27").find("first 27"), std::string::npos);
     ASSERT_TRUE(child.waitForRawMode());
     child.type("y");
-    EXPECT_EQ(child.readUntil("second"), "first 27\r\nsecond 121\r\n");
+    EXPECT_EQ(child.readUntil("second 121\r\n"), "first 27\r\nsecond 121\r\n");
 }
 
 TEST(KeyWaitOnTerminal, IgnoresWhatAnEarlierLineLeftInTheInputBuffer) {
@@ -320,7 +321,7 @@ TEST(KeyWaitOnTerminal, CountsOnlyKeysPressedAfterTheWaitBegan) {
     child.type("abc\n");
     ASSERT_TRUE(child.waitForSettings(singleKey));
     child.type("x");
-    EXPECT_EQ(child.readUntil("key"), "computing\r\nkey 120\r\n");
+    EXPECT_EQ(child.readUntil("key 120\r\n"), "computing\r\nkey 120\r\n");
 }
 
 TEST(KeyWaitOnTerminal, DropsWhatItDidNotTake) {
@@ -331,7 +332,8 @@ TEST(KeyWaitOnTerminal, DropsWhatItDidNotTake) {
     ASSERT_TRUE(child.started());
     ASSERT_TRUE(child.waitForSettings(singleKey));
     child.type("xy\n");
-    EXPECT_EQ(child.readUntil("left"), "key 120, left 0\r\n");
+    // Up to the line's end, which may come in a piece of its own on a busy machine.
+    EXPECT_EQ(child.readUntil("left 0\r\n"), "key 120, left 0\r\n");
 }
 
 TEST(TerminalModeOnTheWayOut, InputLeftAtTheEndDoesNotReachTheShell) {
@@ -414,7 +416,7 @@ TEST_P(TerminalModeStopped, GivesTheShellItsTerminalAndTakesTheModeBack) {
     EXPECT_EQ(shell.readUntil("restored\r\n"), "ready\r\nstopped, restored\r\n");
     ASSERT_TRUE(shell.waitForSettings(GetParam().inMode));
     shell.type(GetParam().typed);
-    EXPECT_EQ(shell.readUntil("ended"), "ready\r\nstopped, restored\r\nread k\r\nended\r\n");
+    EXPECT_EQ(shell.readUntil("ended\r\n"), "ready\r\nstopped, restored\r\nread k\r\nended\r\n");
     EXPECT_EQ(shell.wait(), 0);
 }
 
