@@ -1,5 +1,5 @@
 // The programs themselves on a pseudo-terminal, as a user runs them: their key waits, the
-// terminal settings they meet, their colours, and Ctrl-C at a key wait.
+// terminal settings they meet, their colours, Ctrl-C at a key wait, and their help.
 #include "common/testing/scratch.h"
 #include "common/testing/screen_model.h"
 #include "common/testing/terminal_child.h"
@@ -253,5 +253,29 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Schritt 1 von 1",
                                 "sorted.txt"}),
     testing::PrintToStringParamName());
+
+class ProgramHelp : public testing::TestWithParam<const char*> {};
+
+// As it reads in an 80-column window: no line wraps.
+TEST_P(ProgramHelp, KeepsEveryLineWithin79Columns) {
+    TerminalChild child(Program{GetParam(), {"--hilfe"}}, {}, Connection::pipes);
+    ASSERT_TRUE(child.started());
+    EXPECT_EQ(child.wait(), 0);
+    const std::string help = child.readRest();
+    ASSERT_NE(help.find("Aufruf: "), std::string::npos) << help;
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), 79U) << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramHelp,
+                         testing::Values(ASSOCMEM_PROGRAM, SETDEMO_PROGRAM, QUEENS_PROGRAM,
+                                         MAZE_PROGRAM, LISTDEMO_PROGRAM, NUMGEN_PROGRAM,
+                                         SORTTIMER_PROGRAM, SORTCOUNTER_PROGRAM),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             return name.substr(name.rfind('/') + 1);
+                         });
 
 } // namespace
