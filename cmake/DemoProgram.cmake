@@ -115,3 +115,37 @@ function(add_unit_tests name)
     endforeach()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${UNIT_TEST_DISCOVERY_TIMEOUT})
 endfunction()
+
+# A test of a program on the Windows console, under wine, in a cross build for Windows
+# where util-linux's `script` is found (under wine a program sees a console only on a
+# terminal, which `script` makes); elsewhere nothing:
+#
+#   add_windows_console_test(<name> <script.cmake> PROGRAM <target> [TIMEOUT <seconds>])
+#
+# The CMake script runs with SCRIPT (the `script` command), RUNNER (the emulator, wine-run),
+# WORK (a folder of its own in the build) and the program's executable as the variable of
+# its name in capitals (QUEENS, CONSOLE_PROBE); cmake/WineConsole.cmake has its helpers.
+function(add_windows_console_test name script)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "PROGRAM;TIMEOUT" "")
+    if(arg_UNPARSED_ARGUMENTS OR NOT arg_PROGRAM)
+        message(FATAL_ERROR "add_windows_console_test(${name}) needs PROGRAM and takes no more")
+    endif()
+    if(NOT (BUILD_TESTING AND WIN32 AND CMAKE_CROSSCOMPILING))
+        return()
+    endif()
+    find_program(SCRIPT_COMMAND script)
+    if(NOT SCRIPT_COMMAND)
+        return()
+    endif()
+    get_filename_component(script ${script} ABSOLUTE)
+    get_filename_component(work ${script} NAME_WE)
+    string(TOUPPER ${arg_PROGRAM} variable)
+    add_test(NAME ${name}
+        COMMAND ${CMAKE_COMMAND} -DSCRIPT=${SCRIPT_COMMAND}
+            "-DRUNNER=${CMAKE_CROSSCOMPILING_EMULATOR}" -D${variable}=$<TARGET_FILE:${arg_PROGRAM}>
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/${work}
+            -P ${script})
+    if(arg_TIMEOUT)
+        set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+    endif()
+endfunction()

@@ -120,10 +120,7 @@ TEST(Muster, PrintColoursEveryCellAndEndsTheRowInTheNormalAttribute) {
     ScratchFile file("1 0 0 1");
     pattern.set(file);
     setEnvironment("CLICOLOR_FORCE", "1");
-    testing::internal::CaptureStdout();
-    pattern.print();
-    std::fflush(stdout);
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = printedBy([&] { pattern.print(); });
     clearEnvironment("CLICOLOR_FORCE");
     // Dark grey 136 for 1, bright white 255 for 0, the line end in the normal attribute 7.
     EXPECT_EQ(out, "\t\t\x1b[90;100m 1\x1b[97;107m 0\x1b[97;107m 0\x1b[90;100m 1\x1b[0m\n\n");
@@ -134,10 +131,7 @@ TEST(Muster, MarkedCellsKeepTheirBackgroundAndShowAStarInRed) {
     ScratchFile file("1 0 0 1");
     pattern.set(file);
     setEnvironment("CLICOLOR_FORCE", "1");
-    testing::internal::CaptureStdout();
-    pattern.print({true, false, true, false});
-    std::fflush(stdout);
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = printedBy([&] { pattern.print({true, false, true, false}); });
     clearEnvironment("CLICOLOR_FORCE");
     // Light red on dark grey (0x8C) and light red on bright white (0xFC) for the marked
     // cells; the others as without marks.
@@ -148,11 +142,7 @@ TEST(Muster, NoMarksPrintsThePlainPicture) {
     muster pattern(4);
     ScratchFile file("0 1 1 0");
     pattern.set(file);
-    clearEnvironment("CLICOLOR_FORCE");
-    testing::internal::CaptureStdout();
-    pattern.print(std::vector<bool>(4, false));
-    std::fflush(stdout);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "\t\t 0 1 1 0\n\n");
+    EXPECT_EQ(printed([&] { pattern.print(std::vector<bool>(4, false)); }), "\t\t 0 1 1 0\n\n");
 }
 
 TEST(Muster, AbstandCountsTheDifferingCells) {

@@ -78,9 +78,10 @@ TEST_F(Neuronet, LearnShowsThePicturesAndSumsTheHebbianShares) {
 
 TEST_F(Neuronet, LearnWithoutTrainingFileReportsAndLeavesTheWeightsZero) {
     neuronet net(16, 4);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(printed([&] { net.learn(); }), "Lernphase\n");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Fehler beim Oeffnen der Orginaldatei\n");
+    std::string out;
+    EXPECT_EQ(errorsPrintedBy([&] { out = printed([&] { net.learn(); }); }),
+              "Fehler beim Oeffnen der Orginaldatei\n");
+    EXPECT_EQ(out, "Lernphase\n");
     for (int k = 0; k < 16; ++k) {
         EXPECT_EQ(net.neuronAt(3).weight(k), 0);
     }
@@ -252,12 +253,13 @@ TEST_F(Neuronet, CopyIsIndependentAndKeepsTheWeights) {
 
 // No stored pattern is a network that recalls nothing, not one that lacks memory.
 TEST_F(Neuronet, WithoutPatternsIsUsableAndSoIsItsCopy) {
-    testing::internal::CaptureStderr();
-    neuronet net(16, 0);
-    neuronet copy(net);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_TRUE(net.usable());
-    EXPECT_TRUE(copy.usable());
+    EXPECT_EQ(errorsPrintedBy([] {
+                  neuronet net(16, 0);
+                  neuronet copy(net);
+                  EXPECT_TRUE(net.usable());
+                  EXPECT_TRUE(copy.usable());
+              }),
+              "");
 }
 
 // The explanations of --zeigen, checked against the pictures the recall shows: the test
@@ -338,9 +340,7 @@ TEST_P(NeuronetExplanations, AgreeWithEveryPictureOfTheRecall) {
         }
     }
     neuronet net(16, 4);
-    testing::internal::CaptureStderr();
-    printed([&] { net.learn(); });
-    testing::internal::GetCapturedStderr();
+    errorsPrintedBy([&] { printed([&] { net.learn(); }); });
     Einblick einblick;
     einblick.erklaeren = true;
     einblick.summen = true;

@@ -1,5 +1,6 @@
 // The classes' answers to a lack of memory: the allocation functions of this test binary
 // fail on request, and each class must report it in its own words and stay harmless.
+#include "common/testing/capture.h"
 #include "common/testing/failing_allocation.h"
 #include "neuronet.h"
 
@@ -21,12 +22,10 @@ namespace {
 // Runs `body` with the n-th allocation failing and returns what went to standard error.
 template <class Body>
 std::string failingAllocation(int n, Body body) {
-    testing::internal::CaptureStderr();
-    {
+    return errorsPrintedBy([&] {
         FailingAllocations failing(n - 1, 1);
         body();
-    }
-    return testing::internal::GetCapturedStderr();
+    });
 }
 
 struct Failure {
@@ -70,10 +69,9 @@ TEST_F(MusterOutOfMemory, ResizeReportsAndKeepsTheNewCount) {
 
 // Needs no failing allocation, so it runs everywhere.
 TEST(MusterSize, ANegativeCountFailsLikeALackOfMemory) {
-    testing::internal::CaptureStderr();
-    muster pattern(-1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Fehler beim Allozieren: muster!\n");
-    EXPECT_FALSE(pattern.usable());
+    std::optional<muster> pattern;
+    EXPECT_EQ(errorsPrintedBy([&] { pattern.emplace(-1); }), "Fehler beim Allozieren: muster!\n");
+    EXPECT_FALSE(pattern->usable());
 }
 
 // A neuron takes two arrays; running out at either one is the same failure.
@@ -146,10 +144,9 @@ TEST_F(NeuronetOutOfMemory, CopyOfANetworkWithoutPatternStorageReadsNothing) {
     ASSERT_EQ(failingAllocation(1, [&] { broken.emplace(16, 4); }),
               "Fehler beim Allozieren: neuronet!\n");
     ASSERT_FALSE(broken->usable());
-    testing::internal::CaptureStderr();
-    neuronet copy(*broken);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_FALSE(copy.usable());
+    std::optional<neuronet> copy;
+    EXPECT_EQ(errorsPrintedBy([&] { copy.emplace(*broken); }), "");
+    EXPECT_FALSE(copy->usable());
 }
 
 TEST_F(NeuronetOutOfMemory, RecallEndsTheProgramWhenItsCopyOfTheProbeFails) {

@@ -1,12 +1,11 @@
 // assocmem --schritt as a user sees it, on a pseudo-terminal: a key wait after every pass,
-// the changed cells marked, q to go on without waits, Ctrl-C at a wait.
+// the changed cells marked, q to go on without waits.
 #include "session_support.h"
 
 #include "common/testing/terminal_child.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <string>
 
 #include <sys/wait.h>
@@ -64,20 +63,6 @@ TEST_F(AssocmemSchritt, WaitsAfterEveryPassAndMarksTheCellsItChanged) {
     const int status = session.wait();
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_TRUE(echoAndLinesOn(session.settings()));
-}
-
-TEST_F(AssocmemSchritt, CtrlCAtAWaitLeavesTheTerminalAsItWas) {
-    TerminalChild session(Program{ASSOCMEM_PROGRAM, {"--schritt"}, folder()}, {80, 40});
-    ASSERT_TRUE(session.started());
-    session.readUntil("Name der RauschDatei: ");
-    session.type("stark\n");
-    session.readUntil(hint);
-    ASSERT_TRUE(session.waitForKeyWait());
-    session.type("\x03");
-    const int status = session.wait();
-    EXPECT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(WTERMSIG(status), SIGINT);
     EXPECT_TRUE(echoAndLinesOn(session.settings()));
 }
 

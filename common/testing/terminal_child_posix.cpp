@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -60,7 +61,64 @@ namespace {
     _exit(127);
 }
 
+// Runs in the child: the shell of underJobControl, and the job in a child of its own.
+[[noreturn]] void jobControlShell(const std::function<void()>& body) {
+    constexpr int jobSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU, SIGINT, SIGQUIT};
+    // A shell is not stopped by the terminal, nor ended by the keys meant for its job.
+    for (const int signal : jobSignals) {
+        std::signal(signal, SIG_IGN);
+    }
+    const pid_t job = fork();
+    if (job == 0) {
+        setpgid(0, 0);
+        tcsetpgrp(STDIN_FILENO, getpid());
+        // Ignored signals would stay ignored in the program.
+        for (const int signal : jobSignals) {
+            std::signal(signal, SIG_DFL);
+        }
+        body();
+        std::fflush(stdout);
+        _exit(0);
+    }
+    // Both sides set the group, so that neither waits for the other.
+    setpgid(job, job);
+    tcsetpgrp(STDIN_FILENO, job);
+    for (;;) {
+        int status = 0;
+        if (waitpid(job, &status, WUNTRACED) != job) {
+            _exit(125);
+        }
+        tcsetpgrp(STDIN_FILENO, getpgrp());
+        if (!WIFSTOPPED(status)) {
+            if (WIFSIGNALED(status)) {
+                std::signal(WTERMSIG(status), SIG_DFL);
+                kill(getpid(), WTERMSIG(status));
+            }
+            _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 125);
+        }
+        const std::string told = std::string(jobStopped) + "\n";
+        (void)!write(STDOUT_FILENO, told.data(), told.size());
+        // The line that continues the job, in whatever mode the job left the terminal.
+        for (char c = 0; c != '\n';) {
+            if (read(STDIN_FILENO, &c, 1) != 1) {
+                kill(-job, SIGKILL);
+                _exit(125);
+            }
+        }
+        tcsetpgrp(STDIN_FILENO, job);
+        kill(-job, SIGCONT);
+    }
+}
+
 } // namespace
+
+TerminalChild underJobControl(std::function<void()> body, WindowSize window) {
+    return TerminalChild([body] { jobControlShell(body); }, window);
+}
+
+TerminalChild underJobControl(const Program& program, WindowSize window) {
+    return underJobControl([program] { execProgram(program); }, window);
+}
 
 TerminalChild::TerminalChild(std::function<void()> body, WindowSize window, Connection how) {
     start(body, window, how);

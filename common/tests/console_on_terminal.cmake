@@ -2,14 +2,14 @@
 # and checks what wine's console drew: the colour change exactly around the text written
 # between the two setcolor calls, and the key read at once, without echo.
 #
-#   cmake -DSCRIPT=<script> -DRUNNER=<wine-run> -DPROBE=<console_probe.exe> -DWORK=<dir>
+#   cmake -DSCRIPT=<script> -DRUNNER=<wine-run> -DCONSOLE_PROBE=<console_probe.exe> -DWORK=<dir>
 #         -P console_on_terminal.cmake
 cmake_minimum_required(VERSION 3.25)
 
 file(MAKE_DIRECTORY "${WORK}")
 file(WRITE "${WORK}/key" "x")
 execute_process(
-    COMMAND "${SCRIPT}" -qec "'${RUNNER}' '${PROBE}'" /dev/null
+    COMMAND "${SCRIPT}" -qec "'${RUNNER}' '${CONSOLE_PROBE}'" /dev/null
     INPUT_FILE "${WORK}/key"
     OUTPUT_VARIABLE screen
     RESULT_VARIABLE status

@@ -1,6 +1,7 @@
 // What the console layer does the same way on every platform.
 #include "common/console.h"
 #include "common/terminal_mode.h"
+#include "common/testing/capture.h"
 #include "common/testing/environment.h"
 #include "common/testing/scratch.h"
 
@@ -58,12 +59,11 @@ class Setcolor : public testing::Test {
 
     // What setcolor(0x88), a text and setcolor(7) write, with standard output captured in a file.
     static std::string colouredText() {
-        testing::internal::CaptureStdout();
-        setcolor(0x88);
-        std::fputs(" 1", stdout);
-        setcolor(7);
-        std::fflush(stdout);
-        return testing::internal::GetCapturedStdout();
+        return printedBy([] {
+            setcolor(0x88);
+            std::fputs(" 1", stdout);
+            setcolor(7);
+        });
     }
 };
 
@@ -117,9 +117,7 @@ TEST_F(KeyWaitOnRedirectedInput, ReturnsEofAtTheEndOfInput) {
 
 TEST_F(KeyWaitOnRedirectedInput, PauseShowsItsPromptTakesOneKeyAndEndsTheLine) {
     feed("kz");
-    testing::internal::CaptureStdout();
-    pauseForKey();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Druecken Sie eine beliebige Taste . . . \n");
+    EXPECT_EQ(printedBy([] { pauseForKey(); }), "Druecken Sie eine beliebige Taste . . . \n");
     EXPECT_EQ(std::getchar(), 'z');
 }
 

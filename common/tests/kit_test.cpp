@@ -1,4 +1,6 @@
-// The test kit itself: scratch files and folders, and the count of refused allocations.
+// The test kit itself: scratch files and folders, the count of refused allocations, and what
+// a unit prints.
+#include "common/testing/capture.h"
 #include "common/testing/failing_allocation.h"
 #include "common/testing/scratch.h"
 
@@ -99,6 +101,19 @@ TEST(FailingAllocations, EachGuardCountsItsOwnRefusals) {
     EXPECT_EQ(second.refused(), 0);
     answers(1);
     EXPECT_EQ(second.refused(), 1);
+}
+
+TEST(StreamCapture, EachHelperTakesOnlyItsOwnStreamAndTheyNest) {
+    std::string out;
+    const std::string err = errorsPrintedBy([&] {
+        out = printedBy([] {
+            std::fputs("Ausgabe", stdout);
+            std::fputs("Fehler", stderr);
+            std::fputs(" und mehr\n", stdout);
+        });
+    });
+    EXPECT_EQ(out, "Ausgabe und mehr\n");
+    EXPECT_EQ(err, "Fehler");
 }
 
 } // namespace

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -364,6 +368,72 @@ INSTANTIATE_TEST_SUITE_P(
                              "probe: die Option --reihe braucht einen Wert",
                              "1..8",
                              {}}),
+    testing::PrintToStringParamName());
+
+// The help is wrapped at blanks to 79 columns, each further line under the text it goes on.
+struct WrapCase {
+    const char* name;
+    std::function<void(commandLine&)> declare;
+    std::vector<std::string> lines; // as they follow each other in the help
+};
+
+void PrintTo(const WrapCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CommandLineHelpWrapping : public testing::TestWithParam<WrapCase> {};
+
+TEST_P(CommandLineHelpWrapping, BreaksLongLinesAtBlanksUnderTheirText) {
+    commandLine options{"probe", "Zeigt, wie die Hilfe umbricht.", "Keine."};
+    bool flag = false;
+    GetParam().declare(options);
+    options.flag("leer", "nichts", flag);
+    std::vector<std::string> help;
+    std::istringstream text(options.helpText());
+    for (std::string line; std::getline(text, line);) {
+        help.push_back(line);
+    }
+    const std::vector<std::string>& wanted = GetParam().lines;
+    const auto first = std::find(help.begin(), help.end(), wanted.front());
+    ASSERT_NE(first, help.end()) << options.helpText();
+    const std::size_t at = static_cast<std::size_t>(first - help.begin());
+    const std::size_t count = std::min(help.size() - at, wanted.size());
+    EXPECT_EQ(std::vector<std::string>(first, first + static_cast<std::ptrdiff_t>(count)), wanted)
+        << options.helpText();
+}
+
+bool unused = false;
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CommandLineHelpWrapping,
+    testing::Values(
+        WrapCase{"LongOptionText",
+                 [](commandLine& o) {
+                     o.flag("zeigen",
+                            "die Suche Schritt fuer Schritt zeigen, mit dem Feld, das gerade "
+                            "betreten wird, und allen Zaehlern daneben, so lange wie noetig",
+                            unused);
+                 },
+                 {"      --zeigen         die Suche Schritt fuer Schritt zeigen, mit dem Feld, "
+                  "das",
+                  "                       gerade betreten wird, und allen Zaehlern daneben, so",
+                  "                       lange wie noetig", "      --leer           nichts"}},
+        WrapCase{"KeySectionLine",
+                 [](commandLine& o) {
+                     o.section("Tasten im Bild",
+                               "Leertaste  anhalten und weiter, auch am Ende des Bildes, wo "
+                               "die Suche schon fertig ist\n"
+                               "q          ohne Bild zu Ende rechnen");
+                 },
+                 {"Tasten im Bild:",
+                  "  Leertaste  anhalten und weiter, auch am Ende des Bildes, wo die Suche "
+                  "schon",
+                  "             fertig ist", "  q          ohne Bild zu Ende rechnen", ""}},
+        WrapCase{"WordLongerThanTheRoom",
+                 [](commandLine& o) {
+                     o.section("Beispiel", ("siehe " + std::string(90, 'x') + " und mehr").c_str());
+                 },
+                 {"Beispiel:", "  siehe", "  " + std::string(90, 'x'), "  und mehr", ""}}),
     testing::PrintToStringParamName());
 
 } // namespace

@@ -103,6 +103,13 @@ TEST(PlayerKeys, PausedStartShowsStepZeroAndNAndEnterStepOnce) {
     EXPECT_EQ(run.record.droppedKeys, 1);
 }
 
+TEST(PlayerKeys, TypedAheadKeysAreDroppedBeforeTheFirstPictureShows) {
+    Session run(paused, keys("n q"), 10);
+    EXPECT_EQ(run.record.droppedKeys, 1);
+    // So a key pressed as soon as the picture shows is the picture's.
+    EXPECT_EQ(run.record.framesBeforeDrop, 0U);
+}
+
 TEST(PlayerKeys, BackUndoesTheStepsAndForwardReplaysThemBeforeTheAlgorithmGoesOn) {
     Session run(paused, keys("n n n b b"), 10, false);
     EXPECT_EQ(run.lastState(), "Schritt 1 von 3");

@@ -1,14 +1,18 @@
 // The programs themselves on a pseudo-terminal, as a user runs them: their key waits, the
-// terminal settings they meet and their colours.
+// terminal settings they meet, their colours, Ctrl-C at a key wait, and their help.
 #include "common/testing/scratch.h"
+#include "common/testing/screen_model.h"
 #include "common/testing/terminal_child.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,20 +46,6 @@ struct Session {
 void PrintTo(const Session& s, std::ostream* os) {
     *os << s.name;
 }
-
-// A fresh folder for one run that holds the given files, removed afterwards.
-class Folder {
-  public:
-    explicit Folder(const std::map<std::string, std::string>& files) {
-        for (const auto& [name, content] : files) {
-            scratch_.write(name, content);
-        }
-    }
-    std::string path() const { return scratch_.path().string(); }
-
-  private:
-    ScratchDirectory scratch_;
-};
 
 enum class Colours { off, asTheTerminalWants };
 
@@ -105,8 +95,11 @@ const std::string threeNumbers = "3\n\n3\n1\n2\n";
 class ProgramOnTerminal : public testing::TestWithParam<Session> {};
 
 TEST_P(ProgramOnTerminal, WaitsForAKeyAfterItsOutputAndEndsOnIt) {
-    Folder folder(GetParam().files);
-    TerminalChild child = start(GetParam().program, folder.path(), Colours::off, [] {});
+    ScratchDirectory folder;
+    for (const auto& [name, content] : GetParam().files) {
+        folder.write(name, content);
+    }
+    TerminalChild child = start(GetParam().program, folder.path().string(), Colours::off, [] {});
     play(child, GetParam().steps);
 }
 
@@ -143,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A terminal left with "stty min 0" would let a plain read return at once with nothing.
 TEST(ProgramOnTerminalSettings, AKeyWaitBlocksEvenWhenTheTerminalSaysMinZero) {
-    Folder folder({});
-    TerminalChild child = start(LISTDEMO_PROGRAM, folder.path(), Colours::off, [] {
+    ScratchDirectory folder;
+    TerminalChild child = start(LISTDEMO_PROGRAM, folder.path().string(), Colours::off, [] {
         termios settings{};
         tcgetattr(STDIN_FILENO, &settings);
         settings.c_cc[VMIN] = 0;
@@ -155,10 +148,134 @@ TEST(ProgramOnTerminalSettings, AKeyWaitBlocksEvenWhenTheTerminalSaysMinZero) {
 }
 
 TEST(ProgramOnTerminalSettings, ColoursAreOnWhenNeitherVariableIsSet) {
-    Folder folder({});
-    TerminalChild child = start(QUEENS_PROGRAM, folder.path(), Colours::asTheTerminalWants, [] {});
+    ScratchDirectory folder;
+    TerminalChild child =
+        start(QUEENS_PROGRAM, folder.path().string(), Colours::asTheTerminalWants, [] {});
     play(child, {{"(Zeile, Spalte)", "1 1\n"}, {"Anzahl der Damen", "1\n"}, {"D", "x", true}});
     EXPECT_NE(child.readFor(0ms).find("\x1b["), std::string::npos) << child.readFor(0ms);
 }
+
+// The sample file of that name, as the checkout holds it.
+std::string sample(const std::string& name) {
+    std::ifstream file(std::string(EXAMPLES_DIR) + "/" + name);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// A program brought to a key wait: the texts to wait for and the keys to type after each;
+// the wait is reached once `atWait` shows after them.
+struct KeyWaitCase {
+    const char* name;
+    const char* program;
+    std::vector<std::string> arguments;
+    std::map<std::string, std::string> files;
+    std::vector<Step> steps;
+    std::string atWait;
+    // A file the program writes only when it gets to its end.
+    std::string result = "";
+};
+
+void PrintTo(const KeyWaitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ProgramInterrupted : public testing::TestWithParam<KeyWaitCase> {};
+
+TEST_P(ProgramInterrupted, CtrlCAtAKeyWaitLeavesTheTerminalAsItWas) {
+    const KeyWaitCase& c = GetParam();
+    ScratchDirectory folder;
+    for (const auto& [name, content] : c.files) {
+        folder.write(name, content);
+    }
+    // Colours as the terminal wants them, so that they too must be put back.
+    TerminalChild child(Program{c.program, c.arguments, folder.path().string()}, {100, 40});
+    ASSERT_TRUE(child.started());
+    for (const Step& step : c.steps) {
+        ASSERT_NE(child.readUntil(step.waitFor).find(step.waitFor), std::string::npos)
+            << child.readFor(0ms);
+        if (step.atKeyWait) {
+            ASSERT_TRUE(child.waitForKeyWait());
+        }
+        child.type(step.keys);
+    }
+    const std::size_t before = child.readSoFar();
+    ASSERT_NE(child.readUntil(c.atWait, before).find(c.atWait, before), std::string::npos)
+        << child.readFor(0ms);
+    ASSERT_TRUE(child.waitForKeyWait());
+    child.type("\x03");
+    const int status = child.wait();
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGINT);
+    EXPECT_TRUE(echoAndLinesOn(child.settings()));
+    // The normal screen with the cursor shown, however far the program had got.
+    ScreenModel screen;
+    screen.feed(child.readRest());
+    EXPECT_FALSE(screen.alternate());
+    EXPECT_TRUE(screen.cursorVisible());
+    if (!c.result.empty()) {
+        EXPECT_EQ(folder.read(c.result), "") << c.result;
+    }
+}
+
+const char* const weiter = "[weiter: eine Taste, q: ohne Halt]";
+
+INSTANTIATE_TEST_SUITE_P(
+    KeyWaits, ProgramInterrupted,
+    testing::Values(KeyWaitCase{"AssocmemStep",
+                                ASSOCMEM_PROGRAM,
+                                {"--schritt"},
+                                {{"muster", sample("muster")}, {"stark", sample("stark")}},
+                                {{"Name der RauschDatei: ", "stark\n"}},
+                                weiter},
+                    KeyWaitCase{"ListdemoStep", LISTDEMO_PROGRAM, {"--schritt"}, {}, {}, weiter},
+                    KeyWaitCase{"QueensPicture",
+                                QUEENS_PROGRAM,
+                                {"--schritt"},
+                                {},
+                                {{"(Zeile, Spalte)", "4 4\n"},
+                                 {"Anzahl der Damen eingeben:", "4\n"},
+                                 {"Schritt 0 von 0", "n"}},
+                                "Schritt 1 von 1"},
+                    // Running, between two steps.
+                    KeyWaitCase{
+                        "MazePicture",
+                        MAZE_PROGRAM,
+                        {"--zeigen", "--tempo=2000"},
+                        {{"labyrint.def", "000\n010\n110\n"}},
+                        {{"(zeile,spalte)", "3 3\n"}, {"Suche mit Enter beginnen", "\n", true}},
+                        "Schritt 0 von 0"},
+                    KeyWaitCase{"SorttimerPicture",
+                                SORTTIMER_PROGRAM,
+                                {"--schritt"},
+                                {{"tosort.txt", "3\n\n3\n1\n2\n"}},
+                                {{"Schritt 0 von 0", "n"}},
+                                "Schritt 1 von 1",
+                                "sorted.txt"}),
+    testing::PrintToStringParamName());
+
+class ProgramHelp : public testing::TestWithParam<const char*> {};
+
+// As it reads in an 80-column window: no line wraps.
+TEST_P(ProgramHelp, KeepsEveryLineWithin79Columns) {
+    TerminalChild child(Program{GetParam(), {"--hilfe"}}, {}, Connection::pipes);
+    ASSERT_TRUE(child.started());
+    EXPECT_EQ(child.wait(), 0);
+    const std::string help = child.readRest();
+    ASSERT_NE(help.find("Aufruf: "), std::string::npos) << help;
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), 79U) << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramHelp,
+                         testing::Values(ASSOCMEM_PROGRAM, SETDEMO_PROGRAM, QUEENS_PROGRAM,
+                                         MAZE_PROGRAM, LISTDEMO_PROGRAM, NUMGEN_PROGRAM,
+                                         SORTTIMER_PROGRAM, SORTCOUNTER_PROGRAM),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             return name.substr(name.rfind('/') + 1);
+                         });
 
 } // namespace

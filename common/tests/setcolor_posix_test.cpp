@@ -1,5 +1,6 @@
 // Colour settings that only a POSIX environment can hold.
 #include "common/console.h"
+#include "common/testing/capture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,12 @@ namespace {
 TEST(SetcolorPosix, EmptyNoColorIsIgnored) {
     setenv("CLICOLOR_FORCE", "1", 1);
     setenv("NO_COLOR", "", 1);
-    testing::internal::CaptureStdout();
-    setcolor(0x88);
-    std::fputs(" 1", stdout);
-    setcolor(7);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "\x1b[90;100m 1\x1b[0m");
+    EXPECT_EQ(printedBy([] {
+                  setcolor(0x88);
+                  std::fputs(" 1", stdout);
+                  setcolor(7);
+              }),
+              "\x1b[90;100m 1\x1b[0m");
     unsetenv("NO_COLOR");
     unsetenv("CLICOLOR_FORCE");
 }

@@ -1,11 +1,12 @@
 // The pseudo-terminal helper of the test kit: how it starts programs, when it stops reading,
-// and how it reads the last screen.
+// how it reads the last screen, and its shell with job control.
 #include "common/testing/scratch.h"
 #include "common/testing/terminal_child.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
@@ -109,6 +110,32 @@ TEST(TerminalChildOnPipes, EndsTheChildsInputOnRequest) {
     child.endInput();
     EXPECT_EQ(child.readUntil("Ende"), "abc|Ende");
     EXPECT_EQ(child.wait(), 0);
+}
+
+TEST(TerminalChildJobControl, StopsTheProgramAndContinuesItOnALine) {
+    TerminalChild child =
+        underJobControl(Program{"/bin/sh", {"-c", "echo vorher; kill -TSTP $$; echo nachher"}});
+    ASSERT_TRUE(child.started());
+    const std::string stopped = std::string("vorher\r\n") + jobStopped + "\r\n";
+    ASSERT_EQ(child.readUntil(stopped), stopped);
+    EXPECT_TRUE(child.running());
+    child.type("fg\n");
+    EXPECT_EQ(child.readUntil("nachher\r\n"), stopped + "fg\r\nnachher\r\n");
+    EXPECT_EQ(child.wait(), 0);
+}
+
+TEST(TerminalChildJobControl, EndsAsTheProgramEnded) {
+    TerminalChild exited = underJobControl(Program{"/bin/sh", {"-c", "exit 3"}});
+    ASSERT_TRUE(exited.started());
+    const int status = exited.wait();
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+
+    TerminalChild killed = underJobControl(Program{"/bin/sh", {"-c", "kill -TERM $$"}});
+    ASSERT_TRUE(killed.started());
+    const int signalled = killed.wait();
+    ASSERT_TRUE(WIFSIGNALED(signalled)) << signalled;
+    EXPECT_EQ(WTERMSIG(signalled), SIGTERM);
 }
 
 } // namespace

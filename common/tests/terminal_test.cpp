@@ -64,7 +64,8 @@ TEST(KeyWaitOnTerminal, ReadsOneKeyWithoutEchoAndWithoutEnter) {
     ASSERT_TRUE(child.started());
     ASSERT_TRUE(child.waitForRawMode());
     child.type("x");
-    EXPECT_EQ(child.readUntil("restored"), "ready\r\ngot 120, restored\r\n");
+    // Read up to the line's end: the text may come in more than one piece.
+    EXPECT_EQ(child.readUntil("restored\r\n"), "ready\r\ngot 120, restored\r\n");
     EXPECT_EQ(child.wait(), 0);
 }
 
@@ -81,7 +82,7 @@ TEST(KeyWaitOnTerminal, AnArrowKeyIsOnePressAndLeavesNothingBehind) {
     ASSERT_NE(child.readUntil("first 27").find("first 27"), std::string::npos);
     ASSERT_TRUE(child.waitForRawMode());
     child.type("y");
-    EXPECT_EQ(child.readUntil("second"), "first 27\r\nsecond 121\r\n");
+    EXPECT_EQ(child.readUntil("second 121\r\n"), "first 27\r\nsecond 121\r\n");
 }
 
 TEST(KeyWaitOnTerminal, IgnoresWhatAnEarlierLineLeftInTheInputBuffer) {
@@ -334,7 +335,7 @@ TEST(KeyWaitOnTerminal, CountsOnlyKeysPressedAfterTheWaitBegan) {
     child.type("abc\n");
     ASSERT_TRUE(child.waitForSettings(singleKey));
     child.type("x");
-    EXPECT_EQ(child.readUntil("key"), "computing\r\nkey 120\r\n");
+    EXPECT_EQ(child.readUntil("key 120\r\n"), "computing\r\nkey 120\r\n");
 }
 
 TEST(KeyWaitOnTerminal, DropsWhatItDidNotTake) {
@@ -345,7 +346,8 @@ TEST(KeyWaitOnTerminal, DropsWhatItDidNotTake) {
     ASSERT_TRUE(child.started());
     ASSERT_TRUE(child.waitForSettings(singleKey));
     child.type("xy\n");
-    EXPECT_EQ(child.readUntil("left"), "key 120, left 0\r\n");
+    // Up to the line's end, which may come in a piece of its own on a busy machine.
+    EXPECT_EQ(child.readUntil("left 0\r\n"), "key 120, left 0\r\n");
 }
 
 TEST(TerminalModeOnTheWayOut, InputLeftAtTheEndDoesNotReachTheShell) {
@@ -379,56 +381,32 @@ void PrintTo(const StopCase& c, std::ostream* os) {
 
 class TerminalModeStopped : public testing::TestWithParam<StopCase> {};
 
-// The child plays a shell with job control: the program runs in its own process group in the
-// foreground; when it stops, the shell takes the terminal back and reports its settings, then
-// hands it over again and continues the program.
+// Under a shell with job control: when the program stops, the shell must find its terminal
+// as it was; after fg the program's mode is back.
 TEST_P(TerminalModeStopped, GivesTheShellItsTerminalAndTakesTheModeBack) {
     const terminalMode mode = GetParam().mode;
-    TerminalChild shell([mode] {
-        std::signal(SIGTTOU, SIG_IGN);
-        std::signal(SIGTSTP, SIG_IGN);
-        pid_t program = fork();
-        if (program == 0) {
-            setpgid(0, 0);
-            tcsetpgrp(STDIN_FILENO, getpid());
-            std::signal(SIGTTOU, SIG_DFL);
-            std::signal(SIGTSTP, SIG_DFL);
-            std::printf("ready\n");
-            if (mode == terminalMode::singleKey) {
-                std::printf("read %c\n", getKey());
-            } else {
-                enterTerminalMode(mode);
-                char line[16] = "";
-                std::printf("read %s", std::fgets(line, sizeof line, stdin));
-                leaveTerminalMode();
-            }
-            std::fflush(stdout);
-            _exit(0);
+    TerminalChild shell = underJobControl([mode] {
+        std::printf("ready\n");
+        if (mode == terminalMode::singleKey) {
+            std::printf("read %c\n", getKey());
+        } else {
+            enterTerminalMode(mode);
+            char line[16] = "";
+            std::printf("read %s", std::fgets(line, sizeof line, stdin));
+            leaveTerminalMode();
         }
-        setpgid(program, program);
-        tcsetpgrp(STDIN_FILENO, program);
-        int status = 0;
-        waitpid(program, &status, WUNTRACED);
-        tcsetpgrp(STDIN_FILENO, getpgrp());
-        termios now{};
-        tcgetattr(STDIN_FILENO, &now);
-        std::printf("%s, %s\n", WIFSTOPPED(status) ? "stopped" : "not stopped", settingsName(now));
-        std::fflush(stdout);
-        tcsetpgrp(STDIN_FILENO, program);
-        kill(-program, SIGCONT);
-        waitpid(program, &status, 0);
-        tcsetpgrp(STDIN_FILENO, getpgrp());
-        std::printf("ended\n");
     });
     ASSERT_TRUE(shell.started());
     ASSERT_NE(shell.readUntil("ready").find("ready"), std::string::npos);
     ASSERT_TRUE(shell.waitForSettings(GetParam().inMode));
     shell.type("\x1a");
-    ASSERT_NE(shell.readUntil("stopped, ").find("stopped"), std::string::npos);
-    EXPECT_EQ(shell.readUntil("restored\r\n"), "ready\r\nstopped, restored\r\n");
+    const std::string stopped = std::string("ready\r\n") + jobStopped + "\r\n";
+    ASSERT_EQ(shell.readUntil(stopped), stopped);
+    EXPECT_STREQ(settingsName(shell.settings()), "restored");
+    shell.type("fg\n");
     ASSERT_TRUE(shell.waitForSettings(GetParam().inMode));
     shell.type(GetParam().typed);
-    EXPECT_EQ(shell.readUntil("ended"), "ready\r\nstopped, restored\r\nread k\r\nended\r\n");
+    EXPECT_EQ(shell.readUntil("read k\r\n"), stopped + "fg\r\nread k\r\n");
     EXPECT_EQ(shell.wait(), 0);
 }
 

@@ -13,6 +13,13 @@ namespace {
 constexpr auto quietStart = std::chrono::seconds(1);
 constexpr auto shortestGap = std::chrono::milliseconds(100);
 
+// The room the line has: the window's width but its last column, which makes some terminals
+// wrap when it is filled. Asked each time, so that a window made narrower is heeded.
+std::size_t room() {
+    const int columns = terminalSize().columns;
+    return static_cast<std::size_t>(columns == 0 ? 79 : std::max(columns - 1, narrowestProgress));
+}
+
 } // namespace
 
 std::string fitParts(const std::vector<std::string>& parts, int columns) {
@@ -56,14 +63,13 @@ long long progressLine::seconds() const {
 }
 
 void progressLine::show(const std::vector<std::string>& parts) {
-    // Asked each time, so that a window made narrower while the line shows is heeded. The
-    // last column stays free: a line that fills it makes some terminals wrap.
-    const int columns = terminalSize().columns;
-    const std::string text =
-        fitParts(parts, columns == 0 ? 79 : std::max(columns - 1, narrowestProgress));
-    // Blanks over the end of a longer line before: plain characters that every terminal
-    // and console understands.
-    const std::size_t blanks = shownLength_ > text.size() ? shownLength_ - text.size() : 0;
+    const std::size_t width = room();
+    const std::string text = fitParts(parts, static_cast<int>(width));
+    // Blanks over the end of a longer line before, plain characters that every terminal and
+    // console understands; no further than the window reaches, which a narrower window
+    // has cut that line to.
+    const std::size_t covered = std::min(shownLength_, width);
+    const std::size_t blanks = covered > text.size() ? covered - text.size() : 0;
     std::fprintf(stderr, "\r%s%*s", text.c_str(), static_cast<int>(blanks), "");
     std::fflush(stderr);
     shownLength_ = text.size() + blanks;
@@ -74,7 +80,7 @@ void progressLine::erase() {
     if (shownLength_ == 0) {
         return;
     }
-    std::fprintf(stderr, "\r%*s\r", static_cast<int>(shownLength_), "");
+    std::fprintf(stderr, "\r%*s\r", static_cast<int>(std::min(shownLength_, room())), "");
     std::fflush(stderr);
     shownLength_ = 0;
     noteErrorLine(0);

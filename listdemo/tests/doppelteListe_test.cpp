@@ -1,3 +1,4 @@
+#include "common/testing/capture.h"
 #include "common/testing/failing_allocation.h"
 #include "doppelteListe.h"
 #include "used_memory.h"
@@ -24,10 +25,6 @@ bool probeAllocation() {
 namespace listdemo {
 namespace {
 
-using testing::internal::CaptureStderr;
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStderr;
-using testing::internal::GetCapturedStdout;
 using Werte = std::vector<int>;
 
 // Walks the list both ways, checks that the two directions agree node by node and that
@@ -126,19 +123,20 @@ TEST_P(DoppelteListe, KeepsOrderAndBothLinksAfterEachStep) {
     int nummer = 0;
     for (const Schritt& s : GetParam().schritte) {
         SCOPED_TRACE("step " + std::to_string(++nummer));
-        CaptureStdout();
-        switch (s.aktion) {
-        case Aktion::einfuegen:
-            einfuegen(s.wert, liste.l);
-            break;
-        case Aktion::loeschen:
-            EXPECT_EQ(loeschen(s.wert, liste.l), s.ergebnis);
-            break;
-        case Aktion::ausgeben:
-            printListe(liste.l);
-            break;
-        }
-        EXPECT_EQ(GetCapturedStdout(), s.ausgabe);
+        EXPECT_EQ(printedBy([&] {
+                      switch (s.aktion) {
+                      case Aktion::einfuegen:
+                          einfuegen(s.wert, liste.l);
+                          break;
+                      case Aktion::loeschen:
+                          EXPECT_EQ(loeschen(s.wert, liste.l), s.ergebnis);
+                          break;
+                      case Aktion::ausgeben:
+                          printListe(liste.l);
+                          break;
+                      }
+                  }),
+                  s.ausgabe);
         EXPECT_EQ(pruefeVerkettung(liste.l), s.danach);
     }
 }
@@ -181,18 +179,22 @@ TEST(DoppelteListe, ChainShowsBothLinksAndTheValuesReadBackwards) {
     Liste liste;
     ASSERT_NE(liste.l, nullptr);
     EXPECT_EQ(kette(liste.l), "NULL\n");
-    CaptureStdout();
-    einfuegen(1, liste.l);
-    const std::string eins = kette(liste.l);
-    einfuegen(2, liste.l);
-    const std::string zwei = kette(liste.l);
-    einfuegen(3, liste.l);
-    const std::string drei = kette(liste.l);
-    loeschen(3, liste.l);
-    const std::string geloescht = kette(liste.l);
-    loeschen(1, liste.l);
-    loeschen(2, liste.l);
-    GetCapturedStdout();
+    std::string eins;
+    std::string zwei;
+    std::string drei;
+    std::string geloescht;
+    printedBy([&] {
+        einfuegen(1, liste.l);
+        eins = kette(liste.l);
+        einfuegen(2, liste.l);
+        zwei = kette(liste.l);
+        einfuegen(3, liste.l);
+        drei = kette(liste.l);
+        loeschen(3, liste.l);
+        geloescht = kette(liste.l);
+        loeschen(1, liste.l);
+        loeschen(2, liste.l);
+    });
     EXPECT_EQ(eins, "NULL <- [1] -> NULL\nrueckwaerts: 1\n");
     EXPECT_EQ(zwei, "NULL <- [1] <-> [2] -> NULL\nrueckwaerts: 2 1\n");
     EXPECT_EQ(drei, "NULL <- [1] <-> [2] <-> [3] -> NULL\nrueckwaerts: 3 2 1\n");
@@ -213,11 +215,12 @@ TEST(DoppelteListe, ChainDrawsOnlyTheLinksThatAreThere) {
 
 TEST(DoppelteListe, EqualToTheFirstValueGoesInFront) {
     Liste liste;
-    CaptureStdout();
-    einfuegen(2, liste.l);
-    knoten* alt = liste.l->anfang;
-    einfuegen(2, liste.l);
-    GetCapturedStdout();
+    knoten* alt = nullptr;
+    printedBy([&] {
+        einfuegen(2, liste.l);
+        alt = liste.l->anfang;
+        einfuegen(2, liste.l);
+    });
     EXPECT_NE(liste.l->anfang, alt);
     EXPECT_EQ(liste.l->ende, alt);
     EXPECT_EQ(pruefeVerkettung(liste.l), (Werte{2, 2}));
@@ -225,12 +228,13 @@ TEST(DoppelteListe, EqualToTheFirstValueGoesInFront) {
 
 TEST(DoppelteListe, EqualToTheLastValueGoesBehind) {
     Liste liste;
-    CaptureStdout();
-    einfuegen(1, liste.l);
-    einfuegen(3, liste.l);
-    knoten* alt = liste.l->ende;
-    einfuegen(3, liste.l);
-    GetCapturedStdout();
+    knoten* alt = nullptr;
+    printedBy([&] {
+        einfuegen(1, liste.l);
+        einfuegen(3, liste.l);
+        alt = liste.l->ende;
+        einfuegen(3, liste.l);
+    });
     EXPECT_NE(liste.l->ende, alt);
     EXPECT_EQ(liste.l->anfang->nachfolger, alt);
     EXPECT_EQ(pruefeVerkettung(liste.l), (Werte{1, 3, 3}));
@@ -244,11 +248,7 @@ TEST(DoppelteListe, StartsWithoutLinksInMemoryThatHeldOtherBytes) {
     ASSERT_NE(liste.l, nullptr);
     ASSERT_EQ(liste.l->anfang, nullptr);
     ASSERT_EQ(liste.l->ende, nullptr);
-    auto rein = [&](int wert) {
-        CaptureStdout();
-        einfuegen(wert, liste.l);
-        GetCapturedStdout();
-    };
+    auto rein = [&](int wert) { printedBy([&] { einfuegen(wert, liste.l); }); };
     // The first node, one in front of it and one behind: each keeps a link from its start.
     rein(2);
     ASSERT_EQ(liste.l->anfang->vorgaenger, nullptr);
@@ -361,9 +361,7 @@ TEST_P(DoppelteListeErklaerung, EachStepIsExplainedAsTheLinksNowAre) {
         for (const knoten* k = liste.l->anfang; k != nullptr; k = k->nachfolger) {
             alt.push_back(k);
         }
-        CaptureStdout();
-        einfuegen(wert, liste.l);
-        GetCapturedStdout();
+        printedBy([&] { einfuegen(wert, liste.l); });
         // The node that was not there before, found without the program's own help.
         const knoten* neu = nullptr;
         for (const knoten* k = liste.l->anfang; k != nullptr; k = k->nachfolger) {
@@ -399,9 +397,7 @@ TEST_P(DoppelteListeErklaerung, EachStepIsExplainedAsTheLinksNowAre) {
     for (const int wert : GetParam().loeschen) {
         SCOPED_TRACE("loeschen " + std::to_string(wert));
         const Werte vorher = pruefeVerkettung(liste.l);
-        CaptureStdout();
-        loeschen(wert, liste.l);
-        GetCapturedStdout();
+        printedBy([&] { loeschen(wert, liste.l); });
         Werte danach = vorher;
         danach.erase(std::remove(danach.begin(), danach.end(), wert), danach.end());
         EXPECT_EQ(pruefeVerkettung(liste.l), danach);
@@ -434,27 +430,31 @@ TEST_F(DoppelteListeMemory, CreateListWithoutMemoryGivesZeroAndNull) {
 
 TEST_F(DoppelteListeMemory, InsertWithoutMemoryReportsAndLeavesTheListUnchanged) {
     Liste liste;
-    CaptureStdout();
-    einfuegen(1, liste.l);
-    einfuegen(3, liste.l);
-    GetCapturedStdout();
+    printedBy([&] {
+        einfuegen(1, liste.l);
+        einfuegen(3, liste.l);
+    });
 
-    CaptureStderr();
-    CaptureStdout();
-    FailingAllocations failing(0, 1);
-    einfuegen(2, liste.l);
-    EXPECT_EQ(failing.refused(), 1);
-    EXPECT_EQ(GetCapturedStdout(), "");
-    EXPECT_EQ(GetCapturedStderr(), "Fehler beim Allozieren: knoten!\n");
+    std::string out = "not captured";
+    const std::string err = errorsPrintedBy([&] {
+        out = printedBy([&] {
+            FailingAllocations failing(0, 1);
+            einfuegen(2, liste.l);
+            EXPECT_EQ(failing.refused(), 1);
+        });
+    });
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "Fehler beim Allozieren: knoten!\n");
     EXPECT_EQ(pruefeVerkettung(liste.l), (Werte{1, 3}));
 }
 
 TEST_F(DoppelteListeMemory, InsertWithoutMemoryIntoAnEmptyList) {
     Liste liste;
-    CaptureStderr();
-    FailingAllocations failing(0, 1);
-    einfuegen(7, liste.l);
-    EXPECT_EQ(GetCapturedStderr(), "Fehler beim Allozieren: knoten!\n");
+    EXPECT_EQ(errorsPrintedBy([&] {
+                  FailingAllocations failing(0, 1);
+                  einfuegen(7, liste.l);
+              }),
+              "Fehler beim Allozieren: knoten!\n");
     EXPECT_EQ(liste.l->anfang, nullptr);
     EXPECT_EQ(liste.l->ende, nullptr);
 }

@@ -1,11 +1,10 @@
 // listdemo --schritt as a user sees it, on a pseudo-terminal: a key wait after each chain,
-// q to run on, Ctrl-C at a wait.
+// q to run on.
 #include "common/testing/scratch.h"
 #include "common/testing/terminal_child.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <string>
 
 #include <sys/wait.h>
@@ -51,20 +50,6 @@ TEST(ListdemoSchritt, WaitsAfterEachChainUntilQ) {
     ASSERT_TRUE(session.waitForKeyWait());
     session.type("x");
     EXPECT_EQ(session.wait(), 0);
-    EXPECT_TRUE(echoAndLinesOn(session.settings()));
-}
-
-TEST(ListdemoSchritt, CtrlCAtAWaitLeavesTheTerminalAsItWas) {
-    ScratchDirectory folder;
-    TerminalChild session(Program{LISTDEMO_PROGRAM, {"--schritt"}, folder.path().string()},
-                          {80, 24});
-    ASSERT_TRUE(session.started());
-    session.readUntil(hint);
-    ASSERT_TRUE(session.waitForKeyWait());
-    session.type("\x03");
-    const int status = session.wait();
-    EXPECT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(WTERMSIG(status), SIGINT);
     EXPECT_TRUE(echoAndLinesOn(session.settings()));
 }
 

@@ -1,6 +1,8 @@
 #include "familie.h"
 #include "labyrinth.h"
 
+#include "common/testing/capture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -75,9 +77,7 @@ std::int64_t freieFelderAusserhalb(const gitter& lab, const familienLabyrinth& l
 // kept off the test's output.
 Zaehler suche(gitter& lab, const familienLabyrinth& l, std::int32_t& ergebnis) {
     Zaehler zaehler;
-    testing::internal::CaptureStdout();
-    ergebnis = sucheWeg(lab, l.spalten, l.zeilen, 0, 0, zaehler);
-    testing::internal::GetCapturedStdout();
+    printedBy([&] { ergebnis = sucheWeg(lab, l.spalten, l.zeilen, 0, 0, zaehler); });
     return zaehler;
 }
 

@@ -1,5 +1,6 @@
 // The way search as a picture on a pseudo-terminal, and the progress line of a long search.
 #include "common/testing/picture_wait.h"
+#include "common/testing/scratch.h"
 #include "common/testing/screen_model.h"
 #include "common/testing/terminal_child.h"
 
@@ -8,8 +9,8 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -17,38 +18,24 @@
 #include <utility>
 #include <vector>
 
-#include <unistd.h>
-
 namespace {
 
 using namespace std::chrono_literals;
 
-// A folder of its own holding labyrint.def, removed afterwards.
-class Ordner {
+// The kit's scratch folder, holding labyrint.def.
+class Ordner : public ScratchDirectory {
   public:
-    explicit Ordner(const std::string& labyrinth)
-        : pfad_(std::filesystem::temp_directory_path() /
-                ("weganzeige-" + std::to_string(getpid()) + "-" + std::to_string(zaehler_++))) {
-        std::filesystem::create_directories(pfad_);
-        std::ofstream(pfad_ / "labyrint.def") << labyrinth;
-    }
-    ~Ordner() { std::filesystem::remove_all(pfad_); }
-    Ordner(const Ordner&) = delete;
-    Ordner& operator=(const Ordner&) = delete;
-    std::string pfad() const { return pfad_.string(); }
-
-  private:
-    static inline int zaehler_ = 0;
-    std::filesystem::path pfad_;
+    explicit Ordner(const std::string& labyrinth) { write("labyrint.def", labyrinth); }
+    std::string pfad() const { return path().string(); }
 };
 
 // Runs maze in the folder on a terminal of 100 x 30 (or `fenster`) without colours;
 // standard error goes to `fehlerDatei` when one is named.
-TerminalChild maze(const Ordner& ordner, std::vector<std::string> argumente,
+TerminalChild maze(const ScratchDirectory& ordner, std::vector<std::string> argumente,
                    const std::string& fehlerDatei = "", WindowSize fenster = {100, 30}) {
     return TerminalChild(Program{MAZE_PROGRAM,
                                  std::move(argumente),
-                                 ordner.pfad(),
+                                 ordner.path().string(),
                                  {"NO_COLOR=1", "CLICOLOR_FORCE"},
                                  fehlerDatei},
                          fenster);
@@ -99,7 +86,8 @@ std::vector<std::string> gitterZeilen(const std::string& bild, std::size_t breit
 const char* const sackgasse = "000\n010\n110\n";
 
 TEST(MazePicture, StepsOneByOneIntoTheDeadEndAndOut) {
-    Ordner ordner(sackgasse);
+    ScratchDirectory ordner;
+    ordner.write("labyrint.def", sackgasse);
     TerminalChild kind = maze(ordner, {"--schritt"});
     ASSERT_TRUE(kind.started());
     sucheBeginnen(kind, "3 3");
@@ -135,23 +123,6 @@ TEST(MazePicture, StepsOneByOneIntoTheDeadEndAndOut) {
     EXPECT_TRUE(echoAndLinesOn(kind.settings()));
 }
 
-TEST(MazePicture, CtrlCLeavesTheTerminalAsItWas) {
-    Ordner ordner(sackgasse);
-    TerminalChild kind = maze(ordner, {"--zeigen", "--tempo=2000"});
-    ASSERT_TRUE(kind.started());
-    sucheBeginnen(kind, "3 3");
-    kind.readUntil("Schritt 0 von 0");
-    kind.type("\x03");
-    const int status = kind.waitForEnd();
-    ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(WTERMSIG(status), SIGINT);
-    EXPECT_TRUE(echoAndLinesOn(kind.settings()));
-    const std::string ausgabe = kind.readFor(50ms);
-    const std::string rest = ausgabe.substr(ausgabe.rfind("Schritt 0 von 0"));
-    EXPECT_NE(rest.find("\x1b[?25h"), std::string::npos);
-    EXPECT_NE(rest.find("\x1b[?1049l"), std::string::npos);
-}
-
 // Over a second of search: an 8 x 8 region tried to its end before the way along the top.
 // Every path through the pocket on the left is tried before the way along the top: some two
 // seconds of search, twice the quiet second before the progress line shows.
@@ -159,7 +130,8 @@ const char* const langeSuche = "00000000\n01111110\n00000010\n00000010\n00000010
                                "00000010\n00000010\n00000010\n00001110\n";
 
 TEST(MazeProgressLine, ShowsALongSearchOnStandardErrorAndErasesIt) {
-    Ordner ordner(langeSuche);
+    ScratchDirectory ordner;
+    ordner.write("labyrint.def", langeSuche);
     TerminalChild kind = maze(ordner, {});
     ASSERT_TRUE(kind.started());
     sucheBeginnen(kind, "9 8");
@@ -180,8 +152,9 @@ TEST(MazeProgressLine, ShowsALongSearchOnStandardErrorAndErasesIt) {
 }
 
 TEST(MazeProgressLine, StaysAwayWhenStandardErrorIsRedirected) {
-    Ordner ordner(langeSuche);
-    const std::string fehler = ordner.pfad() + "/fehler.txt";
+    ScratchDirectory ordner;
+    ordner.write("labyrint.def", langeSuche);
+    const std::string fehler = (ordner.path() / "fehler.txt").string();
     TerminalChild kind = maze(ordner, {}, fehler);
     ASSERT_TRUE(kind.started());
     sucheBeginnen(kind, "9 8");
@@ -190,8 +163,7 @@ TEST(MazeProgressLine, StaysAwayWhenStandardErrorIsRedirected) {
     ASSERT_TRUE(kind.waitForKeyWait());
     kind.type("x");
     EXPECT_EQ(kind.waitForEnd(), 0);
-    std::ifstream datei(fehler);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(datei), {}), "");
+    EXPECT_EQ(ordner.read("fehler.txt"), "");
 }
 
 // ---- The end, the jump key, going back ------------------------------------------------

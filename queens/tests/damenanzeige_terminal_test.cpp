@@ -1,5 +1,5 @@
 // The queens' search as a picture on a pseudo-terminal: stepping, going back, leaving the
-// picture, Ctrl-C, a window too small, and the progress line of a long search.
+// picture, a window too small, and the progress line of a long search.
 #include "common/console.h"
 #include "common/testing/picture_wait.h"
 #include "common/testing/screen_model.h"
@@ -124,24 +124,6 @@ TEST(QueensPicture, QuitRunsTheSearchToItsEndAndTheUsualOutputFollows) {
     kind.type("x");
     EXPECT_EQ(kind.waitForEnd(), 0);
     EXPECT_TRUE(echoAndLinesOn(kind.settings()));
-}
-
-TEST(QueensPicture, CtrlCLeavesTheTerminalAsItWas) {
-    TerminalChild kind = queens({"--schritt"});
-    ASSERT_TRUE(kind.started());
-    fragenBeantworten(kind, "4 4", "4");
-    kind.readUntil(schritt(0, 0));
-    kind.type("n");
-    nextPicture(kind, schritt(1, 1));
-    kind.type("\x03");
-    const int status = kind.waitForEnd();
-    ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(WTERMSIG(status), SIGINT);
-    EXPECT_TRUE(echoAndLinesOn(kind.settings()));
-    const std::string ausgabe = kind.readFor(50ms);
-    const std::string rest = ausgabe.substr(ausgabe.rfind(schritt(1, 1)));
-    EXPECT_NE(rest.find("\x1b[?25h"), std::string::npos);
-    EXPECT_NE(rest.find("\x1b[?1049l"), std::string::npos);
 }
 
 TEST(QueensPicture, TooSmallAWindowSaysSoUntilItGrows) {

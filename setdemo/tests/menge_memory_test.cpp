@@ -1,4 +1,5 @@
 // What the sets do when the memory for their elements cannot be had.
+#include "common/testing/capture.h"
 #include "common/testing/failing_allocation.h"
 #include "menge.h"
 #include "menge_test_support.h"
@@ -6,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,8 +23,6 @@ namespace setdemo {
 namespace {
 
 using Werte = std::vector<int>;
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
 
 // A set that lost its array is empty, has no slots and is still fully usable.
 void pruefeLeerUndBrauchbar(menge& m) {
@@ -48,50 +49,57 @@ void pruefeLeerUndBrauchbar(menge& m) {
 class MengeMemory : public AllocationFailureTest {};
 
 TEST_F(MengeMemory, DefaultConstructorReportsAndLeavesAnEmptySet) {
-    CaptureStderr();
-    FailingAllocations fehler(0, 1);
-    menge m;
-    EXPECT_EQ(fehler.refused(), 1);
-    EXPECT_EQ(GetCapturedStderr(), "Fehler beim Erzeugen!\n");
-    pruefeLeerUndBrauchbar(m);
+    std::optional<menge> m;
+    EXPECT_EQ(errorsPrintedBy([&] {
+                  FailingAllocations fehler(0, 1);
+                  m.emplace();
+                  EXPECT_EQ(fehler.refused(), 1);
+              }),
+              "Fehler beim Erzeugen!\n");
+    pruefeLeerUndBrauchbar(*m);
 }
 
 TEST_F(MengeMemory, SizedConstructorReportsAndLeavesAnEmptySet) {
-    CaptureStderr();
-    FailingAllocations fehler(0, 1);
-    menge m(5);
-    EXPECT_EQ(fehler.refused(), 1);
-    EXPECT_EQ(GetCapturedStderr(), "Fehler beim Erzeugen!\n");
-    pruefeLeerUndBrauchbar(m);
+    std::optional<menge> m;
+    EXPECT_EQ(errorsPrintedBy([&] {
+                  FailingAllocations fehler(0, 1);
+                  m.emplace(5);
+                  EXPECT_EQ(fehler.refused(), 1);
+              }),
+              "Fehler beim Erzeugen!\n");
+    pruefeLeerUndBrauchbar(*m);
 }
 
 TEST(MengeSize, NegativeSizeCannotBeAllocated) {
-    CaptureStderr();
-    menge m(-1);
-    EXPECT_EQ(GetCapturedStderr(), "Fehler beim Erzeugen!\n");
-    pruefeLeerUndBrauchbar(m);
+    std::optional<menge> m;
+    EXPECT_EQ(errorsPrintedBy([&] { m.emplace(-1); }), "Fehler beim Erzeugen!\n");
+    pruefeLeerUndBrauchbar(*m);
 }
 
 TEST_F(MengeMemory, CopyConstructorReportsAndCopiesNothing) {
     const menge quelle = mengeAus({1, 2, 3});
-    CaptureStderr();
-    FailingAllocations fehler(0, 1);
-    menge kopie(quelle);
-    EXPECT_EQ(GetCapturedStderr(), "Fehler im Copy-Konstruktor\n");
+    std::optional<menge> kopie;
+    EXPECT_EQ(errorsPrintedBy([&] {
+                  FailingAllocations fehler(0, 1);
+                  kopie.emplace(quelle);
+              }),
+              "Fehler im Copy-Konstruktor\n");
     EXPECT_EQ(elementeVon(quelle), (Werte{1, 2, 3}));
     // Assignment grows the empty copy and makes it whole.
-    kopie = quelle;
-    EXPECT_EQ(elementeVon(kopie), (Werte{1, 2, 3}));
-    EXPECT_EQ(kopie.getKapazitaet(), 3);
+    *kopie = quelle;
+    EXPECT_EQ(elementeVon(*kopie), (Werte{1, 2, 3}));
+    EXPECT_EQ(kopie->getKapazitaet(), 3);
 }
 
 TEST(MengeSize, CopyOfASetWithoutArray) {
-    CaptureStderr();
-    menge ohne(-1);
-    const menge kopie(ohne);
-    EXPECT_EQ(GetCapturedStderr(), "Fehler beim Erzeugen!\n");
-    EXPECT_EQ(kopie.getAnzahl(), 0);
-    EXPECT_EQ(kopie.getKapazitaet(), 0);
+    std::optional<menge> kopie;
+    EXPECT_EQ(errorsPrintedBy([&] {
+                  menge ohne(-1);
+                  kopie.emplace(ohne);
+              }),
+              "Fehler beim Erzeugen!\n");
+    EXPECT_EQ(kopie->getAnzahl(), 0);
+    EXPECT_EQ(kopie->getKapazitaet(), 0);
 }
 
 // Growth does not catch: the exception reaches the caller and the set stays as it was.
@@ -111,13 +119,12 @@ class MengeGrowthFailure : public MengeMemory, public testing::WithParamInterfac
 TEST_P(MengeGrowthFailure, PassesTheExceptionOnAndKeepsTheSet) {
     menge m = mengeAus({1, 2, 3});
     const menge rechts = GetParam().rechts();
-    CaptureStderr();
-    {
-        FailingAllocations fehler(GetParam().bestehen, 1);
-        EXPECT_THROW(GetParam().wachsen(m, rechts), std::bad_alloc);
-        EXPECT_EQ(fehler.refused(), 1);
-    }
-    EXPECT_EQ(GetCapturedStderr(), "");
+    EXPECT_EQ(errorsPrintedBy([&] {
+                  FailingAllocations fehler(GetParam().bestehen, 1);
+                  EXPECT_THROW(GetParam().wachsen(m, rechts), std::bad_alloc);
+                  EXPECT_EQ(fehler.refused(), 1);
+              }),
+              "");
     EXPECT_EQ(elementeVon(m), (Werte{1, 2, 3}));
     EXPECT_EQ(m.getKapazitaet(), 3);
 }
@@ -161,14 +168,13 @@ class MengeStartFailure : public MengeMemory, public testing::WithParamInterface
 TEST_P(MengeStartFailure, ReportsAndStillGivesTheResult) {
     const menge a = mengeAus({1, 2, 3});
     const menge b = mengeAus({3, 4});
-    CaptureStderr();
     menge ergebnis;
-    {
-        FailingAllocations fehler(0, 1);
-        ergebnis = GetParam().op(a, b);
-        EXPECT_EQ(fehler.refused(), 1);
-    }
-    EXPECT_EQ(GetCapturedStderr(), "Fehler beim Erzeugen!\n");
+    EXPECT_EQ(errorsPrintedBy([&] {
+                  FailingAllocations fehler(0, 1);
+                  ergebnis = GetParam().op(a, b);
+                  EXPECT_EQ(fehler.refused(), 1);
+              }),
+              "Fehler beim Erzeugen!\n");
     EXPECT_EQ(elementeVon(ergebnis), GetParam().ergebnis);
     EXPECT_EQ(elementeVon(a), (Werte{1, 2, 3}));
     EXPECT_EQ(elementeVon(b), (Werte{3, 4}));
@@ -185,13 +191,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MengeMemory, AddValuePassesOnASecondFailure) {
     const menge m = mengeAus({1, 2, 3});
-    CaptureStderr();
-    {
-        FailingAllocations fehler(0, 2);
-        EXPECT_THROW(m + 8, std::bad_alloc);
-        EXPECT_EQ(fehler.refused(), 2);
-    }
-    EXPECT_EQ(GetCapturedStderr(), "Fehler beim Erzeugen!\n");
+    EXPECT_EQ(errorsPrintedBy([&] {
+                  FailingAllocations fehler(0, 2);
+                  EXPECT_THROW(m + 8, std::bad_alloc);
+                  EXPECT_EQ(fehler.refused(), 2);
+              }),
+              "Fehler beim Erzeugen!\n");
     EXPECT_EQ(elementeVon(m), (Werte{1, 2, 3}));
 }
 
@@ -210,12 +215,15 @@ class MengeCopyResultFailure : public MengeMemory, public testing::WithParamInte
 
 TEST_P(MengeCopyResultFailure, ReportsAndGivesAnEmptySet) {
     const menge m = mengeAus({5, 6, 7});
-    CaptureStderr();
-    FailingAllocations fehler(GetParam().bestehen, 1);
-    menge ergebnis = GetParam().op(m);
-    EXPECT_EQ(fehler.refused(), 1);
-    EXPECT_EQ(GetCapturedStderr(), "Fehler im Copy-Konstruktor\n");
-    pruefeLeerUndBrauchbar(ergebnis);
+    // Made from the operation's result itself, not from a copy of it.
+    std::unique_ptr<menge> ergebnis;
+    EXPECT_EQ(errorsPrintedBy([&] {
+                  FailingAllocations fehler(GetParam().bestehen, 1);
+                  ergebnis.reset(new menge(GetParam().op(m)));
+                  EXPECT_EQ(fehler.refused(), 1);
+              }),
+              "Fehler im Copy-Konstruktor\n");
+    pruefeLeerUndBrauchbar(*ergebnis);
     EXPECT_EQ(elementeVon(m), (Werte{5, 6, 7}));
 }
 
@@ -229,11 +237,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MengeMemory, ComparisonWithAFailedCopyReadsNoMissingArray) {
     const menge a = mengeAus({1, 2});
     const menge b = mengeAus({2, 1});
-    CaptureStderr();
-    FailingAllocations fehler(0, 1);
-    // The copy of b that the operator gets is empty, so b is no longer seen as equal.
-    EXPECT_EQ(a != b, 1);
-    EXPECT_EQ(GetCapturedStderr(), "Fehler im Copy-Konstruktor\n");
+    EXPECT_EQ(errorsPrintedBy([&] {
+                  FailingAllocations fehler(0, 1);
+                  // The copy of b that the operator gets is empty, so b is no longer seen
+                  // as equal.
+                  EXPECT_EQ(a != b, 1);
+              }),
+              "Fehler im Copy-Konstruktor\n");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The bars as a user sees them: sortcounter and sorttimer on a pseudo-terminal, stepped
 // through with the player's keys.
+#include "common/testing/picture_wait.h"
 #include "common/testing/scratch.h"
 #include "common/testing/screen_model.h"
 #include "common/testing/terminal_child.h"
@@ -43,10 +44,9 @@ class SortAnsichtSession : public testing::Test {
 // the step shown and the steps made.
 std::vector<std::string> pictureAfter(TerminalChild& session, const std::string& keys, int step,
                                       int made) {
-    const std::size_t from = session.readSoFar();
     session.type(keys);
-    const std::string state = "Schritt " + std::to_string(step) + " von " + std::to_string(made);
-    return lastScreen(session.readUntil(state + ",", from));
+    return nextScreen(session,
+                      "Schritt " + std::to_string(step) + " von " + std::to_string(made) + ",");
 }
 
 bool holds(const std::vector<std::string>& lines, const std::string& line) {
@@ -202,23 +202,6 @@ TEST_F(SortAnsichtSession, RunningOnItsOwnReachesTheEndAtFullSpeed) {
     session.type("x");
     EXPECT_EQ(session.wait(), 0);
     EXPECT_EQ(scratch().read("sorted.txt"), "1\n2\n3\n");
-}
-
-TEST_F(SortAnsichtSession, CtrlCLeavesTheTerminalAsItWas) {
-    values({3, 1, 2});
-    TerminalChild session(Program{SORTTIMER_PROGRAM, {"--schritt"}, folder()}, {columns, rows});
-    ASSERT_TRUE(session.started());
-    pictureAfter(session, "", 0, 0);
-    pictureAfter(session, "n", 1, 1);
-    session.type("\x03");
-    const int status = session.wait();
-    EXPECT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(WTERMSIG(status), SIGINT);
-    EXPECT_TRUE(echoAndLinesOn(session.settings()));
-    const std::string output = session.readUntil("\x1b[?1049l");
-    EXPECT_NE(output.find("\x1b[?25h", output.rfind("Schritt 1 von 1")), std::string::npos);
-    // Nothing was sorted to the end, so nothing was written.
-    EXPECT_EQ(scratch().read("sorted.txt"), "");
 }
 
 TEST_F(SortAnsichtSession, TooSmallAWindowSaysSoAndWaitsForALargerOne) {

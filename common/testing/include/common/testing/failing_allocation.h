@@ -5,6 +5,8 @@
 // the binary itself) and asks allocationRefused() at each call. The kit keeps the count.
 #pragma once
 
+#include "common/testing/capture.h"
+
 #include <gtest/gtest.h>
 
 // While an object of this class lives, the first `passing` allocations succeed, the
@@ -33,15 +35,13 @@ bool probeAllocation();
 // (In the header, so that only binaries that ask need a probe.)
 inline bool allocationsCanFail() {
     // The capture allocates, so it starts before the guard and ends after it.
-    testing::internal::CaptureStderr();
     bool refused = false;
     int counted = 0;
-    {
+    errorsPrintedBy([&] {
         FailingAllocations guard(0, 1);
         refused = probeAllocation();
         counted = guard.refused();
-    }
-    testing::internal::GetCapturedStderr();
+    });
     return refused && counted == 1;
 }
 

@@ -3,18 +3,21 @@
 
 #include "common/testing/terminal_child.h"
 
-#include <chrono>
 #include <string>
+#include <vector>
 
-// Waits for `text` to come after everything read so far, and gives the picture it ends.
+// Waits for `text` to come after everything read so far (so after keys just typed, whether
+// or not the child has answered them yet), and gives the picture it ends, line by line.
+inline std::vector<std::string> nextScreen(TerminalChild& child, const std::string& text) {
+    const std::size_t before = child.readSoFar();
+    return lastScreen(child.readUntil(text, before));
+}
+
+// The same picture as one text, each line ended by a newline.
 inline std::string nextPicture(TerminalChild& child, const std::string& text) {
-    using namespace std::chrono_literals;
-    const std::size_t before = child.readFor(0ms).size();
-    std::string output = child.readFor(0ms);
-    for (auto end = std::chrono::steady_clock::now() + terminalPatience;
-         output.find(text, before) == std::string::npos &&
-         std::chrono::steady_clock::now() < end;) {
-        output = child.readFor(10ms);
+    std::string picture;
+    for (const std::string& line : nextScreen(child, text)) {
+        picture += line + "\n";
     }
-    return lastScreenText(output);
+    return picture;
 }

@@ -30,8 +30,9 @@ std::vector<StageEvent> keys(const std::string& typed, long long afterMs = 1);
 // What the stage saw, for the test to read after the player left it.
 struct StageRecord {
     std::vector<frame> frames;
-    bool left = false;   // the player left the picture
-    int droppedKeys = 0; // times the typed keys were dropped
+    bool left = false;                // the player left the picture
+    int droppedKeys = 0;              // times the typed keys were dropped
+    std::size_t framesBeforeDrop = 0; // frames shown before the last time they were
     watch::clock::time_point now{};
     windowSize window{100, 40};
 
@@ -50,7 +51,10 @@ class ScriptedStage : public watch::stage {
     void show(const frame& picture) override { record_.frames.push_back(picture); }
     int readKey(int milliseconds) override;
     bool needsRedraw() override;
-    void dropTypedKeys() override { ++record_.droppedKeys; }
+    void dropTypedKeys() override {
+        ++record_.droppedKeys;
+        record_.framesBeforeDrop = record_.frames.size();
+    }
     watch::clock::time_point now() override;
 
   private:

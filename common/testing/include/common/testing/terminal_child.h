@@ -134,6 +134,17 @@ class TerminalChild {
     std::string screen_;
 };
 
+// The program (or a function, which then ends with status 0) on a fresh pseudo-terminal
+// under a small shell with job control, as a user runs it from an interactive shell: in a
+// process group of its own, in the terminal's foreground. When it stops (Ctrl-Z), the
+// shell takes the terminal back and writes jobStopped on a line of its own; the next line
+// typed at the terminal (such as "fg\n") gives the terminal back to the job and continues
+// it, as fg does. The child ends as the job ended: with its exit status, or by the same
+// signal.
+inline constexpr char jobStopped[] = "[job stopped]";
+TerminalChild underJobControl(const Program& program, WindowSize window = {});
+TerminalChild underJobControl(std::function<void()> body, WindowSize window = {});
+
 // The last screen a program drew in place on the alternate screen, as a terminal shows it
 // (see screen_model.h), up to where it left that screen; lines without their trailing
 // blanks. Empty when it drew none.
