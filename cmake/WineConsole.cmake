@@ -3,7 +3,8 @@
 # RUNNER (wine-run) and WORK (a folder of their own).
 
 # Runs the program with its arguments in WORK while WORK/keys.sh types at it, and fails
-# unless it ends with 0. keys.sh has the functions of wine-console-keys.sh, which wait for
+# unless it ends with 0 (or, where the caller has set `interrupted` to true, unless it ends
+# with any other status, as after Ctrl-C). keys.sh has the functions of wine-console-keys.sh, which wait for
 # what the terminal shows (script writes it to WORK/terminal.log as it comes). Sets
 # `visible`, what the terminal got with its escape characters shown as \e, and `text`, the
 # same without control sequences, blanks and line ends: wine draws with its own control
@@ -21,8 +22,10 @@ function(run_on_wine_console program)
         TIMEOUT 150)
     string(ASCII 27 escape)
     string(REPLACE "${escape}" "\\e" shown "${screen}")
-    if(NOT status EQUAL 0)
-        get_filename_component(name "${program}" NAME_WE)
+    get_filename_component(name "${program}" NAME_WE)
+    if(interrupted AND status EQUAL 0)
+        message(FATAL_ERROR "${name} was not ended by Ctrl-C:\n${shown}")
+    elseif(NOT interrupted AND NOT status EQUAL 0)
         message(FATAL_ERROR "${name} ended with ${status}:\n${shown}")
     endif()
     string(REGEX REPLACE "${escape}\\[[0-9;?]*[A-Za-z]" "" plain "${screen}")
@@ -40,4 +43,19 @@ function(expect_shown)
             message(FATAL_ERROR "\"${wanted}\" was not shown:\n${visible}")
         endif()
     endforeach()
+endfunction()
+
+# Sets `last_screen` to what the terminal showed at the end of the run, line by line
+# (cmake/last-screen.awk follows wine's control sequences), without the line `script`
+# adds when the program has ended.
+function(read_last_screen)
+    execute_process(
+        COMMAND awk -f "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/last-screen.awk" "${WORK}/terminal.log"
+        OUTPUT_VARIABLE screen
+        RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "the last screen could not be read")
+    endif()
+    string(REGEX REPLACE "Script done on[^\n]*\n?" "" screen "${screen}")
+    set(last_screen "${screen}" PARENT_SCOPE)
 endfunction()
