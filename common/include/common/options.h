@@ -72,6 +72,10 @@ class commandLine {
     // The usage text that --hilfe prints.
     std::string helpText() const;
 
+    // Writes the usage error `text` and the hint to the help; gives usageError. For faults
+    // that only the options together show, found after read.
+    int refuse(std::FILE* err, const std::string& text) const;
+
   private:
     struct option {
         std::string name;
@@ -85,9 +89,6 @@ class commandLine {
         std::string* textTarget;
         std::vector<std::string>* textsTarget;
     };
-
-    // Writes the usage error `text` and the hint to the help; gives usageError.
-    int refuse(std::FILE* err, const std::string& text) const;
 
     std::string program_;
     std::string purpose_;
