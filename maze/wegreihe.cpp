@@ -80,7 +80,7 @@ class reihenLauf {
         } catch (const watch::timeUp&) {
             abbruch_ = name;
             const std::string text = series::stoppedText(reihe_.ausgabe.seconds());
-            ausgabe_.row({name, groesse, freie, text}, {frei, text});
+            ausgabe_.row({name, groesse, freie, text}, {freie, text});
             return false;
         }
         zusammen_ += dauer;
