@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +12,12 @@
 #include <vector>
 
 namespace {
+
+// A file as read back, with the line ends of text mode (CR LF on Windows) made plain.
+std::string plain(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    return text;
+}
 
 const std::vector<series::column> columns{{"n", 2}, {"Aufrufe", 8}, {"Zeit (ms)", 9}};
 const series::chart about{"Damenproblem", "Brettgroesse n", "Aufrufe von dame"};
@@ -24,7 +31,7 @@ class SeriesOutput : public InScratchDirectory {
     }
     std::string tableText() {
         std::fclose(file_);
-        return read("tabelle.txt");
+        return plain(read("tabelle.txt"));
     }
 
   private:
@@ -38,10 +45,10 @@ TEST_F(SeriesOutput, WritesEachRowToTheTableTheFileAndThePlot) {
     {
         series::output out("queens", table(), columns, about, files);
         // The header row is in the file before the first run has ended.
-        EXPECT_EQ(read("reihe.csv"), "n;Aufrufe;Zeit (ms)\n");
+        EXPECT_EQ(plain(read("reihe.csv")), "n;Aufrufe;Zeit (ms)\n");
         out.row({4, 20, series::cell::fraction(0.5, 3)}, {4, 20});
         out.row({5, 6, series::cell::fraction(0.25, 3)}, {5, 6});
-        EXPECT_EQ(read("reihe.csv"), "n;Aufrufe;Zeit (ms)\n4;20;0,500\n5;6;0,250\n");
+        EXPECT_EQ(plain(read("reihe.csv")), "n;Aufrufe;Zeit (ms)\n4;20;0,500\n5;6;0,250\n");
         out.summary("2 Laeufe");
         EXPECT_EQ(out.finish(), 0);
     }
@@ -50,7 +57,7 @@ TEST_F(SeriesOutput, WritesEachRowToTheTableTheFileAndThePlot) {
                            " 4        20      0,500\n"
                            " 5         6      0,250\n"
                            "2 Laeufe\n");
-    const std::string svg = read("reihe.svg");
+    const std::string svg = plain(read("reihe.svg"));
     EXPECT_NE(svg.find(">20<"), std::string::npos) << svg;
     EXPECT_NE(svg.find(">6<"), std::string::npos) << svg;
     // The file beside it, in which each new plot is written first, is gone.
@@ -62,9 +69,9 @@ TEST_F(SeriesOutput, KeepsARowWithoutAPointOutOfThePlot) {
     files.svg = "reihe.svg";
     series::output out("maze", table(), columns, about, files);
     out.row({4, "abgelehnt: die Datei enthaelt kein Feld"});
-    EXPECT_EQ(read("reihe.svg"), series::svgPlot(about, {}));
+    EXPECT_EQ(plain(read("reihe.svg")), series::svgPlot(about, {}));
     out.row({5, 6}, {5, 6});
-    EXPECT_EQ(read("reihe.svg"), series::svgPlot(about, {{5, 6}}));
+    EXPECT_EQ(plain(read("reihe.svg")), series::svgPlot(about, {{5, 6}}));
     EXPECT_EQ(out.finish(), 0);
 }
 
