@@ -2,10 +2,13 @@
 // recalls the closest one from a noisy picture named by the user.
 #include "muster.h"
 #include "neuronet.h"
+#include "rauschreihe.h"
 
 #include "common/input.h"
 #include "common/options.h"
 #include "common/screen.h"
+#include "common/series/output.h"
+#include "common/series/values.h"
 #include "common/terminal_mode.h"
 #include "common/watch/options.h"
 #include "common/watch/step_pause.h"
@@ -59,7 +62,8 @@ int main(int argc, char* argv[]) {
         "und erkennt in einem verrauschten Bild, Durchlauf fuer Durchlauf, eines davon\n"
         "wieder.",
         "Liest \"muster\" und die verrauschte Bilddatei, deren Namen es erfragt, aus dem\n"
-        "aktuellen Ordner; schreibt keine Dateien."};
+        "aktuellen Ordner; schreibt keine Dateien. Mit --rauschen liest es nur die mit\n"
+        "--muster genannte Datei und schreibt nur die mit --csv und --svg genannten."};
     watch::options zuschauen;
     watch::declare(
         optionen, zuschauen,
@@ -72,8 +76,62 @@ int main(int argc, char* argv[]) {
                      "Netz pendelt; nach \"gefunden!\" das gefundene Bild. Mit --schritt dazu\n"
                      "jede geaenderte Zelle mit der gewichteten Summe ihres Neurons ueber das\n"
                      "Bild davor: unter 0 wird sie weiss (0), sonst dunkel (1).");
+    std::string rauschen;
+    assocmem::rauschReihe reihe;
+    reihe.versuche = 0;
+    reihe.saat = -1;
+    optionen.text("rauschen", "VON..BIS",
+                  "statt zu fragen eine Reihe von Abrufen: fuer jede Zahl k von VON bis BIS (0 "
+                  "bis 16) in jedem gelernten Bild k zufaellige Zellen kippen und das Bild "
+                  "abrufen, als Tabelle mit dem Anteil richtig, anders und nicht erkannter Bilder "
+                  "und den Durchlaeufen",
+                  series::rangeCheck(0, assocmem::reihenNeuronen), rauschen);
+    optionen.number("versuche", "N",
+                    "mit --rauschen: Versuche je Bild und k (1 bis 100000, "
+                    "Vorgabe 50)",
+                    1, assocmem::meisteVersuche, reihe.versuche);
+    optionen.number("saat", "S",
+                    "mit --rauschen: der Anfang der Zufallszahlen (0 bis 2147483647, Vorgabe 1); "
+                    "dieselbe Saat gibt auf jedem System dieselbe Tabelle",
+                    0, 2147483647, reihe.saat);
+    optionen.text("muster", "DATEI",
+                  "mit --rauschen: die Bilder aus DATEI lernen, im Format von \"muster\" "
+                  "(ohne diese Option die Bilder der Beispieldatei \"muster\")",
+                  series::readableCheck, reihe.muster);
+    series::declare(optionen, reihe.ausgabe,
+                    "mit --rauschen: die Abrufe eines k nach SEKUNDEN abbrechen; dort endet die "
+                    "Reihe",
+                    "--rauschen", "die Anteile richtig erkannter Bilder");
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
+    }
+    const std::string fehler =
+        series::optionMisuse("--rauschen", !rauschen.empty(),
+                             {{"--versuche", reihe.versuche != 0},
+                              {"--saat", reihe.saat >= 0},
+                              {"--muster", !reihe.muster.empty()},
+                              {"--csv", !reihe.ausgabe.csv.empty()},
+                              {"--svg", !reihe.ausgabe.svg.empty()},
+                              {"--grenze", reihe.ausgabe.limit != 0}},
+                             {{"--zeigen", zuschauen.show}, {"--schritt", zuschauen.startPaused}});
+    if (!fehler.empty()) {
+        return optionen.refuse(stderr, fehler);
+    }
+    if (!rauschen.empty()) {
+        if (const std::string doppelt =
+                series::outputClash(reihe.ausgabe, {{"muster", reihe.muster}});
+            !doppelt.empty()) {
+            return optionen.refuse(stderr, doppelt);
+        }
+        reihe.rauschen = *series::readRange(rauschen, 0, assocmem::reihenNeuronen);
+        reihe.versuche = reihe.versuche == 0 ? assocmem::standardVersuche : reihe.versuche;
+        reihe.saat = reihe.saat < 0 ? assocmem::standardSaat : reihe.saat;
+        reihe.fortschritt = errorsOnTerminal();
+        // Keys typed during the series would otherwise show in its table.
+        enterTerminalMode(terminalMode::quiet);
+        const int status = assocmem::reiheLaufen(reihe, stdout);
+        leaveTerminalMode();
+        return status;
     }
 
     // Errors show where they happen, also where the runtime would buffer standard error

@@ -33,6 +33,8 @@ class muster {
     bool usable() const { return !allocationFailed; }
     int size() const { return count; }
     int value(int i) const { return values[i]; }
+    // Sets value i, in bipolar form.
+    void setValue(int i, int value) { values[i] = value; }
 
   private:
     friend class neuronet;

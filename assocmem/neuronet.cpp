@@ -199,12 +199,32 @@ void neuronet::learn() {
         std::fputs("Fehler beim Oeffnen der Orginaldatei\n", stderr);
         return;
     }
+    lerneAus(file);
+    std::fclose(file);
     for (int p = 0; p < patternCount; ++p) {
-        patterns[p].set(file);
         patterns[p].print();
     }
-    std::fclose(file);
+}
 
+void neuronet::lerneAus(std::FILE* file) {
+    for (int p = 0; p < patternCount; ++p) {
+        patterns[p].set(file);
+    }
+    train();
+}
+
+void neuronet::lerneBilder(const std::vector<int>& werte) {
+    for (int p = 0; p < patternCount; ++p) {
+        for (int j = 0; j < neuronCount; ++j) {
+            patterns[p].values[j] = patterns[p].konvert_bin_to_bip(
+                werte[static_cast<std::size_t>(p) * static_cast<std::size_t>(neuronCount) +
+                      static_cast<std::size_t>(j)]);
+        }
+    }
+    train();
+}
+
+void neuronet::train() {
     for (int p = 0; p < patternCount; ++p) {
         for (int j = 0; j < neuronCount; ++j) {
             neurons[j].setW(patterns[p].values, j);
@@ -227,18 +247,43 @@ long long neuronet::energie(const muster& bild) const {
     return static_cast<long long>(std::uint64_t{0} - sum);
 }
 
+template <class Zeigen>
+erinnerung neuronet::recall(muster& probe, Zeigen zeigen) {
+    std::vector<int> before(static_cast<std::size_t>(neuronCount));
+    for (int pass = 0; pass < passLimit; ++pass) {
+        zeigen(pass, before);
+        for (int p = 0; p < patternCount; ++p) {
+            if (patterns[p].compare_to(probe) == 1) {
+                return {p, pass};
+            }
+        }
+        // Synchronous update: every neuron sees the probe as it was before this pass.
+        for (int j = 0; j < neuronCount; ++j) {
+            before[static_cast<std::size_t>(j)] = probe.values[j];
+        }
+        for (int j = 0; j < neuronCount; ++j) {
+            neurons[j].setIn(before.data());
+            probe.values[j] = neurons[j].out;
+        }
+    }
+    return {-1, passLimit - 1};
+}
+
+erinnerung neuronet::erinnere(muster& probe) {
+    return recall(probe, [](int, const std::vector<int>&) {});
+}
+
 void neuronet::identify(muster probe) {
     // The copy made for this call has no storage when memory ran out; its message is out.
     if (!probe.usable()) {
         std::exit(EXIT_FAILURE);
     }
-    std::vector<int> before(static_cast<std::size_t>(neuronCount));
     std::vector<bool> changed;
     // For the explanations: the input's distances, and every picture shown so far.
     std::vector<int> inputDistances;
     std::vector<std::vector<int>> shown;
     bool repeatTold = false;
-    for (int pass = 0; pass < passLimit; ++pass) {
+    const erinnerung ende = recall(probe, [&](int pass, const std::vector<int>& before) {
         if (pass == 0) {
             std::fputs("\n\nEingabe:\n", stdout);
         } else {
@@ -290,25 +335,13 @@ void neuronet::identify(muster probe) {
                 }
             }
         }
-
-        for (int p = 0; p < patternCount; ++p) {
-            if (patterns[p].compare_to(probe) == 1) {
-                std::fputs("gefunden!\n", stdout);
-                if (einblick_.erklaeren) {
-                    std::fputs(gefundenZeile(p, inputDistances).c_str(), stdout);
-                }
-                return;
-            }
+    });
+    if (ende.bild >= 0) {
+        std::fputs("gefunden!\n", stdout);
+        if (einblick_.erklaeren) {
+            std::fputs(gefundenZeile(ende.bild, inputDistances).c_str(), stdout);
         }
-
-        // Synchronous update: every neuron sees the probe as it was before this pass.
-        for (int j = 0; j < neuronCount; ++j) {
-            before[static_cast<std::size_t>(j)] = probe.values[j];
-        }
-        for (int j = 0; j < neuronCount; ++j) {
-            neurons[j].setIn(before.data());
-            probe.values[j] = neurons[j].out;
-        }
+        return;
     }
     std::printf("Muster wurde nach %d Versuchen nicht identifiziert...\n", passLimit - 1);
 }

@@ -4,6 +4,7 @@
 #include "muster.h"
 #include "neuron.h"
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <utility>
@@ -58,6 +59,14 @@ std::string gefundenZeile(int gefunden, const std::vector<int>& abstaendeDerEing
 // also 1". A sum below 0 makes the cell 0 (white), any other 1 (dark).
 std::string summenZeile(int zelle, int summe);
 
+// How a recall ended: at stored picture `bild` (counted from 0 in the order learned) in pass
+// `durchlauf` (0: the input itself), or at no stored picture (bild -1) when the pass limit
+// came first, as it does for a picture that settles or swings between pictures not stored.
+struct erinnerung {
+    int bild;
+    int durchlauf;
+};
+
 class neuronet {
   public:
     neuronet(int neuronCount, int patternCount);
@@ -67,6 +76,16 @@ class neuronet {
 
     void learn();
     void identify(muster probe);
+
+    // The learning of learn without a word: the pictures from the open file, in the format
+    // of "muster", or from 0/1 values, a picture's cells row after row, one picture after
+    // the other (patternCount times neuronCount of them).
+    void lerneAus(std::FILE* file);
+    void lerneBilder(const std::vector<int>& werte);
+
+    // The recall of identify without a word: the same passes, each updating the probe in
+    // place, with the same pass limit; the probe is left as the last pass made it.
+    erinnerung erinnere(muster& probe);
 
     // What later recalls show besides their pictures.
     void zeigen(Einblick einblick) { einblick_ = std::move(einblick); }
@@ -82,6 +101,13 @@ class neuronet {
     const muster& patternAt(int p) const { return patterns[p]; }
 
   private:
+    // The Hebbian rule over the stored pictures.
+    void train();
+    // The passes of a recall. `zeigen(pass, before)` comes before each match test, when the
+    // probe holds the picture of that pass and `before` the one it was made from.
+    template <class Zeigen>
+    erinnerung recall(muster& probe, Zeigen zeigen);
+
     int patternCount;
     int neuronCount;
     neuron* neurons;

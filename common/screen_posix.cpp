@@ -65,6 +65,10 @@ bool errorsOnTerminal() {
     return isatty(STDERR_FILENO) == 1;
 }
 
+bool outputOnTerminal() {
+    return isatty(STDOUT_FILENO) == 1;
+}
+
 windowSize terminalSize() {
     const windowSize output = sizeOf(STDOUT_FILENO);
     return output.columns != 0 ? output : sizeOf(STDERR_FILENO);

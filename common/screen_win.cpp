@@ -167,6 +167,10 @@ bool errorsOnTerminal() {
     return isConsole(STD_ERROR_HANDLE);
 }
 
+bool outputOnTerminal() {
+    return isConsole(STD_OUTPUT_HANDLE);
+}
+
 windowSize terminalSize() {
     CONSOLE_SCREEN_BUFFER_INFO info{};
     if (GetConsoleScreenBufferInfo(output(), &info) == 0 &&

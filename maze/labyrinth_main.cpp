@@ -1,10 +1,14 @@
 // maze: loads a maze from "labyrint.def" and searches a way from the top left to the bottom right.
 #include "labyrinth.h"
 #include "weganzeige.h"
+#include "wegreihe.h"
 
 #include "common/console.h"
 #include "common/input.h"
 #include "common/options.h"
+#include "common/screen.h"
+#include "common/series/output.h"
+#include "common/series/values.h"
 #include "common/terminal_mode.h"
 #include "common/watch/options.h"
 #include "common/watch/run.h"
@@ -51,7 +55,8 @@ int main(int argc, char* argv[]) {
         "Laedt ein Labyrinth der eingegebenen Groesse aus \"labyrint.def\", sucht rekursiv\n"
         "einen Weg von links oben nach rechts unten und zeigt ihn in Farbe.",
         "Liest \"labyrint.def\" im aktuellen Ordner: eine Ziffer je Feld, 0 frei, 1 Wand,\n"
-        "Zeile fuer Zeile; schreibt keine Dateien."};
+        "Zeile fuer Zeile; schreibt keine Dateien. Mit --reihe oder --datei liest es nur die\n"
+        "mit --datei genannten und schreibt nur die mit --csv und --svg genannten."};
     watch::options zuschauen;
     watch::declare(
         optionen, zuschauen,
@@ -60,8 +65,55 @@ int main(int argc, char* argv[]) {
                             "nach der Suche zeigen: Aufrufe von sucheWeg, freigegebene Felder,\n"
                             "Laenge des Weges, Zeit der Suche (ohne das Warten des Bildes)",
                             "zum naechsten freigegebenen Feld"});
+    std::string reihe;
+    wegReihe auftrag;
+    optionen.text("reihe", "VON..BIS",
+                  "statt zu fragen eine Reihe von Suchen in erzeugten Labyrinthen: fuer jedes k "
+                  "von VON bis BIS (1 bis 47) eines mit einem freien Raum von k x k Feldern "
+                  "unter dem Start, als Tabelle mit Aufrufen von sucheWeg, freigegebenen "
+                  "Feldern, Weglaenge und Zeit",
+                  series::rangeCheck(kleinsteTasche, groessteTasche), reihe);
+    optionen.texts("datei", "NAME",
+                   "die Reihe (auch ohne --reihe) um das Labyrinth in NAME ergaenzen: je Zeile "
+                   "eine 0 (frei) oder 1 (Wand) je Spalte, alle Zeilen gleich lang; mehrmals "
+                   "erlaubt",
+                   series::readableCheck, auftrag.dateien);
+    series::declare(optionen, auftrag.ausgabe,
+                    "mit --reihe oder --datei: eine Suche nach SEKUNDEN abbrechen; dort endet "
+                    "die Reihe",
+                    "--reihe oder --datei", "die Aufrufe von sucheWeg");
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
+    }
+    const bool inReihe = !reihe.empty() || !auftrag.dateien.empty();
+    const std::string fehler = series::optionMisuse("--reihe oder --datei", inReihe,
+                                                    {{"--csv", !auftrag.ausgabe.csv.empty()},
+                                                     {"--svg", !auftrag.ausgabe.svg.empty()},
+                                                     {"--grenze", auftrag.ausgabe.limit != 0}},
+                                                    {{"--zeigen", zuschauen.show},
+                                                     {"--schritt", zuschauen.startPaused},
+                                                     {"--zaehlen", zuschauen.count}});
+    if (!fehler.empty()) {
+        return optionen.refuse(stderr, fehler);
+    }
+    if (inReihe) {
+        std::vector<series::inputFile> eingaben;
+        for (const std::string& datei : auftrag.dateien) {
+            eingaben.push_back({"datei", datei});
+        }
+        if (const std::string doppelt = series::outputClash(auftrag.ausgabe, eingaben);
+            !doppelt.empty()) {
+            return optionen.refuse(stderr, doppelt);
+        }
+        if (!reihe.empty()) {
+            auftrag.familie = series::readRange(reihe, kleinsteTasche, groessteTasche);
+        }
+        auftrag.fortschritt = errorsOnTerminal();
+        // Keys typed during the series would otherwise show in its table.
+        enterTerminalMode(terminalMode::quiet);
+        const int status = reiheLaufen(auftrag, stdout);
+        leaveTerminalMode();
+        return status;
     }
 
     gitter lab = {};

@@ -69,6 +69,12 @@ std::int32_t dame(std::int32_t anzahl, brett& feld, std::int32_t n, std::int32_t
     return 0;
 }
 
+// No two queens share a row or a column, so more queens than either can never stand; the
+// search would only say so after trying every order of every partial placement.
+inline bool zuVieleDamen(std::int32_t anzahl, std::int32_t zeilen, std::int32_t spalten) {
+    return anzahl > 0 && (anzahl > zeilen || anzahl > spalten);
+}
+
 // Prints the board in its coloured frame: " D" for a queen, " %d" for any other cell.
 void ausgabe(const brett& feld, std::int32_t n, std::int32_t m);
 

@@ -1,10 +1,14 @@
 // queens: places the requested number of queens on a board of up to 50 x 50 cells.
 #include "damenanzeige.h"
 #include "damenproblem.h"
+#include "damenreihe.h"
 
 #include "common/console.h"
 #include "common/input.h"
 #include "common/options.h"
+#include "common/screen.h"
+#include "common/series/output.h"
+#include "common/series/values.h"
 #include "common/terminal_mode.h"
 #include "common/watch/options.h"
 #include "common/watch/run.h"
@@ -40,12 +44,6 @@ bool frageGroesse(std::int32_t& zeilen, std::int32_t& spalten) {
     }
 }
 
-// No two queens share a row or a column, so more queens than either can never stand; the
-// search would only say so after trying every order of every partial placement.
-bool zuVieleDamen(std::int32_t anzahl, std::int32_t zeilen, std::int32_t spalten) {
-    return anzahl > 0 && (anzahl > zeilen || anzahl > spalten);
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -53,7 +51,7 @@ int main(int argc, char* argv[]) {
         "queens",
         "Setzt die verlangte Anzahl Damen durch Backtracking so auf ein Brett von hoechstens\n"
         "50 x 50 Feldern, dass keine eine andere bedroht, und zeigt das Brett in Farbe.",
-        "Liest und schreibt keine Dateien."};
+        "Liest keine Dateien; schreibt nur mit --reihe die mit --csv und --svg genannten."};
     watch::options zuschauen;
     watch::declare(
         optionen, zuschauen,
@@ -62,8 +60,44 @@ int main(int argc, char* argv[]) {
                             "nach der Suche zeigen: Aufrufe von dame, gesetzte und genommene\n"
                             "Damen, Zeit der Suche (ohne das Warten des Bildes)",
                             "zur naechsten Ruecknahme einer Dame"});
+    std::string reihe;
+    damenReihe auftrag;
+    optionen.text("reihe", "VON..BIS",
+                  "statt zu fragen eine Reihe von Suchen, fuer jedes n von VON bis BIS (1 bis "
+                  "50) mit n Damen auf einem Brett von n x n Feldern: eine Tabelle mit den "
+                  "Aufrufen von dame, gesetzten und genommenen Damen und der Zeit",
+                  series::rangeCheck(kleinsteReihe, groessteReihe), reihe);
+    optionen.number("damen", "K", "mit --reihe: K Damen auf jedem Brett (1 bis 50)", 1,
+                    maxBoardSize, auftrag.damen);
+    series::declare(optionen, auftrag.dateien,
+                    "mit --reihe: einen Lauf nach SEKUNDEN abbrechen; dort endet die Reihe",
+                    "--reihe", "die Aufrufe von dame");
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
+    }
+    const std::string fehler = series::optionMisuse("--reihe", !reihe.empty(),
+                                                    {{"--damen", auftrag.damen != 0},
+                                                     {"--csv", !auftrag.dateien.csv.empty()},
+                                                     {"--svg", !auftrag.dateien.svg.empty()},
+                                                     {"--grenze", auftrag.dateien.limit != 0}},
+                                                    {{"--zeigen", zuschauen.show},
+                                                     {"--schritt", zuschauen.startPaused},
+                                                     {"--zaehlen", zuschauen.count}});
+    if (!fehler.empty()) {
+        return optionen.refuse(stderr, fehler);
+    }
+    if (!reihe.empty()) {
+        if (const std::string doppelt = series::outputClash(auftrag.dateien, {});
+            !doppelt.empty()) {
+            return optionen.refuse(stderr, doppelt);
+        }
+        auftrag.groessen = *series::readRange(reihe, kleinsteReihe, groessteReihe);
+        auftrag.fortschritt = errorsOnTerminal();
+        // Keys typed during the series would otherwise show in its table.
+        enterTerminalMode(terminalMode::quiet);
+        const int status = reiheLaufen(auftrag, stdout);
+        leaveTerminalMode();
+        return status;
     }
 
     brett feld = {};

@@ -7,6 +7,8 @@
 #include "common/watch/run.h"
 #include "numberfile.h"
 #include "sortansicht.h"
+#include "sortreihe.h"
+#include "zaehlreihe.h"
 
 #include <cstdio>
 
@@ -19,11 +21,24 @@ int main(int argc, char* argv[]) {
         "Sortiert die Zahlen aus \"tosort.txt\" mit Bubblesort und zeigt, wie oft die\n"
         "Tauschfunktion aufgerufen wurde.",
         "Liest \"tosort.txt\" (von numgen geschrieben) im aktuellen Ordner; schreibt keine "
-        "Dateien."};
+        "Dateien. Mit --reihe liest es keine Datei und schreibt nur die mit --csv und --svg "
+        "genannten."};
     watch::options sehen;
     watch::declare(optionen, sehen, zuschauTexte);
+    sortReihenOptionen reihe;
+    declareReihe(optionen, reihe, "die Vertauschungen");
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
+    }
+    if (const auto ende = pruefeReihe(optionen, reihe, sehen)) {
+        return *ende;
+    }
+    if (!reihe.reihe.empty()) {
+        // Keys typed during the series would otherwise show in its table.
+        enterTerminalMode(terminalMode::quiet);
+        const int status = reiheLaufen(reihe.auftrag, stdout);
+        leaveTerminalMode();
+        return status;
     }
 
     // Nothing is read from the keyboard but the final key: keys typed meanwhile must not

@@ -7,6 +7,8 @@
 #include "common/watch/run.h"
 #include "numberfile.h"
 #include "sortansicht.h"
+#include "sortreihe.h"
+#include "zeitreihe.h"
 
 #include <cstdio>
 #include <ctime>
@@ -21,11 +23,24 @@ int main(int argc, char* argv[]) {
         "Einlesen, Sortieren, Schreiben und der ganze Lauf gedauert haben. Mit --zeigen\n"
         "oder --schritt zaehlt das Zuschauen zur Zeit des Sortierens.",
         "Liest \"tosort.txt\" (von numgen geschrieben) und schreibt die sortierten Zahlen\n"
-        "nach \"sorted.txt\", beide im aktuellen Ordner."};
+        "nach \"sorted.txt\", beide im aktuellen Ordner. Mit --reihe liest es keine Datei und\n"
+        "schreibt nur die mit --csv und --svg genannten."};
     watch::options sehen;
     watch::declare(optionen, sehen, zuschauTexte);
+    sortReihenOptionen reihe;
+    declareReihe(optionen, reihe, "die Zeiten");
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
+    }
+    if (const auto ende = pruefeReihe(optionen, reihe, sehen)) {
+        return *ende;
+    }
+    if (!reihe.reihe.empty()) {
+        // Keys typed during the series would otherwise show in its table.
+        enterTerminalMode(terminalMode::quiet);
+        const int status = reiheLaufen(reihe.auftrag, stdout);
+        leaveTerminalMode();
+        return status;
     }
 
     // Nothing is read from the keyboard but the final key: keys typed meanwhile must not

@@ -503,5 +503,74 @@ TEST_F(Neuronet, ExplanationsAndSumsAreSeparateChoices) {
               std::string::npos);
 }
 
+// A probe of the samples, and where its recall ends as the printed one shows it.
+struct SilentRecall {
+    const char* name;
+    const char* probe;
+    int picture; // counted from 0; -1: none
+    int pass;
+};
+
+void PrintTo(const SilentRecall& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class NeuronetSilentRecall : public InScratchDirectory,
+                             public testing::WithParamInterface<SilentRecall> {};
+
+TEST_P(NeuronetSilentRecall, EndsWhereThePrintedRecallEndsAndLeavesTheProbeThere) {
+    const SilentRecall& r = GetParam();
+    write("muster", trainingPictures);
+    neuronet net(16, 4);
+    printed([&] { net.learn(); });
+    muster probe = probeFrom(r.probe);
+    const std::string out = printed([&] { net.identify(probe); });
+    const erinnerung e = net.erinnere(probe);
+    EXPECT_EQ(e.bild, r.picture);
+    EXPECT_EQ(e.durchlauf, r.pass);
+    // The printed recall's last header is that of the same pass, and what follows it.
+    const std::string header = r.pass == 0 ? "Eingabe:" : "Iteration " + std::to_string(r.pass);
+    EXPECT_NE(out.find(header), std::string::npos);
+    EXPECT_EQ(out.find("Iteration " + std::to_string(r.pass + 1) + ":"), std::string::npos);
+    EXPECT_NE(out.find(r.picture < 0 ? "nicht identifiziert" : "gefunden!"), std::string::npos);
+    if (r.picture >= 0) {
+        EXPECT_EQ(abstand(probe, net.patternAt(r.picture)), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, NeuronetSilentRecall,
+    testing::Values(SilentRecall{"Gleich", "1 0 0 1 0 1 1 0 0 1 1 0 1 0 0 1", 2, 0},
+                    SilentRecall{"Verrauscht", "1 0 1 1 0 0 0 1 1 0 0 0 1 1 1 1", 0, 2},
+                    SilentRecall{"Stark", "0 0 0 0 1 1 1 0 0 1 1 1 0 0 1 1", 2, 4},
+                    SilentRecall{"Fremd", "0 1 1 1 1 0 0 1 1 0 0 1 1 1 1 1", -1, 99}),
+    testing::PrintToStringParamName());
+
+TEST_F(Neuronet, LearnsFromValuesWithoutAWordAsFromTheFile) {
+    write("muster", trainingPictures);
+    neuronet fromFile(16, 4);
+    printed([&] { fromFile.learn(); });
+    std::vector<int> cells;
+    for (int p = 0; p < 4; ++p) {
+        for (int c = 0; c < 16; ++c) {
+            cells.push_back((bipolar(trainingPictures, p, c) + 1) / 2);
+        }
+    }
+    neuronet fromValues(16, 4);
+    EXPECT_EQ(printed([&] { fromValues.lerneBilder(cells); }), "");
+    neuronet fromOpenFile(16, 4);
+    ScratchFile file(trainingPictures);
+    EXPECT_EQ(printed([&] { fromOpenFile.lerneAus(file); }), "");
+    for (int j = 0; j < 16; ++j) {
+        for (int k = 0; k < 16; ++k) {
+            EXPECT_EQ(fromValues.neuronAt(j).weight(k), fromFile.neuronAt(j).weight(k));
+            EXPECT_EQ(fromOpenFile.neuronAt(j).weight(k), fromFile.neuronAt(j).weight(k));
+        }
+    }
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_EQ(abstand(fromValues.patternAt(p), fromFile.patternAt(p)), 0);
+    }
+}
+
 } // namespace
 } // namespace assocmem

@@ -18,7 +18,8 @@ namespace {
 // the axes' names.
 constexpr double left = 100;
 constexpr double right = svgWidth - 30;
-constexpr double top = 60;
+// Room above for labels slanted up from a point at the top, clear of the title.
+constexpr double top = 72;
 constexpr double bottom = svgHeight - 80;
 // Points keep this far from the ends of the x axis, so none sits on the y axis.
 constexpr double inset = 20;

@@ -1,8 +1,21 @@
 // Times the way search where it must try every path: a 5 x 5 maze, free but for the two
-// neighbours of the exit.
+// neighbours of the exit; and the largest member of the family that a series searches in
+// under 10 s, k = 6, as a single run with --zaehlen and as a series of that one member,
+// which must cost what its run costs.
+//
+// The single run prints the way it finds; that goes nowhere, and the report to standard
+// error.
+#include "familie.h"
 #include "labyrinth.h"
+#include "weganzeige.h"
+#include "wegreihe.h"
+
+#include "common/watch/run.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <iostream>
 
 using namespace maze;
 
@@ -21,6 +34,51 @@ void BM_OpenFiveByFiveExitCutOff(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenFiveByFiveExitCutOff)->Unit(benchmark::kMicrosecond);
 
+constexpr std::int32_t groessteTascheUnterZehnSekunden = 6;
+
+// The run of maze --zaehlen on the family's member, nobody watching.
+void BM_FamilySixCounted(benchmark::State& state) {
+    for (auto _ : state) {
+        gitter lab = {};
+        const familienLabyrinth l = baueFamilienLabyrinth(groessteTascheUnterZehnSekunden, lab);
+        watch::plan plan;
+        plan.count = true;
+        watch::run<wegSuche> suche(plan, wegSuche{lab, l.spalten, l.zeilen});
+        benchmark::DoNotOptimize(suche([&](auto& beobachter) {
+            return sucheWeg(lab, l.spalten, l.zeilen, 0, 0, beobachter);
+        }));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FamilySixCounted)->Unit(benchmark::kMillisecond);
+
+// maze --reihe=6..6, its table into a scratch file, nobody watching.
+void BM_FamilySixSeries(benchmark::State& state) {
+    std::FILE* tabelle = std::tmpfile();
+    wegReihe reihe;
+    reihe.familie = series::range{groessteTascheUnterZehnSekunden, groessteTascheUnterZehnSekunden};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(reiheLaufen(reihe, tabelle));
+    }
+    std::fclose(tabelle);
+}
+BENCHMARK(BM_FamilySixSeries)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    std::FILE* nirgends = std::freopen("/dev/null", "w", stdout);
+    if (nirgends == nullptr) {
+        return 1;
+    }
+    benchmark::ConsoleReporter bericht;
+    bericht.SetOutputStream(&std::cerr);
+    bericht.SetErrorStream(&std::cerr);
+    benchmark::RunSpecifiedBenchmarks(&bericht);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -76,6 +76,10 @@ class commandLine {
     // The usage text that --hilfe prints.
     std::string helpText() const;
 
+    // Writes the usage error `text` and the hint to the help; gives usageError. For faults
+    // that only the options together show, found after read.
+    int refuse(std::FILE* err, const std::string& text) const;
+
   private:
     struct option {
         std::string name;
@@ -89,9 +93,6 @@ class commandLine {
         std::string* textTarget;
         std::vector<std::string>* textsTarget;
     };
-
-    // Writes the usage error `text` and the hint to the help; gives usageError.
-    int refuse(std::FILE* err, const std::string& text) const;
 
     std::string program_;
     std::string command_; // what the usage line and the hint tell the user to type

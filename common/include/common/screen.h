@@ -31,6 +31,10 @@ bool picturesOnTerminal();
 // True when standard error is a terminal or console.
 bool errorsOnTerminal();
 
+// True when standard output is a terminal or console, whatever standard input is: where
+// plain lines meant for the eye alone (the plot after a table) may go.
+bool outputOnTerminal();
+
 struct windowSize {
     int columns;
     int rows;

@@ -1,0 +1,60 @@
+// A series of recalls from noisy pictures (--rauschen=VON..BIS): for each number k of
+// flipped cells and each stored picture, k cells chosen at random flipped, N times over, and
+// the picture recalled by the same passes as the plain recall; a row tells how often the
+// network came back to the right picture, to another stored one or to none, and how many
+// passes it took. The same seed gives the same table on every platform. It asks nothing and
+// reads no "muster" unless --muster names it.
+#pragma once
+
+#include "common/series/output.h"
+#include "common/series/values.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace assocmem {
+
+// The network of the program: 16 neurons and 4 stored pictures.
+constexpr int reihenNeuronen = 16;
+constexpr int reihenBilder = 4;
+
+constexpr std::int32_t standardVersuche = 50;
+constexpr std::int32_t meisteVersuche = 100000;
+constexpr std::int32_t standardSaat = 1;
+
+struct rauschReihe {
+    series::range rauschen{0, 0};
+    std::int32_t versuche = standardVersuche; // per stored picture and k
+    std::int32_t saat = standardSaat;
+    std::string muster; // the training file; empty: the sample's pictures
+    series::outputOptions ausgabe;
+    bool fortschritt = false; // the progress line on standard error
+};
+
+// The pictures of the sample file "muster" (a frame, a plus, an X and two blocks) as 0/1
+// values, learned where no training file is named.
+const std::vector<int>& beispielBilder();
+
+// What the recalls of one k came to.
+struct rauschZeile {
+    long long richtig = 0;     // the picture the probe was made from
+    long long anderes = 0;     // another stored picture
+    long long keines = 0;      // none: the pass limit came first
+    long long durchlaeufe = 0; // passes of the recalls that found a stored picture
+};
+
+// A share in per cent with one decimal, and a mean with two, rounded half up in whole
+// numbers, so that the table is the same whatever the platform's printf does with halves.
+series::cell prozent(long long teil, long long ganzes);
+series::cell mittel(long long summe, long long anzahl);
+
+// The columns of the table and the file, and what the plots show.
+std::vector<series::column> rauschSpalten();
+series::chart rauschKurve();
+
+// Runs the series, the table on `out`; gives the exit status.
+int reiheLaufen(const rauschReihe& reihe, std::FILE* out);
+
+} // namespace assocmem

@@ -1,0 +1,195 @@
+#include "rauschreihe.h"
+
+#include "test_support.h"
+
+#include "common/series/random.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace assocmem {
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        // Text mode writes CR LF on Windows.
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The Hopfield network as this test works it out, apart from neuronet: the Hebbian weights
+// of the pictures and synchronous passes of signs up to the pass limit.
+class Model {
+  public:
+    explicit Model(const std::vector<int>& cells) {
+        for (int p = 0; p < 4; ++p) {
+            stored_.emplace_back();
+            for (int c = 0; c < 16; ++c) {
+                stored_.back().push_back(2 * cells[static_cast<std::size_t>(16 * p + c)] - 1);
+            }
+        }
+        for (int j = 0; j < 16; ++j) {
+            for (int k = 0; k < 16; ++k) {
+                for (const auto& x : stored_) {
+                    weight_[j][k] +=
+                        j == k ? 0
+                               : x[static_cast<std::size_t>(j)] * x[static_cast<std::size_t>(k)];
+                }
+            }
+        }
+    }
+
+    const std::vector<int>& stored(int p) const { return stored_[static_cast<std::size_t>(p)]; }
+
+    // The stored picture the probe ends at and the pass it is found in; -1 for none.
+    std::pair<int, int> recall(std::vector<int> probe) const {
+        for (int pass = 0; pass < 100; ++pass) {
+            for (int p = 0; p < 4; ++p) {
+                if (probe == stored(p)) {
+                    return {p, pass};
+                }
+            }
+            std::vector<int> next(16);
+            for (int j = 0; j < 16; ++j) {
+                int sum = 0;
+                for (int k = 0; k < 16; ++k) {
+                    sum += weight_[j][k] * probe[static_cast<std::size_t>(k)];
+                }
+                next[static_cast<std::size_t>(j)] = sum < 0 ? -1 : 1;
+            }
+            probe = next;
+        }
+        return {-1, 99};
+    }
+
+  private:
+    std::vector<std::vector<int>> stored_;
+    int weight_[16][16] = {};
+};
+
+// A share or a mean as the table writes it, from the division of the two numbers.
+std::string decimal(double value, int places) {
+    const double scale = std::pow(10.0, places);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", places, std::round(value * scale) / scale);
+    std::string written = text;
+    written[written.find('.')] = ',';
+    return written;
+}
+
+// The rows of the series as the model gives them: k, right, other, none and mean passes.
+std::vector<std::string> modelRows(const Model& model, int from, int to, int tries,
+                                   std::uint64_t seed) {
+    series::generator random(seed);
+    std::vector<std::string> rows;
+    for (int k = from; k <= to; ++k) {
+        int right = 0;
+        int other = 0;
+        int none = 0;
+        int passes = 0;
+        for (int p = 0; p < 4; ++p) {
+            for (int t = 0; t < tries; ++t) {
+                std::vector<int> probe = model.stored(p);
+                for (const int cell : series::pickDistinct(k, 16, random)) {
+                    probe[static_cast<std::size_t>(cell)] *= -1;
+                }
+                const auto [found, pass] = model.recall(probe);
+                if (found < 0) {
+                    ++none;
+                    continue;
+                }
+                (model.stored(found) == model.stored(p) ? right : other) += 1;
+                passes += pass;
+            }
+        }
+        const double all = 4.0 * tries;
+        rows.push_back(std::to_string(k) + ";" + decimal(100 * right / all, 1) + ";" +
+                       decimal(100 * other / all, 1) + ";" + decimal(100 * none / all, 1) + ";" +
+                       (right + other == 0 ? "-" : decimal(double(passes) / (right + other), 2)));
+    }
+    return rows;
+}
+
+class RauschReihe : public InScratchDirectory {
+  protected:
+    // The rows of the series' spreadsheet file, its header first.
+    std::vector<std::string> run(rauschReihe reihe) {
+        reihe.ausgabe.csv = "reihe.csv";
+        std::FILE* table = std::tmpfile();
+        EXPECT_EQ(reiheLaufen(reihe, table), 0);
+        std::fclose(table);
+        return linesOf(read("reihe.csv"));
+    }
+};
+
+TEST_F(RauschReihe, CountsWhatAModelOfTheNetworkRecallsFromTheSameNoise) {
+    rauschReihe reihe;
+    reihe.rauschen = {0, 16};
+    reihe.versuche = 12;
+    reihe.saat = 2024;
+    const std::vector<std::string> rows = run(reihe);
+    ASSERT_EQ(rows.size(), 18u);
+    EXPECT_EQ(rows[0], "k;richtig %;anderes %;keines %;Durchlaeufe");
+    const std::vector<std::string> expected =
+        modelRows(Model(beispielBilder()), 0, 16, reihe.versuche, 2024);
+    EXPECT_EQ(std::vector<std::string>(rows.begin() + 1, rows.end()), expected);
+    // No noise is always the right picture at once; all cells flipped never a stored one.
+    EXPECT_EQ(rows[1], "0;100,0;0,0;0,0;0,00");
+    EXPECT_EQ(rows[17], "16;0,0;0,0;100,0;-");
+}
+
+TEST_F(RauschReihe, LearnsTheTrainingFileNamedInsteadOfTheSample) {
+    // The X and the plus swapped with two blocks of the other kind.
+    const std::vector<int> cells{
+        1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 0,
+        1, 1, 1, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0,
+        1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1,
+    };
+    std::string file;
+    for (const int c : cells) {
+        file += std::to_string(c) + " ";
+    }
+    write("eigene", file);
+    rauschReihe reihe;
+    reihe.rauschen = {1, 3};
+    reihe.versuche = 7;
+    reihe.muster = "eigene";
+    const std::vector<std::string> rows = run(reihe);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(rows.begin() + 1, rows.end()),
+              modelRows(Model(cells), 1, 3, 7, standardSaat));
+}
+
+TEST(RauschReiheBeispiel, HoldsThePicturesOfTheSampleFile) {
+    std::ifstream sample(EXAMPLES_DIR "/muster");
+    std::vector<int> cells;
+    for (int c = 0; sample >> c;) {
+        cells.push_back(c);
+    }
+    EXPECT_EQ(beispielBilder(), cells);
+}
+
+TEST(RauschReiheZahlen, RoundHalvesUpWhateverThePlatformsPrintfDoes) {
+    // 17 of 80 is 21.25 per cent, which printf alone may round either way.
+    EXPECT_EQ(prozent(17, 80).written(), "21,3");
+    EXPECT_EQ(prozent(1, 3).written(), "33,3");
+    EXPECT_EQ(prozent(2, 3).written(), "66,7");
+    EXPECT_EQ(prozent(0, 200).written(), "0,0");
+    EXPECT_EQ(prozent(200, 200).written(), "100,0");
+    EXPECT_EQ(mittel(1, 8).written(), "0,13");
+    EXPECT_EQ(mittel(7, 3).written(), "2,33");
+    EXPECT_EQ(mittel(0, 0).written(), "-");
+}
+
+} // namespace
+} // namespace assocmem

@@ -1,0 +1,202 @@
+#include "common/series/output.h"
+
+#include "common/screen.h"
+#include "common/series/bars.h"
+#include "common/series/output_file.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace series {
+
+namespace {
+
+// The bars when the window's width cannot be told.
+constexpr int usualWidth = 80;
+
+std::string inQuotes(const std::string& path) {
+    return "\"" + path + "\"";
+}
+
+} // namespace
+
+cell milliseconds(std::chrono::steady_clock::duration time) {
+    return cell::fraction(std::chrono::duration<double, std::milli>(time).count(), 3);
+}
+
+std::string stoppedText(std::int32_t seconds) {
+    return "abgebrochen nach " + std::to_string(seconds) + " s";
+}
+
+std::string stoppedSummary(const std::string& where, std::int32_t seconds) {
+    return "Die Reihe endet bei " + where + ": der Lauf brauchte mehr als " +
+           std::to_string(seconds) + " s (--grenze=" + std::to_string(seconds) + ")";
+}
+
+void declare(commandLine& line, outputOptions& target, const char* limitHelp,
+             const char* seriesOption, const char* plotted) {
+    line.text("csv", "DATEI",
+              "die Tabelle der Reihe auch in DATEI schreiben, fuer Tabellenkalkulationen: "
+              "Semikolon zwischen den Feldern, Brueche mit Dezimalkomma",
+              writableCheck, target.csv);
+    line.text("svg", "DATEI",
+              "die Kurve der Reihe als SVG-Bild in DATEI schreiben, nach jedem Lauf erneuert",
+              replaceableCheck, target.svg);
+    const std::string help = std::string(limitHelp) + " (1 bis " + std::to_string(longestLimit) +
+                             ", Vorgabe " + std::to_string(defaultLimit) + ")";
+    line.number("grenze", "SEKUNDEN", help.c_str(), 1, longestLimit, target.limit);
+    const std::string title = std::string("Reihe (") + seriesOption + ")";
+    const std::string text =
+        std::string("Jede Zeile erscheint, sobald ihr Lauf endet, darunter eine "
+                    "Zusammenfassung; im Terminal folgen ") +
+        plotted +
+        " als Balken, logarithmisch, wo die Werte mehr als zwei Zehnerpotenzen umspannen. "
+        "Nach der ersten Sekunde nennt im Terminal eine Zeile auf der Standardfehlerausgabe, "
+        "welcher Lauf wie lange laeuft.\n"
+        "Strg+C beendet die Reihe sofort; die fertigen Zeilen bleiben in den Dateien von "
+        "--csv und --svg. Laesst sich eine Datei nicht zu Ende schreiben, sagt das Programm "
+        "es und endet mit Status 1.";
+    line.section(title.c_str(), text.c_str());
+}
+
+bool sameFile(const std::string& first, const std::string& second) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    if (fs::exists(first, ignored) && fs::exists(second, ignored)) {
+        return fs::equivalent(first, second, ignored);
+    }
+    // One of them is still to be made: the names must be told apart as the system would.
+    return fs::weakly_canonical(fs::absolute(first, ignored), ignored) ==
+           fs::weakly_canonical(fs::absolute(second, ignored), ignored);
+}
+
+std::string readableCheck(const std::string& value) {
+    namespace fs = std::filesystem;
+    if (value.empty()) {
+        return "kein Dateiname";
+    }
+    std::error_code ignored;
+    const auto status = fs::status(value, ignored);
+    if (!fs::exists(status)) {
+        return "die Datei gibt es nicht";
+    }
+    if (fs::is_directory(status)) {
+        return "ist ein Ordner";
+    }
+    std::FILE* file = std::fopen(value.c_str(), "r");
+    if (file == nullptr) {
+        return "nicht lesbar";
+    }
+    std::fclose(file);
+    return "";
+}
+
+std::string optionMisuse(const char* seriesOption, bool series,
+                         const std::vector<optionUse>& seriesOnly,
+                         const std::vector<optionUse>& singleOnly) {
+    for (const optionUse& o : series ? singleOnly : seriesOnly) {
+        if (o.given) {
+            return std::string(o.name) + (series ? " geht nicht mit " : " gilt nur mit ") +
+                   seriesOption;
+        }
+    }
+    return "";
+}
+
+std::string outputClash(const outputOptions& files, const std::vector<inputFile>& inputs) {
+    struct named {
+        std::string what;
+        std::string path;
+    };
+    std::vector<named> outputs;
+    if (!files.csv.empty()) {
+        outputs.push_back({"--csv", files.csv});
+    }
+    if (!files.svg.empty()) {
+        outputs.push_back({"--svg", files.svg});
+        outputs.push_back({"die Hilfsdatei von --svg", temporaryName(files.svg)});
+    }
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        for (std::size_t j = i + 1; j < outputs.size(); ++j) {
+            if (sameFile(outputs[i].path, outputs[j].path)) {
+                return outputs[i].what + " und " + outputs[j].what + " nennen dieselbe Datei " +
+                       inQuotes(outputs[i].path);
+            }
+        }
+        for (const inputFile& input : inputs) {
+            if (sameFile(outputs[i].path, input.path)) {
+                return outputs[i].what + " wuerde die Datei " + inQuotes(input.path) + " von --" +
+                       input.option + " ueberschreiben";
+            }
+        }
+    }
+    return "";
+}
+
+output::output(std::string program, std::FILE* out, std::vector<column> columns, chart about,
+               const outputOptions& files)
+    : program_(std::move(program)), out_(out), table_(out, std::move(columns)),
+      about_(std::move(about)), csvName_(files.csv), svgName_(files.svg) {
+    if (!csvName_.empty()) {
+        csv_ = std::make_unique<csvFile>(csvName_, table_.columns());
+    }
+    if (!svgName_.empty()) {
+        svg_ = std::make_unique<svgFile>(svgName_, about_);
+    }
+    table_.header();
+    checkFiles();
+}
+
+void output::row(const std::vector<cell>& cells) {
+    table_.row(cells);
+    if (csv_) {
+        csv_->row(cells);
+    }
+    checkFiles();
+}
+
+void output::row(const std::vector<cell>& cells, const point& p) {
+    points_.push_back(p);
+    if (svg_) {
+        svg_->add(p);
+    }
+    row(cells);
+}
+
+void output::summary(const std::string& line) {
+    table_.summary(line);
+}
+
+void output::checkFiles() {
+    const auto tell = [this](const std::string& name, const std::string& why) {
+        // What the table holds so far comes first where both streams go to one place.
+        std::fflush(out_);
+        std::fprintf(stderr, "%s: %s kann nicht weiter geschrieben werden (%s)\n", program_.c_str(),
+                     inQuotes(name).c_str(), why.c_str());
+    };
+    if (csv_ && !csv_->good() && !csvTold_) {
+        csvTold_ = true;
+        tell(csvName_, csv_->error());
+    }
+    if (svg_ && !svg_->good() && !svgTold_) {
+        svgTold_ = true;
+        tell(svgName_, svg_->error());
+    }
+}
+
+int output::finish() {
+    if (out_ == stdout && outputOnTerminal() && !points_.empty()) {
+        const int columns = terminalSize().columns;
+        // The last column stays free: a line that fills it makes some terminals wrap.
+        const int width = (columns > 0 ? columns : usualWidth) - 1;
+        std::fputs(("\n" + barPlot(about_, points_, width)).c_str(), out_);
+    }
+    std::fflush(out_);
+    if (csv_) {
+        csv_->close();
+    }
+    checkFiles();
+    return csvTold_ || svgTold_ ? 1 : 0;
+}
+
+} // namespace series

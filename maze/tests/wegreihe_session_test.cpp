@@ -1,0 +1,130 @@
+// maze --reihe and --datei against single runs: each row's counts as the trace and the count
+// lines of the plain program show them for the same maze in "labyrint.def".
+#include "familie.h"
+
+#include "common/testing/kit.h"
+#include "common/testing/terminal_child.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> fieldsOf(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string field; std::getline(in, field, ';');) {
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+std::string run(const ScratchDirectory& folder, std::vector<std::string> arguments,
+                const std::string& input = "") {
+    TerminalChild maze(Program{MAZE_PROGRAM, std::move(arguments), folder.path().string()}, {},
+                       Connection::pipes);
+    EXPECT_TRUE(maze.started());
+    maze.type(input);
+    maze.endInput();
+    const std::string output = maze.readRest();
+    EXPECT_EQ(maze.wait(), 0);
+    return output;
+}
+
+// What a single run of the maze in labyrint.def shows with --zeigen and --zaehlen in a pipe.
+struct SingleRun {
+    long long entered = 0;
+    long long freed = 0;
+    long long calls = -1;
+    long long freedCounted = -1;
+    long long length = -1;
+};
+
+SingleRun traced(const ScratchDirectory& folder, int rows, int columns) {
+    SingleRun r;
+    const std::string size = std::to_string(rows) + " " + std::to_string(columns) + "\n";
+    for (const std::string& line : linesOf(run(folder, {"--zeigen", "--zaehlen"}, size + "\n\n"))) {
+        r.entered += line.rfind("betreten ", 0) == 0 ? 1 : 0;
+        r.freed += line.rfind("freigeben ", 0) == 0 ? 1 : 0;
+        const auto number = [&line](const char* heading, long long& target) {
+            const std::string h = heading;
+            if (line.rfind(h, 0) == 0) {
+                target = std::stoll(line.substr(h.size()));
+            }
+        };
+        number("Aufrufe von sucheWeg: ", r.calls);
+        number("Felder freigegeben: ", r.freedCounted);
+        number("Laenge des Weges: ", r.length);
+    }
+    return r;
+}
+
+// The grid's cells in use as the lines of a maze file.
+std::string asFile(const maze::gitter& lab, int columns, int rows) {
+    std::string text;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            text += lab[y][x] == maze::frei ? '0' : '1';
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+// Checks one row of the series' file against the single run of the same maze.
+void expectRowOfSingleRun(const std::string& row, const ScratchDirectory& folder, int rows,
+                          int columns) {
+    const std::vector<std::string> fields = fieldsOf(row);
+    ASSERT_EQ(fields.size(), 7u) << row;
+    EXPECT_EQ(fields[1], std::to_string(rows) + " x " + std::to_string(columns)) << row;
+    const SingleRun single = traced(folder, rows, columns);
+    // Every call enters one cell; the count lines say what the trace shows.
+    EXPECT_EQ(single.calls, single.entered) << row;
+    EXPECT_EQ(single.freedCounted, single.freed) << row;
+    EXPECT_EQ(std::stoll(fields[3]), single.calls) << row;
+    EXPECT_EQ(std::stoll(fields[4]), single.freed) << row;
+    EXPECT_EQ(std::stoll(fields[5]), single.length) << row;
+}
+
+TEST(WegReihe, CountsWhatTheTraceOfASingleRunShowsForEachMemberOfTheFamily) {
+    ScratchDirectory folder;
+    run(folder, {"--reihe=1..4", "--csv=reihe.csv"});
+    const std::vector<std::string> rows = linesOf(folder.read("reihe.csv"));
+    ASSERT_EQ(rows.size(), 5u) << folder.read("reihe.csv");
+    for (int k = 1; k <= 4; ++k) {
+        maze::gitter lab = {};
+        const maze::familienLabyrinth l = maze::baueFamilienLabyrinth(k, lab);
+        folder.write("labyrint.def", asFile(lab, l.spalten, l.zeilen));
+        const std::string& row = rows[static_cast<std::size_t>(k)];
+        EXPECT_EQ(fieldsOf(row)[0], "k = " + std::to_string(k));
+        expectRowOfSingleRun(row, folder, l.zeilen, l.spalten);
+    }
+}
+
+TEST(WegReihe, CountsWhatTheTraceOfASingleRunShowsForAFile) {
+    ScratchDirectory folder;
+    const std::filesystem::path sample = std::filesystem::path(EXAMPLES_DIR) / "labyrint.def";
+    std::ifstream in(sample);
+    const std::string digits((std::istreambuf_iterator<char>(in)), {});
+    folder.write("labyrint.def", digits);
+    run(folder, {"--datei=labyrint.def", "--csv=reihe.csv"});
+    const std::vector<std::string> rows = linesOf(folder.read("reihe.csv"));
+    ASSERT_EQ(rows.size(), 2u) << folder.read("reihe.csv");
+    expectRowOfSingleRun(rows[1], folder, 11, 21);
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+// A series of searches on growing boards (--reihe=VON..BIS): for each n the same search as
+// a single run with --zaehlen, on an n x n board, with its cost as a row of a table, a
+// spreadsheet file and a plot. It asks nothing and waits for no key.
+#pragma once
+
+#include "damenanzeige.h"
+
+#include "common/series/output.h"
+#include "common/series/values.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace queens {
+
+// The sizes of board a series may take.
+constexpr std::int32_t kleinsteReihe = 1;
+constexpr std::int32_t groessteReihe = maxBoardSize;
+
+struct damenReihe {
+    series::range groessen{kleinsteReihe, kleinsteReihe};
+    std::int32_t damen = 0; // 0: as many queens as the board has rows
+    series::outputOptions dateien;
+    bool fortschritt = false; // the progress line on standard error
+};
+
+// The search of a series: the counting run of damenSuche, with a progress line that says
+// which run it is.
+struct damenReihenSuche : damenSuche {
+    std::string lauf; // "n = 12 (9 von 10)"
+    std::int32_t grenze;
+
+    std::vector<std::string> progress(const damenStand& stand, long long sekunden) const;
+};
+
+// The columns of the table and the file, and what the plots show.
+std::vector<series::column> damenSpalten();
+series::chart damenKurve(std::int32_t damen);
+
+// Runs the series, the table on `out`; gives the exit status.
+int reiheLaufen(const damenReihe& reihe, std::FILE* out);
+
+} // namespace queens

@@ -1,0 +1,70 @@
+#include "zeitreihe.h"
+
+#include "bubblesort-time.h"
+#include "sortansicht.h"
+
+#include <chrono>
+#include <string>
+
+namespace sorttimer {
+
+namespace {
+
+using uhr = std::chrono::steady_clock;
+
+} // namespace
+
+std::vector<series::column> zeitSpalten() {
+    return {
+        {"n", series::digits(sortbench::groessteReihe)}, {"Zeit (ms)", 9}, {"ns je Vergleich", 6}};
+}
+
+series::chart zeitKurve(sortbench::eingabeArt art) {
+    return {"Bubblesort, Eingabe " + sortbench::eingabeNamen[static_cast<std::size_t>(art)] +
+                ": Zeit (ms) je Anzahl n",
+            "Anzahl der Werte n", "Zeit (ms)"};
+}
+
+int reiheLaufen(const sortbench::sortReihe& reihe, std::FILE* out) {
+    series::output ausgabe("sorttimer", out, zeitSpalten(), zeitKurve(reihe.art), reihe.ausgabe);
+    sortbench::sortFortschritt fortschritt(reihe);
+    uhr::duration zusammen{};
+    std::size_t fertig = 0;
+    std::int32_t zuLang = 0;
+    for (const std::int32_t n : reihe.groessen) {
+        fortschritt.vorher(n, fertig + 1);
+        std::vector<int> werte = sortbench::eingabeFolge(n, reihe.art);
+        // The sort the plain run times: nobody watches, nothing is counted.
+        sortbench::sortLauf lauf(watch::plan{}, sortbench::sortSuche{werte.data(), n});
+        const uhr::time_point anfang = uhr::now();
+        lauf([&](auto& beobachter) { bubblesort(werte.data(), n, beobachter); });
+        const uhr::duration dauer = uhr::now() - anfang;
+        fortschritt.nachher();
+
+        const series::cell zeit = series::milliseconds(dauer);
+        // Every sort of n values makes n(n-1)/2 comparisons, whatever their order.
+        const long long vergleiche = static_cast<long long>(n) * (n - 1) / 2;
+        const series::cell jeVergleich =
+            vergleiche == 0
+                ? series::cell("-")
+                : series::cell::fraction(
+                      std::chrono::duration<double, std::nano>(dauer).count() / vergleiche, 2);
+        ausgabe.row({n, zeit, jeVergleich}, {n, zeit});
+        zusammen += dauer;
+        ++fertig;
+        // A sort is never cut short; the series ends after one that took too long.
+        if (dauer > std::chrono::seconds(reihe.ausgabe.seconds())) {
+            zuLang = n;
+            break;
+        }
+    }
+    ausgabe.summary(std::to_string(fertig) + (fertig == 1 ? " Sortierung" : " Sortierungen") +
+                    " in zusammen " + series::milliseconds(zusammen).written() + " ms");
+    ausgabe.summary("Eingabe: " + sortbench::eingabeText(reihe.art));
+    if (zuLang != 0) {
+        ausgabe.summary(sortbench::grenzeText(zuLang, reihe.ausgabe.seconds()));
+    }
+    return ausgabe.finish();
+}
+
+} // namespace sorttimer
