@@ -231,6 +231,22 @@ TEST(PlayerKeys, NumberAndEnterGoToThatStepForwardOrBack) {
     EXPECT_EQ(cancelled.lastState(), "Schritt 1 von 1");
 }
 
+TEST(PlayerLines, StatusMessageKeysAndLegendEachStandOnALineOfTheirOwnUnderThePicture) {
+    Session session(paused, keys("n"), 3, false);
+    const frame& last = session.record.frames.back();
+    ASSERT_EQ(last.rows(), 2 + watch::playerCore::ownRows);
+    EXPECT_EQ(last.text(0), "Summe 1");
+    EXPECT_EQ(last.text(2), "Schritt 1 von 1, angehalten, Pause je Schritt: 100 ms");
+    EXPECT_EQ(last.text(3), "");
+    EXPECT_EQ(last.text(4).rfind("Leertaste Pause/weiter", 0), 0U) << last.text(4);
+    EXPECT_EQ(last.text(5).rfind("Zahl+Enter zu Schritt", 0), 0U) << last.text(5);
+    EXPECT_EQ(last.text(6), Summe().legend());
+    for (int row = 0; row < last.rows(); ++row) {
+        EXPECT_LE(last.text(row).size(), static_cast<std::size_t>(watch::playerCore::ownColumns))
+            << last.text(row);
+    }
+}
+
 TEST(PlayerKeys, HelpWrapsTheLegendToTheWindow) {
     std::vector<StageEvent> events{{0, noKey, {72, 40}}};
     const std::vector<StageEvent> help = keys("?");
