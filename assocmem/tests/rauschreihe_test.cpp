@@ -3,6 +3,7 @@
 #include "test_support.h"
 
 #include "common/series/random.h"
+#include "common/testing/text.h"
 
 #include <cmath>
 #include <cstdio>
@@ -13,19 +14,6 @@
 
 namespace assocmem {
 namespace {
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        // Text mode writes CR LF on Windows.
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 // The Hopfield network as this test works it out, apart from neuronet: the Hebbian weights
 // of the pictures and synchronous passes of signs up to the pass limit.

@@ -320,6 +320,16 @@ int TerminalChild::wait() {
     return reaped_ ? status_ : -1;
 }
 
+std::string outputOnPipes(const Program& program, const std::string& input) {
+    TerminalChild child(program, {}, Connection::pipes);
+    EXPECT_TRUE(child.started());
+    child.type(input);
+    child.endInput();
+    const std::string output = child.readRest();
+    EXPECT_EQ(child.wait(), 0);
+    return output;
+}
+
 std::vector<std::string> lastScreen(const std::string& output) {
     const std::size_t enter = output.rfind("\x1b[?1049h");
     if (enter == std::string::npos) {

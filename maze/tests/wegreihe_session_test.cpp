@@ -4,6 +4,7 @@
 
 #include "common/testing/kit.h"
 #include "common/testing/terminal_child.h"
+#include "common/testing/text.h"
 
 #include <gtest/gtest.h>
 
@@ -15,34 +16,11 @@
 
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::vector<std::string> fieldsOf(const std::string& line) {
-    std::vector<std::string> fields;
-    std::istringstream in(line);
-    for (std::string field; std::getline(in, field, ';');) {
-        fields.push_back(field);
-    }
-    return fields;
-}
-
+// Runs the program through pipes in the folder with `input` and gives all it wrote.
 std::string run(const ScratchDirectory& folder, std::vector<std::string> arguments,
                 const std::string& input = "") {
-    TerminalChild maze(Program{MAZE_PROGRAM, std::move(arguments), folder.path().string()}, {},
-                       Connection::pipes);
-    EXPECT_TRUE(maze.started());
-    maze.type(input);
-    maze.endInput();
-    const std::string output = maze.readRest();
-    EXPECT_EQ(maze.wait(), 0);
-    return output;
+    return outputOnPipes(Program{MAZE_PROGRAM, std::move(arguments), folder.path().string()},
+                         input);
 }
 
 // What a single run of the maze in labyrint.def shows with --zeigen and --zaehlen in a pipe.

@@ -4,6 +4,7 @@
 #include "common/testing/kit.h"
 #include "common/testing/screen_model.h"
 #include "common/testing/terminal_child.h"
+#include "common/testing/text.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,13 @@
 
 namespace {
 
+// Runs the program through pipes in the folder with `input` and gives all it wrote.
+std::string run(const ScratchDirectory& folder, std::vector<std::string> arguments,
+                const std::string& input = "") {
+    return outputOnPipes(Program{QUEENS_PROGRAM, std::move(arguments), folder.path().string()},
+                         input);
+}
+
 using namespace std::chrono_literals;
 
 // The renderer's path; empty where the build found none.
@@ -33,40 +41,6 @@ const std::string renderer = SVG_RENDERER;
 #else
 const std::string renderer;
 #endif
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::vector<std::string> fieldsOf(const std::string& line) {
-    std::vector<std::string> fields;
-    std::istringstream in(line);
-    for (std::string field; std::getline(in, field, ';');) {
-        fields.push_back(field);
-    }
-    return fields;
-}
-
-// Runs queens through pipes in the folder with `input` and gives all it wrote.
-std::string run(const ScratchDirectory& folder, std::vector<std::string> arguments,
-                const std::string& input = "") {
-    TerminalChild queens(Program{QUEENS_PROGRAM, std::move(arguments), folder.path().string()}, {},
-                         Connection::pipes);
-    EXPECT_TRUE(queens.started());
-    queens.type(input);
-    queens.endInput();
-    const std::string output = queens.readRest();
-    EXPECT_EQ(queens.wait(), 0);
-    return output;
-}
 
 // What a single run with --zeigen and --zaehlen shows of its search in a pipe: the trace
 // lines of each kind and the calls it counted.

@@ -5,6 +5,7 @@
 
 #include "common/testing/kit.h"
 #include "common/testing/terminal_child.h"
+#include "common/testing/text.h"
 
 #include <gtest/gtest.h>
 
@@ -16,33 +17,11 @@
 
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::vector<std::string> fieldsOf(const std::string& line) {
-    std::vector<std::string> fields;
-    std::istringstream in(line);
-    for (std::string field; std::getline(in, field, ';');) {
-        fields.push_back(field);
-    }
-    return fields;
-}
-
-std::string run(const ScratchDirectory& folder, std::vector<std::string> arguments) {
-    TerminalChild sortcounter(
-        Program{SORTCOUNTER_PROGRAM, std::move(arguments), folder.path().string()}, {},
-        Connection::pipes);
-    EXPECT_TRUE(sortcounter.started());
-    sortcounter.endInput();
-    const std::string output = sortcounter.readRest();
-    EXPECT_EQ(sortcounter.wait(), 0);
-    return output;
+// Runs the program through pipes in the folder with `input` and gives all it wrote.
+std::string run(const ScratchDirectory& folder, std::vector<std::string> arguments,
+                const std::string& input = "") {
+    return outputOnPipes(Program{SORTCOUNTER_PROGRAM, std::move(arguments), folder.path().string()},
+                         input);
 }
 
 // Every pair in the wrong order, one by one.

@@ -145,6 +145,10 @@ inline constexpr char jobStopped[] = "[job stopped]";
 TerminalChild underJobControl(const Program& program, WindowSize window = {});
 TerminalChild underJobControl(std::function<void()> body, WindowSize window = {});
 
+// Runs the program on pipes with `input` as all of its standard input and gives everything
+// it wrote; the test fails unless it ends with status 0.
+std::string outputOnPipes(const Program& program, const std::string& input = "");
+
 // The last screen a program drew in place on the alternate screen, as a terminal shows it
 // (see screen_model.h), up to where it left that screen; lines without their trailing
 // blanks. Empty when it drew none.
