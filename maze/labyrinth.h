@@ -57,36 +57,82 @@ struct keinBeobachter {
     void gefunden() {}
 };
 
+// The search's fixed data, the maze, its last column and row and the observer, sit in one
+// object, so that each call passes only its cell: passing all of it on every call made the
+// search a tenth slower than the same search in plain C.
+template <class Beobachter>
+class wegSucher {
+  public:
+    wegSucher(gitter& lab, std::int32_t n, std::int32_t m, Beobachter& beobachter)
+        : lab_(lab), letzteSpalte_(n - 1), letzteZeile_(m - 1), beobachter_(beobachter) {}
+
+    // No cell is tested against the bounds here: every step stays inside the maze. Never
+    // inlined into itself, so that the plain and the counted search have the same shape and
+    // counting costs what it adds, not a different choice of the compiler.
+    [[gnu::noinline]] std::int32_t suche(std::int32_t x, std::int32_t y) {
+        return schritt<true>(x, y);
+    }
+
+  private:
+    // One call of the search. The first level takes the second into itself, so that every
+    // observer's search makes half its calls inline, as the compiler does by itself only for
+    // the plain search.
+    template <bool ersteEbene>
+    [[gnu::always_inline]] inline std::int32_t schritt(std::int32_t x, std::int32_t y) {
+        beobachter_.aufruf();
+        // The cell's row and its neighbours' rows through one pointer, found once.
+        std::int32_t(*const reihe)[maxBoardSize] = &lab_[y];
+        std::int32_t& feld = reihe[0][x];
+        const std::int32_t vorher = feld;
+        feld = weg;
+        beobachter_.betreten(x, y, vorher);
+        if (x == letzteSpalte_ && y == letzteZeile_) {
+            return gefunden();
+        }
+        if (y < letzteZeile_ && reihe[1][x] == frei && weiter<ersteEbene>(x, y + 1) == 1) {
+            return 1;
+        }
+        if (x < letzteSpalte_ && reihe[0][x + 1] == frei && weiter<ersteEbene>(x + 1, y) == 1) {
+            return 1;
+        }
+        if (y > 0 && reihe[-1][x] == frei && weiter<ersteEbene>(x, y - 1) == 1) {
+            return 1;
+        }
+        if (x > 0 && reihe[0][x - 1] == frei && weiter<ersteEbene>(x - 1, y) == 1) {
+            return 1;
+        }
+        feld = frei;
+        beobachter_.freigegeben(x, y);
+        return 0;
+    }
+
+    template <bool ersteEbene>
+    [[gnu::always_inline]] inline std::int32_t weiter(std::int32_t x, std::int32_t y) {
+        if constexpr (ersteEbene) {
+            return schritt<false>(x, y);
+        } else {
+            return suche(x, y);
+        }
+    }
+
+    // Once per search, so kept out of the way of the recursion.
+    [[gnu::cold]] [[gnu::noinline]] std::int32_t gefunden() {
+        beobachter_.gefunden();
+        std::printf("\t\tWeg gefunden:\n");
+        ausgabe(lab_, letzteSpalte_ + 1, letzteZeile_ + 1);
+        return 1;
+    }
+
+    gitter& lab_;
+    const std::int32_t letzteSpalte_;
+    const std::int32_t letzteZeile_;
+    Beobachter& beobachter_;
+};
+
 template <class Beobachter>
 std::int32_t sucheWeg(gitter& lab, std::int32_t n, std::int32_t m, std::int32_t x, std::int32_t y,
                       Beobachter& beobachter) {
-    // No cell is tested against the bounds here: every step stays inside the maze, and
-    // testing on every call made the search a tenth slower.
-    beobachter.aufruf();
-    const std::int32_t vorher = lab[y][x];
-    lab[y][x] = weg;
-    beobachter.betreten(x, y, vorher);
-    if (x == n - 1 && y == m - 1) {
-        beobachter.gefunden();
-        std::printf("\t\tWeg gefunden:\n");
-        ausgabe(lab, n, m);
-        return 1;
-    }
-    if (y < m - 1 && lab[y + 1][x] == frei && sucheWeg(lab, n, m, x, y + 1, beobachter) == 1) {
-        return 1;
-    }
-    if (x < n - 1 && lab[y][x + 1] == frei && sucheWeg(lab, n, m, x + 1, y, beobachter) == 1) {
-        return 1;
-    }
-    if (y > 0 && lab[y - 1][x] == frei && sucheWeg(lab, n, m, x, y - 1, beobachter) == 1) {
-        return 1;
-    }
-    if (x > 0 && lab[y][x - 1] == frei && sucheWeg(lab, n, m, x - 1, y, beobachter) == 1) {
-        return 1;
-    }
-    lab[y][x] = frei;
-    beobachter.freigegeben(x, y);
-    return 0;
+    return wegSucher<Beobachter>(lab, n, m, beobachter).suche(x, y);
 }
 
 // Returns 1 when a chain of free cells joins the start cell (whatever it holds) to the exit

@@ -66,26 +66,55 @@ class wegBild : public watch::view<wegZug> {
     long long erstesWieder_ = 0;
 };
 
+// How many cells of the maze are on the way now.
+std::int32_t wegFelder(const gitter& lab, std::int32_t n, std::int32_t m);
+
 // The observer sucheWeg runs with when anyone watches: the counts, and each step reported.
+// Without steps to report it counts nothing on the way and derives the counts when they are
+// looked at: the calls are the countdown's, the way is the cells marked in the maze, and as
+// every call enters one cell, every call but those of the way has freed its cell.
 template <class Run, bool watched>
 class wegBeobachter : public watch::observerBase<Run, watched> {
   public:
     using watch::observerBase<Run, watched>::observerBase;
     void aufruf() {
-        ++this->counts_.aufrufe;
-        this->call();
+        if constexpr (watched) {
+            ++this->counts_.aufrufe;
+        }
+        // The call is counted but has not entered its cell yet.
+        this->call([this](wegStand& stand) { ergaenzen(stand, 1); });
     }
     void betreten(std::int32_t x, std::int32_t y, std::int32_t vorher) {
-        ++this->counts_.laenge;
-        this->report({true, x, y, vorher, this->counts_});
+        if constexpr (watched) {
+            ++this->counts_.laenge;
+            this->report({true, x, y, vorher, this->counts_});
+        }
     }
     void freigegeben(std::int32_t x, std::int32_t y) {
-        ++this->counts_.freigegeben;
-        --this->counts_.laenge;
-        this->report({false, x, y, frei, this->counts_});
+        if constexpr (watched) {
+            ++this->counts_.freigegeben;
+            --this->counts_.laenge;
+            this->report({false, x, y, frei, this->counts_});
+        }
     }
     // The exit is reached: the picture goes before the way is printed.
     void gefunden() { this->done(); }
+
+    const wegStand& counts() {
+        ergaenzen(this->counts_, 0);
+        return this->counts_;
+    }
+
+  private:
+    // `offen`: calls counted that have not entered their cell yet.
+    void ergaenzen(wegStand& stand, long long offen) const {
+        if constexpr (!watched) {
+            const auto& suche = this->owner().search();
+            stand.aufrufe = this->calls();
+            stand.laenge = wegFelder(suche.lab, suche.n, suche.m);
+            stand.freigegeben = stand.aufrufe - offen - stand.laenge;
+        }
+    }
 };
 
 // The search as the watch layer runs it, on the maze of n columns and m rows.

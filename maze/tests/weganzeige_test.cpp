@@ -107,6 +107,21 @@ TEST_P(WatchedWaySearch, FindsThePlainSearchsWayAndCountsEveryStep) {
     EXPECT_EQ(stand.freigegeben, mitschrift.schritte.count("freigeben"));
     EXPECT_EQ(stand.laenge, stand.aufrufe - stand.freigegeben);
     EXPECT_EQ(stand.laenge, erwartet == 1 ? wegZellen(gezaehlt, l) : 0);
+
+    // Counting alone derives its figures instead of counting each step: the same figures.
+    gitter nurGezaehlt = {};
+    laden(nurGezaehlt, l);
+    watch::plan zaehlung;
+    zaehlung.count = true;
+    watch::run<wegSuche> nurZaehlen(zaehlung, wegSuche{nurGezaehlt, l.spalten, l.zeilen});
+    printedBy([&] {
+        nurZaehlen([&](auto& beobachter) {
+            return sucheWeg(nurGezaehlt, l.spalten, l.zeilen, 0, 0, beobachter);
+        });
+    });
+    EXPECT_EQ(nurZaehlen.counted().aufrufe, stand.aufrufe);
+    EXPECT_EQ(nurZaehlen.counted().freigegeben, stand.freigegeben);
+    EXPECT_EQ(nurZaehlen.counted().laenge, stand.laenge);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,6 +133,53 @@ INSTANTIATE_TEST_SUITE_P(
                     Labyrinth{"ExitWalled", 3, 3, "000000001"},
                     Labyrinth{"OpenFiveByFiveExitCutOff", 5, 5, "0000000000000000000100010"}),
     testing::PrintToStringParamName());
+
+// A run that writes down the counts of every look the observer takes during the search.
+struct LookingRun {
+    using stepType = wegZug;
+    using countType = wegStand;
+    static constexpr int callsPerLook = 4096;
+
+    wegSuche beschreibung;
+    std::vector<wegStand> blicke;
+
+    const wegSuche& search() const { return beschreibung; }
+    void look(const wegStand& stand) { blicke.push_back(stand); }
+    void report(const wegZug&) {}
+    void end() {}
+};
+
+std::vector<wegStand> blickeDerSuche(bool schritte) {
+    gitter lab = {};
+    const familienLabyrinth l = baueFamilienLabyrinth(5, lab);
+    LookingRun lauf{{lab, l.spalten, l.zeilen}, {}};
+    printedBy([&] {
+        if (schritte) {
+            wegBeobachter<LookingRun, true> beobachter(lauf);
+            sucheWeg(lab, l.spalten, l.zeilen, 0, 0, beobachter);
+        } else {
+            wegBeobachter<LookingRun, false> beobachter(lauf);
+            sucheWeg(lab, l.spalten, l.zeilen, 0, 0, beobachter);
+        }
+    });
+    return lauf.blicke;
+}
+
+// The progress line looks in the middle of the search, with the way half walked: what the
+// counting observer derives there is what the observer of every step has counted.
+TEST(WaySearchLooks, CountingAloneSeesWhatEveryStepCounted) {
+    const std::vector<wegStand> gezaehlt = blickeDerSuche(true);
+    const std::vector<wegStand> abgeleitet = blickeDerSuche(false);
+    // 153760 calls, a look after every 4096.
+    ASSERT_EQ(gezaehlt.size(), 37U);
+    ASSERT_EQ(abgeleitet.size(), gezaehlt.size());
+    for (std::size_t i = 0; i < gezaehlt.size(); ++i) {
+        EXPECT_EQ(abgeleitet[i].aufrufe, 4096 * static_cast<long long>(i + 1)) << "look " << i;
+        EXPECT_EQ(abgeleitet[i].aufrufe, gezaehlt[i].aufrufe) << "look " << i;
+        EXPECT_EQ(abgeleitet[i].freigegeben, gezaehlt[i].freigegeben) << "look " << i;
+        EXPECT_EQ(abgeleitet[i].laenge, gezaehlt[i].laenge) << "look " << i;
+    }
+}
 
 // The figures the transcript of the maze with a dead end shows.
 TEST(WatchedWaySearchFigures, DeadEndIsEnteredAndSetBackBeforeTheWayRight) {

@@ -73,9 +73,14 @@ class observerBase {
   protected:
     // On every call of the algorithm's recursion.
     void call() {
+        call([](typename Run::countType&) {});
+    }
+    // The same, for an observer that leaves counts it can derive to `complete`, which brings
+    // them up to date before the run looks at them.
+    template <class Complete>
+    void call(Complete complete) {
         if (--countdown_ == 0) {
-            countdown_ = Run::callsPerLook;
-            run_.look(counts_);
+            look(complete);
         }
     }
     // A step, right after the algorithm made it.
@@ -89,9 +94,26 @@ class observerBase {
 
     typename Run::countType counts_{};
 
+    const Run& owner() const { return run_; }
+    // The calls so far, counted by the countdown itself, so that an observer that only needs
+    // the calls has nothing to add on each.
+    long long calls() const {
+        return looks_ * Run::callsPerLook + (Run::callsPerLook - countdown_);
+    }
+
   private:
+    // Out of the recursion's way: its spills would otherwise cost every call.
+    template <class Complete>
+    [[gnu::noinline]] [[gnu::cold]] void look(Complete& complete) {
+        countdown_ = Run::callsPerLook;
+        ++looks_;
+        complete(counts_);
+        run_.look(counts_);
+    }
+
     Run& run_;
     int countdown_ = Run::callsPerLook;
+    long long looks_ = 0;
 };
 
 template <class Search>
@@ -128,6 +150,8 @@ class run {
         return observe<false>(algorithm);
     }
 
+    // The algorithm's description, for an observer that derives counts from what it sees.
+    const Search& search() const { return search_; }
     // What the observer counted (all 0 after the plain run).
     const countType& counted() const { return counts_; }
     // The algorithm's own time, without the time the picture waited.
