@@ -33,6 +33,10 @@ struct Aufzeichnung {
     }
     void vergleichen(int i, int j) { text += watch::traceLine("vergleichen", i + 1, j + 1); }
     void tauschen(int i, int j) { text += watch::traceLine("tauschen", i + 1, j + 1); }
+    void durchlaufVorbei(int vergleiche, int vertauschungen) {
+        text +=
+            "vorbei " + std::to_string(vergleiche) + " " + std::to_string(vertauschungen) + "\n";
+    }
     std::string text;
 };
 
@@ -69,13 +73,16 @@ TEST(SortBeobachtung, TracesThreeOneTwoStepByStepWithPositionsFromOne) {
                          "vergleichen 2 3\n"
                          "tauschen 2 3\n"
                          "vergleichen 1 2\n");
+    // Each pass that compared anything ends with its totals; the last call has none.
     EXPECT_EQ(view.text, "durchlauf 1 3\n"
                          "vergleichen 1 2\n"
                          "tauschen 1 2\n"
                          "vergleichen 2 3\n"
                          "tauschen 2 3\n"
+                         "vorbei 2 2\n"
                          "durchlauf 2 2\n"
                          "vergleichen 1 2\n"
+                         "vorbei 1 0\n"
                          "durchlauf 3 1\n");
     EXPECT_EQ(values, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(lauf.zaehlung.vergleiche, 3);
