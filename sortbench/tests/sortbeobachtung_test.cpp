@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -118,6 +119,21 @@ TEST_P(SortBeobachtungCounts, CountsAgreeWithTheTraceAndWithTheFormula) {
     EXPECT_EQ(linesStartingWith(text, "vergleichen "),
               static_cast<std::size_t>(GetParam().comparisons));
     EXPECT_EQ(linesStartingWith(text, "tauschen "), static_cast<std::size_t>(GetParam().swaps));
+}
+
+// --zaehlen alone adds up each pass instead of each step: the same counts, the same order.
+TEST_P(SortBeobachtungCounts, CountingWithoutTraceAddsUpToTheSameCounts) {
+    std::vector<int> values = GetParam().values;
+    std::vector<int> traced = values;
+    const GezaehlterLauf lauf(values, false);
+    const GezaehlterLauf mitSpur(traced);
+
+    EXPECT_EQ(lauf.spur, "");
+    EXPECT_EQ(lauf.zaehlung.vergleiche, GetParam().comparisons);
+    EXPECT_EQ(lauf.zaehlung.vertauschungen, GetParam().swaps);
+    EXPECT_EQ(lauf.zaehlung.durchlaeufe, GetParam().passes);
+    EXPECT_EQ(values, traced);
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, SortBeobachtungCounts,
