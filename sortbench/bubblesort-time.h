@@ -11,8 +11,8 @@ void swap(int* first, int* second);
 void bubblesort(int values[], int count);
 
 // The same sort, step by step the same, telling the observer of every call, comparison and
-// exchange; built for the observers of the watched run (sortansicht.h): keinBeobachter,
-// gezaehlt and beobachtet.
+// exchange and of the totals of each pass; built for the observers of the watched run
+// (sortansicht.h): keinBeobachter, gezaehlt and beobachtet.
 template <class Observer>
 void bubblesort(int values[], int count, Observer& observer);
 

@@ -11,26 +11,33 @@ struct keinBeobachter {
     void durchlauf(int, int) {}
     void vergleichen(int, int) {}
     void tauschen(int, int) {}
+    void durchlaufVorbei(int, int) {}
 };
 
 // Sorts values[0] to values[count - 1] into ascending order; a count of 1 or less does
 // nothing. Every pass runs to its end, with or without an exchange; equal neighbours are
 // left where they are. The observer hears of every call (its depth, counted from 1, and
 // its count), of every comparison and, after it was made, of every exchange, by the
-// positions (from 0) of the pair.
+// positions (from 0) of the pair; and at the end of each pass that compared anything, of
+// how many comparisons and exchanges the pass made. An observer counts either the single
+// steps or the pass totals, not both: the totals need no store into memory per step, and
+// where the observer ignores them the compiler drops the tally.
 template <void (*exchange)(int*, int*), class Observer>
 void bubblesortWith(int values[], int count, Observer& observer, int pass = 1) {
     observer.durchlauf(pass, count);
     if (count <= 1) {
         return;
     }
+    int exchanges = 0;
     for (int i = 0; i < count - 1; ++i) {
         observer.vergleichen(i, i + 1);
         if (values[i] > values[i + 1]) {
             exchange(&values[i], &values[i + 1]);
+            ++exchanges;
             observer.tauschen(i, i + 1);
         }
     }
+    observer.durchlaufVorbei(count - 1, exchanges);
     // The largest value now stands last; sort the rest the same way.
     bubblesortWith<exchange>(values, count - 1, observer, pass + 1);
 }

@@ -29,7 +29,10 @@ struct sortSchritt {
 };
 
 // The observer the sort runs with when anyone watches: plain counts, and each step
-// reported when steps are watched. Positions are array indices, counted from 0.
+// reported when steps are watched. Positions are array indices, counted from 0. A watched
+// run counts every single step, since each step shows the counts as they are right after
+// it; a run that only counts (--zaehlen) adds up the totals of each pass instead, which
+// keeps the counting out of the sort's inner loop.
 template <class Run, bool watched>
 class sortBeobachter : public watch::observerBase<Run, watched> {
   public:
@@ -43,13 +46,24 @@ class sortBeobachter : public watch::observerBase<Run, watched> {
     }
     // values[i] and values[j] are about to be compared.
     void vergleichen(int i, int j) {
-        ++this->counts_.vergleiche;
-        this->report({sortSchritt::art::vergleich, i, j, ebene_, anzahl_, this->counts_});
+        if constexpr (watched) {
+            ++this->counts_.vergleiche;
+            this->report({sortSchritt::art::vergleich, i, j, ebene_, anzahl_, this->counts_});
+        }
     }
     // values[i] and values[j] have just been exchanged.
     void tauschen(int i, int j) {
-        ++this->counts_.vertauschungen;
-        this->report({sortSchritt::art::tausch, i, j, ebene_, anzahl_, this->counts_});
+        if constexpr (watched) {
+            ++this->counts_.vertauschungen;
+            this->report({sortSchritt::art::tausch, i, j, ebene_, anzahl_, this->counts_});
+        }
+    }
+    // A pass is over: the comparisons and exchanges it made.
+    void durchlaufVorbei(int vergleiche, int vertauschungen) {
+        if constexpr (!watched) {
+            this->counts_.vergleiche += vergleiche;
+            this->counts_.vertauschungen += vertauschungen;
+        }
     }
 
   private:

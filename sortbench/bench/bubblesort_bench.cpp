@@ -1,8 +1,10 @@
 // How long sorttimer's bubblesort takes on the inputs the workbench is about: numgen's
 // 10000 values, 10000 values in descending order, and (showing that no pass is skipped)
-// 10000 values already in order.
+// 10000 values already in order; each plain and, beside it, counted as --zaehlen counts.
 #include "bubblesort-time.h"
+#include "common/watch/run.h"
 #include "numberfile.h"
+#include "sortansicht.h"
 #include "zufallszahlen.h"
 
 #include <benchmark/benchmark.h>
@@ -65,20 +67,55 @@ void sortCopies(benchmark::State& state, const std::vector<int>& input) {
     }
 }
 
+// The sort as sorttimer --zaehlen runs it: through the watch layer, with the observer that
+// counts and reports no steps. A wrong count stops the benchmark, so a faster count that
+// counts wrong cannot pass for one.
+void sortCountedCopies(benchmark::State& state, const std::vector<int>& input) {
+    watch::plan zaehlen;
+    zaehlen.count = true;
+    const int count = static_cast<int>(input.size());
+    std::vector<int> values;
+    for (auto _ : state) {
+        state.PauseTiming();
+        values = input;
+        state.ResumeTiming();
+        sortLauf lauf(zaehlen, sortSuche{values.data(), count});
+        lauf([&](auto& beobachter) { bubblesort(values.data(), count, beobachter); });
+        benchmark::DoNotOptimize(values.data());
+        benchmark::ClobberMemory();
+        if (lauf.counted().vergleiche != static_cast<long long>(count) * (count - 1) / 2 ||
+            lauf.counted().durchlaeufe != count) {
+            std::abort();
+        }
+    }
+}
+
 void BM_NumgenFile(benchmark::State& state) {
     sortCopies(state, numgenValues());
+}
+void BM_NumgenFileCounted(benchmark::State& state) {
+    sortCountedCopies(state, numgenValues());
 }
 void BM_Descending(benchmark::State& state) {
     sortCopies(state, descendingValues());
 }
+void BM_DescendingCounted(benchmark::State& state) {
+    sortCountedCopies(state, descendingValues());
+}
 void BM_Ascending(benchmark::State& state) {
     sortCopies(state, ascendingValues());
+}
+void BM_AscendingCounted(benchmark::State& state) {
+    sortCountedCopies(state, ascendingValues());
 }
 
 } // namespace
 
 BENCHMARK(BM_NumgenFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NumgenFileCounted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Descending)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DescendingCounted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ascending)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AscendingCounted)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -33,6 +34,10 @@ struct Aufzeichnung {
     }
     void vergleichen(int i, int j) { text += watch::traceLine("vergleichen", i + 1, j + 1); }
     void tauschen(int i, int j) { text += watch::traceLine("tauschen", i + 1, j + 1); }
+    void durchlaufVorbei(int vergleiche, int vertauschungen) {
+        text +=
+            "vorbei " + std::to_string(vergleiche) + " " + std::to_string(vertauschungen) + "\n";
+    }
     std::string text;
 };
 
@@ -69,13 +74,16 @@ TEST(SortBeobachtung, TracesThreeOneTwoStepByStepWithPositionsFromOne) {
                          "vergleichen 2 3\n"
                          "tauschen 2 3\n"
                          "vergleichen 1 2\n");
+    // Each pass that compared anything ends with its totals; the last call has none.
     EXPECT_EQ(view.text, "durchlauf 1 3\n"
                          "vergleichen 1 2\n"
                          "tauschen 1 2\n"
                          "vergleichen 2 3\n"
                          "tauschen 2 3\n"
+                         "vorbei 2 2\n"
                          "durchlauf 2 2\n"
                          "vergleichen 1 2\n"
+                         "vorbei 1 0\n"
                          "durchlauf 3 1\n");
     EXPECT_EQ(values, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(lauf.zaehlung.vergleiche, 3);
@@ -111,6 +119,21 @@ TEST_P(SortBeobachtungCounts, CountsAgreeWithTheTraceAndWithTheFormula) {
     EXPECT_EQ(linesStartingWith(text, "vergleichen "),
               static_cast<std::size_t>(GetParam().comparisons));
     EXPECT_EQ(linesStartingWith(text, "tauschen "), static_cast<std::size_t>(GetParam().swaps));
+}
+
+// --zaehlen alone adds up each pass instead of each step: the same counts, the same order.
+TEST_P(SortBeobachtungCounts, CountingWithoutTraceAddsUpToTheSameCounts) {
+    std::vector<int> values = GetParam().values;
+    std::vector<int> traced = values;
+    const GezaehlterLauf lauf(values, false);
+    const GezaehlterLauf mitSpur(traced);
+
+    EXPECT_EQ(lauf.spur, "");
+    EXPECT_EQ(lauf.zaehlung.vergleiche, GetParam().comparisons);
+    EXPECT_EQ(lauf.zaehlung.vertauschungen, GetParam().swaps);
+    EXPECT_EQ(lauf.zaehlung.durchlaeufe, GetParam().passes);
+    EXPECT_EQ(values, traced);
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, SortBeobachtungCounts,
