@@ -66,8 +66,8 @@ class wegBild : public watch::view<wegZug> {
     long long erstesWieder_ = 0;
 };
 
-// How many cells of the maze are on the way now.
-std::int32_t wegFelder(const gitter& lab, std::int32_t n, std::int32_t m);
+// How many cells of the maze of n columns and m rows hold `wert`.
+std::int32_t felderMit(const gitter& lab, std::int32_t n, std::int32_t m, std::int32_t wert);
 
 // The observer sucheWeg runs with when anyone watches: the counts, and each step reported.
 // Without steps to report it counts nothing on the way and derives the counts when they are
@@ -111,7 +111,7 @@ class wegBeobachter : public watch::observerBase<Run, watched> {
         if constexpr (!watched) {
             const auto& suche = this->owner().search();
             stand.aufrufe = this->calls();
-            stand.laenge = wegFelder(suche.lab, suche.n, suche.m);
+            stand.laenge = felderMit(suche.lab, suche.n, suche.m, weg);
             stand.freigegeben = stand.aufrufe - offen - stand.laenge;
         }
     }

@@ -20,16 +20,6 @@ std::string familienName(std::int32_t k) {
     return "k = " + std::to_string(k);
 }
 
-std::int32_t freieFelder(const gitter& lab, std::int32_t n, std::int32_t m) {
-    std::int32_t anzahl = 0;
-    for (std::int32_t y = 0; y < m; ++y) {
-        for (std::int32_t x = 0; x < n; ++x) {
-            anzahl += lab[y][x] == frei ? 1 : 0;
-        }
-    }
-    return anzahl;
-}
-
 // The runs of a series, one after the other, into its output.
 class reihenLauf {
   public:
@@ -46,7 +36,7 @@ class reihenLauf {
     bool suche(const std::string& name, gitter& lab, std::int32_t n, std::int32_t m) {
         ++nummer_;
         const std::string groesse = std::to_string(m) + " x " + std::to_string(n);
-        const std::int32_t freie = freieFelder(lab, n, m);
+        const std::int32_t freie = felderMit(lab, n, m, frei);
         // As in a single run: where no chain of free cells leads out, there is no search.
         if (wegMoeglich(lab, n, m) != 1) {
             ausgabe_.row({name, groesse, freie,
