@@ -2,6 +2,7 @@
 // after the table on a terminal, the progress line, Ctrl-C, a file that fills up, and the
 // SVG drawn by a real renderer.
 #include "common/testing/kit.h"
+#include "common/testing/rendered_svg.h"
 #include "common/testing/screen_model.h"
 #include "common/testing/terminal_child.h"
 #include "common/testing/text.h"
@@ -11,7 +12,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <sstream>
@@ -19,10 +19,6 @@
 #include <vector>
 
 #include <sys/wait.h>
-
-#if defined(PNG_READER)
-#include <png.h>
-#endif
 
 namespace {
 
@@ -34,13 +30,6 @@ std::string run(const ScratchDirectory& folder, std::vector<std::string> argumen
 }
 
 using namespace std::chrono_literals;
-
-// The renderer's path; empty where the build found none.
-#if defined(SVG_RENDERER)
-const std::string renderer = SVG_RENDERER;
-#else
-const std::string renderer;
-#endif
 
 // What a single run with --zeigen and --zaehlen shows of its search in a pipe: the trace
 // lines of each kind and the calls it counted.
@@ -231,69 +220,26 @@ TEST(DamenReiheFileFull, SaysSoGoesOnWithTheTableAndEndsWithAFailure) {
     }
 }
 
-// Width and height from the PNG's header chunk, which comes first after the signature.
-bool pngSize(const std::string& bytes, std::uint32_t& width, std::uint32_t& height) {
-    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 ||
-        bytes.compare(12, 4, "IHDR") != 0) {
-        return false;
-    }
-    auto big = [&](std::size_t at) {
-        std::uint32_t value = 0;
-        for (std::size_t i = 0; i < 4; ++i) {
-            value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
-        }
-        return value;
-    };
-    width = big(16);
-    height = big(20);
-    return true;
-}
-
-// The share of dark pixels in the picture; -1 where it cannot be read.
-double darkShare(const std::string& png) {
-#if defined(PNG_READER)
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&image, png.c_str()) == 0) {
-        return -1;
-    }
-    image.format = PNG_FORMAT_GRAY;
-    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) {
-        return -1;
-    }
-    std::size_t dark = 0;
-    for (const std::uint8_t p : pixels) {
-        dark += p < 128 ? 1 : 0;
-    }
-    return static_cast<double>(dark) / static_cast<double>(pixels.size());
-#else
-    (void)png;
-    return -1;
-#endif
-}
-
 TEST(DamenReiheSvg, IsDrawnByARealRendererAsAPictureOfItsSizeWithItsMarks) {
-    if (renderer.empty()) {
-        GTEST_SKIP() << "rsvg-convert was not found when the build was configured "
-                        "(Debian: librsvg2-bin), so the plot is not rendered here";
+    if (!svgRendererFound()) {
+        GTEST_SKIP() << noSvgRenderer;
     }
     ScratchDirectory folder;
     run(folder, {"--reihe=4..8", "--svg=reihe.svg"});
     const std::string png = (folder.path() / "reihe.png").string();
-    const std::string command = "\"" + renderer + "\" -o \"" + png + "\" \"" +
-                                (folder.path() / "reihe.svg").string() + "\"";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_TRUE(renderSvg((folder.path() / "reihe.svg").string(), png));
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     ASSERT_TRUE(pngSize(folder.read("reihe.png"), width, height)) << "no PNG came out";
     EXPECT_EQ(width, 800u);
     EXPECT_EQ(height, 500u);
-    const double dark = darkShare(png);
-    if (dark < 0) {
-        GTEST_SKIP() << "libpng was not found when the build was configured (Debian: "
-                        "libpng-dev), so the rendered picture is not looked at";
+    if (!pngReaderFound()) {
+        GTEST_SKIP() << noPngReader;
     }
+    RenderedPicture picture;
+    ASSERT_TRUE(readPng(png, picture));
+    const double dark = static_cast<double>(picture.darkIn(0, 0, picture.width, picture.height)) /
+                        (static_cast<double>(picture.width) * picture.height);
     // Not blank, and not black: title, axes, five marks and their labels on white.
     EXPECT_GT(dark, 0.005);
     EXPECT_LT(dark, 0.2);
