@@ -50,6 +50,9 @@ std::optional<int> pruefeReihe(const commandLine& line, sortReihenOptionen& gele
     return std::nullopt;
 }
 
+namespace {
+
+// How the values of a series come, in the words of the summary line.
 std::string eingabeText(eingabeArt art) {
     switch (art) {
     case eingabeArt::aufsteigend:
@@ -65,6 +68,18 @@ std::string eingabeText(eingabeArt art) {
 std::string grenzeText(std::int32_t n, std::int32_t sekunden) {
     return "Die Reihe endet nach n = " + std::to_string(n) + ": die Sortierung brauchte mehr als " +
            std::to_string(sekunden) + " s (--grenze=" + std::to_string(sekunden) + ")";
+}
+
+} // namespace
+
+void reiheZusammenfassen(series::output& ausgabe, const sortReihe& reihe, std::size_t fertig,
+                         std::chrono::steady_clock::duration zusammen, std::int32_t zuLang) {
+    ausgabe.summary(std::to_string(fertig) + (fertig == 1 ? " Sortierung" : " Sortierungen") +
+                    " in zusammen " + series::milliseconds(zusammen).written() + " ms");
+    ausgabe.summary("Eingabe: " + eingabeText(reihe.art));
+    if (zuLang != 0) {
+        ausgabe.summary(grenzeText(zuLang, reihe.ausgabe.seconds()));
+    }
 }
 
 sortFortschritt::sortFortschritt(const sortReihe& reihe) : laeufe_(reihe.groessen.size()) {

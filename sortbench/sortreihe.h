@@ -12,6 +12,8 @@
 #include "common/watch/options.h"
 #include "common/watch/progress.h"
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -47,12 +49,11 @@ void declareReihe(commandLine& line, sortReihenOptionen& target, const char* gep
 std::optional<int> pruefeReihe(const commandLine& line, sortReihenOptionen& gelesen,
                                const watch::options& sehen);
 
-// How the values of a series come, in the words of the summary line.
-std::string eingabeText(eingabeArt art);
-
-// The line under the table when a sort took longer than the limit: the series ends after
-// its row, since a sort is never cut short.
-std::string grenzeText(std::int32_t n, std::int32_t sekunden);
+// The summary lines under the table of both sorters: how many sorts took how long, how the
+// values came, and, when the sort of `zuLang` values (0: none) took longer than the limit,
+// that the series ends after its row, since a sort is never cut short.
+void reiheZusammenfassen(series::output& ausgabe, const sortReihe& reihe, std::size_t fertig,
+                         std::chrono::steady_clock::duration zusammen, std::int32_t zuLang);
 
 // The sign of life between two sorts of a long series, on standard error on a terminal.
 class sortFortschritt {

@@ -58,12 +58,7 @@ int reiheLaufen(const sortbench::sortReihe& reihe, std::FILE* out) {
             break;
         }
     }
-    ausgabe.summary(std::to_string(fertig) + (fertig == 1 ? " Sortierung" : " Sortierungen") +
-                    " in zusammen " + series::milliseconds(zusammen).written() + " ms");
-    ausgabe.summary("Eingabe: " + sortbench::eingabeText(reihe.art));
-    if (zuLang != 0) {
-        ausgabe.summary(sortbench::grenzeText(zuLang, reihe.ausgabe.seconds()));
-    }
+    sortbench::reiheZusammenfassen(ausgabe, reihe, fertig, zusammen, zuLang);
     return ausgabe.finish();
 }
 
