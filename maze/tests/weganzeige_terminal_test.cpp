@@ -49,6 +49,15 @@ void sucheBeginnen(TerminalChild& kind, const std::string& groesse) {
     kind.type("\n");
 }
 
+// q closes the picture; the way is printed and the final key ends the program.
+void bildSchliessenUndEnden(TerminalChild& kind) {
+    kind.type("q");
+    kind.readUntil("Weg gefunden");
+    ASSERT_TRUE(kind.waitForKeyWait());
+    kind.type("x");
+    EXPECT_EQ(kind.waitForEnd(), 0);
+}
+
 // The first picture shows just before the keys typed until then are dropped, so a key typed
 // the moment it shows can go with them. A digit, typed until the picture shows it and then
 // taken back, makes sure the picture takes the keys that follow.
@@ -249,11 +258,7 @@ TEST(MazePicture, JumpKeyRunsOnToTheNextFreedCellAndPausesThere) {
         EXPECT_EQ(zeileMit(bild, "Feld "), schritt) << bild;
     }
     EXPECT_NE(lastScreenText(kind.readFor(0ms)).find("s naechstes Freigeben"), std::string::npos);
-    kind.type("q");
-    kind.readUntil("Weg gefunden");
-    ASSERT_TRUE(kind.waitForKeyWait());
-    kind.type("x");
-    EXPECT_EQ(kind.waitForEnd(), 0);
+    bildSchliessenUndEnden(kind);
 }
 
 TEST(MazePicture, BackOverAFreedCellShowsItOnTheWayWithTheCountsOfThatStep) {
@@ -280,11 +285,7 @@ TEST(MazePicture, BackOverAFreedCellShowsItOnTheWayWithTheCountsOfThatStep) {
     EXPECT_EQ(zeileMit(bild, "Aufrufe"), "Aufrufe von sucheWeg: 7");
     EXPECT_EQ(zeileMit(bild, "Felder freigegeben"), "Felder freigegeben: 1");
     EXPECT_EQ(zeileMit(bild, "Tiefe"), "Tiefe 6: ... > (2,2) > (3,2) > (4,2) > (4,1)") << bild;
-    kind.type("q");
-    kind.readUntil("Weg gefunden");
-    ASSERT_TRUE(kind.waitForKeyWait());
-    kind.type("x");
-    EXPECT_EQ(kind.waitForEnd(), 0);
+    bildSchliessenUndEnden(kind);
 }
 
 // With colours on: the way, the free cells, the walls and the step's cell in their colours.
@@ -309,11 +310,7 @@ TEST(MazePicture, DrawsEachMarkInItsColour) {
     EXPECT_EQ(schirm.colorAt(1, 3), "91;107"); // the way: red on white
     EXPECT_EQ(schirm.colorAt(1, 4), "97;107"); // free: white
     EXPECT_EQ(schirm.colorAt(2, 4), "37;47");  // a wall: grey
-    kind.type("q");
-    kind.readUntil("Weg gefunden");
-    ASSERT_TRUE(kind.waitForKeyWait());
-    kind.type("x");
-    EXPECT_EQ(kind.waitForEnd(), 0);
+    bildSchliessenUndEnden(kind);
 }
 
 // ---- A window too small ----------------------------------------------------------------
@@ -387,11 +384,7 @@ TEST(MazePictureTooSmall, NamesSizesThatFitAndTheSearchWaits) {
         EXPECT_EQ(zusammen, meldung) << breite;
         EXPECT_GT(zeilen.size(), 1U) << breite;
     }
-    kind.type("q");
-    kind.readUntil("Weg gefunden");
-    ASSERT_TRUE(kind.waitForKeyWait());
-    kind.type("x");
-    EXPECT_EQ(kind.waitForEnd(), 0);
+    bildSchliessenUndEnden(kind);
 }
 
 // ---- The progress line ------------------------------------------------------------------
