@@ -5,6 +5,8 @@
 #include "common/testing/screen_model.h"
 #include "common/testing/terminal_child.h"
 
+#include "common/testing/text.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -168,18 +170,6 @@ std::vector<std::string> panelDaneben(const std::string& bild, int brettSpalten)
     return zeilen;
 }
 
-// The lines of the panel from `von` to before `bis`, joined as the text they were wrapped
-// from.
-std::string verbunden(const std::vector<std::string>& panel, std::size_t von, std::size_t bis) {
-    std::string text;
-    for (std::size_t i = von; i < bis && i < panel.size(); ++i) {
-        if (!panel[i].empty()) {
-            text += (text.empty() ? "" : " ") + panel[i];
-        }
-    }
-    return text;
-}
-
 // The mark in front of a line of the pseudo-code ("> ", "* " or "  "), or "fehlt".
 std::string marke(const std::vector<std::string>& panel, const std::string& code) {
     for (const std::string& zeile : panel) {
@@ -202,7 +192,7 @@ TEST(QueensPicture, TheJumpKeyStopsAtEachRemovalAndItsReasonAgreesWithTheBoard) 
     std::string bild = nextPicture(kind, schritt(3, 3) + "angehalten");
     std::vector<std::string> panel = panelDaneben(bild, 3);
     EXPECT_EQ(panel[0], "Dame genommen: Zeile 2, Spalte 3");
-    EXPECT_EQ(verbunden(panel, 1, 4),
+    EXPECT_EQ(joinedLines(panel, 1, 4),
               "Die 2. von 3 Damen: mit ihr fehlt noch eine, und fuer die 3. ist kein Feld frei");
     EXPECT_EQ(brett(bild), (std::vector<std::string>{"| D 1 1|", "| 1 1>0|", "| 1 0 1|"}));
     EXPECT_EQ(marke(panel, "    dameLoeschen(Feld)"), "> ");
@@ -212,7 +202,7 @@ TEST(QueensPicture, TheJumpKeyStopsAtEachRemovalAndItsReasonAgreesWithTheBoard) 
     bild = nextPicture(kind, schritt(5, 5) + "angehalten");
     panel = panelDaneben(bild, 3);
     EXPECT_EQ(panel[0], "Dame genommen: Zeile 3, Spalte 2");
-    EXPECT_EQ(verbunden(panel, 1, 4),
+    EXPECT_EQ(joinedLines(panel, 1, 4),
               "Die 2. von 3 Damen: mit ihr fehlt noch eine, und fuer die 3. ist kein Feld frei");
 
     // The two cells at 0 beside the queen on (1, 1) were each tried for the second queen.
@@ -220,8 +210,8 @@ TEST(QueensPicture, TheJumpKeyStopsAtEachRemovalAndItsReasonAgreesWithTheBoard) 
     bild = nextPicture(kind, schritt(6, 6) + "angehalten");
     panel = panelDaneben(bild, 3);
     EXPECT_EQ(panel[0], "Dame genommen: Zeile 1, Spalte 1");
-    EXPECT_EQ(verbunden(panel, 1, 4), "Die 1. von 3 Damen: mit ihr fehlen noch 2, und alle 2 "
-                                      "freien Felder fuer die 2. sind ohne Erfolg versucht");
+    EXPECT_EQ(joinedLines(panel, 1, 4), "Die 1. von 3 Damen: mit ihr fehlen noch 2, und alle 2 "
+                                        "freien Felder fuer die 2. sind ohne Erfolg versucht");
     EXPECT_EQ(brett(bild), (std::vector<std::string>{"|>0 0 0|", "| 0 0 0|", "| 0 0 0|"}));
     EXPECT_NE(panel[6].find("Damen auf dem Brett: 0 von 3"), std::string::npos) << bild;
     kind.type("\x03");
@@ -503,7 +493,7 @@ TEST_P(QueensPictureWindow, OfTheSizeTheMessageNamesIsFullAndOneLessIsTooSmall) 
     TerminalChild kind = queens({"--schritt"}, 60, 10);
     ASSERT_TRUE(kind.started());
     fragenBeantworten(kind, b.groesse, b.anzahl);
-    const std::string text = verbunden(lastScreen(kind.readUntil("Zeichen")), 0, 10);
+    const std::string text = joinedLines(lastScreen(kind.readUntil("Zeichen")), 0, 10);
     const std::vector<WindowSize> groessen = genannteGroessen(text);
     ASSERT_EQ(groessen.size(), b.groessen) << text;
     for (const WindowSize g : groessen) {

@@ -5,6 +5,7 @@
 
 #include "common/testing/capture.h"
 #include "common/testing/scripted_stage.h"
+#include "common/testing/text.h"
 #include "common/testing/trace_record.h"
 #include "common/watch/run.h"
 
@@ -478,16 +479,6 @@ std::string rekursionText(std::int32_t anzahl, std::int32_t tiefe) {
     return text;
 }
 
-std::string verbunden(const std::vector<std::string>& panel, std::size_t von, std::size_t bis) {
-    std::string text;
-    for (std::size_t i = von; i < bis && i < panel.size(); ++i) {
-        if (!panel[i].empty()) {
-            text += (text.empty() ? "" : " ") + panel[i];
-        }
-    }
-    return text;
-}
-
 class DamenBildPanel : public testing::TestWithParam<Anfrage> {};
 
 TEST_P(DamenBildPanel, AgreesWithTheStepAtEveryStepForwardAndBack) {
@@ -560,9 +551,9 @@ TEST_P(DamenBildPanel, AgreesWithTheStepAtEveryStepForwardAndBack) {
             } else {
                 EXPECT_EQ(panel[0],
                           "Kein Erfolg: " + std::to_string(a.anzahl) + " Damen passen nicht");
-                EXPECT_EQ(verbunden(panel, 1, 4), "Fuer die 1. Dame sind alle " +
-                                                      std::to_string(a.spalten * a.zeilen) +
-                                                      " Felder ohne Erfolg versucht");
+                EXPECT_EQ(joinedLines(panel, 1, 4), "Fuer die 1. Dame sind alle " +
+                                                        std::to_string(a.spalten * a.zeilen) +
+                                                        " Felder ohne Erfolg versucht");
                 EXPECT_EQ(codeMarken(panel), marken(6, 2));
                 EXPECT_EQ(panel[10], rekursionText(a.anzahl, 1));
             }
@@ -581,8 +572,8 @@ TEST_P(DamenBildPanel, AgreesWithTheStepAtEveryStepForwardAndBack) {
         EXPECT_EQ(panel[0], std::string(zug.gesetzt ? "Dame gesetzt" : "Dame genommen") +
                                 ": Zeile " + std::to_string(zug.r + 1) + ", Spalte " +
                                 std::to_string(zug.c + 1));
-        EXPECT_EQ(verbunden(panel, 1, 4), grundText(zug, e.grund, a.anzahl));
-        const std::string wiederholung = verbunden(panel, 4, 6);
+        EXPECT_EQ(joinedLines(panel, 1, 4), grundText(zug, e.grund, a.anzahl));
+        const std::string wiederholung = joinedLines(panel, 4, 6);
         if (e.erledigtBei == 0) {
             EXPECT_EQ(wiederholung, "");
         } else {

@@ -1,6 +1,7 @@
 // What a program or a unit wrote, taken apart as the tests read it.
 #pragma once
 
+#include <cstddef>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,4 +27,17 @@ inline std::vector<std::string> fieldsOf(const std::string& line) {
         fields.push_back(field);
     }
     return fields;
+}
+
+// The lines from `from` to before `to`, the empty ones left out, joined by blanks: the text a
+// panel wrapped into them.
+inline std::string joinedLines(const std::vector<std::string>& lines, std::size_t from,
+                               std::size_t to) {
+    std::string text;
+    for (std::size_t i = from; i < to && i < lines.size(); ++i) {
+        if (!lines[i].empty()) {
+            text += (text.empty() ? "" : " ") + lines[i];
+        }
+    }
+    return text;
 }
