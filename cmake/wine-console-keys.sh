@@ -4,6 +4,7 @@
 # fixed time, since wine may take seconds for a start or a step on a busy machine.
 #
 #   await TEXT          wait until TEXT has been shown
+#   line LINE TEXT      type LINE and Enter at a prompt, then wait until TEXT has been shown
 #   press KEYS TEXT     type KEYS (printf notation) until TEXT has been shown
 #   finish KEYS         type KEYS until the program has ended
 #
@@ -44,6 +45,17 @@ given_up() {
 
 await() {
     shown_within "$1" "$await_seconds" || given_up "$1"
+}
+
+# Until wine's console takes its keys raw, which on a busy machine can be after it has drawn
+# a prompt, the terminal turns the Enter of a typed line into a line feed; wine shows that
+# as ^J and waits on, since it is no Enter on Windows. One more Enter then ends the line.
+line() {
+    printf '%s\r' "$1" || exit 0
+    if ! shown_within "$2" "$press_seconds" && shown "$1^J"; then
+        printf '\r' || exit 0
+    fi
+    await "$2"
 }
 
 # A key wait drops the keys typed before it began, and the screen does not tell when that

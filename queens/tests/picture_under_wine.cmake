@@ -10,9 +10,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/WineConsole.cmake)
 file(MAKE_DIRECTORY "${WORK}")
 # The picture starts paused; q lets the search run to its end, and its usual board follows.
 file(WRITE "${WORK}/keys.sh" [=[
-await 'Bitte Dimensionen eingeben!'; printf '4 4\r'
-await 'Bitte Anzahl der Damen eingeben:'; printf '4\r'
-await 'Schritt 0 von 0'; press n 'Schritt 1 von 1'
+await 'Bitte Dimensionen eingeben!'; line '4 4' 'Bitte Anzahl der Damen eingeben:'
+line '4' 'Schritt 0 von 0'; press n 'Schritt 1 von 1'
 press q '| 2 D 4 2|'
 finish x
 ]=])
