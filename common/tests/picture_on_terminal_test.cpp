@@ -160,9 +160,16 @@ TEST(PictureScreen, LeavingHappensOnceAndTheProgramsEndAddsNothing) {
     ASSERT_TRUE(shows(child, "\x1b[?1049l", before)) << child.readFor(0ms);
     const std::size_t left = child.readFor(0ms).find("\x1b[?1049l", before);
     ASSERT_TRUE(shows(child, small, left)) << child.readFor(0ms);
-    ASSERT_TRUE(shows(child, small, child.readFor(0ms).find(small, left) + 1));
+    const std::size_t bottom = child.readFor(0ms).find(small, left) + 1;
+    ASSERT_TRUE(shows(child, small, bottom)) << child.readFor(0ms);
+    // The empty line under the board is the last thing written before the key wait. The
+    // terminal hands on what was written a moment later than the program wrote it, so the
+    // key wait alone does not say that all of it has been read here.
+    ASSERT_TRUE(shows(child, "\r\n\r\n", child.readFor(0ms).find(small, bottom)))
+        << child.readFor(0ms);
     ASSERT_TRUE(child.waitForKeyWait());
-    const std::size_t atTheEnd = child.readSoFar();
+    const std::size_t atTheEnd =
+        child.readFor(0ms).find("\r\n\r\n", child.readFor(0ms).find(small, bottom)) + 4;
     child.type("x");
     const int status = child.waitForEnd();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;

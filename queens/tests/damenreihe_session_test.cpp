@@ -159,15 +159,17 @@ TEST(DamenReiheProgress, StaysAwayWhenStandardErrorIsRedirected) {
 
 TEST(DamenReiheInterrupted, EndsAtOnceOnCtrlCAndKeepsTheRowsDoneInItsFiles) {
     ScratchDirectory folder;
-    TerminalChild queens(Program{QUEENS_PROGRAM,
-                                 {"--reihe=9..14", "--csv=reihe.csv", "--svg=reihe.svg"},
-                                 folder.path().string()},
-                         {80, 24});
+    TerminalChild queens(
+        Program{QUEENS_PROGRAM,
+                {"--reihe=9..14", "--grenze=3600", "--csv=reihe.csv", "--svg=reihe.svg"},
+                folder.path().string()},
+        {80, 24});
     ASSERT_TRUE(queens.started());
-    // Three short runs, then one of two million calls, long enough for Ctrl-C to come in it
-    // also in a build with the sanitizers.
-    const std::string before = queens.readUntil("\r\n11  ", 30s);
-    ASSERT_NE(before.find("\r\n11  "), std::string::npos) << before;
+    // Five short runs, then one of more than 600 million calls: Ctrl-C comes while its
+    // progress line stands, whatever the speed of the machine, long before it could end.
+    const std::string during = "n = 14 (6 von 6): seit ";
+    const std::string before = queens.readUntil(during, 120s);
+    ASSERT_NE(before.find(during), std::string::npos) << before;
     ASSERT_TRUE(queens.waitForNoEcho());
     queens.type("\x03");
     const int status = queens.wait();
@@ -176,11 +178,12 @@ TEST(DamenReiheInterrupted, EndsAtOnceOnCtrlCAndKeepsTheRowsDoneInItsFiles) {
     EXPECT_TRUE(echoAndLinesOn(queens.settings()));
 
     const std::vector<std::string> rows = linesOf(folder.read("reihe.csv"));
-    ASSERT_EQ(rows.size(), 4u) << folder.read("reihe.csv");
+    ASSERT_EQ(rows.size(), 6u) << folder.read("reihe.csv");
     EXPECT_EQ(rows[1].rfind("9;6346;6345;6336;", 0), 0u);
     EXPECT_EQ(rows[3].rfind("11;25913;25912;25901;", 0), 0u);
+    EXPECT_EQ(rows[5].rfind("13;433805;433804;433791;", 0), 0u);
     const std::string svg = folder.read("reihe.svg");
-    EXPECT_NE(svg.find(">25913<"), std::string::npos) << svg;
+    EXPECT_NE(svg.find(">433805<"), std::string::npos) << svg;
     EXPECT_NE(svg.rfind("</svg>\n"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "reihe.svg.neu"));
 }
