@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -55,6 +57,7 @@ struct Session {
     Summe view;
     long long shownAtLeave = -1;
     int stepsWhileShown = 0;
+    watch::clock::duration watched{};
 
     Session(watch::settings start, std::vector<StageEvent> events, int steps, bool ends = true) {
         watch::player<int> player(start, view,
@@ -69,6 +72,7 @@ struct Session {
             player.finish();
         }
         shownAtLeave = player.shownStep();
+        watched = player.watchTime();
     }
 
     // The status lines of every frame, "Schritt k von m, ..." cut after the counts.
@@ -85,6 +89,17 @@ struct Session {
         return result;
     }
     std::string lastState() const { return states().empty() ? "" : states().back(); }
+    // The player's own line `i` (0: the status line) of the last frame.
+    std::string ownLine(int i) const {
+        const frame& last = record.frames.back();
+        return last.text(last.rows() - watch::playerCore::ownRows + i);
+    }
+    // The status of frame `i`, cut after the counts.
+    std::string stateOf(std::size_t i) const {
+        const frame& f = record.frames[i];
+        const std::string line = f.text(f.rows() - watch::playerCore::ownRows);
+        return line.substr(0, line.find(','));
+    }
     std::string statusLine() const { return record.lastLine("Schritt "); }
 };
 
@@ -179,6 +194,41 @@ TEST(PlayerKeys, PlusAndMinusChangeTheSpeedShownAndStopAtBothEnds) {
     EXPECT_NE(fastest.statusLine().find("ohne Pause"), std::string::npos) << fastest.statusLine();
 }
 
+TEST(PlayerKeys, BackWhileRunningStopsThePictureOneStepEarlier) {
+    // Steps come every 100 ms; b after the third goes back to the second and stays there.
+    Session run({false, 100}, {{350, 'b'}}, 10, false);
+    EXPECT_EQ(run.lastState(), "Schritt 2 von 3");
+    EXPECT_EQ(run.ownLine(0), "Schritt 2 von 3, angehalten, Pause je Schritt: 100 ms");
+    // The algorithm waited there until the keyboard went.
+    EXPECT_EQ(run.stepsWhileShown, 3);
+}
+
+TEST(PlayerKeys, LeertasteAfterBackShowsTheStepsTakenBackAgainAtTheChosenSpeed) {
+    std::vector<StageEvent> events{{350, 'b'}, {0, 'b'}, {0, 'b'}, {1, ' '}};
+    Session run({false, 100}, events, 5, false);
+    // From the last frame of step 0 on: Leertaste shows step 1 at once, then each step again
+    // in a frame of its own and the algorithm's next ones, every frame a pause after the one
+    // before.
+    std::size_t from = run.record.frames.size();
+    while (from > 0 && run.stateOf(from - 1) != "Schritt 0 von 3") {
+        --from;
+    }
+    ASSERT_GT(from, 0U);
+    --from;
+    std::vector<std::string> shown;
+    for (std::size_t i = from; i < run.record.frames.size(); ++i) {
+        shown.push_back(run.stateOf(i));
+        if (i > from + 1) {
+            const auto pause = run.record.shownAt[i] - run.record.shownAt[i - 1];
+            EXPECT_GE(pause, std::chrono::milliseconds(99)) << shown.back();
+            EXPECT_LE(pause, std::chrono::milliseconds(101)) << shown.back();
+        }
+    }
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"Schritt 0 von 3", "Schritt 1 von 3", "Schritt 2 von 3",
+                                        "Schritt 3 von 3", "Schritt 4 von 4", "Schritt 5 von 5"}));
+}
+
 TEST(PlayerKeys, RunningWaitsTheDelayBetweenSteps) {
     Session run({false, 200}, {}, 5, false);
     // Five steps, each followed by its pause, before the keyboard's end leaves.
@@ -247,6 +297,56 @@ TEST(PlayerLines, StatusMessageKeysAndLegendEachStandOnALineOfTheirOwnUnderThePi
     }
 }
 
+TEST(PlayerLines, AMessageStandsUntilTheNextKey) {
+    // After the end, a step number past it is answered on the message line.
+    Session run({false, 10}, keys("99\n", 200), 5);
+    EXPECT_EQ(run.ownLine(1), "Es gibt nur 5 Schritte");
+    Session next({false, 10}, keys("99\n x", 200), 5);
+    EXPECT_EQ(next.ownLine(1), "Zu Ende: n und b blaettern, Enter, q oder Esc schliessen das Bild");
+}
+
+TEST(PlayerLines, SeveralStepsToAFrameSayHowManyInTheStatusLine) {
+    // Without a pause a frame comes every sixtieth of a second, with the steps made since.
+    Session run({false, 0}, {}, 200000, false);
+    std::size_t said = 0;
+    long long before = -1;
+    for (const frame& f : run.record.frames) {
+        const std::string status = f.text(f.rows() - watch::playerCore::ownRows);
+        const long long step = std::stoll(status.substr(8));
+        const std::size_t open = status.find(" (");
+        if (before > 0 && step > before + 1) {
+            ASSERT_NE(open, std::string::npos) << status;
+            EXPECT_EQ(status.substr(open),
+                      " (" + std::to_string(step - before) + " Schritte je Bild)");
+            ++said;
+        }
+        before = step;
+    }
+    EXPECT_GT(said, 2U);
+}
+
+TEST(PlayerLines, NoLineIsWiderThanTheNarrowestWindowWhileRunningOnWithoutPause) {
+    // Running on to a step far ahead at tempo 0, the status line names the step, the speed
+    // and the steps to a frame: more than the 72 columns of the narrowest window.
+    std::vector<StageEvent> events{{0, noKey, {watch::playerCore::ownColumns, 40}}};
+    const std::vector<StageEvent> go = keys("1500000\n");
+    events.insert(events.end(), go.begin(), go.end());
+    Session run({true, 0}, events, 1500000, false);
+    EXPECT_EQ(run.lastState(), "Schritt 1500000 von 1500000");
+    bool cut = false;
+    for (const frame& f : run.record.frames) {
+        for (int row = 0; row < f.rows(); ++row) {
+            const std::string line = f.text(row);
+            ASSERT_LE(line.size(), static_cast<std::size_t>(watch::playerCore::ownColumns)) << line;
+            cut = cut ||
+                  (line.rfind("Schritt ", 0) == 0 && line.find("laeuft vor") != std::string::npos &&
+                   line.size() == static_cast<std::size_t>(watch::playerCore::ownColumns));
+        }
+    }
+    // The status line was there, cut at the window's edge.
+    EXPECT_TRUE(cut);
+}
+
 TEST(PlayerKeys, HelpWrapsTheLegendToTheWindow) {
     std::vector<StageEvent> events{{0, noKey, {72, 40}}};
     const std::vector<StageEvent> help = keys("?");
@@ -302,6 +402,14 @@ TEST(PlayerSpeed, SeveralStepsToAFrameDrawOnlyEveryKthStep) {
         }
     }
     EXPECT_GT(tens, 5);
+}
+
+TEST(PlayerTime, EveryWaitCountsAsWatchingTheFirstToo) {
+    // Five seconds before the first key, two more before the second, a third at the end.
+    const std::vector<StageEvent> events{{5000, 'n'}, {2000, 'n'}, {3000, 'q'}};
+    Session run(paused, events, 10);
+    EXPECT_GE(run.watched, std::chrono::milliseconds(10000));
+    EXPECT_LT(run.watched, std::chrono::milliseconds(10100));
 }
 
 TEST(PlayerWindow, TooSmallAWindowSaysWhatFitsAndTheAlgorithmWaits) {

@@ -179,28 +179,28 @@ void playerCore::finish() {
     if (!showing()) {
         return;
     }
-    const auto begin = clock::now();
+    const auto begin = now();
     ended_ = true;
     paused_ = true;
     jumping_ = false;
     target_ = 0;
     owed_ = 0;
     go();
-    watched_ += clock::now() - begin;
+    watched_ += now() - begin;
 }
 
 void playerCore::start() {
-    const auto begin = clock::now();
+    const auto begin = now();
     // What was typed before the picture shows was meant for the questions before it; what
     // comes once it shows is meant for the picture.
     stage_->dropTypedKeys();
     draw();
     go();
-    watched_ += clock::now() - begin;
+    watched_ += now() - begin;
 }
 
 void playerCore::stepMade() {
-    const auto begin = clock::now();
+    const auto begin = now();
     ++made_;
     forward(made_);
     shown_ = made_;
@@ -208,7 +208,11 @@ void playerCore::stepMade() {
         --owed_;
     }
     go();
-    watched_ += clock::now() - begin;
+    watched_ += now() - begin;
+}
+
+clock::time_point playerCore::now() const {
+    return stage_ != nullptr ? stage_->time() : leftAt_;
 }
 
 void playerCore::go() {
@@ -261,9 +265,12 @@ void playerCore::go() {
             continue;
         }
         if (shown_ < made_) {
-            // Steps taken back are shown again before the algorithm goes on.
+            // Steps taken back are shown again, each with its pause, before the algorithm
+            // goes on; the pause of the newest one is the pause before the next step.
             stepForward();
-            pace();
+            if (pace() && shown_ == made_) {
+                return;
+            }
             continue;
         }
         if (ended_) {
@@ -500,6 +507,7 @@ bool playerCore::fits(windowSize window) const {
 }
 
 void playerCore::leave() {
+    leftAt_ = stage_->time();
     stage_.reset();
 }
 

@@ -60,6 +60,9 @@ class stage {
     // Drops what was typed before the picture showed.
     virtual void dropTypedKeys() = 0;
     virtual clock::time_point now() = 0;
+    // The same clock, read for the time spent watching, where a look must not count as
+    // time passing.
+    virtual clock::time_point time() { return now(); }
 };
 
 // The terminal's own stage: a fullScreen, which leaves the picture when it goes.
@@ -136,7 +139,8 @@ class playerCore {
     bool showing() const { return stage_ != nullptr; }
     // The algorithm has ended by itself: its last picture stays until the user closes it.
     void finish();
-    // Time spent showing and waiting, for a figure of the algorithm's own time.
+    // Time spent showing and waiting, by the stage's clock, for a figure of the algorithm's
+    // own time.
     clock::duration watchTime() const { return watched_; }
 
     long long shownStep() const { return shown_; }
@@ -183,6 +187,8 @@ class playerCore {
     long long oldestShowable() const;
     bool fits(windowSize window) const;
     bool runningOn() const { return jumping_ || target_ > 0; }
+    // The stage's time, or the moment the picture was left.
+    clock::time_point now() const;
     void leave();
     void draw();
     void drawIfDue();
@@ -207,6 +213,7 @@ class playerCore {
     long long framedStep_ = 0;
     long long stepsPerFrame_ = 0;
     clock::duration watched_{};
+    clock::time_point leftAt_{};
 };
 
 template <class Step>

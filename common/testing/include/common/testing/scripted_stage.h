@@ -30,6 +30,8 @@ std::vector<StageEvent> keys(const std::string& typed, long long afterMs = 1);
 // What the stage saw, for the test to read after the player left it.
 struct StageRecord {
     std::vector<frame> frames;
+    // When each frame was shown, by the stage's clock.
+    std::vector<watch::clock::time_point> shownAt;
     bool left = false;                // the player left the picture
     int droppedKeys = 0;              // times the typed keys were dropped
     std::size_t framesBeforeDrop = 0; // frames shown before the last time they were
@@ -48,7 +50,10 @@ class ScriptedStage : public watch::stage {
     ~ScriptedStage() override;
 
     windowSize size() override { return record_.window; }
-    void show(const frame& picture) override { record_.frames.push_back(picture); }
+    void show(const frame& picture) override {
+        record_.frames.push_back(picture);
+        record_.shownAt.push_back(record_.now);
+    }
     int readKey(int milliseconds) override;
     bool needsRedraw() override;
     void dropTypedKeys() override {
@@ -56,6 +61,7 @@ class ScriptedStage : public watch::stage {
         record_.framesBeforeDrop = record_.frames.size();
     }
     watch::clock::time_point now() override;
+    watch::clock::time_point time() override { return record_.now; }
 
   private:
     StageRecord& record_;
