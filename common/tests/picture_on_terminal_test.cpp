@@ -378,8 +378,11 @@ TEST_P(PictureKeys, AKeyWithoutAMeaningNeitherStepsNorQuits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, PictureKeys,
+    // The last byte of a sequence left behind would be a key: B goes back, Q quits.
     testing::Values(MeaninglessKey{"ArrowUp", "\x1b[A"}, MeaninglessKey{"ArrowLeft", "\x1b[D"},
-                    MeaninglessKey{"F1", "\x1bOP"}, MeaninglessKey{"F5", "\x1b[15~"},
+                    MeaninglessKey{"ArrowDown", "\x1b[B"},
+                    MeaninglessKey{"CtrlArrowDown", "\x1b[1;5B"}, MeaninglessKey{"F1", "\x1bOP"},
+                    MeaninglessKey{"F2", "\x1bOQ"}, MeaninglessKey{"F5", "\x1b[15~"},
                     MeaninglessKey{"LinuxConsoleF1", "\x1b[[A"},
                     MeaninglessKey{"AltB", "\x1b"
                                            "b"},

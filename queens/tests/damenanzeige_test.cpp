@@ -600,6 +600,7 @@ TEST_P(DamenBildPanel, AgreesWithTheStepAtEveryStepForwardAndBack) {
 INSTANTIATE_TEST_SUITE_P(Requests, DamenBildPanel,
                          testing::Values(Anfrage{"FourOnFourByFour", 4, 4, 4},
                                          Anfrage{"ThreeOnThreeByThreeImpossible", 3, 3, 3},
+                                         Anfrage{"OneOnTwoByThree", 2, 3, 1},
                                          Anfrage{"NoQueens", 2, 3, 0}),
                          testing::PrintToStringParamName());
 

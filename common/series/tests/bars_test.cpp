@@ -79,6 +79,18 @@ TEST(SeriesBarPlot, KeepsRoomForSomeMarksInANarrowWindow) {
     EXPECT_EQ(marks(plot[5]), static_cast<std::size_t>(series::leastBarWidth));
 }
 
+TEST(SeriesBarPlot, GivesTheSmallestValueOneMarkOnEitherScale) {
+    // Linear: 1 of 100 is less than a mark's share of the room, and still one mark.
+    const std::vector<std::string> linear = lines(series::barPlot(calls, {{1, 1}, {2, 100}}, 30));
+    EXPECT_EQ(linear[1], "1 | # 1");
+    // Logarithmic: the smallest value is where the scale begins.
+    const std::vector<std::string> logarithmic =
+        lines(series::barPlot(calls, {{1, 1}, {2, 1000}}, 30));
+    EXPECT_EQ(logarithmic[0], "Aufrufe von sucheWeg je Groesse k (logarithmische Skala)");
+    EXPECT_EQ(logarithmic[1], "1 | # 1");
+    EXPECT_EQ(marks(logarithmic[2]), 30U - 4 - 5);
+}
+
 TEST(SeriesBarPlot, WritesZeroWithoutABarAndATextInPlaceOfTheBar) {
     const std::vector<series::point> points{
         {10, 0}, {100, 4}, {1000, 8}, {10000, "abgebrochen nach 10 s"}};

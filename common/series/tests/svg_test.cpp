@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <utility>
@@ -117,6 +118,49 @@ TEST(SeriesSvgPlot, DrawsAnEmptyPlotWithItsAxesBeforeTheFirstPoint) {
     EXPECT_EQ(occurrences(svg, ">Aufrufe von sucheWeg</text>"), 1u);
     EXPECT_EQ(svg.find("<polyline"), std::string::npos);
 }
+
+// The labels of the y axis's ticks, from the bottom up.
+std::vector<std::string> yTicks(const std::string& svg) {
+    std::vector<std::string> found;
+    const std::regex tick("text-anchor=\"end\">([^<]*)</text>");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), tick); it != std::sregex_iterator();
+         ++it) {
+        found.push_back((*it)[1]);
+    }
+    return found;
+}
+
+struct Ticks {
+    const char* name;
+    std::vector<series::point> points;
+    std::vector<std::string> labels;
+};
+
+void PrintTo(const Ticks& t, std::ostream* os) {
+    *os << t.name;
+}
+
+class SeriesSvgTicks : public testing::TestWithParam<Ticks> {};
+
+TEST_P(SeriesSvgTicks, AreWrittenInGermanInTheUnitTheirSizeNeeds) {
+    EXPECT_EQ(yTicks(series::svgPlot(mazeChart, GetParam().points)), GetParam().labels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SeriesSvgTicks,
+    testing::Values(
+        Ticks{"Thousands", {{1, 0}, {2, 4500}}, {"0", "1.000", "2.000", "3.000", "4.000", "5.000"}},
+        Ticks{
+            "Tenths", {{1, 0}, {2, series::cell::fraction(0.3, 1)}}, {"0,0", "0,1", "0,2", "0,3"}},
+        Ticks{"HalfMillions", {{1, 1000000}, {2, 1400000}}, {"0", "500.000", "1,0 Mio", "1,5 Mio"}},
+        Ticks{"ThousandMillions",
+              {{1, 0}, {2, 2500000000LL}},
+              {"0", "500 Mio", "1,0 Mrd", "1,5 Mrd", "2,0 Mrd", "2,5 Mrd"}},
+        Ticks{"PowersOfTenUpToAHundredThousandMillions",
+              {{1, 10}, {2, 12000000000LL}},
+              {"10", "100", "1.000", "10.000", "100.000", "1 Mio", "10 Mio", "100 Mio", "1 Mrd",
+               "10 Mrd", "100 Mrd"}}),
+    testing::PrintToStringParamName());
 
 class SeriesSvgFile : public InScratchDirectory {
   protected:
