@@ -57,7 +57,7 @@ series::chart rauschKurve() {
             "richtig erkannt (%)"};
 }
 
-int reiheLaufen(const rauschReihe& reihe, std::FILE* out) {
+int reiheLaufen(const rauschReihe& reihe, std::FILE* out, uhrzeit jetzt) {
     neuronet netz(reihenNeuronen, reihenBilder);
     muster probe(reihenNeuronen);
     if (!netz.usable() || !probe.usable()) {
@@ -86,12 +86,12 @@ int reiheLaufen(const rauschReihe& reihe, std::FILE* out) {
     const std::int32_t zeilen = reihe.rauschen.to - reihe.rauschen.from + 1;
     std::int32_t abbruch = -1;
     for (std::int32_t k = reihe.rauschen.from; abbruch < 0 && k <= reihe.rauschen.to; ++k) {
-        const uhr::time_point grenze = uhr::now() + std::chrono::seconds(reihe.ausgabe.seconds());
+        const uhr::time_point grenze = jetzt() + std::chrono::seconds(reihe.ausgabe.seconds());
         rauschZeile zeile;
         for (int bild = 0; abbruch < 0 && bild < reihenBilder; ++bild) {
             const muster& gelernt = netz.patternAt(bild);
             for (std::int32_t versuch = 0; versuch < reihe.versuche; ++versuch) {
-                if (uhr::now() > grenze) {
+                if (jetzt() > grenze) {
                     abbruch = k;
                     break;
                 }

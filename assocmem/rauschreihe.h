@@ -9,6 +9,7 @@
 #include "common/series/output.h"
 #include "common/series/values.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -54,7 +55,11 @@ series::cell mittel(long long summe, long long anzahl);
 std::vector<series::column> rauschSpalten();
 series::chart rauschKurve();
 
+// The clock the limit of a row is measured by; a test gives one of its own.
+using uhrzeit = std::chrono::steady_clock::time_point (*)();
+
 // Runs the series, the table on `out`; gives the exit status.
-int reiheLaufen(const rauschReihe& reihe, std::FILE* out);
+int reiheLaufen(const rauschReihe& reihe, std::FILE* out,
+                uhrzeit jetzt = std::chrono::steady_clock::now);
 
 } // namespace assocmem

@@ -185,6 +185,28 @@ TEST(PictureScreen, LeavingHappensOnceAndTheProgramsEndAddsNothing) {
     EXPECT_TRUE(screen.cursorVisible());
 }
 
+TEST(PictureScreen, CtrlCAfterThePictureWasLeftDoesNotLeaveItASecondTime) {
+    TerminalChild child(queens({"--schritt"}), window);
+    ASSERT_TRUE(child.started());
+    answer(child, "4 4", "4\n");
+    ASSERT_TRUE(shows(child, "Schritt 0 von 0")) << child.readFor(0ms);
+    const std::size_t before = child.readSoFar();
+    child.type("q");
+    ASSERT_TRUE(shows(child, "\x1b[?1049l", before)) << child.readFor(0ms);
+    const std::size_t left = child.readFor(0ms).find("\x1b[?1049l", before);
+    ASSERT_TRUE(shows(child, small, left)) << child.readFor(0ms);
+    ASSERT_TRUE(child.waitForKeyWait());
+    child.type("\x03");
+    const int status = child.wait();
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGINT);
+    const std::string output = child.readRest();
+    // The screen of its own was left once, when the picture closed.
+    EXPECT_EQ(occurrences(output, "\x1b[?1049l"), 1U);
+    EXPECT_EQ(occurrences(output, "\x1b[?25h"), 1U);
+    EXPECT_TRUE(echoAndLinesOn(child.settings()));
+}
+
 // ---- Ctrl-Z and fg -----------------------------------------------------------------------
 
 // Ctrl-Z, then fg: checks the terminal the shell got while the program was stopped, and gives
@@ -493,7 +515,8 @@ TEST(ProgressLineResized, ANarrowerWindowIsHeededWhileTheLineShows) {
 struct Ending {
     const char* name;
     int signal;
-    bool typed; // Ctrl-C at the terminal; else sent
+    bool typed;                    // Ctrl-C at the terminal; else sent
+    bool answersFromAFile = false; // standard input redirected, standard error the terminal
 };
 
 void PrintTo(const Ending& e, std::ostream* os) {
@@ -503,9 +526,18 @@ void PrintTo(const Ending& e, std::ostream* os) {
 class ProgressLineEnded : public testing::TestWithParam<Ending> {};
 
 TEST_P(ProgressLineEnded, IsErasedWhenASignalEndsTheProgram) {
-    TerminalChild child(queens({}), {80, 24});
+    ScratchDirectory folder;
+    folder.write("antworten", "14 14\n14\n");
+    TerminalChild child(GetParam().answersFromAFile
+                            ? Program{"/bin/sh",
+                                      {"-c", "exec \"$0\" < antworten", QUEENS_PROGRAM},
+                                      folder.path().string()}
+                            : queens({}),
+                        {80, 24});
     ASSERT_TRUE(child.started());
-    answer(child, "14 14", "14\n");
+    if (!GetParam().answersFromAFile) {
+        answer(child, "14 14", "14\n");
+    }
     ASSERT_TRUE(progressReached(child, 2)) << child.readFor(0ms);
     if (GetParam().typed) {
         child.type("\x03");
@@ -522,7 +554,8 @@ TEST_P(ProgressLineEnded, IsErasedWhenASignalEndsTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, ProgressLineEnded,
                          testing::Values(Ending{"CtrlC", SIGINT, true},
-                                         Ending{"Term", SIGTERM, false}),
+                                         Ending{"Term", SIGTERM, false},
+                                         Ending{"CtrlCWithAnswersFromAFile", SIGINT, true, true}),
                          testing::PrintToStringParamName());
 
 // ---- Terminals that cannot draw ----------------------------------------------------------

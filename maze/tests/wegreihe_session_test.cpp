@@ -105,4 +105,21 @@ TEST(WegReihe, CountsWhatTheTraceOfASingleRunShowsForAFile) {
     expectRowOfSingleRun(rows[1], folder, 11, 21);
 }
 
+TEST(WegReihe, AMazeWithoutAWayOutIsARowOfItsOwnAndTheFilesAfterItAreSearched) {
+    ScratchDirectory folder;
+    folder.write("offen.def", "00\n00\n");
+    folder.write("zu.def", "01\n10\n");
+    folder.write("breit.def", "000\n000\n");
+    const std::vector<std::string> table = linesOf(run(
+        folder, {"--datei=offen.def", "--datei=zu.def", "--datei=breit.def", "--csv=reihe.csv"}));
+    const std::vector<std::string> rows = linesOf(folder.read("reihe.csv"));
+    ASSERT_EQ(rows.size(), 4u) << folder.read("reihe.csv");
+    EXPECT_EQ(rows[1].rfind("offen.def;2 x 2;4;", 0), 0u) << rows[1];
+    EXPECT_EQ(rows[2],
+              "zu.def;2 x 2;2;kein Weg, ohne Suche: keine Kette freier Felder zum Ausgang;;;");
+    EXPECT_EQ(rows[3].rfind("breit.def;2 x 3;6;", 0), 0u) << rows[3];
+    ASSERT_FALSE(table.empty());
+    EXPECT_EQ(table.back().rfind("3 Laeufe in zusammen ", 0), 0u) << table.back();
+}
+
 } // namespace
