@@ -1,6 +1,8 @@
 // The series of runs of every program that makes one, as a user meets them: a file that
 // cannot be written, the total time under the table, the progress line on a terminal with
-// the run it names and its end before each row, and keys typed during a long run.
+// the run it names and its end before each row; and keys typed during a long series or a
+// long single run.
+#include "common/testing/named_pipe.h"
 #include "common/testing/scratch.h"
 #include "common/testing/terminal_child.h"
 #include "common/testing/text.h"
@@ -16,7 +18,11 @@
 #include <ostream>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -285,5 +291,66 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"--rauschen=0..16", "--versuche=100000", "--grenze=3600"}},
                                "k = ([0-9]+)"}),
     testing::PrintToStringParamName());
+
+// ---- Keys typed while a single run is busy ------------------------------------------------
+
+TEST(ProgramBusy, KeysTypedDuringALongMazeSearchDoNotShow) {
+    ScratchDirectory folder;
+    folder.write("labyrint.def", endlessMaze);
+    TerminalChild child(Program{MAZE_PROGRAM, {}, folder.path().string()}, {100, 30});
+    ASSERT_TRUE(child.started());
+    ASSERT_NE(child.readUntil("(zeile,spalte)").find("(zeile,spalte)"), std::string::npos);
+    child.type("11 10\n");
+    ASSERT_NE(child.readUntil("Suche mit Enter beginnen").find("Suche mit Enter beginnen"),
+              std::string::npos);
+    ASSERT_TRUE(child.waitForKeyWait());
+    child.type("\n");
+    const std::string running = "Suche laeuft seit 1 s";
+    ASSERT_NE(child.readUntil(running, hang).find(running), std::string::npos)
+        << child.readFor(0ms);
+    EXPECT_EQ(child.settings().c_lflag & ECHO, 0U);
+    const std::size_t typed = child.readSoFar();
+    child.type("xyz");
+    const std::string later = "Suche laeuft seit 2 s";
+    ASSERT_NE(child.readUntil(later, typed, hang).find(later, typed), std::string::npos)
+        << child.readFor(0ms);
+    EXPECT_EQ(child.readFor(0ms).find("xyz", typed), std::string::npos) << child.readFor(0ms);
+    child.type("\x03");
+    const int status = child.wait();
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGINT);
+}
+
+TEST(ProgramBusy, KeysTypedWhileSortcounterWaitsForItsFileDoNotShow) {
+    ScratchDirectory folder;
+    const std::string file = (folder.path() / "tosort.txt").string();
+    if (!makeNamedPipe(file)) {
+        GTEST_SKIP() << "no named pipe could be made";
+    }
+    TerminalChild child(Program{SORTCOUNTER_PROGRAM, {}, folder.path().string()}, {100, 30});
+    ASSERT_TRUE(child.started());
+    // The keys are quiet before the file is opened, which waits here until it is written.
+    ASSERT_TRUE(child.waitForNoEcho());
+    child.type("xyz");
+    // Opened as soon as the program has opened its end, so that a program that never does
+    // fails the test instead of hanging it.
+    int values = -1;
+    for (const auto deadline = std::chrono::steady_clock::now() + terminalPatience;
+         values < 0 && std::chrono::steady_clock::now() < deadline;
+         std::this_thread::sleep_for(10ms)) {
+        values = open(file.c_str(), O_WRONLY | O_NONBLOCK);
+    }
+    ASSERT_GE(values, 0) << "the program did not open its file";
+    const std::string numbers = "3\n\n3\n1\n2\n";
+    EXPECT_EQ(write(values, numbers.data(), numbers.size()), static_cast<ssize_t>(numbers.size()));
+    close(values);
+    const std::string result = " 2 mal unterprogramm aufgerufen";
+    ASSERT_NE(child.readUntil(result).find(result), std::string::npos) << child.readFor(0ms);
+    ASSERT_TRUE(child.waitForKeyWait());
+    EXPECT_EQ(child.readFor(0ms).find("xyz"), std::string::npos) << child.readFor(0ms);
+    child.type("x");
+    const int status = child.waitForEnd();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
 
 } // namespace
