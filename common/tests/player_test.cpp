@@ -254,6 +254,20 @@ TEST(PlayerKeys, WithoutDelayLeertasteAndQStillAct) {
     EXPECT_LT(quit.stepsWhileShown, 100000);
 }
 
+TEST(PlayerKeys, LeertasteWithoutDelayPausesAtTheStepLastShown) {
+    Session run({false, 0}, {{5, ' '}}, 100000, false);
+    std::string running;
+    std::string paused;
+    for (std::size_t i = 0; i < run.record.frames.size() && paused.empty(); ++i) {
+        const frame& f = run.record.frames[i];
+        const std::string status = f.text(f.rows() - watch::playerCore::ownRows);
+        (status.find(", angehalten,") != std::string::npos ? paused : running) = run.stateOf(i);
+    }
+    ASSERT_NE(running, "");
+    // Not one step more than the picture showed while it ran.
+    EXPECT_EQ(paused, running);
+}
+
 TEST(PlayerKeys, HeldKeysAreFoldedIntoOneDrawing) {
     Session run(paused, keys("nnnnnnnnnn", 0), 20, false);
     // The first picture, the one after the first key, and one for all the keys typed while

@@ -685,7 +685,9 @@ TEST_P(DamenBildRekursion, ShowsEveryCallOrTheDepthAndTheInnermostThatFit) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, DamenBildRekursion,
                          testing::Values(Raum{"WideBeside", {200, 30}},
-                                         Raum{"JustBeside", {74, 24}}, Raum{"Under", {72, 40}}),
+                                         Raum{"JustBeside", {74, 24}}, Raum{"Under", {72, 40}},
+                                         // Room for exactly four calls after the depth.
+                                         Raum{"UnderToTheLastColumn", {66, 40}}),
                          testing::PrintToStringParamName());
 
 // The longest texts the panel can be given fit the lines it keeps for them: queens and
