@@ -172,6 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct LongSeries {
     Series series;
     std::string what; // how the line names the run, the row's first field in parentheses
+    int runs;         // the runs of the whole series
 };
 
 void PrintTo(const LongSeries& l, std::ostream* os) {
@@ -227,6 +228,7 @@ TEST_P(SeriesProgress, NamesTheRunAndGoesBeforeItsRow) {
                     : 0;
     }
     EXPECT_EQ(std::to_string(rows + 1), run[2].str()) << before;
+    EXPECT_EQ(std::to_string(l.runs), run[3].str()) << line;
     child.type("\x03");
     child.wait();
 }
@@ -234,7 +236,7 @@ TEST_P(SeriesProgress, NamesTheRunAndGoesBeforeItsRow) {
 // Long series, each ended by Ctrl-C: the sorters' long lists, assocmem's many recalls, and
 // maze's endless search, stopped by its limit.
 LongSeries sorterSeries(const char* name, const char* program) {
-    return {{name, program, {"--reihe=" + sortSizes(400)}}, "n = ([0-9]+)"};
+    return {{name, program, {"--reihe=" + sortSizes(400)}}, "n = ([0-9]+)", 400};
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, SeriesProgress,
@@ -244,12 +246,14 @@ INSTANTIATE_TEST_SUITE_P(Programs, SeriesProgress,
                                                      ASSOCMEM_PROGRAM,
                                                      {"--rauschen=0..16", "--versuche=100000",
                                                       "--grenze=3600"}},
-                                                    "k = ([0-9]+)"},
+                                                    "k = ([0-9]+)",
+                                                    17},
                                          LongSeries{{"Maze",
                                                      MAZE_PROGRAM,
                                                      {"--datei=endlos.def", "--grenze=2"},
                                                      {{"endlos.def", endlessMaze}}},
-                                                    "(endlos\\.def)"}),
+                                                    "(endlos\\.def)",
+                                                    1}),
                          testing::PrintToStringParamName());
 
 class SeriesBusy : public testing::TestWithParam<LongSeries> {};
@@ -278,18 +282,21 @@ TEST_P(SeriesBusy, KeysTypedMeanwhileDoNotShow) {
 INSTANTIATE_TEST_SUITE_P(
     Programs, SeriesBusy,
     testing::Values(LongSeries{{"Queens", QUEENS_PROGRAM, {"--reihe=14..14", "--grenze=3600"}},
-                               "n = ([0-9]+)"},
+                               "n = ([0-9]+)",
+                               1},
                     LongSeries{{"Maze",
                                 MAZE_PROGRAM,
                                 {"--datei=endlos.def", "--grenze=3600"},
                                 {{"endlos.def", endlessMaze}}},
-                               "(endlos\\.def)"},
+                               "(endlos\\.def)",
+                               1},
                     sorterSeries("Sortcounter", SORTCOUNTER_PROGRAM),
                     sorterSeries("Sorttimer", SORTTIMER_PROGRAM),
                     LongSeries{{"Assocmem",
                                 ASSOCMEM_PROGRAM,
                                 {"--rauschen=0..16", "--versuche=100000", "--grenze=3600"}},
-                               "k = ([0-9]+)"}),
+                               "k = ([0-9]+)",
+                               17}),
     testing::PrintToStringParamName());
 
 // ---- Keys typed while a single run is busy ------------------------------------------------

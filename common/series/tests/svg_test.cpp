@@ -162,6 +162,22 @@ INSTANTIATE_TEST_SUITE_P(
                "10 Mrd", "100 Mrd"}}),
     testing::PrintToStringParamName());
 
+TEST(SeriesSvgTicks, OfManySizesStartAtARoundStepBelowTheSmallest) {
+    // Fifteen sizes from 1000 to 2400: a linear axis, ticks every 500 from 1000.
+    std::vector<series::point> points;
+    for (int n = 1000; n <= 2400; n += 100) {
+        points.push_back({n, n / 10});
+    }
+    const std::string svg = series::svgPlot(mazeChart, points);
+    std::vector<std::string> xTicks;
+    const std::regex tick("y=\"440.0\" text-anchor=\"middle\">([^<]*)</text>");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), tick); it != std::sregex_iterator();
+         ++it) {
+        xTicks.push_back((*it)[1]);
+    }
+    EXPECT_EQ(xTicks, (std::vector<std::string>{"1.000", "1.500", "2.000", "2.500"}));
+}
+
 class SeriesSvgFile : public InScratchDirectory {
   protected:
     // The bytes as the platform writes text: "\r\n" line ends on Windows.
