@@ -537,6 +537,9 @@ TEST_P(WegBild, ExplainsEveryStepAsTheSearchsGridAndRecursionStand) {
     EXPECT_EQ(pruefer.fehler, std::vector<std::string>{});
     const Panel& vorher = pruefer.anfang;
     EXPECT_EQ(vorher.schritt, "Noch kein Feld betreten");
+    EXPECT_EQ(vorher.grund, "Die Suche beginnt am Start, " + ortText(0, 0) +
+                                ", und sucht den Ausgang, " + ortText(l.spalten - 1, l.zeilen - 1) +
+                                ".");
     EXPECT_EQ(vorher.markiert, anfangZeilen);
     EXPECT_EQ(vorher.streifen, "Tiefe 0: kein Aufruf offen");
     int freigaben = 0;

@@ -685,7 +685,10 @@ TEST_P(DamenBildRekursion, ShowsEveryCallOrTheDepthAndTheInnermostThatFit) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, DamenBildRekursion,
                          testing::Values(Raum{"WideBeside", {200, 30}},
-                                         Raum{"JustBeside", {74, 24}}, Raum{"Under", {72, 40}},
+                                         Raum{"JustBeside", {74, 24}},
+                                         // Room for exactly three calls after the depth.
+                                         Raum{"BesideToTheLastColumn", {80, 24}},
+                                         Raum{"Under", {72, 40}},
                                          // Room for exactly four calls after the depth.
                                          Raum{"UnderToTheLastColumn", {66, 40}}),
                          testing::PrintToStringParamName());
