@@ -146,6 +146,33 @@ TEST(WatchSpeed, TempoZeroStartsWithoutAnyPause) {
     EXPECT_EQ(watch::speedFor(100), (watch::speed{100, 1}));
 }
 
+struct Wrapping {
+    const char* name;
+    std::string text;
+    int columns;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const Wrapping& w, std::ostream* os) {
+    *os << w.name;
+}
+
+class WatchWrapped : public testing::TestWithParam<Wrapping> {};
+
+TEST_P(WatchWrapped, BreaksAtBlanksAsLateAsTheLineAllows) {
+    EXPECT_EQ(watch::wrapped(GetParam().text, GetParam().columns), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WatchWrapped,
+    testing::Values(Wrapping{"FitsOneLine", "ab cd", 5, {"ab cd"}},
+                    Wrapping{"OneColumnTooFew", "ab cd", 4, {"ab", "cd"}},
+                    Wrapping{"NoWidthIsOneLine", "ab cd ef", 0, {"ab cd ef"}},
+                    Wrapping{"ABlankAtTheEndIsDropped", "ab cd ", 10, {"ab cd"}},
+                    Wrapping{"AWordLongerThanALineIsCut", "abcdef g", 4, {"abcd", "g"}},
+                    Wrapping{"Empty", "", 10, {""}}),
+    testing::PrintToStringParamName());
+
 TEST(WatchTooSmall, NamesEverySizeThatWouldFitAndNoneThatAnotherBeats) {
     EXPECT_EQ(
         watch::tooSmallText({{80, 16}, {72, 29}, {90, 30}}, 0),

@@ -62,6 +62,14 @@ TEST(SeriesBarPlot, StaysLinearForValuesWithinTwoPowersOfTen) {
     EXPECT_EQ(lines(plot)[0], "Aufrufe von sucheWeg je Groesse k");
 }
 
+TEST(SeriesBarPlot, StaysLinearForFractionsBelowOneWithinTwoPowersOfTen) {
+    // Times of short sorts, in milliseconds.
+    const std::string plot = series::barPlot(
+        calls, {{10, series::cell::fraction(0.002, 3)}, {20, series::cell::fraction(0.008, 3)}},
+        40);
+    EXPECT_EQ(lines(plot)[0], "Aufrufe von sucheWeg je Groesse k");
+}
+
 TEST(SeriesBarPlot, FitsEveryLineIntoTheWindowAndFillsItWithTheLongest) {
     for (int width = 30; width <= 200; width += 17) {
         std::size_t longest = 0;

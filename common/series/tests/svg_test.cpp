@@ -105,6 +105,16 @@ TEST(SeriesSvgPlot, DrawsAMarkAndALabelPerValueHigherForLargerValues) {
     }
 }
 
+TEST(SeriesSvgPlot, SlantsTheLabelsOnlyWhenMoreThanTwelvePointsStandSideBySide) {
+    std::vector<series::point> points;
+    for (int n = 1; n <= 12; ++n) {
+        points.push_back({n, 10 * n});
+    }
+    EXPECT_EQ(occurrences(series::svgPlot(mazeChart, points), "rotate(-45"), 0u);
+    points.push_back({13, 130});
+    EXPECT_EQ(occurrences(series::svgPlot(mazeChart, points), "rotate(-45"), 13u);
+}
+
 TEST(SeriesSvgPlot, WritesTheNoteOfARunWithoutAValueInPlaceOfItsMark) {
     const std::string svg =
         series::svgPlot(mazeChart, {{5, 153760}, {6, 31811194}, {7, "abgebrochen nach 10 s"}});
@@ -153,6 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
         Ticks{
             "Tenths", {{1, 0}, {2, series::cell::fraction(0.3, 1)}}, {"0,0", "0,1", "0,2", "0,3"}},
         Ticks{"HalfMillions", {{1, 1000000}, {2, 1400000}}, {"0", "500.000", "1,0 Mio", "1,5 Mio"}},
+        // All values zero, as the exchanges of sorted input: the axis still has a height.
+        Ticks{"AllZero", {{1, 0}, {2, 0}}, {"0,0", "0,2", "0,4", "0,6", "0,8", "1,0"}},
         Ticks{"ThousandMillions",
               {{1, 0}, {2, 2500000000LL}},
               {"0", "500 Mio", "1,0 Mrd", "1,5 Mrd", "2,0 Mrd", "2,5 Mrd"}},
