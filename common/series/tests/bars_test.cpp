@@ -67,7 +67,11 @@ TEST(SeriesBarPlot, StaysLinearForFractionsBelowOneWithinTwoPowersOfTen) {
     const std::string plot = series::barPlot(
         calls, {{10, series::cell::fraction(0.002, 3)}, {20, series::cell::fraction(0.008, 3)}},
         40);
+    ASSERT_EQ(lines(plot).size(), 3u);
     EXPECT_EQ(lines(plot)[0], "Aufrufe von sucheWeg je Groesse k");
+    // Room for 29 marks: 40 less "10 | ", " " and "0,008"; a quarter of them for 0,002.
+    EXPECT_EQ(lines(plot)[1], "10 | ####### 0,002");
+    EXPECT_EQ(lines(plot)[2], "20 | " + std::string(29, '#') + " 0,008");
 }
 
 TEST(SeriesBarPlot, FitsEveryLineIntoTheWindowAndFillsItWithTheLongest) {

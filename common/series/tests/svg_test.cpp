@@ -165,6 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
         Ticks{"HalfMillions", {{1, 1000000}, {2, 1400000}}, {"0", "500.000", "1,0 Mio", "1,5 Mio"}},
         // All values zero, as the exchanges of sorted input: the axis still has a height.
         Ticks{"AllZero", {{1, 0}, {2, 0}}, {"0,0", "0,2", "0,4", "0,6", "0,8", "1,0"}},
+        Ticks{"PowersOfTenBelowOne",
+              {{1, series::cell::fraction(0.0001, 4)}, {2, series::cell::fraction(0.05, 4)}},
+              {"0,0001", "0,001", "0,01", "0,1"}},
         Ticks{"ThousandMillions",
               {{1, 0}, {2, 2500000000LL}},
               {"0", "500 Mio", "1,0 Mrd", "1,5 Mrd", "2,0 Mrd", "2,5 Mrd"}},
