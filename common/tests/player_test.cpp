@@ -295,6 +295,42 @@ TEST(PlayerKeys, NumberAndEnterGoToThatStepForwardOrBack) {
     EXPECT_EQ(cancelled.lastState(), "Schritt 1 von 1");
 }
 
+struct NumberKeys {
+    const char* name;
+    std::vector<StageEvent> keys;
+    std::string state;
+};
+
+void PrintTo(const NumberKeys& k, std::ostream* os) {
+    *os << k.name;
+}
+
+class PlayerNumber : public testing::TestWithParam<NumberKeys> {};
+
+TEST_P(PlayerNumber, IsTypedTakenBackOrDroppedAsTheKeysSay) {
+    Session run(paused, GetParam().keys, 40, false);
+    EXPECT_EQ(run.lastState(), GetParam().state);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PlayerNumber,
+    testing::Values(NumberKeys{"EnterGoes", keys("25\n"), "Schritt 25 von 25"},
+                    NumberKeys{"BackspaceTakesBackTheLastDigit", keys("25\b\n"), "Schritt 2 von 2"},
+                    NumberKeys{"DeleteTakesBackTheLastDigit", keys("25\x7f\n"), "Schritt 2 von 2"},
+                    // Any other key drops the number and does what it always does.
+                    NumberKeys{"AStepKeyDropsTheNumberAndSteps", keys("3n"), "Schritt 1 von 1"},
+                    NumberKeys{"EscapeDropsTheNumberOnly",
+                               std::vector<StageEvent>{{1, '3'}, {1, escapeKey}, {1, 'n'}},
+                               "Schritt 1 von 1"}),
+    testing::PrintToStringParamName());
+
+TEST(PlayerEnd, LeertasteAtTheEndKeepsTheEndAndEnterClosesIt) {
+    Session run({false, 10}, keys("_\n", 100), 5);
+    EXPECT_TRUE(run.record.left);
+    EXPECT_EQ(run.shownAtLeave, 5);
+    EXPECT_NE(run.ownLine(0).find(", zu Ende,"), std::string::npos) << run.ownLine(0);
+}
+
 TEST(PlayerLines, StatusMessageKeysAndLegendEachStandOnALineOfTheirOwnUnderThePicture) {
     Session session(paused, keys("n"), 3, false);
     const frame& last = session.record.frames.back();

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -218,14 +217,16 @@ TEST_P(SeriesProgress, NamesTheRunAndGoesBeforeItsRow) {
     // It is the i-th run: i - 1 rows stand above it, under the header and its rule.
     const std::string before = output.substr(0, static_cast<std::size_t>(erased.position(0)));
     std::size_t rows = 0;
-    for (const std::string& row : linesOf(before)) {
+    bool underTheRule = false;
+    for (const std::string& row : linesOf(before.substr(0, before.rfind('\n') + 1))) {
+        // What a line shows after a progress line was erased in it.
         const std::string shown =
             row.substr(row.rfind('\r') == std::string::npos ? 0 : row.rfind('\r') + 1);
-        rows += shown.find_first_not_of(' ') != std::string::npos &&
-                        std::isdigit(
-                            static_cast<unsigned char>(shown[shown.find_first_not_of(' ')])) != 0
-                    ? 1
-                    : 0;
+        if (underTheRule) {
+            rows += shown.empty() ? 0 : 1;
+        }
+        underTheRule =
+            underTheRule || (!shown.empty() && shown.find_first_not_of("- ") == std::string::npos);
     }
     EXPECT_EQ(std::to_string(rows + 1), run[2].str()) << before;
     EXPECT_EQ(std::to_string(l.runs), run[3].str()) << line;
@@ -239,22 +240,23 @@ LongSeries sorterSeries(const char* name, const char* program) {
     return {{name, program, {"--reihe=" + sortSizes(400)}}, "n = ([0-9]+)", 400};
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, SeriesProgress,
-                         testing::Values(sorterSeries("Sortcounter", SORTCOUNTER_PROGRAM),
-                                         sorterSeries("Sorttimer", SORTTIMER_PROGRAM),
-                                         LongSeries{{"Assocmem",
-                                                     ASSOCMEM_PROGRAM,
-                                                     {"--rauschen=0..16", "--versuche=100000",
-                                                      "--grenze=3600"}},
-                                                    "k = ([0-9]+)",
-                                                    17},
-                                         LongSeries{{"Maze",
-                                                     MAZE_PROGRAM,
-                                                     {"--datei=endlos.def", "--grenze=2"},
-                                                     {{"endlos.def", endlessMaze}}},
-                                                    "(endlos\\.def)",
-                                                    1}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Programs, SeriesProgress,
+    testing::Values(sorterSeries("Sortcounter", SORTCOUNTER_PROGRAM),
+                    sorterSeries("Sorttimer", SORTTIMER_PROGRAM),
+                    LongSeries{{"Assocmem",
+                                ASSOCMEM_PROGRAM,
+                                {"--rauschen=0..16", "--versuche=100000", "--grenze=3600"}},
+                               "k = ([0-9]+)",
+                               17},
+                    // Two mazes of the family before the file.
+                    LongSeries{{"Maze",
+                                MAZE_PROGRAM,
+                                {"--reihe=1..2", "--datei=endlos.def", "--grenze=2"},
+                                {{"endlos.def", endlessMaze}}},
+                               "(endlos\\.def)",
+                               3}),
+    testing::PrintToStringParamName());
 
 class SeriesBusy : public testing::TestWithParam<LongSeries> {};
 
