@@ -375,6 +375,29 @@ TEST(PlayerLines, SeveralStepsToAFrameSayHowManyInTheStatusLine) {
     EXPECT_GT(said, 2U);
 }
 
+TEST(PlayerLines, AnAlgorithmSlowerThanTheFramesShowsEveryStepWithoutACount) {
+    // Each step takes longer than a frame lasts: every frame shows one new step.
+    StageRecord record;
+    Summe view;
+    {
+        watch::player<int> player({false, 0}, view,
+                                  std::make_unique<ScriptedStage>(record, keys("")));
+        for (int i = 1; i <= 10; ++i) {
+            record.now += std::chrono::milliseconds(20);
+            player.step(i);
+        }
+    }
+    std::size_t running = 0;
+    for (const frame& f : record.frames) {
+        const std::string status = f.text(f.rows() - watch::playerCore::ownRows);
+        if (status.find(", laeuft,") != std::string::npos) {
+            ++running;
+            EXPECT_EQ(status.find("Schritte je Bild)"), std::string::npos) << status;
+        }
+    }
+    EXPECT_GE(running, 9U);
+}
+
 TEST(PlayerLines, NoLineIsWiderThanTheNarrowestWindowWhileRunningOnWithoutPause) {
     // Running on to a step far ahead at tempo 0, the status line names the step, the speed
     // and the steps to a frame: more than the 72 columns of the narrowest window.

@@ -339,19 +339,17 @@ bool playerCore::waitFor(long long milliseconds) {
     }
 }
 
-bool playerCore::takeTypedKeys() {
-    bool unchanged = true;
+void playerCore::takeTypedKeys() {
     while (showing()) {
         const int key = stage_->readKey(0);
         if (key == noKey) {
             if (stage_->needsRedraw()) {
                 draw();
             }
-            break;
+            return;
         }
-        unchanged = handle(key) && unchanged;
+        handle(key);
     }
-    return unchanged;
 }
 
 bool playerCore::handle(int key) {

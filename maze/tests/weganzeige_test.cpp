@@ -675,7 +675,7 @@ TEST(WegBildLegend, NamesEveryMarkDrawnAndFitsTheNarrowestWindow) {
 }
 
 // The picture fits the sizes it names, with the panel beside the maze and under it.
-TEST(WegBildSizes, EveryFrameFitsTheSizeOfItsLayout) {
+TEST(WegBildSizes, EveryFrameFillsTheRowsOfItsLayoutAndFitsItsColumns) {
     gitter lab = {};
     const Labyrinth l{"EnteredAgain", 4, 4, "0000100000100010"};
     laden(lab, l);
@@ -695,7 +695,8 @@ TEST(WegBildSizes, EveryFrameFitsTheSizeOfItsLayout) {
                     frame f;
                     bild.draw(f, {schritt, schritt, ende, g}, &zug);
                     EXPECT_LE(f.columns(), g.columns) << "step " << schritt;
-                    EXPECT_LE(f.rows(), g.rows) << "step " << schritt;
+                    // Every row the size names is drawn: a window one row smaller is too small.
+                    EXPECT_EQ(f.rows(), g.rows) << "step " << schritt;
                 }
             }
         }
