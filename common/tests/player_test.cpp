@@ -483,6 +483,10 @@ TEST(PlayerTime, EveryWaitCountsAsWatchingTheFirstToo) {
     Session run(paused, events, 10);
     EXPECT_GE(run.watched, std::chrono::milliseconds(10000));
     EXPECT_LT(run.watched, std::chrono::milliseconds(10100));
+    // The end stays four seconds before Enter closes it.
+    Session end({false, 10}, {{4000, '\n'}}, 3);
+    EXPECT_GE(end.watched, std::chrono::milliseconds(4000));
+    EXPECT_LT(end.watched, std::chrono::milliseconds(4100));
 }
 
 TEST(PlayerWindow, TooSmallAWindowSaysWhatFitsAndTheAlgorithmWaits) {

@@ -693,6 +693,14 @@ INSTANTIATE_TEST_SUITE_P(Rooms, DamenBildRekursion,
                                          Raum{"UnderToTheLastColumn", {66, 40}}),
                          testing::PrintToStringParamName());
 
+TEST(PanelZeilen, KeepANumberOnTheLineOfTheWordBeforeIt) {
+    // Both words would fit, the number after them would not: they go on together.
+    EXPECT_EQ(panelZeilen("Die einzige Dame steht auf dem ersten Feld (Zahl 0)"),
+              (std::vector<std::string>{"Die einzige Dame steht auf dem ersten Feld", "(Zahl 0)"}));
+    EXPECT_EQ(panelZeilen("Die einzige Dame steht auf dem ersten Feld Zeile 9"),
+              (std::vector<std::string>{"Die einzige Dame steht auf dem ersten Feld", "Zeile 9"}));
+}
+
 // The longest texts the panel can be given fit the lines it keeps for them: queens and
 // rows up to 50, cells up to 2500, and steps beyond what a day of watching makes.
 TEST(PanelZeilen, HoldTheLongestReasonsAndRepeatsInTheLinesKeptForThem) {
