@@ -668,6 +668,10 @@ TEST(WegBildLegend, NamesEveryMarkDrawnAndFitsTheNarrowestWindow) {
                         legende.find(" " + marke) != std::string::npos)
                 << l.name << ": '" << c << "' not in " << legende;
         }
+        // And no mark that is not drawn: the digits only where the maze has them.
+        const bool ziffern = std::any_of(gezeichnet.begin(), gezeichnet.end(),
+                                         [](char c) { return c >= '2' && c <= '9'; });
+        EXPECT_EQ(legende.find("2-9") != std::string::npos, ziffern) << l.name << ": " << legende;
         // The way and a free cell differ in shape, not only in colour.
         EXPECT_TRUE(gezeichnet.count('o') > 0 && gezeichnet.count('.') > 0) << l.name;
         EXPECT_EQ(gezeichnet.count('0'), 0U) << l.name;
