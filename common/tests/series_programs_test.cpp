@@ -164,6 +164,18 @@ INSTANTIATE_TEST_SUITE_P(
         Timed{{"Sorttimer", SORTTIMER_PROGRAM, {"--reihe=100,200,300"}}, 1, "3 Sortierungen"}),
     testing::PrintToStringParamName());
 
+TEST(SeriesSortTime, IsTheTimeOfTheSortItself) {
+    // Some 50 million comparisons take more than a tenth of a millisecond on any machine.
+    ScratchDirectory folder;
+    outputOnPipes(
+        Program{SORTTIMER_PROGRAM, {"--reihe=10000", "--csv=reihe.csv"}, folder.path().string()});
+    const std::vector<std::string> rows = linesOf(folder.read("reihe.csv"));
+    ASSERT_EQ(rows.size(), 2U);
+    const std::vector<std::string> fields = fieldsOf(rows[1]);
+    ASSERT_EQ(fields.size(), 3U) << rows[1];
+    EXPECT_GT(milliseconds(fields[1]), 0.1) << rows[1];
+}
+
 // ---- On a terminal, during a long run -----------------------------------------------------
 
 // A series that runs long enough for its progress line, which names each run, "n = 14" or a

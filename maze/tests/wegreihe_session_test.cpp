@@ -105,6 +105,23 @@ TEST(WegReihe, CountsWhatTheTraceOfASingleRunShowsForAFile) {
     expectRowOfSingleRun(rows[1], folder, 11, 21);
 }
 
+TEST(WegReihe, ClosesEveryFileItReads) {
+    // More files than the program may have open at once, each of them searched.
+    ScratchDirectory folder;
+    folder.write("klein.def", "00\n00\n");
+    std::vector<std::string> arguments{"-c", "ulimit -n 32 && exec \"$0\" \"$@\"", MAZE_PROGRAM};
+    for (int i = 0; i < 40; ++i) {
+        arguments.push_back("--datei=klein.def");
+    }
+    arguments.push_back("--csv=reihe.csv");
+    outputOnPipes(Program{"/bin/sh", arguments, folder.path().string()});
+    const std::vector<std::string> rows = linesOf(folder.read("reihe.csv"));
+    ASSERT_EQ(rows.size(), 41u) << folder.read("reihe.csv");
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].rfind("klein.def;2 x 2;4;", 0), 0u) << rows[i];
+    }
+}
+
 TEST(WegReihe, AMazeWithoutAWayOutIsARowOfItsOwnAndTheFilesAfterItAreSearched) {
     ScratchDirectory folder;
     folder.write("offen.def", "00\n00\n");

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -120,6 +121,12 @@ TEST(SeriesOutputOptions, CountAsGivenOnlyWhenOneOfThemIs) {
     files.limit = 3;
     EXPECT_TRUE(files.given());
     EXPECT_EQ(files.seconds(), 3);
+    for (const auto& [csv, svg] : {std::pair{"reihe.csv", ""}, std::pair{"", "reihe.svg"}}) {
+        series::outputOptions file;
+        file.csv = csv;
+        file.svg = svg;
+        EXPECT_TRUE(file.given()) << csv << svg;
+    }
 }
 
 // One command line's options as a series sees them, and the fault it must name.
