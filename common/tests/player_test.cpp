@@ -314,14 +314,16 @@ TEST_P(PlayerNumber, IsTypedTakenBackOrDroppedAsTheKeysSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, PlayerNumber,
-    testing::Values(NumberKeys{"EnterGoes", keys("25\n"), "Schritt 25 von 25"},
-                    NumberKeys{"BackspaceTakesBackTheLastDigit", keys("25\b\n"), "Schritt 2 von 2"},
-                    NumberKeys{"DeleteTakesBackTheLastDigit", keys("25\x7f\n"), "Schritt 2 von 2"},
-                    // Any other key drops the number and does what it always does.
-                    NumberKeys{"AStepKeyDropsTheNumberAndSteps", keys("3n"), "Schritt 1 von 1"},
-                    NumberKeys{"EscapeDropsTheNumberOnly",
-                               std::vector<StageEvent>{{1, '3'}, {1, escapeKey}, {1, 'n'}},
-                               "Schritt 1 von 1"}),
+    testing::Values(
+        NumberKeys{"EnterGoes", keys("25\n"), "Schritt 25 von 25"},
+        NumberKeys{"BackAndForwardInTheHistory", keys("25\n7\n20\n"), "Schritt 20 von 25"},
+        NumberKeys{"ZeroIsTheStart", keys("25\n0\n"), "Schritt 0 von 25"},
+        NumberKeys{"BackspaceTakesBackTheLastDigit", keys("25\b\n"), "Schritt 2 von 2"},
+        NumberKeys{"DeleteTakesBackTheLastDigit", keys("25\x7f\n"), "Schritt 2 von 2"},
+        // Any other key drops the number and does what it always does.
+        NumberKeys{"AStepKeyDropsTheNumberAndSteps", keys("3n"), "Schritt 1 von 1"},
+        NumberKeys{"EscapeDropsTheNumberOnly",
+                   std::vector<StageEvent>{{1, '3'}, {1, escapeKey}, {1, 'n'}}, "Schritt 1 von 1"}),
     testing::PrintToStringParamName());
 
 TEST(PlayerEnd, LeertasteAtTheEndKeepsTheEndAndEnterClosesIt) {
@@ -435,6 +437,20 @@ TEST(PlayerKeys, HelpWrapsTheLegendToTheWindow) {
                   "ganze Zahl\n"),
               std::string::npos)
         << session.record.lastText();
+}
+
+TEST(PlayerKeys, HelpShowsWholeWhereTheWindowsSizeIsUnknown) {
+    StageRecord record;
+    record.window = {0, 0};
+    Summe view;
+    {
+        watch::player<int> player(paused, view, std::make_unique<ScriptedStage>(record, keys("?")));
+        player.step(1);
+    }
+    const std::string shown = record.lastText();
+    EXPECT_EQ(shown.rfind("Tasten im Bild\n", 0), 0U) << shown;
+    EXPECT_NE(shown.find("\nEine beliebige Taste schliesst diese Hilfe.\n"), std::string::npos)
+        << shown;
 }
 
 TEST(PlayerKeys, HelpShowsOverThePictureUntilAnyKey) {

@@ -115,6 +115,27 @@ TEST(SeriesSvgPlot, SlantsTheLabelsOnlyWhenMoreThanTwelvePointsStandSideBySide) 
     EXPECT_EQ(occurrences(series::svgPlot(mazeChart, points), "rotate(-45"), 13u);
 }
 
+// The heights of the y axis's tick marks.
+std::vector<double> yTickHeights(const std::string& svg) {
+    std::vector<double> found;
+    const std::regex tick("<line x1=\"95.0\" y1=\"([-0-9.]+)\"");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), tick); it != std::sregex_iterator();
+         ++it) {
+        found.push_back(std::stod((*it)[1]));
+    }
+    return found;
+}
+
+TEST(SeriesSvgPlot, PutsTheEndsOfTheValueAxisAtTheEndsOfThePlottingArea) {
+    for (const auto& points : {mazeCalls, std::vector<series::point>{{4, 20}, {5, 6}, {6, 400}}}) {
+        const std::vector<double> heights = yTickHeights(series::svgPlot(mazeChart, points));
+        ASSERT_GE(heights.size(), 2u);
+        // From the axis at the bottom to the top of the area below the title.
+        EXPECT_DOUBLE_EQ(heights.front(), series::svgHeight - 80.0);
+        EXPECT_DOUBLE_EQ(heights.back(), 72.0);
+    }
+}
+
 TEST(SeriesSvgPlot, WritesTheNoteOfARunWithoutAValueInPlaceOfItsMark) {
     const std::string svg =
         series::svgPlot(mazeChart, {{5, 153760}, {6, 31811194}, {7, "abgebrochen nach 10 s"}});
