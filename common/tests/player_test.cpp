@@ -254,8 +254,20 @@ TEST(PlayerKeys, WithoutDelayLeertasteAndQStillAct) {
     EXPECT_LT(quit.stepsWhileShown, 100000);
 }
 
-TEST(PlayerKeys, LeertasteWithoutDelayPausesAtTheStepLastShown) {
-    Session run({false, 0}, {{5, ' '}}, 100000, false);
+struct Fast {
+    const char* name;
+    watch::settings start;
+    std::vector<StageEvent> keys;
+};
+
+void PrintTo(const Fast& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class PlayerFast : public testing::TestWithParam<Fast> {};
+
+TEST_P(PlayerFast, LeertastePausesAtTheStepLastShown) {
+    Session run(GetParam().start, GetParam().keys, 100000, false);
     std::string running;
     std::string paused;
     for (std::size_t i = 0; i < run.record.frames.size() && paused.empty(); ++i) {
@@ -266,6 +278,28 @@ TEST(PlayerKeys, LeertasteWithoutDelayPausesAtTheStepLastShown) {
     ASSERT_NE(running, "");
     // Not one step more than the picture showed while it ran.
     EXPECT_EQ(paused, running);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, PlayerFast,
+    testing::Values(Fast{"WithoutPause", {false, 0}, {{5, ' '}}},
+                    // + past 10 ms: ten steps to a frame.
+                    Fast{"TenStepsToAFrame", {false, 10}, {{1, '+'}, {200, ' '}}}),
+    testing::PrintToStringParamName());
+
+TEST(PlayerKeys, JumpStopsAtTheFirstStepWhenThatMatters) {
+    StageRecord record;
+    Summe view;
+    {
+        watch::player<int> player(paused, view, std::make_unique<ScriptedStage>(record, keys("s")));
+        // Steps of 100 and more matter.
+        for (const int step : {100, 1, 2, 3}) {
+            player.step(step);
+        }
+    }
+    const frame& last = record.frames.back();
+    const std::string status = last.text(last.rows() - watch::playerCore::ownRows);
+    EXPECT_EQ(status.substr(0, status.find(',')), "Schritt 1 von 1") << status;
 }
 
 TEST(PlayerKeys, HeldKeysAreFoldedIntoOneDrawing) {
