@@ -282,6 +282,13 @@ std::string TerminalChild::readFor(std::chrono::milliseconds time) {
 }
 
 std::string TerminalChild::readRest() {
+    // A pause in the output is no end: a busy machine may hold a program back for longer.
+    // So first until the child has ended (a bound that only a hang reaches), then what it
+    // left in the terminal or the pipe.
+    for (const auto deadline = std::chrono::steady_clock::now() + 2 * terminalPatience;
+         running() && std::chrono::steady_clock::now() < deadline;) {
+        readSome(5);
+    }
     while (readSome(100)) {
     }
     return screen_;

@@ -103,7 +103,7 @@ class TerminalChild {
     }
     // Everything the child has written so far, after reading for the given time.
     std::string readFor(std::chrono::milliseconds time);
-    // Everything the child has written so far, once it has stopped writing.
+    // Everything the child has written, once it has ended and its output has been read.
     std::string readRest();
     // The number of bytes read so far.
     std::size_t readSoFar() const { return screen_.size(); }
