@@ -167,8 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SeriesSortTime, IsTheTimeOfTheSortItself) {
     // Some 50 million comparisons take more than a tenth of a millisecond on any machine.
     ScratchDirectory folder;
-    outputOnPipes(
-        Program{SORTTIMER_PROGRAM, {"--reihe=10000", "--csv=reihe.csv"}, folder.path().string()});
+    const std::vector<std::string> table = linesOf(outputOnPipes(
+        Program{SORTTIMER_PROGRAM, {"--reihe=10000", "--csv=reihe.csv"}, folder.path().string()}));
+    ASSERT_GE(table.size(), 4U);
+    EXPECT_EQ(table[3].rfind("1 Sortierung in zusammen ", 0), 0U) << table[3];
     const std::vector<std::string> rows = linesOf(folder.read("reihe.csv"));
     ASSERT_EQ(rows.size(), 2U);
     const std::vector<std::string> fields = fieldsOf(rows[1]);
@@ -242,6 +244,20 @@ TEST_P(SeriesProgress, NamesTheRunAndGoesBeforeItsRow) {
     }
     EXPECT_EQ(std::to_string(rows + 1), run[2].str()) << before;
     EXPECT_EQ(std::to_string(l.runs), run[3].str()) << line;
+    // A line is erased only where one stood: no blanks before the next rows unless their
+    // run had a line of its own.
+    const std::size_t after = static_cast<std::size_t>(erased.position(0) + erased.length());
+    std::string later = output;
+    for (const auto deadline = std::chrono::steady_clock::now() + hang;
+         linesOf(later.substr(after)).size() < 3 && std::chrono::steady_clock::now() < deadline &&
+         child.running();) {
+        later = child.readFor(100ms);
+    }
+    for (const std::string& shown : linesOf(later.substr(after))) {
+        if (std::regex_search(shown, std::regex("\r +\r"))) {
+            EXPECT_NE(shown.find(" - Strg+C bricht ab"), std::string::npos) << shown;
+        }
+    }
     child.type("\x03");
     child.wait();
 }
@@ -258,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                     sorterSeries("Sorttimer", SORTTIMER_PROGRAM),
                     LongSeries{{"Assocmem",
                                 ASSOCMEM_PROGRAM,
-                                {"--rauschen=0..16", "--versuche=100000", "--grenze=3600"}},
+                                {"--rauschen=0..16", "--versuche=30000", "--grenze=3600"}},
                                "k = ([0-9]+)",
                                17},
                     // Two mazes of the family before the file.
