@@ -360,6 +360,14 @@ INSTANTIATE_TEST_SUITE_P(
                    std::vector<StageEvent>{{1, '3'}, {1, escapeKey}, {1, 'n'}}, "Schritt 1 von 1"}),
     testing::PrintToStringParamName());
 
+TEST(PlayerNumber, GoingBackWhileRunningPausesThere) {
+    // Steps every 100 ms; "1" and Enter after the third.
+    Session run({false, 100}, {{350, '1'}, {1, '\n'}}, 10, false);
+    EXPECT_EQ(run.lastState(), "Schritt 1 von 3");
+    EXPECT_EQ(run.ownLine(0), "Schritt 1 von 3, angehalten, Pause je Schritt: 100 ms");
+    EXPECT_EQ(run.stepsWhileShown, 3);
+}
+
 TEST(PlayerEnd, LeertasteAtTheEndKeepsTheEndAndEnterClosesIt) {
     Session run({false, 10}, keys("_\n", 100), 5);
     EXPECT_TRUE(run.record.left);
