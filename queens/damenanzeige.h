@@ -135,23 +135,46 @@ class damenBild : public watch::view<damenZug> {
 };
 
 // The observer dame runs with when anyone watches: the counts, and each step reported.
+// Without steps to report it counts only the queens taken away and derives the rest when
+// the counts are looked at: the calls are the countdown's, and every call but the first
+// follows the queen just set.
 template <class Run, bool watched>
 class damenBeobachter : public watch::observerBase<Run, watched> {
   public:
     using watch::observerBase<Run, watched>::observerBase;
     void aufruf() {
-        ++this->counts_.aufrufe;
-        this->call();
+        if constexpr (watched) {
+            ++this->counts_.aufrufe;
+        }
+        this->call([this](damenStand& stand) { ergaenzen(stand); });
     }
     void gesetzt(std::int32_t c, std::int32_t r) {
-        ++this->counts_.gesetzt;
-        ++this->counts_.stehend;
-        this->report({true, c, r, this->counts_});
+        if constexpr (watched) {
+            ++this->counts_.gesetzt;
+            ++this->counts_.stehend;
+            this->report({true, c, r, this->counts_});
+        }
     }
     void genommen(std::int32_t c, std::int32_t r) {
         ++this->counts_.genommen;
-        --this->counts_.stehend;
-        this->report({false, c, r, this->counts_});
+        if constexpr (watched) {
+            --this->counts_.stehend;
+            this->report({false, c, r, this->counts_});
+        }
+    }
+
+    const damenStand& counts() {
+        ergaenzen(this->counts_);
+        return this->counts_;
+    }
+
+  private:
+    void ergaenzen(damenStand& stand) const {
+        if constexpr (!watched) {
+            stand.aufrufe = this->calls();
+            stand.gesetzt = stand.aufrufe - 1;
+            stand.stehend = static_cast<std::int32_t>(stand.gesetzt - stand.genommen);
+        }
     }
 };
 

@@ -86,6 +86,65 @@ TEST_P(WatchedPlacement, AnswersAsThePlainSearchAndCountsEveryStep) {
     EXPECT_EQ(stand.stehend, erwartet == 1 ? std::max(a.anzahl, 0) : 0);
 }
 
+// A run that looks at the counts every seventh call, as the progress line does every few
+// thousand, and keeps what it saw.
+struct Blicke {
+    using stepType = damenZug;
+    using countType = damenStand;
+    static constexpr int callsPerLook = 7;
+
+    std::vector<damenStand> gesehen;
+    void report(const damenZug&) {}
+    void look(const damenStand& stand) { gesehen.push_back(stand); }
+    void end() {}
+};
+
+// The counts counted one by one, kept at the calls where Blicke looks.
+struct Nachgezaehlt {
+    damenStand stand;
+    std::vector<damenStand> beiBlicken;
+    void aufruf() {
+        if (++stand.aufrufe % Blicke::callsPerLook == 0) {
+            beiBlicken.push_back(stand);
+        }
+    }
+    void gesetzt(std::int32_t, std::int32_t) {
+        ++stand.gesetzt;
+        ++stand.stehend;
+    }
+    void genommen(std::int32_t, std::int32_t) {
+        ++stand.genommen;
+        --stand.stehend;
+    }
+};
+
+std::string inZahlen(const damenStand& s) {
+    return std::to_string(s.aufrufe) + " calls, " + std::to_string(s.gesetzt) + " set, " +
+           std::to_string(s.genommen) + " taken, " + std::to_string(s.stehend) + " standing";
+}
+
+std::vector<std::string> inZahlen(const std::vector<damenStand>& staende) {
+    std::vector<std::string> zeilen;
+    for (const damenStand& s : staende) {
+        zeilen.push_back(inZahlen(s));
+    }
+    return zeilen;
+}
+
+TEST_P(WatchedPlacement, CountingAloneHasTheSameFiguresAtEveryLookAndAtTheEnd) {
+    const Anfrage& a = GetParam();
+    brett einzeln = {};
+    brett abgeleitet = {};
+    Nachgezaehlt erwartet;
+    const std::int32_t ergebnis = dame(a.anzahl, einzeln, a.spalten, a.zeilen, erwartet);
+
+    Blicke lauf;
+    damenBeobachter<Blicke, false> zaehler(lauf);
+    EXPECT_EQ(dame(a.anzahl, abgeleitet, a.spalten, a.zeilen, zaehler), ergebnis);
+    EXPECT_EQ(inZahlen(lauf.gesehen), inZahlen(erwartet.beiBlicken));
+    EXPECT_EQ(inZahlen(zaehler.counts()), inZahlen(erwartet.stand));
+}
+
 INSTANTIATE_TEST_SUITE_P(Requests, WatchedPlacement,
                          testing::Values(Anfrage{"FourOnFourByFour", 4, 4, 4},
                                          Anfrage{"ThreeOnThreeByThreeImpossible", 3, 3, 3},
