@@ -402,7 +402,9 @@ TEST_P(DamenBildRepeats, CountsEverySetBuiltAgainForwardAndBack) {
 INSTANTIATE_TEST_SUITE_P(Requests, DamenBildRepeats,
                          testing::Values(Anfrage{"FourOnFourByFour", 4, 4, 4},
                                          Anfrage{"ThreeOnThreeByThreeImpossible", 3, 3, 3},
-                                         Anfrage{"SixOnSixBySix", 6, 6, 6}),
+                                         Anfrage{"SixOnSixBySix", 6, 6, 6},
+                                         Anfrage{"SevenOnSixBySixImpossible", 6, 6, 7},
+                                         Anfrage{"EightOnEightByEight", 8, 8, 8}),
                          testing::PrintToStringParamName());
 
 TEST(ErledigteMengen, KnowsASetInAnyOrderOnlyAfterTheStepItWasDoneWith) {
