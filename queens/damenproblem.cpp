@@ -71,6 +71,16 @@ std::int32_t dame(std::int32_t anzahl, brett& feld, std::int32_t n, std::int32_t
     return dame(anzahl, feld, n, m, niemand);
 }
 
+std::int32_t stehendeDamen(const brett& feld, std::int32_t n, std::int32_t m) {
+    std::int32_t damen = 0;
+    for (std::int32_t r = 0; r < m; ++r) {
+        for (std::int32_t c = 0; c < n; ++c) {
+            damen += feld[r][c] == dameFeld ? 1 : 0;
+        }
+    }
+    return damen;
+}
+
 void ausgabe(const brett& feld, std::int32_t n, std::int32_t m) {
     printBorder(n, zellenBreite, "\n");
     for (std::int32_t i = 0; i < m; ++i) {

@@ -35,11 +35,12 @@ void dameLoeschen(brett& feld, std::int32_t n, std::int32_t m, std::int32_t c, s
 // it was before the call.
 std::int32_t dame(std::int32_t anzahl, brett& feld, std::int32_t n, std::int32_t m);
 
-// The same search, watched: the observer hears of every call of dame and of every queen set
-// and taken away, right after it happened. It needs these three members; keinBeobachter
-// is the one that does nothing, and the search without observer is the search with it.
+// The same search, watched: the observer hears of every call of dame, with the number of
+// queens it is to place, and of every queen set and taken away, right after it happened. It
+// needs these three members; keinBeobachter is the one that does nothing, and the search
+// without observer is the search with it.
 struct keinBeobachter {
-    void aufruf() {}
+    void aufruf(std::int32_t) {}
     void gesetzt(std::int32_t, std::int32_t) {}
     void genommen(std::int32_t, std::int32_t) {}
 };
@@ -51,7 +52,7 @@ struct keinBeobachter {
 template <class Beobachter>
 std::int32_t klassischeDame(std::int32_t anzahl, brett& feld, std::int32_t n, std::int32_t m,
                             Beobachter& beobachter) {
-    beobachter.aufruf();
+    beobachter.aufruf(anzahl);
     if (anzahl <= 0) {
         return 1;
     }
@@ -142,7 +143,7 @@ class damenSucher {
     // Never inlined into itself, so that the plain and the observed search have the same
     // shape and an observer costs what it adds.
     [[gnu::noinline]] std::int32_t klassischAb(std::int32_t anzahl, damenEbene* ebene) {
-        beobachter_.aufruf();
+        beobachter_.aufruf(anzahl);
         if (anzahl <= 0) {
             return 1;
         }
@@ -183,6 +184,9 @@ std::int32_t dame(std::int32_t anzahl, brett& feld, std::int32_t n, std::int32_t
 inline bool zuVieleDamen(std::int32_t anzahl, std::int32_t zeilen, std::int32_t spalten) {
     return anzahl > 0 && (anzahl > zeilen || anzahl > spalten);
 }
+
+// The queens on the board of n columns and m rows.
+std::int32_t stehendeDamen(const brett& feld, std::int32_t n, std::int32_t m);
 
 // Prints the board in its coloured frame: " D" for a queen, " %d" for any other cell.
 void ausgabe(const brett& feld, std::int32_t n, std::int32_t m);

@@ -30,7 +30,7 @@ namespace {
 struct Mitschrift {
     long long aufrufe = 0;
     traceRecord schritte;
-    void aufruf() { ++aufrufe; }
+    void aufruf(std::int32_t) { ++aufrufe; }
     void gesetzt(std::int32_t c, std::int32_t r) { schritte.add("setzen", r, c); }
     void genommen(std::int32_t c, std::int32_t r) { schritte.add("nehmen", r, c); }
 };
@@ -93,7 +93,9 @@ struct Blicke {
     using countType = damenStand;
     static constexpr int callsPerLook = 7;
 
+    damenSuche suche;
     std::vector<damenStand> gesehen;
+    const damenSuche& search() const { return suche; }
     void report(const damenZug&) {}
     void look(const damenStand& stand) { gesehen.push_back(stand); }
     void end() {}
@@ -103,7 +105,7 @@ struct Blicke {
 struct Nachgezaehlt {
     damenStand stand;
     std::vector<damenStand> beiBlicken;
-    void aufruf() {
+    void aufruf(std::int32_t) {
         if (++stand.aufrufe % Blicke::callsPerLook == 0) {
             beiBlicken.push_back(stand);
         }
@@ -131,18 +133,27 @@ std::vector<std::string> inZahlen(const std::vector<damenStand>& staende) {
     return zeilen;
 }
 
+// Also on a board with a queen standing in its last cell before the search, which the
+// counts leave out.
 TEST_P(WatchedPlacement, CountingAloneHasTheSameFiguresAtEveryLookAndAtTheEnd) {
     const Anfrage& a = GetParam();
-    brett einzeln = {};
-    brett abgeleitet = {};
-    Nachgezaehlt erwartet;
-    const std::int32_t ergebnis = dame(a.anzahl, einzeln, a.spalten, a.zeilen, erwartet);
+    for (const bool mitDame : {false, true}) {
+        SCOPED_TRACE(mitDame ? "a queen standing" : "an empty board");
+        brett einzeln = {};
+        if (mitDame) {
+            dameSetzen(einzeln, a.spalten, a.zeilen, a.spalten - 1, a.zeilen - 1);
+        }
+        brett abgeleitet;
+        std::memcpy(abgeleitet, einzeln, sizeof(brett));
+        Nachgezaehlt erwartet;
+        const std::int32_t ergebnis = dame(a.anzahl, einzeln, a.spalten, a.zeilen, erwartet);
 
-    Blicke lauf;
-    damenBeobachter<Blicke, false> zaehler(lauf);
-    EXPECT_EQ(dame(a.anzahl, abgeleitet, a.spalten, a.zeilen, zaehler), ergebnis);
-    EXPECT_EQ(inZahlen(lauf.gesehen), inZahlen(erwartet.beiBlicken));
-    EXPECT_EQ(inZahlen(zaehler.counts()), inZahlen(erwartet.stand));
+        Blicke lauf{{abgeleitet, a.spalten, a.zeilen, a.anzahl}, {}};
+        damenBeobachter<Blicke, false> zaehler(lauf);
+        EXPECT_EQ(dame(a.anzahl, abgeleitet, a.spalten, a.zeilen, zaehler), ergebnis);
+        EXPECT_EQ(inZahlen(lauf.gesehen), inZahlen(erwartet.beiBlicken));
+        EXPECT_EQ(inZahlen(zaehler.counts()), inZahlen(erwartet.stand));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, WatchedPlacement,

@@ -270,7 +270,7 @@ TEST(Damenproblem, InitClearsOnlyTheCellsInUse) {
 // Every event of a search in its order: a call, or a queen set or taken on her cell.
 struct Ereignisse {
     std::vector<std::uint32_t> folge;
-    void aufruf() { folge.push_back(0); }
+    void aufruf(std::int32_t) { folge.push_back(0); }
     void gesetzt(std::int32_t c, std::int32_t r) { folge.push_back(zug(1, c, r)); }
     void genommen(std::int32_t c, std::int32_t r) { folge.push_back(zug(2, c, r)); }
     static std::uint32_t zug(std::uint32_t art, std::int32_t c, std::int32_t r) {
