@@ -79,16 +79,23 @@ costPerCall() {
     done
 }
 
+# Every case but the trace, which has its own older build.
+cases=()
+for p in queens maze sortcounter sorttimer numgen; do cases+=("default-$p" "terminal-$p"); done
+for p in queens maze sortcounter sorttimer; do cases+=("zaehlen-$p" "reihe-$p"); done
+cases+=(picture-queens picture-maze queens-c maze-c)
+# The ratios that must hold whatever the alignment.
+placed=(default-queens default-maze default-sortcounter default-sorttimer)
+for p in queens maze sortcounter sorttimer; do placed+=("zaehlen-$p" "reihe-$p"); done
+
 for type in RelWithDebInfo Release; do
     this="$folder/this-$type/bin"
     say ""
     say "== $type: this tree against d5f1c13, and its own plain runs"
-    "$here/compare.sh" -n "$pairs" "$folder/d5f1c13-$type/bin" "$this" | tee -a "$report"
+    "$here/compare.sh" -n "$pairs" "$folder/d5f1c13-$type/bin" "$this" "${cases[@]}" |
+        tee -a "$report"
     "$here/compare.sh" --instructions -n "$pairs" "$folder/d5f1c13-$type/bin" "$this" \
-        default-queens default-maze default-sortcounter default-sorttimer default-numgen \
-        terminal-queens terminal-maze zaehlen-queens zaehlen-maze zaehlen-sortcounter \
-        zaehlen-sorttimer reihe-queens reihe-maze reihe-sortcounter reihe-sorttimer \
-        picture-queens picture-maze queens-c maze-c | tee -a "$report"
+        "${cases[@]}" | tee -a "$report"
     say "== $type: the trace against 255ecaa"
     "$here/compare.sh" -n "$pairs" "$folder/255ecaa-$type/bin" "$this" \
         trace-queens trace-maze trace-sortcounter | tee -a "$report"
@@ -98,10 +105,8 @@ for type in RelWithDebInfo Release; do
     costPerCall "$this" | tee -a "$report"
     for variant in align32 align64; do
         say "== $type, functions aligned otherwise (-falign-functions=${variant#align})"
-        "$here/compare.sh" -n "$pairs" "$folder/d5f1c13-$type/bin" "$folder/this-$type-$variant/bin" \
-            default-queens default-maze default-sortcounter default-sorttimer zaehlen-queens \
-            zaehlen-maze zaehlen-sortcounter zaehlen-sorttimer reihe-queens reihe-maze \
-            reihe-sortcounter reihe-sorttimer | tee -a "$report"
+        "$here/compare.sh" -n "$pairs" "$folder/d5f1c13-$type/bin" \
+            "$folder/this-$type-$variant/bin" "${placed[@]}" | tee -a "$report"
     done
 done
 say ""
