@@ -20,7 +20,8 @@
 #   default-PROGRAM   OLD against NEW, no options, standard error into /dev/null
 #   terminal-PROGRAM  the same with standard error a terminal, as when a user types it
 #   zaehlen-PROGRAM   NEW against NEW --zaehlen
-#   reihe-PROGRAM     NEW --zaehlen against the series (--reihe) of the same one size
+#   reihe-PROGRAM     NEW --zaehlen against the series (--reihe) of the same one size; for
+#                     sorttimer, whose series times the plain sort, NEW without options
 #   picture-PROGRAM   NEW against NEW --zeigen --tempo=0 on a terminal of 80 x 24 (both
 #                     through bench/c/on-screen.c), the picture closed when it ends
 #   queens-c, maze-c  the same search in plain C (bench/c/) against NEW
@@ -238,8 +239,10 @@ for case in "$@"; do
         compare "$case" null null "$work/queens.in" "$new/queens --zaehlen" "$new/queens --reihe=12..12" ;;
     reihe-maze)
         compare "$case" null null "$work/room.in" "$new/maze --zaehlen" "$new/maze --reihe=6..6" ;;
-    reihe-sortcounter | reihe-sorttimer)
-        compare "$case" null null "$work/empty.in" "$new/$program --zaehlen" "$new/$program --reihe=10000" ;;
+    reihe-sortcounter)
+        compare "$case" null null "$work/empty.in" "$new/sortcounter --zaehlen" "$new/sortcounter --reihe=10000" ;;
+    reihe-sorttimer)
+        compare "$case" null null "$work/empty.in" "$new/sorttimer" "$new/sorttimer --reihe=10000" ;;
     picture-queens | picture-maze)
         compare "$case" "screen:$program" "picture:$program" /dev/null "$new/$program" \
             "$new/$program --zeigen --tempo=0" ;;
