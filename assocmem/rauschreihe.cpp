@@ -49,12 +49,14 @@ std::vector<series::column> rauschSpalten() {
             {"richtig %", 5},
             {"anderes %", 5},
             {"keines %", 5},
-            {"Durchlaeufe", 5}};
+            {"Durchläufe", 5}};
 }
 
 series::chart rauschKurve() {
+    // Shares stay linear: a log scale would switch on at the first small share and make the
+    // same experiment look different from one run to the next.
     return {"Hopfield-Netz: richtig erkannt (%) je Zahl k gekippter Zellen", "gekippte Zellen k",
-            "richtig erkannt (%)"};
+            "richtig erkannt (%)", series::scale::linear};
 }
 
 int reiheLaufen(const rauschReihe& reihe, std::FILE* out) {

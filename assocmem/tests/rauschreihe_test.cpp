@@ -127,7 +127,7 @@ TEST_F(RauschReihe, CountsWhatAModelOfTheNetworkRecallsFromTheSameNoise) {
     reihe.saat = 2024;
     const std::vector<std::string> rows = run(reihe);
     ASSERT_EQ(rows.size(), 18u);
-    EXPECT_EQ(rows[0], "k;richtig %;anderes %;keines %;Durchlaeufe");
+    EXPECT_EQ(rows[0], "\xEF\xBB\xBFk;richtig %;anderes %;keines %;Durchläufe");
     const std::vector<std::string> expected =
         modelRows(Model(beispielBilder()), 0, 16, reihe.versuche, 2024);
     EXPECT_EQ(std::vector<std::string>(rows.begin() + 1, rows.end()), expected);
