@@ -262,6 +262,12 @@ TEST(PlayerKeys, HelpWrapsTheLegendToTheWindow) {
                   "ganze Zahl\n"),
               std::string::npos)
         << session.record.lastText();
+    // And under it what the marks of every picture's code mean.
+    EXPECT_NE(session.record.lastText().find("ganze Zahl\nIm Code: > die Zeile des Schritts, * die "
+                                             "Zeile, die zu ihm fuehrte, beide\nim innersten "
+                                             "Aufruf\n"),
+              std::string::npos)
+        << session.record.lastText();
 }
 
 TEST(PlayerKeys, HelpShowsOverThePictureUntilAnyKey) {

@@ -540,6 +540,9 @@ void playerCore::draw() {
         for (const std::string& line : wrapped("Zeichen im Bild: " + legend(), window.columns)) {
             lines.push_back(line);
         }
+        for (const std::string& line : wrapped(codeMarks, window.columns)) {
+            lines.push_back(line);
+        }
         lines.push_back("");
         lines.push_back("Eine beliebige Taste schliesst diese Hilfe.");
         for (std::size_t i = 0;

@@ -65,6 +65,11 @@ class stage {
 // The terminal's own stage: a fullScreen, which leaves the picture when it goes.
 std::unique_ptr<stage> terminalStage();
 
+// What the marks in the pseudo-code of every picture mean; the help over the picture says it
+// under the view's legend, and the views keep to it.
+inline constexpr char codeMarks[] = "Im Code: > die Zeile des Schritts, * die Zeile, die zu ihm "
+                                    "fuehrte, beide im innersten Aufruf";
+
 // How the picture starts: paused (--schritt), and the pause between steps (--tempo).
 struct settings {
     bool startPaused = false;
