@@ -35,6 +35,10 @@ struct wegZug {
 // a stack of cells, so that each step can say where it came from and why.
 class wegBild : public watch::view<wegZug> {
   public:
+    // The panel's lines that say why. The longest reason, a cell entered after three
+    // directions, one of them tried in vain, and entered for the second time, takes five.
+    static constexpr int grundZeilen = 5;
+
     wegBild(const gitter& lab, std::int32_t n, std::int32_t m);
     void forward(const wegZug& zug) override;
     void back(const wegZug& zug) override;
@@ -52,7 +56,9 @@ class wegBild : public watch::view<wegZug> {
     // The panel's lines for the step shown.
     std::vector<std::string> panel(const watch::playerState& state, const wegZug* zug) const;
     std::string grund(bool amEnde, const wegZug* zug) const;
-    std::string richtungen(feld f) const;
+    std::string nachbar(feld f, int r) const;
+    std::string richtungen(feld f, int von, int bis) const;
+    std::string warumRichtung(feld von, int r) const;
 
     gitter lab_;
     std::int32_t n_;

@@ -264,7 +264,7 @@ TEST(PlayerKeys, HelpWrapsTheLegendToTheWindow) {
         << session.record.lastText();
     // And under it what the marks of every picture's code mean.
     EXPECT_NE(session.record.lastText().find("ganze Zahl\nIm Code: > die Zeile des Schritts, * die "
-                                             "Zeile, die zu ihm fuehrte, beide\nim innersten "
+                                             "Zeile, die zu ihm fuehrte,\nbeide im innersten "
                                              "Aufruf\n"),
               std::string::npos)
         << session.record.lastText();
