@@ -18,7 +18,7 @@ namespace {
 constexpr attribute zugFarbe = 0xE0;
 
 // The search in words; the line of the step shown is marked with '>', the line that led to it
-// with '*', both in the innermost call (watch::codeMarks).
+// with '*' (watch::codeMarks).
 const char* const pseudoCode[] = {
     "sucheWeg(Feld):",
     "  Feld betreten",
@@ -36,9 +36,6 @@ constexpr int zeileSchleife = 3;
 constexpr int zeileAufruf = 4;
 constexpr int zeileFreigeben = 5;
 constexpr int zeileKeinWeg = 6;
-
-// Over the code: whose lines the marks are, the call named last under "Tiefe".
-constexpr char codeUeberschrift[] = "Im innersten Aufruf (> Schritt, * Grund):";
 
 constexpr int panelBreite = 50;
 // The panel's text has two columns less under the maze than beside it.
@@ -287,11 +284,11 @@ std::vector<std::string> wegBild::panel(const watch::playerState& state, const w
     zeilen.emplace_back(text);
     std::snprintf(text, sizeof text, "Felder freigegeben: %lld", stand.freigegeben);
     zeilen.emplace_back(text);
-    zeilen.emplace_back(codeUeberschrift);
+    zeilen.emplace_back("");
 
-    // The line of the step and the line that led to it, both in the innermost call: a cell
-    // is freed when the loop has tried every direction, and the start call ends without a
-    // way for the same reason. Where a cell is entered, the reason is in the caller.
+    // The line of the step in the innermost call, and the line that led to it: a cell is
+    // entered by its caller's call, and freed when its own loop has tried every direction;
+    // the start call ends without a way for the same reason.
     int schrittZeile = zeileAnfang;
     int grundZeile = -1;
     if (amEnde) {
@@ -299,6 +296,7 @@ std::vector<std::string> wegBild::panel(const watch::playerState& state, const w
         grundZeile = ausgang ? -1 : zeileSchleife;
     } else if (zug != nullptr && zug->betreten) {
         schrittZeile = zeileBetreten;
+        grundZeile = weg_.size() > 1 ? zeileAufruf : -1;
     } else if (zug != nullptr) {
         schrittZeile = zeileFreigeben;
         grundZeile = zeileSchleife;

@@ -16,7 +16,7 @@ namespace {
 constexpr attribute zugFarbe = 0xE0;
 
 // The search in words. The line of the step shown is marked with '>', the line that led to
-// it with '*', both in the innermost call (watch::codeMarks).
+// it with '*' (watch::codeMarks).
 const char* const pseudoCode[] = {
     "dame(anzahl):",
     "  wenn anzahl = 0: Erfolg",
@@ -36,11 +36,8 @@ constexpr int zeileLoeschen = 5;
 constexpr int zeileKeinErfolg = 6;
 constexpr int keineZeile = -1;
 
-// Over the code: whose lines the marks are, the call named last under "Rekursion".
-constexpr char codeUeberschrift[] = "Im innersten Aufruf (> Schritt, * Grund):";
-
-// The panel: the step, its reason, a repeat, four lines of figures, the recursion, the
-// heading of the code and the code. The reason and the repeat keep their lines, so that the code
+// The panel: the step, its reason, a repeat, four lines of figures, the recursion, a blank
+// line and the code. The reason and the repeat keep their lines, so that the code
 // stays in its place.
 constexpr int panelBreite = 48;
 constexpr int panelHoehe =
@@ -125,11 +122,12 @@ struct beschreibung {
 // The end of the search: all queens stand, or every cell was tried for the first.
 beschreibung ende(bool erfolg, std::int32_t anzahl, std::int32_t frei) {
     if (erfolg && anzahl > 0) {
-        // The innermost call, dame(0), reports it; the calls above pass it on.
+        // dame(0), called just now by the test of its caller, reports it; the calls above
+        // pass it on.
         return {"Erfolg: alle " + zahl(anzahl) + " Damen stehen",
                 "Keine Dame fehlt mehr: dame(0) meldet Erfolg, und jeder Aufruf darueber gibt "
                 "ihn weiter",
-                zeileErfolg, keineZeile, anzahl + 1};
+                zeileErfolg, zeileErfolgWeiter, anzahl + 1};
     }
     if (erfolg) {
         return {"Erfolg: keine Dame verlangt",
@@ -365,7 +363,7 @@ void damenBild::draw(frame& out, const watch::playerState& state, const damenZug
                          : "Wiederholungen: " + zahl(wiederholt_));
     const int breite = panelSpalten(n_, m_, state.room);
     panel.push_back(rekursion(anzahl_, was.tiefe, breite));
-    panel.emplace_back(codeUeberschrift);
+    panel.emplace_back("");
     for (int zeile = 0; zeile < codeZeilen; ++zeile) {
         const char* marke = zeile == was.schrittZeile ? "> "
                             : zeile == was.grundZeile ? "* "

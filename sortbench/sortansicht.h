@@ -21,7 +21,9 @@ namespace sortbench {
 enum class balkenRolle { offen, verglichen, getauscht, fertig };
 
 // The role of value `index` in the picture of step `schritt` (nullptr: before the first
-// step, when nothing is in its final place yet).
+// step, when nothing is in its final place yet). Final is what the passes so far have
+// shown to be: the values behind the call's count and behind the last exchange of the
+// pass before, all of them once a pass exchanged nothing.
 balkenRolle rolle(int index, const sortSchritt* schritt);
 
 // The mark under a column ('^' compared, 'x' exchanged, '=' in its final place) and its
@@ -32,13 +34,15 @@ attribute farbe(balkenRolle rolle);
 // The height of a bar from 1 to `hoehe`, the smallest value 1 and the largest `hoehe`.
 int balkenHoehe(int wert, int kleinster, int groesster, int hoehe);
 
-// The six lines of pseudo-code, and which of them the step stands on; the last frame of a
-// finished sort (`amEnde`) stands on the line that ends it.
+// The six lines of pseudo-code, which of them the step stands on, and which led to it in
+// the same call (-1: none); the last frame of a finished sort (`amEnde`) stands on the line
+// that ends it.
 const std::vector<std::string>& pseudoCode();
 int aktuelleZeile(const sortSchritt* schritt, bool amEnde = false);
+int grundZeile(const sortSchritt* schritt, bool amEnde = false);
 
-// The pseudo-code as the panel shows it: "> " before the current line, and while a pass
-// runs the loop's line says which i it is at.
+// The pseudo-code as the panel shows it: "> " before the current line, "* " before the line
+// that led to it, and while a pass runs the loop's line says which i it is at.
 std::vector<std::string> codeZeilen(const sortSchritt* schritt, bool amEnde);
 
 // The pass and the count it sorts ("Durchlauf 2: bubblesort mit n = 4").

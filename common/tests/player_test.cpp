@@ -263,9 +263,10 @@ TEST(PlayerKeys, HelpWrapsTheLegendToTheWindow) {
               std::string::npos)
         << session.record.lastText();
     // And under it what the marks of every picture's code mean.
-    EXPECT_NE(session.record.lastText().find("ganze Zahl\nIm Code: > die Zeile des Schritts, * die "
-                                             "Zeile, die zu ihm fuehrte,\nbeide im innersten "
-                                             "Aufruf\n"),
+    EXPECT_NE(session.record.lastText().find(
+                  "ganze Zahl\nIm Code: > die Zeile des Schritts im innersten Aufruf, * die "
+                  "Zeile, die\nzu ihm fuehrte: im selben Aufruf, oder beim Aufrufer, wo ein "
+                  "Aufruf eben\nbeginnt\n"),
               std::string::npos)
         << session.record.lastText();
 }

@@ -296,10 +296,11 @@ char zeichen(std::int32_t wert) {
 }
 
 // The pseudo-code's lines: 0 the call, 1 betreten, 2 Ausgang, 3 the loop, 4 the call of a
-// neighbour, 5 freigeben, 6 kein Weg. Each step marks the line it runs and, where there is
-// one in the same call, the line that led to it: a cell is freed once the loop is done.
+// neighbour, 5 freigeben, 6 kein Weg. Each step marks the line it runs and the line that led
+// to it: a cell is entered by its caller's call, freed once its own loop is done.
 const std::set<int> anfangZeilen = {0};
 const std::set<int> betretenZeilen = {1};
+const std::set<int> aufrufZeile = {4};
 const std::set<int> freigabeZeilen = {5};
 const std::set<int> schleifenZeile = {3};
 
@@ -454,6 +455,7 @@ struct Pruefer {
                                      : " Danach kommen noch rechts, oben, links.";
             oben.versucht[r] = true;
             befund.erwarteteZeilen = betretenZeilen;
+            befund.erwarteteGruende = aufrufZeile;
         }
         stapel.push_back({x, y, {false, false, false, false}});
         const bool wieder = betretenBisher.count(y * n + x) > 0;
@@ -516,7 +518,6 @@ void pruefen(const Befund& b) {
         << p.grund;
     EXPECT_EQ(p.markiert, b.erwarteteZeilen);
     EXPECT_EQ(p.grundZeilen, b.erwarteteGruende);
-    EXPECT_EQ(p.zeilen.at(5 + wegBild::grundZeilen), "Im innersten Aufruf (> Schritt, * Grund):");
     EXPECT_NE(std::find(p.zeilen.begin(), p.zeilen.end(), b.laenge), p.zeilen.end());
 
     // The strip: the depth, then the innermost calls in their order, as many as the line

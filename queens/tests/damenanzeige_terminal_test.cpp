@@ -250,7 +250,7 @@ struct Ende {
     long long schritte;
     const char* kopf;
     const char* schrittZeile; // marked "> "
-    const char* grundZeile;   // marked "* "; nullptr: no line is
+    const char* grundZeile;   // marked "* "
     const char* zurueck;      // the panel's first line one step back
     const char* danach;       // what the program prints once the picture is closed
 };
@@ -271,13 +271,7 @@ TEST_P(QueensPictureEnd, StaysUntilEnterAndBStepsBackFromIt) {
     std::vector<std::string> panel = panelDaneben(bild, e.groesse[0] - '0');
     EXPECT_EQ(panel[0], e.kopf) << bild;
     EXPECT_EQ(marke(panel, e.schrittZeile), "> ") << bild;
-    if (e.grundZeile != nullptr) {
-        EXPECT_EQ(marke(panel, e.grundZeile), "* ") << bild;
-    } else {
-        for (const std::string& zeile : panel) {
-            EXPECT_NE(zeile.rfind("* ", 0), 0u) << bild;
-        }
-    }
+    EXPECT_EQ(marke(panel, e.grundZeile), "* ") << bild;
     EXPECT_EQ(bild.find('>', bild.find("+")), bild.find("> ", bild.find("Rekursion")))
         << "no cell is marked at the end\n"
         << bild;
@@ -309,7 +303,8 @@ INSTANTIATE_TEST_SUITE_P(
     Ends, QueensPictureEnd,
     testing::Values(
         Ende{"Success", "4 4", "4", 34, "Erfolg: alle 4 Damen stehen", "  wenn anzahl = 0: Erfolg",
-             nullptr, "Dame gesetzt: Zeile 3, Spalte 1", "| 2 4 D 2|"},
+             "    wenn dame(anzahl - 1) Erfolg hat: Erfolg", "Dame gesetzt: Zeile 3, Spalte 1",
+             "| 2 4 D 2|"},
         Ende{"Failure", "3 3", "3", 50, "Kein Erfolg: 3 Damen passen nicht", "  kein Erfolg",
              "  fuer jedes freie Feld, Zeile fuer Zeile:", "Dame genommen: Zeile 2, Spalte 1",
              "nicht moeglich die Damen unter zu bringen"}),

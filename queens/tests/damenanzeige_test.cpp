@@ -546,8 +546,8 @@ TEST_P(DamenBildPanel, AgreesWithTheStepAtEveryStepForwardAndBack) {
                 EXPECT_EQ(panel[10], rekursionText(a.anzahl, 1));
             } else if (erfolg) {
                 EXPECT_EQ(panel[0], "Erfolg: alle " + std::to_string(a.anzahl) + " Damen stehen");
-                // dame(0), the innermost call, has success at once.
-                EXPECT_EQ(codeMarken(panel), marken(1, -1));
+                // dame(0) has success at once, called by its caller's test.
+                EXPECT_EQ(codeMarken(panel), marken(1, 4));
                 EXPECT_EQ(panel[10], rekursionText(a.anzahl, a.anzahl + 1));
             } else {
                 EXPECT_EQ(panel[0],
@@ -589,7 +589,6 @@ TEST_P(DamenBildPanel, AgreesWithTheStepAtEveryStepForwardAndBack) {
         // Both marks in the call that set or takes back the queen: it set her where its loop
         // found a free cell, and takes her back when its call for the next came back in vain.
         EXPECT_EQ(codeMarken(panel), zug.gesetzt ? marken(3, 2) : marken(5, 4));
-        EXPECT_EQ(panel[11], "Im innersten Aufruf (> Schritt, * Grund):");
         EXPECT_EQ(brettMarken, std::to_string(zug.r) + "," + std::to_string(zug.c) + ";");
     }
     EXPECT_TRUE(ende);

@@ -67,8 +67,9 @@ std::unique_ptr<stage> terminalStage();
 
 // What the marks in the pseudo-code of every picture mean; the help over the picture says it
 // under the view's legend, and the views keep to it.
-inline constexpr char codeMarks[] = "Im Code: > die Zeile des Schritts, * die Zeile, die zu ihm "
-                                    "fuehrte, beide im innersten Aufruf";
+inline constexpr char codeMarks[] =
+    "Im Code: > die Zeile des Schritts im innersten Aufruf, * die Zeile, die zu ihm fuehrte: "
+    "im selben Aufruf, oder beim Aufrufer, wo ein Aufruf eben beginnt";
 
 // How the picture starts: paused (--schritt), and the pause between steps (--tempo).
 struct settings {
