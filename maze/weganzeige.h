@@ -15,6 +15,10 @@
 
 namespace maze {
 
+// Where the key s of the picture goes, in the picture and in the help.
+inline constexpr watch::jumpTarget wegSprung{"naechstes Freigeben",
+                                             "zum naechsten freigegebenen Feld"};
+
 // What the search has cost so far.
 struct wegStand {
     long long aufrufe = 0;
@@ -45,7 +49,7 @@ class wegBild : public watch::view<wegZug> {
     void draw(frame& out, const watch::playerState& state, const wegZug* zug) override;
     std::vector<windowSize> sizes() const override;
     bool matters(const wegZug& zug) const override { return !zug.betreten; }
-    const char* jumpText() const override { return "naechstes Freigeben"; }
+    watch::jumpTarget jump() const override { return wegSprung; }
     std::string legend() const override;
 
   private:

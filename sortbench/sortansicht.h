@@ -17,6 +17,9 @@
 
 namespace sortbench {
 
+// Where the key s of the picture goes, in the picture and in the help.
+inline constexpr watch::jumpTarget sortSprung{"Ende des Durchlaufs", "zum Ende des Durchlaufs"};
+
 // What a column of the picture stands for, by its colour and its mark under the bars.
 enum class balkenRolle { offen, verglichen, getauscht, fertig };
 
@@ -94,7 +97,7 @@ class balkenBild : public watch::view<sortSchritt> {
     bool matters(const sortSchritt& schritt) const override {
         return schritt.was == sortSchritt::art::aufruf && schritt.ebene > 1;
     }
-    const char* jumpText() const override { return "Ende des Durchlaufs"; }
+    watch::jumpTarget jump() const override { return sortSprung; }
     std::string legend() const override;
 
   private:
@@ -124,7 +127,7 @@ struct sortSuche {
 inline constexpr watch::pictureTexts zuschauTexte{
     "das Sortieren zeigen: Balken im Terminal, sonst eine Zeile je Schritt:\n"
     "vergleichen I J, tauschen I J",
-    "danach Vergleiche, Vertauschungen und Durchlaeufe nennen", "zum Ende des Durchlaufs"};
+    "danach Vergleiche, Vertauschungen und Durchlaeufe nennen", sortSprung};
 
 using sortLauf = watch::run<sortSuche>;
 // The observers the sorters' bubblesort is built for, besides keinBeobachter.
