@@ -519,6 +519,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {1804289383, 846930886, 1681692777, 1714636915, 1957747793, 424238335, 719885386,
                   1649760492, 596516649, 1189641421},
                  {80, 19}},
+        // numgen's first twelve, the README's example: passes 8 to 11 exchange nothing.
+        BildFall{"numgen12",
+                 {1804289383, 846930886, 1681692777, 1714636915, 1957747793, 424238335, 719885386,
+                  1649760492, 596516649, 1189641421, 1025202362, 1350490027},
+                 {80, 19}},
         BildFall{"threeOneTwo", {3, 1, 2}, {72, 16}},
         BildFall{"descending", absteigend(7), {80, 30}},
         BildFall{"ascending", {-5, 0, 5, 10, 15}, {80, 19}},
