@@ -103,9 +103,8 @@ struct Program {
     watch::jumpTarget jump;
 };
 
-const Program programs[] = {{"queens", queens::damenSprung},
-                            {"maze", maze::wegSprung},
-                            {"sorters", sortbench::sortSprung}};
+const Program programs[] = {
+    {"queens", queens::damenSprung}, {"maze", maze::wegSprung}, {"sorters", sortbench::sortSprung}};
 
 // A picture that only says where s goes, as the programs' do.
 struct JumpView : watch::view<int> {
@@ -160,11 +159,34 @@ TEST(KeyTable, TheHelpOverThePictureGivesEveryKeyItsWords) {
     }
 }
 
+// What the words of + and - promise is the ladder of speeds the player steps through.
+TEST(KeyTable, TheWordsOfTheSpeedKeysAreTheSpeedsThePlayerHas) {
+    const std::vector<watch::speed>& speeds = watch::speeds();
+    ASSERT_FALSE(speeds.empty());
+    EXPECT_EQ(speeds.front(), (watch::speed{2000, 1})); // "von 2 Sekunden je Schritt"
+    std::vector<watch::speed> frames;
+    watch::speed fastestTimed = speeds.front();
+    for (const watch::speed& s : speeds) {
+        if (s.stepsPerFrame == 1) {
+            fastestTimed = s;
+        } else if (s.stepsPerFrame > 1) {
+            frames.push_back(s);
+        }
+    }
+    EXPECT_EQ(fastestTimed, (watch::speed{10, 1})); // "bis 10 ms"
+    EXPECT_EQ(frames, (std::vector<watch::speed>{{0, 10}, {0, 100}, {0, 1000}, {0, 10000}}));
+    EXPECT_EQ(speeds.back(), (watch::speed{0, 0})); // "dann ohne Pause"
+    const std::string words = watch::pictureKeys(queens::damenSprung)[5].words;
+    EXPECT_EQ(words, "schneller, langsamer: von 2 Sekunden je Schritt bis 10 ms, dann 10, 100, "
+                     "1000 und 10000 Schritte je Bild, dann ohne Pause");
+}
+
 TEST(KeyTable, TheKeyLinesUnderThePictureNameEveryKeyBriefly) {
     for (const Program& p : programs) {
         SCOPED_TRACE(p.name);
         const frame shown = helpAndPicture(p.jump, {80, 24}).front();
-        const std::string lines = shown.text(shown.rows() - 3) + "  " + shown.text(shown.rows() - 2);
+        const std::string lines =
+            shown.text(shown.rows() - 3) + "  " + shown.text(shown.rows() - 2);
         for (const watch::keyWords& k : watch::pictureKeys(p.jump)) {
             EXPECT_NE(lines.find(k.shortKeys + " " + k.brief), std::string::npos)
                 << k.keys << " in " << lines;

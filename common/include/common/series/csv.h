@@ -20,9 +20,9 @@
 
 namespace series {
 
-// The first bytes of the file: UTF-8's byte order mark. A spreadsheet opened by a double
-// click (Excel) reads a CSV file without it in the system's old code page, and the umlauts
-// come out garbled; with it every spreadsheet knows the text is UTF-8.
+// The first bytes of the file: UTF-8's byte order mark. Excel, the file opened by a double
+// click, reads a CSV file without it in the system's old code page and garbles the umlauts;
+// with it Excel, and LibreOffice's import dialog, take the text for UTF-8.
 inline constexpr char csvByteOrderMark[] = "\xEF\xBB\xBF";
 
 // One field as the file holds it.

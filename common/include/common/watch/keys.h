@@ -36,7 +36,7 @@ extern const char pictureEndWords[];
 std::vector<keyWords> stepWaitKeys();
 
 // The keys as a list, one a line ending in a line end, each key padded to one column:
-// "Leertaste  anhalten und weiter". With a width, each line is `indent` blanks and at most
+// "Leertaste   anhalten und weiter". With a width, each line is `indent` blanks and at most
 // `width` characters, a description that does not fit going on under its beginning.
 std::string keyList(const std::vector<keyWords>& keys, int indent = 0, int width = 0);
 
