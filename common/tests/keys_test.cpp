@@ -6,6 +6,7 @@
 
 #include "common/options.h"
 #include "common/testing/scripted_stage.h"
+#include "common/testing/text.h"
 #include "common/watch/keys.h"
 #include "common/watch/options.h"
 #include "common/watch/player.h"
@@ -57,18 +58,9 @@ std::map<std::string, std::string> tableOf(const std::vector<watch::keyWords>& k
     return table;
 }
 
-std::vector<std::string> linesOfText(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 // The lines of `text` under the heading, up to the next empty line.
 std::vector<std::string> sectionOf(const std::string& text, const std::string& heading) {
-    std::vector<std::string> lines = linesOfText(text);
+    std::vector<std::string> lines = linesOf(text);
     std::vector<std::string> section;
     bool in = false;
     for (const std::string& line : lines) {
@@ -223,7 +215,7 @@ TEST(KeyTable, TheLiesmichGivesEveryKeyItsWords) {
     ASSERT_TRUE(file) << LIESMICH_FILE;
     std::stringstream text;
     text << file.rdbuf();
-    const std::vector<std::string> lines = linesOfText(text.str());
+    const std::vector<std::string> lines = linesOf(text.str());
     std::vector<std::string> pictureSection;
     std::vector<std::string> waitSection;
     std::vector<std::string>* section = nullptr;
