@@ -47,7 +47,8 @@ std::string keyList(const std::vector<keyWords>& keys, int indent, int width) {
     const std::string before(static_cast<std::size_t>(std::max(indent, 0)), ' ');
     std::string text;
     for (const keyWords& k : keys) {
-        const std::string key = k.keys + std::string(keyColumn - std::min(keyColumn, k.keys.size()), ' ');
+        const std::string key =
+            k.keys + std::string(keyColumn - std::min(keyColumn, k.keys.size()), ' ');
         if (width <= 0) {
             text += before + key + k.words + "\n";
             continue;
