@@ -6,6 +6,7 @@
 
 #include "common/input.h"
 #include "common/options.h"
+#include "common/output_file.h"
 #include "common/screen.h"
 #include "common/series/output.h"
 #include "common/series/values.h"
@@ -97,7 +98,7 @@ int main(int argc, char* argv[]) {
     optionen.text("muster", "DATEI",
                   "mit --rauschen: die Bilder aus DATEI lernen, im Format von \"muster\" "
                   "(ohne diese Option die Bilder der Beispieldatei \"muster\")",
-                  series::readableCheck, reihe.muster);
+                  inputCheck, reihe.muster);
     series::declare(optionen, reihe.ausgabe,
                     "mit --rauschen: die Abrufe eines k nach SEKUNDEN abbrechen; dort endet die "
                     "Reihe",
