@@ -186,14 +186,18 @@ int main(int argc, char* argv[]) {
 
         // Keys typed during the recall would otherwise show in its pictures.
         enterTerminalMode(terminalMode::quiet);
-        std::FILE* file = std::fopen(name, "r");
-        if (file == nullptr) {
+        // A file without a single number holds no picture to recall: it is refused as one
+        // that cannot be read.
+        std::FILE* file = assocmem::oeffneBilddatei(name);
+        const int numbers = file != nullptr ? probe.set(file) : 0;
+        if (file != nullptr) {
+            std::fclose(file);
+        }
+        if (numbers == 0) {
             std::fputs("Fehler beim Einlesen der RauschDatei!\n", stderr);
             leaveTerminalMode();
             continue;
         }
-        probe.set(file);
-        std::fclose(file);
 
         warten = true;
         network.identify(probe);
