@@ -93,6 +93,7 @@ int main(int argc, char* argv[]) {
                                                      {"--grenze", auftrag.ausgabe.limit != 0}},
                                                     {{"--zeigen", zuschauen.show},
                                                      {"--schritt", zuschauen.startPaused},
+                                                     {"--tempo", optionen.given("tempo")},
                                                      {"--zaehlen", zuschauen.count}});
     if (!fehler.empty()) {
         return optionen.refuse(stderr, fehler);

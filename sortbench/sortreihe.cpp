@@ -32,7 +32,10 @@ std::optional<int> pruefeReihe(const commandLine& line, sortReihenOptionen& gele
          {"--csv", !ausgabe.csv.empty()},
          {"--svg", !ausgabe.svg.empty()},
          {"--grenze", ausgabe.limit != 0}},
-        {{"--zeigen", sehen.show}, {"--schritt", sehen.startPaused}, {"--zaehlen", sehen.count}});
+        {{"--zeigen", sehen.show},
+         {"--schritt", sehen.startPaused},
+         {"--tempo", line.given("tempo")},
+         {"--zaehlen", sehen.count}});
     if (!fehler.empty()) {
         return line.refuse(stderr, fehler);
     }

@@ -51,14 +51,15 @@ class OutputFileOnPosix : public InScratchDirectory {
     }
 };
 
-// The check runs in a child, so that a check that waits for a reader of the FIFO ends the
+// The checks run in a child, so that one that waits for the other end of the FIFO ends the
 // child by the kit's patience instead of hanging the test.
-TEST_F(OutputFileOnPosix, ChecksAFifoWithoutWaitingForItsReaderAndWritesIntoItAsAStream) {
+TEST_F(OutputFileOnPosix, ChecksAFifoWithoutWaitingForItsOtherEndAndWritesIntoItAsAStream) {
     ASSERT_TRUE(makeNamedPipe("rohr"));
-    TerminalChild check([] { std::_Exit(outputCheck("rohr").empty() ? 0 : 3); }, {},
-                        Connection::pipes);
+    TerminalChild check(
+        [] { std::_Exit(outputCheck("rohr").empty() && inputCheck("rohr").empty() ? 0 : 3); }, {},
+        Connection::pipes);
     const int status = check.wait();
-    ASSERT_TRUE(WIFEXITED(status)) << "the check waited for a reader";
+    ASSERT_TRUE(WIFEXITED(status)) << "a check waited for the other end";
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(outputIsStream("rohr"));
 
