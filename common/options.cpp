@@ -80,7 +80,6 @@ std::string indentLines(const std::string& text, const char* indent) {
     return result;
 }
 
-
 // The command the launcher was given, or the program's own name.
 std::string commandToType(const char* program) {
     const char* command = std::getenv("ALGODEMOS_AUFRUF");

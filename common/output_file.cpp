@@ -6,9 +6,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <utility>
 
 namespace {
@@ -74,6 +77,45 @@ std::string folderFailure(int error) {
     default:
         return writeFailure(error);
     }
+}
+
+// Letters and digits for the new file's name: unpredictable enough that two programs, or
+// two files of one program, do not keep meeting; the exclusive creation makes a meeting
+// harmless.
+std::string randomPart() {
+    static std::mt19937_64 numbers{
+        std::random_device{}() ^
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::uint64_t bits = numbers();
+    std::string part;
+    for (int i = 0; i < 6; ++i) {
+        part += letters[bits % (sizeof letters - 1)];
+        bits /= sizeof letters - 1;
+    }
+    return part;
+}
+
+// A name longer than this is cut for the new file, so that its suffix still fits the
+// longest name a folder takes.
+constexpr std::size_t longestKeptName = 200;
+// Tries at other names before giving up, should names keep being taken.
+constexpr int attempts = 100;
+
+// Makes the new file beside `file`, under its name, ".neu-" and six letters and digits.
+std::FILE* createBeside(const std::string& file, bool copyMode, std::string& made, int& error) {
+    const std::size_t start = outputPlatform::nameStart(file);
+    const std::string prefix =
+        file.substr(0, start) + file.substr(start, longestKeptName) + ".neu-";
+    for (int i = 0; i < attempts; ++i) {
+        made = prefix + randomPart();
+        std::FILE* stream =
+            outputPlatform::createExclusive(made, copyMode ? file : std::string(), error);
+        if (stream != nullptr || error != EEXIST) {
+            return stream;
+        }
+    }
+    return nullptr;
 }
 
 std::string lookFailure(int error) {
@@ -234,7 +276,7 @@ outputFile::outputFile(std::string path, whenInterrupted interrupted) : path_(st
         return;
     }
     std::string made;
-    stream_ = outputPlatform::createBeside(found.file, found.what == kind::regular, made, error);
+    stream_ = createBeside(found.file, found.what == kind::regular, made, error);
     if (stream_ == nullptr) {
         slots[slot_].state = freeSlot;
         slot_ = -1;
@@ -318,6 +360,6 @@ void outputFile::abandon() {
 }
 
 std::string outputFile::failure(const char* program) const {
-    return std::string(program) + ": \"" + visibleText(path_) + "\" kann nicht geschrieben werden (" +
-           error_ + ")";
+    return std::string(program) + ": \"" + visibleText(path_) +
+           "\" kann nicht geschrieben werden (" + error_ + ")";
 }

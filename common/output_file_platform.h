@@ -37,10 +37,13 @@ int folderTakesNew(const std::string& file);
 // Opens a FIFO or a device for writing, without emptying it.
 std::FILE* openStream(const std::string& path, int& error);
 
-// Makes a new empty file in the folder of `file` under a name that nothing has (`made`),
-// exclusively and never through a link, and opens it for writing in text mode. `copyMode`:
-// it gets the permissions of `file`, which exists.
-std::FILE* createBeside(const std::string& file, bool copyMode, std::string& made, int& error);
+// Where the last part of a path, the file's own name, begins.
+std::size_t nameStart(const std::string& path);
+
+// Makes a new empty file of exactly that name, exclusively (EEXIST when anything has the
+// name, a link that leads nowhere too) and never through a link, and opens it for writing
+// in text mode. `like`, when not empty, is an existing file whose permissions it gets.
+std::FILE* createExclusive(const std::string& name, const std::string& like, int& error);
 
 // Puts `from` in the place of `to`, replacing what is there. Async-signal-safe.
 int moveOver(const char* from, const char* to);

@@ -3,11 +3,8 @@
 #include "output_file_platform.h"
 
 #include <cerrno>
-#include <climits>
 #include <csignal>
-#include <cstdint>
 #include <cstdlib>
-#include <random>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,11 +23,6 @@ std::string folderOf(const std::string& file) {
     return slash == 0 ? "/" : file.substr(0, slash);
 }
 
-std::string nameOf(const std::string& file) {
-    const std::size_t slash = file.find_last_of('/');
-    return slash == std::string::npos ? file : file.substr(slash + 1);
-}
-
 // Where a link really leads, or the name itself; empty when that cannot be told.
 std::string resolved(const std::string& path) {
     struct stat link {};
@@ -45,27 +37,6 @@ std::string resolved(const std::string& path) {
     std::free(real);
     return result;
 }
-
-// Letters and digits for the new file's name: unpredictable enough that two programs, or
-// two files of one program, do not keep meeting; O_EXCL makes a meeting harmless.
-std::string randomPart() {
-    static std::mt19937_64 numbers{std::random_device{}() ^
-                                   (static_cast<std::uint64_t>(getpid()) << 32)};
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::uint64_t bits = numbers();
-    std::string part;
-    for (int i = 0; i < 6; ++i) {
-        part += letters[bits % (sizeof letters - 1)];
-        bits /= sizeof letters - 1;
-    }
-    return part;
-}
-
-// Names longer than this are cut for the new file, so that its suffix still fits the
-// longest name a folder takes.
-constexpr std::size_t longestKeptName = 200;
-// Tries at other names before giving up, should names keep being taken.
-constexpr int attempts = 100;
 
 } // namespace
 
@@ -131,43 +102,35 @@ std::FILE* openStream(const std::string& path, int& error) {
     return stream;
 }
 
-std::FILE* createBeside(const std::string& file, bool copyMode, std::string& made, int& error) {
+std::size_t nameStart(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? 0 : slash + 1;
+}
+
+std::FILE* createExclusive(const std::string& name, const std::string& like, int& error) {
     mode_t mode = 0666;
+    struct stat st {};
+    const bool copyMode = !like.empty() && stat(like.c_str(), &st) == 0;
     if (copyMode) {
-        struct stat st {};
-        if (stat(file.c_str(), &st) == 0) {
-            mode = st.st_mode & 0777;
-        }
+        mode = st.st_mode & 0777;
     }
-    const std::size_t slash = file.find_last_of('/');
-    const std::string prefix = file.substr(0, slash == std::string::npos ? 0 : slash + 1) +
-                               nameOf(file).substr(0, longestKeptName) + ".neu-";
-    for (int i = 0; i < attempts; ++i) {
-        made = prefix + randomPart();
-        const int fd = open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                            copyMode ? mode : 0666);
-        if (fd < 0) {
-            if (errno == EEXIST) {
-                continue;
-            }
-            error = errno;
-            return nullptr;
-        }
-        // The umask applied at the open, the old file's permissions are its own. A file
-        // system without permissions refuses this, and the file is then as it makes it.
-        if (copyMode) {
-            (void)!fchmod(fd, mode);
-        }
-        std::FILE* stream = fdopen(fd, "w");
-        if (stream == nullptr) {
-            error = errno;
-            close(fd);
-            unlink(made.c_str());
-        }
-        return stream;
+    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0) {
+        error = errno;
+        return nullptr;
     }
-    error = EEXIST;
-    return nullptr;
+    // The umask applied at the open, the old file's permissions are its own. A file system
+    // without permissions refuses this, and the file is then as it makes it.
+    if (copyMode) {
+        (void)!fchmod(fd, mode);
+    }
+    std::FILE* stream = fdopen(fd, "w");
+    if (stream == nullptr) {
+        error = errno;
+        close(fd);
+        unlink(name.c_str());
+    }
+    return stream;
 }
 
 int moveOver(const char* from, const char* to) {

@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <random>
 
 #include <fcntl.h>
 #include <io.h>
@@ -53,22 +52,6 @@ int errnoOf(DWORD error) {
     }
 }
 
-std::string randomPart() {
-    static std::mt19937_64 numbers{std::random_device{}() ^
-                                   (static_cast<std::uint64_t>(GetCurrentProcessId()) << 32)};
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::uint64_t bits = numbers();
-    std::string part;
-    for (int i = 0; i < 6; ++i) {
-        part += letters[bits % (sizeof letters - 1)];
-        bits /= sizeof letters - 1;
-    }
-    return part;
-}
-
-constexpr std::size_t longestKeptName = 200;
-constexpr int attempts = 100;
-
 } // namespace
 
 found look(const std::string& path) {
@@ -113,45 +96,36 @@ std::FILE* openStream(const std::string& path, int& error) {
     return stream;
 }
 
-std::FILE* createBeside(const std::string& file, bool, std::string& made, int& error) {
-    const std::size_t slash = lastSeparator(file);
-    const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
-    const std::string prefix = (slash == std::string::npos ? "" : folderOf(file)) +
-                               name.substr(0, longestKeptName) + ".neu-";
-    for (int i = 0; i < attempts; ++i) {
-        made = prefix + randomPart();
-        // Deleting is shared, so that the handler of Ctrl-C can remove or move the file
-        // while it is still open.
-        const HANDLE handle = CreateFileA(made.c_str(), GENERIC_WRITE,
-                                          FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
-                                          FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
-                                          nullptr);
-        if (handle == INVALID_HANDLE_VALUE) {
-            const DWORD why = GetLastError();
-            if (why == ERROR_FILE_EXISTS || why == ERROR_ALREADY_EXISTS) {
-                continue;
-            }
-            error = errnoOf(why);
-            return nullptr;
-        }
-        // Text mode: the line ends are the platform's, as in every file the programs write.
-        const int fd = _open_osfhandle(reinterpret_cast<std::intptr_t>(handle), _O_WRONLY | _O_TEXT);
-        if (fd < 0) {
-            error = errno;
-            CloseHandle(handle);
-            DeleteFileA(made.c_str());
-            return nullptr;
-        }
-        std::FILE* stream = _fdopen(fd, "w");
-        if (stream == nullptr) {
-            error = errno;
-            _close(fd);
-            DeleteFileA(made.c_str());
-        }
-        return stream;
+std::size_t nameStart(const std::string& path) {
+    const std::size_t slash = lastSeparator(path);
+    return slash == std::string::npos ? 0 : slash + 1;
+}
+
+std::FILE* createExclusive(const std::string& name, const std::string&, int& error) {
+    // Deleting is shared, so that the handler of Ctrl-C can remove or move the file while it
+    // is still open.
+    const HANDLE handle =
+        CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        error = errnoOf(GetLastError());
+        return nullptr;
     }
-    error = EEXIST;
-    return nullptr;
+    // Text mode: the line ends are the platform's, as in every file the programs write.
+    const int fd = _open_osfhandle(reinterpret_cast<std::intptr_t>(handle), _O_WRONLY | _O_TEXT);
+    if (fd < 0) {
+        error = errno;
+        CloseHandle(handle);
+        DeleteFileA(name.c_str());
+        return nullptr;
+    }
+    std::FILE* stream = _fdopen(fd, "w");
+    if (stream == nullptr) {
+        error = errno;
+        _close(fd);
+        DeleteFileA(name.c_str());
+    }
+    return stream;
 }
 
 int moveOver(const char* from, const char* to) {

@@ -199,13 +199,12 @@ TEST_P(RauschReiheKurzeMuster, RefusesAFileWithoutFourPicturesAndRunsNothing) {
                           ", 4 Bilder brauchen 64\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, RauschReiheKurzeMuster,
-    testing::Values(KurzeDatei{"Empty", "", "keine Zahl"},
-                    KurzeDatei{"Words", "eins null eins", "keine Zahl"},
-                    KurzeDatei{"OneNumberThenAComma", "1,0,1", "nur 1 Zahl"},
-                    KurzeDatei{"OneNumberShort", einsen(63), "nur 63 Zahlen"}),
-    testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Files, RauschReiheKurzeMuster,
+                         testing::Values(KurzeDatei{"Empty", "", "keine Zahl"},
+                                         KurzeDatei{"Words", "eins null eins", "keine Zahl"},
+                                         KurzeDatei{"OneNumberThenAComma", "1,0,1", "nur 1 Zahl"},
+                                         KurzeDatei{"OneNumberShort", einsen(63), "nur 63 Zahlen"}),
+                         testing::PrintToStringParamName());
 
 TEST(RauschReiheBeispiel, HoldsThePicturesOfTheSampleFile) {
     std::ifstream sample(EXAMPLES_DIR "/muster");

@@ -1,6 +1,5 @@
 #include "common/series/csv.h"
 
-
 namespace series {
 
 std::string csvField(const cell& value) {

@@ -16,8 +16,8 @@ SmallDisk::SmallDisk(std::size_t bytes, diskMode mode) : path_(newScratchDirecto
         return;
     }
     const std::string options = "size=" + std::to_string(bytes);
-    if (mount("tmpfs", path_.c_str(), "tmpfs", mode == readOnly ? MS_RDONLY : 0,
-              options.c_str()) != 0) {
+    if (mount("tmpfs", path_.c_str(), "tmpfs", mode == readOnly ? MS_RDONLY : 0, options.c_str()) !=
+        0) {
         why_ = std::string("a small file system cannot be mounted here (it takes root and the "
                            "right to mount): ") +
                std::strerror(errno);
@@ -50,9 +50,8 @@ FileSizeLimit::~FileSizeLimit() {
 
 std::vector<std::string> fileSizeLimitCommand(int blocks, const std::string& program,
                                               const std::vector<std::string>& arguments) {
-    std::vector<std::string> command{"-c", "ulimit -f " + std::to_string(blocks) +
-                                               "; exec \"$0\" \"$@\"",
-                                     program};
+    std::vector<std::string> command{
+        "-c", "ulimit -f " + std::to_string(blocks) + "; exec \"$0\" \"$@\"", program};
     command.insert(command.end(), arguments.begin(), arguments.end());
     return command;
 }

@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckCase{"StandardOutput", "-", ""},
                     CheckCase{"Folder", "ordner", "ist ein Ordner"},
                     CheckCase{"MissingFolder", "fehlt/neu.csv", "den Ordner gibt es nicht"},
-                    CheckCase{"FileAsFolder", "datei/neu.csv", "ein Teil des Pfades ist kein Ordner"},
+                    CheckCase{"FileAsFolder", "datei/neu.csv",
+                              "ein Teil des Pfades ist kein Ordner"},
                     CheckCase{"NoName", "", "kein Dateiname"}),
     testing::PrintToStringParamName());
 

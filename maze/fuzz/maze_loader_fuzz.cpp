@@ -13,37 +13,32 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
+
+#include <sanitizer/allocator_interface.h>
 
 using namespace maze;
 
 namespace {
 
-// The bytes allocated while `counting` is set: the reader of --datei may allocate its
-// reason, never more.
+// The bytes allocated while `counting` is set, as the sanitizer's allocator tells them: the
+// reader of --datei may allocate its reason, never more.
 bool counting = false;
 std::size_t allocated = 0;
 constexpr std::size_t mostForAReason = 1024;
 
-} // namespace
-
-void* operator new(std::size_t size) {
+void gezaehlt(const volatile void*, std::size_t size) {
     if (counting) {
         allocated += size;
     }
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+
+void freigegeben(const volatile void*) {}
+
+const int hooksInstalled = __sanitizer_install_malloc_and_free_hooks(gezaehlt, freigegeben);
+
+} // namespace
 
 namespace {
 
@@ -93,11 +88,10 @@ void pruefeWaechter(const bewachtesGitter& g) {
     }
 }
 
-// What the reader of --datei must decide, worked out from the whole text at once: its lines
-// (split at "\n", a "\r" before one belongs to the line end), empty ones at the end dropped,
-// must be 1 to 50, all of the same length from 1 to 50, of 0 and 1 only.
-bool istLabyrinth(const std::string& text, std::vector<std::string>& zeilen) {
-    zeilen.assign(1, "");
+// The lines of a text, split at "\n" (a "\r" before one belongs to the line end); the last
+// is what follows the last line end, empty or not.
+std::vector<std::string> zeilenVon(const std::string& text) {
+    std::vector<std::string> zeilen(1);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\n' || (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
             i += text[i] == '\r' ? 1 : 0;
@@ -106,6 +100,14 @@ bool istLabyrinth(const std::string& text, std::vector<std::string>& zeilen) {
             zeilen.back() += text[i];
         }
     }
+    return zeilen;
+}
+
+// What the reader of --datei must decide, worked out from the whole text at once: its lines,
+// empty ones at the end dropped, must be 1 to 50, all of the same length from 1 to 50, of 0
+// and 1 only.
+bool istLabyrinth(const std::string& text, std::vector<std::string>& zeilen) {
+    zeilen = zeilenVon(text);
     while (!zeilen.empty() && zeilen.back().empty()) {
         zeilen.pop_back();
     }
@@ -130,15 +132,7 @@ bool kannNochWerden(const std::string& anfang) {
     if (!text.empty() && text.back() == '\r') {
         text.pop_back();
     }
-    std::vector<std::string> alle(1, "");
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' || (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
-            i += text[i] == '\r' ? 1 : 0;
-            alle.emplace_back();
-        } else {
-            alle.back() += text[i];
-        }
-    }
+    const std::vector<std::string> alle = zeilenVon(text);
     // The last line may still grow; the ones before are complete.
     const std::size_t breite = alle.size() > 1 ? alle[0].size() : 0;
     bool leereDavor = false;
@@ -175,6 +169,8 @@ void pruefeDateiLeser(const std::uint8_t* inhalt, std::size_t inhaltLaenge) {
     std::int32_t m = -1;
     std::FILE* datei = fmemopen(const_cast<std::uint8_t*>(inhalt), inhaltLaenge, "rb");
     pruefe(datei != nullptr, "fmemopen failed");
+    // Unbuffered, so that the only allocations counted are the reader's own.
+    std::setvbuf(datei, nullptr, _IONBF, 0);
     allocated = 0;
     counting = true;
     const std::string grund = leseLabyrinthDatei(datei, g.lab, n, m);
@@ -183,6 +179,7 @@ void pruefeDateiLeser(const std::uint8_t* inhalt, std::size_t inhaltLaenge) {
     std::fclose(datei);
 
     pruefe(grund.empty() == passt, "the --datei reader took or refused the wrong file");
+    pruefe(hooksInstalled != 0, "the allocator cannot count");
     pruefe(allocated <= mostForAReason, "the --datei reader kept more than a maze in memory");
     pruefeWaechter(g);
     if (!passt) {
@@ -206,9 +203,8 @@ void pruefeDateiLeser(const std::uint8_t* inhalt, std::size_t inhaltLaenge) {
     for (std::int32_t y = 0; y < maxBoardSize; ++y) {
         for (std::int32_t x = 0; x < maxBoardSize; ++x) {
             if (passt && y < m && x < n) {
-                pruefe(g.lab[y][x] == zeilen[static_cast<std::size_t>(y)]
-                                             [static_cast<std::size_t>(x)] -
-                                         '0',
+                pruefe(g.lab[y][x] ==
+                           zeilen[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] - '0',
                        "a cell of the --datei reader does not hold its digit");
             } else {
                 pruefe(g.lab[y][x] == unberuehrt, "the --datei reader touched a cell");

@@ -1,5 +1,5 @@
 // The maze file reader's memory: a file of any length costs no more than the largest maze.
-// Every allocation of this binary can be refused (tests/failing_allocation.cpp).
+// Every allocation of this binary can be refused (common/testing/failing_new.cpp).
 #include "common/testing/failing_allocation.h"
 #include "common/testing/scratch.h"
 #include "labyrinthdatei.h"

@@ -121,7 +121,7 @@ TEST(WegReiheDatei, ReadsAFifoWhenItsRowComesAndNotInTheCheck) {
     const std::string header = maze.readUntil("Weglaenge", 30s);
     ASSERT_NE(header.find("Weglaenge"), std::string::npos) << header;
     std::ofstream(folder.path() / "rohr.def", std::ios::binary) << "0000\n0110\n0000\n";
-    const std::string output = maze.readRest();
+    const std::string output = maze.readToEnd();
     EXPECT_EQ(maze.wait(), 0);
     EXPECT_NE(output.find("\nrohr.def   3 x 4 "), std::string::npos) << output;
 }
@@ -132,25 +132,19 @@ TEST(WegReiheDatei, ShowsControlCharactersOfAFileNameVisiblyInTheTableAndTheFile
     ScratchDirectory folder;
     const std::string name = "\x1b[31mROT\t.def";
     folder.write(name, "0000\n0110\n0000\n");
-    const std::string output = run(folder, {"--datei=" + name, "--csv=reihe.csv"});
-    EXPECT_EQ(output.find('\x1b'), std::string::npos) << output;
-    EXPECT_NE(output.find("\n\\e[31mROT\\t.def  3 x 4 "), std::string::npos) << output;
+    const Finished shown = runToEnd(
+        Program{MAZE_PROGRAM, {"--datei=" + name, "--csv=reihe.csv"}, folder.path().string()});
+    EXPECT_EQ(shown.status, 0);
+    EXPECT_EQ(shown.output.find('\x1b'), std::string::npos) << shown.output;
+    EXPECT_NE(shown.output.find("\n\\e[31mROT\\t.def  3 x 4 "), std::string::npos) << shown.output;
     const std::vector<std::string> rows = linesOf(folder.read("reihe.csv"));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1].rfind("\\e[31mROT\\t.def;3 x 4;", 0), 0u) << rows[1];
 
-    const std::string errors = (folder.path() / "fehler.txt").string();
-    TerminalChild missing(Program{MAZE_PROGRAM,
-                                  {"--datei=\x1b[2Jfehlt.def"},
-                                  folder.path().string(),
-                                  {"NO_COLOR", "CLICOLOR_FORCE"},
-                                  errors},
-                          {}, Connection::pipes);
-    missing.endInput();
-    missing.readRest();
-    missing.wait();
-    EXPECT_EQ(folder.read("fehler.txt"), "maze: ungueltiger Wert \"\\e[2Jfehlt.def\" fuer --datei "
-                                         "(die Datei gibt es nicht)\nHilfe: maze --hilfe\n");
+    const Finished missing =
+        runToEnd(Program{MAZE_PROGRAM, {"--datei=\x1b[2Jfehlt.def"}, folder.path().string()});
+    EXPECT_EQ(missing.errors, "maze: ungueltiger Wert \"\\e[2Jfehlt.def\" fuer --datei (die Datei "
+                              "gibt es nicht)\nHilfe: maze --hilfe\n");
 }
 
 } // namespace

@@ -229,30 +229,22 @@ INSTANTIATE_TEST_SUITE_P(Endings, DamenReiheInterrupted,
 TEST(DamenReiheFileFull, SaysSoGoesOnWithTheTableAndLeavesTheOldFileAsItWas) {
     ScratchDirectory folder;
     folder.write("reihe.csv", "die alte Reihe\n");
-    const std::string errors = (folder.path() / "fehler.txt").string();
     // One queen on each board: 50 short runs, whose rows outgrow a file of 512 bytes. The
     // shell leaves SIGXFSZ as it is: the program must ignore it itself.
-    TerminalChild queens(Program{"/bin/sh",
-                                 fileSizeLimitCommand(1, QUEENS_PROGRAM,
-                                                      {"--reihe=1..50", "--damen=1",
-                                                       "--csv=reihe.csv"}),
-                                 folder.path().string(),
-                                 {"NO_COLOR", "CLICOLOR_FORCE"},
-                                 errors},
-                         {}, Connection::pipes);
-    ASSERT_TRUE(queens.started());
-    queens.endInput();
-    const std::vector<std::string> table = linesOf(queens.readRest());
-    const int status = queens.wait();
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const Finished r = runToEnd(Program{
+        "/bin/sh",
+        fileSizeLimitCommand(1, QUEENS_PROGRAM, {"--reihe=1..50", "--damen=1", "--csv=reihe.csv"}),
+        folder.path().string()});
+    ASSERT_TRUE(WIFEXITED(r.status)) << "ended by signal " << WTERMSIG(r.status);
+    EXPECT_EQ(WEXITSTATUS(r.status), 1);
     // Header, rule, 50 rows and the summary.
+    const std::vector<std::string> table = linesOf(r.output);
     ASSERT_EQ(table.size(), 53u);
     EXPECT_EQ(table[51].rfind("50 ", 0), 0u);
-    EXPECT_EQ(folder.read("fehler.txt"), "queens: \"reihe.csv\" kann nicht geschrieben werden "
-                                         "(die Datei wird zu gross)\n");
+    EXPECT_EQ(r.errors, "queens: \"reihe.csv\" kann nicht geschrieben werden (die Datei wird zu "
+                        "gross)\n");
     EXPECT_EQ(folder.read("reihe.csv"), "die alte Reihe\n");
-    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"fehler.txt", "reihe.csv"}));
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"reihe.csv"});
 }
 
 // A FIFO is written as it is, when the series writes to it: the table's header stands before
@@ -273,7 +265,7 @@ TEST(DamenReiheFiles, WritesIntoFifosAsStreamsAndWaitsForTheirReadersOnlyThen) {
     std::string svg;
     std::thread csvReader([&] { csv = folder.read("reihe.csv"); });
     std::thread svgReader([&] { svg = folder.read("reihe.svg"); });
-    queens.readRest();
+    queens.readToEnd();
     EXPECT_EQ(queens.wait(), 0);
     csvReader.join();
     svgReader.join();
@@ -296,27 +288,17 @@ TEST(DamenReiheFiles, WritesIntoDevicesAndLeavesThemDevices) {
         mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
         GTEST_SKIP() << "this user may not make device nodes";
     }
-    const std::string errors = (folder.path() / "fehler.txt").string();
-    TerminalChild queens(
-        Program{QUEENS_PROGRAM,
-                {"--reihe=4..5", "--csv=null", "--svg=voll"},
-                folder.path().string(),
-                {"NO_COLOR", "CLICOLOR_FORCE"},
-                errors},
-        {}, Connection::pipes);
-    ASSERT_TRUE(queens.started());
-    queens.endInput();
-    queens.readRest();
-    const int status = queens.wait();
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_EQ(folder.read("fehler.txt"), "queens: \"voll\" kann nicht geschrieben werden (kein "
-                                         "Platz mehr auf dem Datentraeger)\n");
+    const Finished r = runToEnd(Program{
+        QUEENS_PROGRAM, {"--reihe=4..5", "--csv=null", "--svg=voll"}, folder.path().string()});
+    ASSERT_TRUE(WIFEXITED(r.status));
+    EXPECT_EQ(WEXITSTATUS(r.status), 1);
+    EXPECT_EQ(r.errors, "queens: \"voll\" kann nicht geschrieben werden (kein Platz mehr auf "
+                        "dem Datentraeger)\n");
     for (const char* name : {"null", "voll"}) {
         EXPECT_EQ(std::filesystem::status(folder.path() / name).type(),
                   std::filesystem::file_type::character);
     }
-    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"fehler.txt", "null", "voll"}));
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"null", "voll"}));
 }
 
 TEST(DamenReiheFiles, NeverFollowsALinkPlantedBesideThePlot) {
@@ -333,24 +315,15 @@ TEST(DamenReiheFiles, NeverFollowsALinkPlantedBesideThePlot) {
 TEST(DamenReiheFiles, RefusesALinkThatLeadsNowhereAndLeavesItAsItWas) {
     ScratchDirectory folder;
     std::filesystem::create_symlink("anderswo.csv", folder.path() / "verweis");
-    const std::string errors = (folder.path() / "fehler.txt").string();
-    TerminalChild queens(Program{QUEENS_PROGRAM,
-                                 {"--reihe=4..5", "--csv=verweis"},
-                                 folder.path().string(),
-                                 {"NO_COLOR", "CLICOLOR_FORCE"},
-                                 errors},
-                         {}, Connection::pipes);
-    ASSERT_TRUE(queens.started());
-    queens.endInput();
-    EXPECT_EQ(queens.readRest(), "");
-    const int status = queens.wait();
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2);
-    EXPECT_EQ(folder.read("fehler.txt"),
-              "queens: ungueltiger Wert \"verweis\" fuer --csv (ist ein Verweis, der ins Leere "
-              "fuehrt)\nHilfe: queens --hilfe\n");
+    const Finished r = runToEnd(
+        Program{QUEENS_PROGRAM, {"--reihe=4..5", "--csv=verweis"}, folder.path().string()});
+    EXPECT_EQ(r.output, "");
+    ASSERT_TRUE(WIFEXITED(r.status));
+    EXPECT_EQ(WEXITSTATUS(r.status), 2);
+    EXPECT_EQ(r.errors, "queens: ungueltiger Wert \"verweis\" fuer --csv (ist ein Verweis, der "
+                        "ins Leere fuehrt)\nHilfe: queens --hilfe\n");
     EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "verweis"));
-    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"fehler.txt", "verweis"}));
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"verweis"});
 }
 
 TEST(DamenReiheSvg, IsDrawnByARealRendererAsAPictureOfItsSizeWithItsMarks) {

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -36,12 +35,6 @@ struct Failure {
 void PrintTo(const Failure& f, std::ostream* os) {
     *os << f.name;
 }
-
-struct Outcome {
-    int status;
-    std::string output;
-    std::string errors;
-};
 
 std::string contentOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -92,22 +85,13 @@ class FailingFolder {
     std::unique_ptr<SmallDisk> disk_;
 };
 
-Outcome run(const std::string& program, const fs::path& folder, int sizeLimit) {
-    const std::string errors = (fs::temp_directory_path() /
-                                ("algodemos-fehler-" + std::to_string(getpid()) + ".txt"))
-                                   .string();
-    Program p{program, {}, folder.string(), {"NO_COLOR", "CLICOLOR_FORCE"}, errors};
+Finished run(const std::string& program, const fs::path& folder, int sizeLimit) {
+    Program p{program, {}, folder.string()};
     if (sizeLimit > 0) {
         p.arguments = fileSizeLimitCommand(sizeLimit, program, {});
         p.path = "/bin/sh";
     }
-    TerminalChild child(p, {}, Connection::pipes);
-    child.endInput();
-    Outcome r{0, child.readRest(), ""};
-    r.status = child.wait();
-    r.errors = contentOf(errors);
-    fs::remove(errors);
-    return r;
+    return runToEnd(p);
 }
 
 class NumgenFile : public testing::TestWithParam<Failure> {};
@@ -119,7 +103,7 @@ TEST_P(NumgenFile, SaysWhyTheNumberFileCannotBeWrittenAndLeavesTheOldOne) {
         GTEST_SKIP() << folder.skip;
     }
     const std::vector<std::string> before = namesIn(folder.path);
-    const Outcome r = run(NUMGEN_PROGRAM, folder.path, GetParam().sizeLimit);
+    const Finished r = run(NUMGEN_PROGRAM, folder.path, GetParam().sizeLimit);
     ASSERT_TRUE(WIFEXITED(r.status)) << "ended by signal " << WTERMSIG(r.status);
     EXPECT_EQ(WEXITSTATUS(r.status), 1);
     EXPECT_EQ(r.output, "");
@@ -133,16 +117,16 @@ TEST_P(NumgenFile, SaysWhyTheNumberFileCannotBeWrittenAndLeavesTheOldOne) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, NumgenFile,
-    testing::Values(Failure{"FullDisk", Place::smallDisk, false, 0,
-                            "kein Platz mehr auf dem Datentraeger"},
-                    Failure{"LinkToAFullDevice", Place::scratch, true, 0,
-                            "kein Platz mehr auf dem Datentraeger"},
-                    Failure{"SizeLimit", Place::scratch, false, 1, "die Datei wird zu gross"},
-                    Failure{"ReadOnlyDisk", Place::readOnlyDisk, false, 0,
-                            "der Datentraeger ist nur lesbar"}),
-    testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Failures, NumgenFile,
+                         testing::Values(Failure{"FullDisk", Place::smallDisk, false, 0,
+                                                 "kein Platz mehr auf dem Datentraeger"},
+                                         Failure{"LinkToAFullDevice", Place::scratch, true, 0,
+                                                 "kein Platz mehr auf dem Datentraeger"},
+                                         Failure{"SizeLimit", Place::scratch, false, 1,
+                                                 "die Datei wird zu gross"},
+                                         Failure{"ReadOnlyDisk", Place::readOnlyDisk, false, 0,
+                                                 "der Datentraeger ist nur lesbar"}),
+                         testing::PrintToStringParamName());
 
 class SorttimerFile : public testing::TestWithParam<Failure> {};
 
@@ -160,7 +144,7 @@ TEST_P(SorttimerFile, SaysWhyTheSortedFileCannotBeWrittenAndLeavesTheOldOne) {
     std::ofstream(folder.path / "tosort.txt", std::ios::binary) << numbers;
     const std::vector<std::string> before = namesIn(folder.path);
     // 30 blocks: tosort.txt is only read, sorted.txt needs more than twice that.
-    const Outcome r = run(SORTTIMER_PROGRAM, folder.path, GetParam().sizeLimit > 0 ? 30 : 0);
+    const Finished r = run(SORTTIMER_PROGRAM, folder.path, GetParam().sizeLimit > 0 ? 30 : 0);
     ASSERT_TRUE(WIFEXITED(r.status)) << "ended by signal " << WTERMSIG(r.status);
     EXPECT_EQ(WEXITSTATUS(r.status), 1);
     EXPECT_NE(r.output.find("Schreiben: "), std::string::npos) << r.output;
@@ -174,17 +158,17 @@ TEST_P(SorttimerFile, SaysWhyTheSortedFileCannotBeWrittenAndLeavesTheOldOne) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, SorttimerFile,
-    testing::Values(Failure{"LinkToAFullDevice", Place::scratch, true, 0,
-                            "kein Platz mehr auf dem Datentraeger"},
-                    Failure{"SizeLimit", Place::scratch, false, 1, "die Datei wird zu gross"}),
-    testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Failures, SorttimerFile,
+                         testing::Values(Failure{"LinkToAFullDevice", Place::scratch, true, 0,
+                                                 "kein Platz mehr auf dem Datentraeger"},
+                                         Failure{"SizeLimit", Place::scratch, false, 1,
+                                                 "die Datei wird zu gross"}),
+                         testing::PrintToStringParamName());
 
 TEST(NumgenFileWritten, ReplacesTheOldFileWholeAndLeavesNothingBeside) {
     ScratchDirectory folder;
     folder.write("tosort.txt", "alt\n");
-    const Outcome r = run(NUMGEN_PROGRAM, folder.path(), 0);
+    const Finished r = run(NUMGEN_PROGRAM, folder.path(), 0);
     ASSERT_TRUE(WIFEXITED(r.status));
     EXPECT_EQ(WEXITSTATUS(r.status), 0);
     EXPECT_EQ(r.errors, "");
