@@ -2,6 +2,7 @@
 // new file, MoveFileEx to put it in place.
 #include "output_file_platform.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 
@@ -23,7 +24,11 @@ std::string folderOf(const std::string& file) {
     if (slash == std::string::npos) {
         return ".";
     }
-    return file.substr(0, slash + 1);
+    // A root keeps its separator: "C:\" and "\" are folders, "C:" alone is not.
+    if (slash == 0 || (slash == 2 && file[1] == ':')) {
+        return file.substr(0, slash + 1);
+    }
+    return file.substr(0, slash);
 }
 
 int errnoOf(DWORD error) {
@@ -52,9 +57,32 @@ int errnoOf(DWORD error) {
     }
 }
 
+// The names Windows keeps for its devices, in every folder and with any extension (NUL,
+// CON, PRN, AUX, COM1 to COM9, LPT1 to LPT9), and the device namespace "\\.\": the
+// runtime's _stat does not tell them.
+bool deviceName(const std::string& path) {
+    if (path.rfind("\\\\.\\", 0) == 0 || path.rfind("//./", 0) == 0) {
+        return true;
+    }
+    const std::size_t slash = lastSeparator(path);
+    std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    name = name.substr(0, name.find('.'));
+    for (char& c : name) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    if (name == "NUL" || name == "CON" || name == "PRN" || name == "AUX") {
+        return true;
+    }
+    return name.size() == 4 && (name.rfind("COM", 0) == 0 || name.rfind("LPT", 0) == 0) &&
+           name[3] >= '1' && name[3] <= '9';
+}
+
 } // namespace
 
 found look(const std::string& path) {
+    if (deviceName(path)) {
+        return {kind::stream, 0, path};
+    }
     struct _stat64 st {};
     if (_stat64(path.c_str(), &st) == 0) {
         if ((st.st_mode & _S_IFMT) == _S_IFREG) {
@@ -73,6 +101,10 @@ found look(const std::string& path) {
 }
 
 int mayWrite(const std::string& file) {
+    // The runtime refuses to tell for the device namespace; opening it will.
+    if (deviceName(file)) {
+        return 0;
+    }
     return _access(file.c_str(), 2) == 0 ? 0 : errno;
 }
 
