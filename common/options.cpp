@@ -3,7 +3,6 @@
 #include "common/visible_text.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
