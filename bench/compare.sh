@@ -138,6 +138,25 @@ quartiles() {
         END { v[NR + 1] = v[NR]; printf "%.6f %.6f %.6f\n", at(0.25), at(0.5), at(0.75) }'
 }
 
+# The alternated pairs of a case, the first one not counted: each side's folder, where it
+# runs, its input, its output and its command; the times go to a.times and b.times.
+pairs() {
+    local i ta tb
+    : >"$work/a.times"
+    : >"$work/b.times"
+    for ((i = 0; i <= runs; ++i)); do
+        # shellcheck disable=SC2086
+        ta=$(seconds "$1" "$2" "$3" "$4" $5)
+        # shellcheck disable=SC2086
+        tb=$(seconds "$6" "$7" "$8" "$9" ${10})
+        # The first pair warms the caches and is not counted.
+        if [ "$i" -gt 0 ]; then
+            echo "$ta" >>"$work/a.times"
+            echo "$tb" >>"$work/b.times"
+        fi
+    done
+}
+
 # compare NAME WHERE_A WHERE_B INPUT "A command" "B command": B in the new folder, A in the
 # old one unless the command is the new build's or a yardstick in C.
 compare() {
@@ -155,22 +174,8 @@ compare() {
             'BEGIN { printf "%-20s A %14.0f  B %14.0f  B/A %.3f instructions\n", n, a, b, b / a }'
         return
     fi
-    : >"$work/a.times"
-    : >"$work/b.times"
-    : >"$work/ratios"
-    local i ta tb
-    for ((i = 0; i <= runs; ++i)); do
-        # shellcheck disable=SC2086
-        ta=$(seconds "$folderA" "$whereA" "$in" /dev/null $a)
-        # shellcheck disable=SC2086
-        tb=$(seconds "$folderB" "$whereB" "$in" /dev/null $b)
-        # The first pair warms the caches and is not counted.
-        if [ "$i" -gt 0 ]; then
-            echo "$ta" >>"$work/a.times"
-            echo "$tb" >>"$work/b.times"
-            awk -v a="$ta" -v b="$tb" 'BEGIN { printf "%.6f\n", b / a }' >>"$work/ratios"
-        fi
-    done
+    pairs "$folderA" "$whereA" "$in" /dev/null "$a" "$folderB" "$whereB" "$in" /dev/null "$b"
+    paste "$work/a.times" "$work/b.times" | awk '{ printf "%.6f\n", $2 / $1 }' >"$work/ratios"
     local qa qb qr
     read -r -a qa < <(quartiles <"$work/a.times")
     read -r -a qb < <(quartiles <"$work/b.times")
@@ -189,19 +194,9 @@ trace() {
         compare "trace-$program" null null "$in" "$old/$program --zeigen" "$new/$program --zeigen"
         return
     fi
-    : >"$work/ratios"
-    : >"$work/a.times"
-    : >"$work/b.times"
-    local i ta tb
-    for ((i = 0; i <= runs; ++i)); do
-        ta=$(seconds "$work/old" null "$in" "$work/trace.old" "$old/$program" --zeigen)
-        tb=$(seconds "$work/new" null "$in" "$work/trace.new" "$new/$program" --zeigen)
-        if [ "$i" -gt 0 ]; then
-            echo "$ta" >>"$work/a.times"
-            echo "$tb" >>"$work/b.times"
-            awk -v a="$ta" -v b="$tb" 'BEGIN { printf "%.6f\n", a / b }' >>"$work/ratios"
-        fi
-    done
+    pairs "$work/old" null "$in" "$work/trace.old" "$old/$program --zeigen" \
+        "$work/new" null "$in" "$work/trace.new" "$new/$program --zeigen"
+    paste "$work/a.times" "$work/b.times" | awk '{ printf "%.6f\n", $1 / $2 }' >"$work/ratios"
     if ! cmp -s "$work/trace.old" "$work/trace.new"; then
         echo "trace-$program: the two traces differ" >&2
         return 1

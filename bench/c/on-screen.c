@@ -9,9 +9,10 @@
  *   on-screen [TEXT KEYS]... -- COMMAND [ARGUMENT]...
  */
 #define _GNU_SOURCE
+#include "on-pty.h"
+
 #include <dirent.h>
 #include <poll.h>
-#include <pty.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -101,31 +102,11 @@ int main(int argc, char** argv) {
         fprintf(stderr, "Aufruf: on-screen [TEXT TASTEN]... -- BEFEHL [ARGUMENT]...\n");
         return 2;
     }
-    int master;
-    int slave;
-    struct winsize size = {24, 80, 0, 0};
-    if (openpty(&master, &slave, NULL, NULL, &size) != 0) {
-        perror("openpty");
+    pid_t child;
+    const int master = startOnPty(argv + script + 1, 0, "xterm", &child);
+    if (master < 0) {
         return 1;
     }
-    const pid_t child = fork();
-    if (child < 0) {
-        perror("fork");
-        return 1;
-    }
-    if (child == 0) {
-        close(master);
-        setsid();
-        if (ioctl(slave, TIOCSCTTY, 0) != 0 || dup2(slave, 0) < 0 || dup2(slave, 1) < 0 ||
-            dup2(slave, 2) < 0) {
-            _exit(126);
-        }
-        close(slave);
-        setenv("TERM", "xterm", 1);
-        execvp(argv[script + 1], argv + script + 1);
-        _exit(127);
-    }
-    close(slave);
     /* The screen so far, from where the last TEXT was found. */
     size_t kept = 0;
     size_t room = 1 << 16;
