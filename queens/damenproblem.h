@@ -1,4 +1,5 @@
-// Queens on a rectangular board, placed by backtracking over a board of attack counts.
+// Queens on a rectangular board, placed by backtracking over a board of attack counts. The
+// search keeps the board's free cells in words of bits and writes the counts at its end.
 //
 // The board follows the order of common/grid/border.h (columns before rows); the caller
 // keeps m and n at most maxBoardSize.
@@ -113,7 +114,10 @@ void ebeneLesen(const brett& feld, std::int32_t n, std::int32_t m, damenEbene& e
 // same board, which it writes once at the end; a search without success leaves the board
 // alone, as the board of counts is then back where it began. A queen taken away costs
 // nothing: the level before hers is still as it was. The observer hears what it would hear
-// from klassischeDame, in the same order.
+// from klassischeDame, in the same order. The board scan is the search as it is taught, and
+// the picture's pseudo-code shows it; this form gives up its plainness on purpose, for a
+// call that costs the same on any board.
+static_assert(maxBoardSize <= 64, "the free cells of a row fit one word");
 template <class Beobachter>
 class damenSucher {
   public:
