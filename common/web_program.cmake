@@ -1,0 +1,17 @@
+# How every program of the web build is linked (included by common/CMakeLists.txt): a
+# factory function (algodemosProgram) that the page's worker or node calls for each run, with
+# the terminal's JavaScript half built in. A read of the terminal suspends the program until
+# the page delivers keys (Asyncify), so the programs' own code stays as it is.
+#
+# The stack of a suspended program is saved on the heap: the sorters' recursion nests 10000
+# levels deep while their bars wait for a key. The stack itself is that of Linux, 8 MB.
+target_link_options(common INTERFACE
+    -sMODULARIZE=1 -sEXPORT_NAME=algodemosProgram -sENVIRONMENT=worker,node
+    -sASYNCIFY=1 -sASYNCIFY_IMPORTS=wasi_snapshot_preview1.fd_read
+    -sASYNCIFY_STACK_SIZE=4194304 -sTOTAL_STACK=8388608 -sALLOW_MEMORY_GROWTH=1
+    -sEXIT_RUNTIME=1 -sINVOKE_RUN=0
+    -sEXPORTED_FUNCTIONS=_main,_malloc,_exit
+    -sEXPORTED_RUNTIME_METHODS=FS,ENV,ccall,stringToUTF8,lengthBytesUTF8
+    --pre-js ${CMAKE_CURRENT_LIST_DIR}/terminal_web.js)
+set_property(TARGET common APPEND PROPERTY INTERFACE_LINK_DEPENDS
+             ${CMAKE_CURRENT_LIST_DIR}/terminal_web.js)
