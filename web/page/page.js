@@ -26,9 +26,17 @@
   var runner = new AlgodemosRunner(terminal, folder);
 
   // The terminal fills its place; the program hears of every change of size.
-  new ResizeObserver(function () {
+  var follow = new ResizeObserver(function () {
     fit.fit();
-  }).observe($('terminal'));
+  });
+  follow.observe($('terminal'));
+
+  // A terminal of a fixed size instead, whatever the page's: for comparing it with another
+  // terminal of that size.
+  function fixSize(columns, rows) {
+    follow.disconnect();
+    xterm.resize(columns, rows);
+  }
 
   $('version').textContent = algodemosCatalogue.version;
 
@@ -103,8 +111,11 @@
 
   // ---- Runs ------------------------------------------------------------------------------
 
+  var runs = 0;
+
   function state(text, name, status) {
     var line = $('zustand');
+    line.dataset.run = String(runs);
     line.textContent = text;
     line.dataset.state = name;
     if (status === undefined) {
@@ -118,6 +129,7 @@
     var name = chosen.name;
     var line = $('optionen').value;
     var begin = function () {
+      ++runs;
       terminal.say('$ ' + name + (line ? ' ' + line : '') + '\n');
       state(name + ' laeuft', 'laeuft');
       $('abbrechen').disabled = false;
@@ -288,7 +300,7 @@
 
   // What the tests drive, beside the page's own controls.
   window.algodemos = {terminal: terminal, xterm: xterm, folder: folder, store: store,
-                      runner: runner, ready: null};
+                      runner: runner, fixSize: fixSize, ready: null};
   window.algodemos.ready = store.open().then(function (kind) {
     addMissingSamples();
     $('speicher').textContent = stored[kind];
