@@ -9,12 +9,14 @@
 #include "common/console.h"
 #include "common/terminal_mode.h"
 #include "console_settings.h"
+#include "ending_signals.h"
 #include "key_sequence.h"
 #include "terminal_web.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <string>
 
 #include <emscripten.h>
@@ -37,6 +39,8 @@ EM_JS(int, pageTakeWakeUps, (), { return pageTerminal.takeWakeUps() ? 1 : 0; });
 EM_JS(int, pageColumns, (), { return pageTerminal.window().columns; });
 EM_JS(int, pageRows, (), { return pageTerminal.window().rows; });
 EM_JS(void, pageDropTyped, (), { pageTerminal.dropTyped(); });
+EM_JS(void, pageSetUnfinished, (const char* list),
+      { pageTerminal.setUnfinished(UTF8ToString(list)); });
 
 namespace {
 
@@ -134,6 +138,30 @@ void guardTerminal() {
     }
 }
 
+std::terminate_handler previousTerminate = nullptr;
+
+void terminateCleanly() {
+    settleUnfinishedFiles();
+    std::fflush(stdout);
+    const std::string text = terminalBackText(terminalColoured);
+    writeOut(text.data(), text.size());
+    if (previousTerminate != nullptr) {
+        previousTerminate();
+    }
+    std::abort();
+}
+
+// One line a file: keep or drop, a tab, the new file, a tab, the file it replaces.
+std::string unfinishedList;
+
+void addUnfinished(const char* made, const char* target, bool keep) {
+    unfinishedList += keep ? "keep\t" : "drop\t";
+    unfinishedList += made;
+    unfinishedList += '\t';
+    unfinishedList += target;
+    unfinishedList += '\n';
+}
+
 // Reads one byte if one arrives within the given time; false when none came.
 bool readByteWithin(int milliseconds, unsigned char& byte) {
     if (waitForKey(milliseconds) != keyWait::ready) {
@@ -202,6 +230,27 @@ void dropTypedInput() {
 
 void swallowRestOfKey(unsigned char first) {
     swallowRestOfKey(first, readByteWithin);
+}
+
+// Nothing ends the program from outside while it runs: the page ends it between two of its
+// steps and settles the files as it was last told. An exception that nobody catches settles
+// them here.
+void guardEndingSignals() {
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        previousTerminate = std::set_terminate(terminateCleanly);
+    }
+}
+
+void holdEndingSignals() {}
+
+void releaseEndingSignals() {}
+
+void unfinishedFilesChanged() {
+    unfinishedList.clear();
+    forEachUnfinishedFile(addUnfinished);
+    pageSetUnfinished(unfinishedList.c_str());
 }
 
 bool enterTerminalMode(terminalMode mode, const char* onEnter, const char* onLeave, const char*) {

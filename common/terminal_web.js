@@ -11,6 +11,8 @@
 //   {type: 'dropTyped'}                               the keys typed so far are dropped
 //   {type: 'restore', text}                           what puts the terminal back if the
 //                                                     page ends the program
+//   {type: 'unfinished', files: [{made, target, keep}]}  the files still being written, which
+//                                                     the page settles if it ends the program
 // From the terminal:
 //   {type: 'input', bytes}      what can be read now: a line, or keys without line editing
 //   {type: 'end'}               the end of the input (Ctrl-D at the start of a line)
@@ -157,6 +159,15 @@ var pageTerminal = {
 
   setRestoreText: function (text) {
     this.send({type: 'restore', text: text});
+  },
+
+  // One line a file from console_web.cpp: keep or drop, the new file, the file it replaces.
+  setUnfinished: function (list) {
+    var files = list.split('\n').filter(Boolean).map(function (line) {
+      var fields = line.split('\t');
+      return {keep: fields[0] === 'keep', made: fields[1], target: fields[2]};
+    });
+    this.send({type: 'unfinished', files: files});
   },
 
   // A read that finds nothing suspends the program (Asyncify) until the terminal delivers;

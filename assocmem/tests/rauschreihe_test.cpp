@@ -3,11 +3,13 @@
 #include "test_support.h"
 
 #include "common/series/random.h"
+#include "common/testing/capture.h"
 #include "common/testing/text.h"
 
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -123,17 +125,33 @@ class RauschReihe : public InScratchDirectory {
 TEST_F(RauschReihe, CountsWhatAModelOfTheNetworkRecallsFromTheSameNoise) {
     rauschReihe reihe;
     reihe.rauschen = {0, 16};
-    reihe.versuche = 12;
+    reihe.abrufe = 12;
     reihe.saat = 2024;
     const std::vector<std::string> rows = run(reihe);
     ASSERT_EQ(rows.size(), 18u);
-    EXPECT_EQ(rows[0], "k;richtig %;anderes %;keines %;Durchlaeufe");
+    EXPECT_EQ(rows[0], "\xEF\xBB\xBFk;richtig %;anderes %;keines %;Durchläufe");
     const std::vector<std::string> expected =
-        modelRows(Model(beispielBilder()), 0, 16, reihe.versuche, 2024);
+        modelRows(Model(beispielBilder()), 0, 16, reihe.abrufe, 2024);
     EXPECT_EQ(std::vector<std::string>(rows.begin() + 1, rows.end()), expected);
     // No noise is always the right picture at once; all cells flipped never a stored one.
     EXPECT_EQ(rows[1], "0;100,0;0,0;0,0;0,00");
     EXPECT_EQ(rows[17], "16;0,0;0,0;100,0;-");
+}
+
+// With 200 recalls a picture, one in 200 finds the right picture from nine flipped cells:
+// 0,5 % beside 100 %, which a log scale would put two powers of ten apart. Shares stay
+// linear, whatever the run's small ones.
+TEST_F(RauschReihe, PlotsTheSharesOnALinearScale) {
+    rauschReihe reihe;
+    reihe.rauschen = {0, 10};
+    reihe.abrufe = 200;
+    reihe.ausgabe.svg = "reihe.svg";
+    const std::vector<std::string> rows = run(reihe);
+    ASSERT_EQ(rows.size(), 12u);
+    EXPECT_EQ(rows[10].rfind("9;0,5;", 0), 0u) << rows[10];
+    const std::string svg = read("reihe.svg");
+    EXPECT_EQ(svg.find("logarithmisch"), std::string::npos);
+    EXPECT_NE(svg.find(">richtig erkannt (%)</text>"), std::string::npos) << svg;
 }
 
 TEST_F(RauschReihe, LearnsTheTrainingFileNamedInsteadOfTheSample) {
@@ -150,13 +168,59 @@ TEST_F(RauschReihe, LearnsTheTrainingFileNamedInsteadOfTheSample) {
     write("eigene", file);
     rauschReihe reihe;
     reihe.rauschen = {1, 3};
-    reihe.versuche = 7;
+    reihe.abrufe = 7;
     reihe.muster = "eigene";
     const std::vector<std::string> rows = run(reihe);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(rows.begin() + 1, rows.end()),
               modelRows(Model(cells), 1, 3, 7, standardSaat));
 }
+
+// n numbers 1, blank after blank.
+std::string einsen(int n) {
+    std::string zahlen;
+    for (int i = 0; i < n; ++i) {
+        zahlen += "1 ";
+    }
+    return zahlen;
+}
+
+struct KurzeDatei {
+    const char* name;
+    std::string inhalt;
+    const char* fehler;
+};
+
+void PrintTo(const KurzeDatei& k, std::ostream* os) {
+    *os << k.name;
+}
+
+class RauschReiheKurzeMuster : public InScratchDirectory,
+                               public testing::WithParamInterface<KurzeDatei> {};
+
+// A series would otherwise recall pictures that were never learned, and find them all.
+TEST_P(RauschReiheKurzeMuster, RefusesAFileWithoutFourPicturesAndRunsNothing) {
+    write("bilder", GetParam().inhalt);
+    rauschReihe reihe;
+    reihe.rauschen = {0, 2};
+    reihe.muster = "bilder";
+    std::FILE* table = std::tmpfile();
+    int status = -1;
+    const std::string errors = errorsPrintedBy([&] { status = reiheLaufen(reihe, table); });
+    std::rewind(table);
+    EXPECT_EQ(std::fgetc(table), EOF) << "no table";
+    std::fclose(table);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(errors, std::string("assocmem: \"bilder\" enthaelt ") + GetParam().fehler +
+                          ", 4 Bilder brauchen 64\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RauschReiheKurzeMuster,
+                         testing::Values(KurzeDatei{"Empty", "", "keine Zahl"},
+                                         KurzeDatei{"Words", "eins null eins", "keine Zahl"},
+                                         KurzeDatei{"OneNumberThenAComma", "1,0,1", "nur 1 Zahl"},
+                                         KurzeDatei{"OneNumberShort", einsen(63), "nur 63 Zahlen"}),
+                         testing::PrintToStringParamName());
 
 TEST(RauschReiheBeispiel, HoldsThePicturesOfTheSampleFile) {
     std::ifstream sample(EXAMPLES_DIR "/muster");

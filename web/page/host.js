@@ -17,7 +17,8 @@
 //   });
 //   run.receive(message)   a message of the terminal (see common/terminal_web.js)
 //
-// Messages sent: the terminal's (common/terminal_web.js), and
+// Messages sent: the terminal's (common/terminal_web.js; the paths of 'unfinished' as below),
+// and
 //   {type: 'file', op: 'create' | 'mkdir' | 'remove', path}
 //   {type: 'file', op: 'write', path, position, bytes}
 //   {type: 'file', op: 'size', path, size}
@@ -36,7 +37,16 @@ function algodemosHost(start) {
   var Module = {
     thisProgram: start.name,
     noInitialRun: true,
-    terminalPort: start.send,
+    // The files still being written named as the page knows them.
+    terminalPort: function (message) {
+      if (message.type === 'unfinished') {
+        message.files.forEach(function (file) {
+          file.made = shown(absolute(file.made));
+          file.target = shown(absolute(file.target));
+        });
+      }
+      start.send(message);
+    },
     instantiateWasm: function (imports, receive) {
       WebAssembly.instantiate(start.module, imports).then(function (instance) {
         receive(instance, start.module);

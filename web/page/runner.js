@@ -68,7 +68,19 @@ AlgodemosRunner.prototype = {
           send: function (message) {
             worker.postMessage(message);
           },
+          // The files still being written, settled as the program settles them when a
+          // signal ends it: a table flushed row by row takes its old file's place, the rest
+          // goes.
+          unfinished: [],
           interrupt: function (signal) {
+            worker.terminate();
+            run.unfinished.forEach(function (file) {
+              if (file.keep) {
+                self.folder.rename(file.made, file.target);
+              } else {
+                self.folder.remove(file.made);
+              }
+            });
             end({status: 128 + signal, signal: signal});
           }
         };
@@ -94,6 +106,8 @@ AlgodemosRunner.prototype = {
             end({refused: message.text});
           } else if (message.type === 'crash') {
             end({crash: message.text});
+          } else if (message.type === 'unfinished') {
+            run.unfinished = message.files;
           } else {
             self.terminal.receive(message);
           }

@@ -1,9 +1,10 @@
-#include "common/series/output_file.h"
 #include "common/series/svg.h"
 #include "common/testing/scratch.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
@@ -34,6 +35,19 @@ std::vector<std::pair<double, double>> marks(const std::string& svg) {
          it != std::sregex_iterator(); ++it) {
         found.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
     }
+    return found;
+}
+
+// The labels of the y axis' ticks by their height, lowest first.
+std::vector<std::pair<double, std::string>> yTicks(const std::string& svg) {
+    std::vector<std::pair<double, std::string>> found;
+    const std::regex label("<text x=\"92.0\" y=\"([-0-9.]+)\" text-anchor=\"end\">([^<]*)</text>");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), label);
+         it != std::sregex_iterator(); ++it) {
+        found.emplace_back(std::stod((*it)[1]), (*it)[2]);
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
     return found;
 }
 
@@ -104,6 +118,59 @@ TEST(SeriesSvgPlot, DrawsAMarkAndALabelPerValueHigherForLargerValues) {
     }
 }
 
+// The exchanges of sorts of 10, 1000 and 1 values: the single value needs none.
+TEST(SeriesSvgPlot, PutsAZeroUnderALogarithmicAxisOnALineOfItsOwn) {
+    const std::string svg = series::svgPlot({"Bubblesort", "Anzahl n", "Vertauschungen"},
+                                            {{10, 29}, {1000, 255998}, {1, 0}});
+    EXPECT_EQ(occurrences(svg, ">Vertauschungen (logarithmische Skala)</text>"), 1u);
+    // The scale runs from the power of ten under 29 to the one over 255998; the zero has its
+    // own label below it, where no power of ten could stand.
+    const auto ticks = yTicks(svg);
+    ASSERT_EQ(ticks.size(), 7u);
+    EXPECT_EQ(ticks[0].second, "0");
+    EXPECT_EQ(ticks[1].second, "10");
+    EXPECT_EQ(ticks[6].second, "1 Mio");
+    EXPECT_GT(ticks[0].first - ticks[1].first, 20) << "the zero stands apart from the scale";
+    const auto centres = marks(svg);
+    ASSERT_EQ(centres.size(), 3u);
+    // Every mark inside the plotting area, the zero's on the zero line, below the others.
+    for (const auto& [x, y] : centres) {
+        EXPECT_GT(x, 100);
+        EXPECT_LT(x, series::svgWidth - 30);
+        EXPECT_GE(y, 72);
+        EXPECT_LE(y, series::svgHeight - 80);
+    }
+    EXPECT_NEAR(centres[0].second, ticks[0].first - 4, 0.1);
+    EXPECT_GT(centres[0].second, centres[1].second);
+    EXPECT_GT(centres[1].second, centres[2].second);
+    EXPECT_EQ(occurrences(svg, ">0</text>"), 2u); // its tick and its point's label
+    // No line leads from the scale down to the zero: one joins the other two points alone.
+    std::smatch line;
+    ASSERT_TRUE(std::regex_search(svg, line, std::regex("<polyline points=\"([^\"]*)\"")));
+    EXPECT_EQ(occurrences(line[1], " "), 1u) << line[1];
+    EXPECT_EQ(occurrences(svg, "<polyline"), 1u);
+}
+
+TEST(SeriesSvgPlot, KeepsALinearChartLinearWhateverItsValuesSpan) {
+    const std::string svg = series::svgPlot(
+        {"Hopfield-Netz", "gekippte Zellen k", "richtig erkannt (%)", series::scale::linear},
+        {{0, series::cell::fraction(100, 1)},
+         {9, series::cell::fraction(0.5, 1)},
+         {10, series::cell::fraction(0, 1)}});
+    EXPECT_EQ(svg.find("logarithmisch"), std::string::npos);
+    const auto ticks = yTicks(svg);
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_EQ(ticks.front().second, "0");
+    EXPECT_EQ(ticks.back().second, "100");
+}
+
+TEST(SeriesSvgPlot, WritesItsTextsInUtf8) {
+    const std::string svg = series::svgPlot({"Damenproblem", "Brettgröße n", "Durchläufe"}, {});
+    EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", 0), 0u);
+    EXPECT_EQ(occurrences(svg, ">Brettgröße n</text>"), 1u);
+    EXPECT_EQ(occurrences(svg, ">Durchläufe</text>"), 1u);
+}
+
 TEST(SeriesSvgPlot, WritesTheNoteOfARunWithoutAValueInPlaceOfItsMark) {
     const std::string svg =
         series::svgPlot(mazeChart, {{5, 153760}, {6, 31811194}, {7, "abgebrochen nach 10 s"}});
@@ -128,28 +195,68 @@ class SeriesSvgFile : public InScratchDirectory {
         std::rewind(asText);
         return asText.rest();
     }
+    // Every name in the folder, so that a file left beside the plot shows.
+    std::vector<std::string> names() const {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(directory())) {
+            found.push_back(entry.path().filename().string());
+        }
+        return found;
+    }
+
+    // The time the file sees; the test moves it.
+    std::chrono::steady_clock::time_point now_{};
+    series::svgFile::clock clock() {
+        return [this] { return now_; };
+    }
 };
 
-TEST_F(SeriesSvgFile, HoldsTheWholePlotOfThePointsSoFarAfterEachPoint) {
+TEST_F(SeriesSvgFile, HoldsTheWholePlotOfThePointsSoFarAfterEachPointThatComesLateEnough) {
     write("plot.svg", "alt");
-    series::svgFile svg("plot.svg", mazeChart);
+    series::svgFile svg("plot.svg", mazeChart, clock());
     EXPECT_EQ(read("plot.svg"), lines(series::svgPlot(mazeChart, {})));
     std::vector<series::point> sofar;
     for (const series::point& p : mazeCalls) {
         svg.add(p);
         sofar.push_back(p);
         EXPECT_EQ(read("plot.svg"), lines(series::svgPlot(mazeChart, sofar)));
-        EXPECT_FALSE(std::filesystem::exists(series::temporaryName("plot.svg")));
+        EXPECT_EQ(names(), std::vector<std::string>{"plot.svg"});
+        now_ += series::svgRewriteInterval;
     }
-    EXPECT_TRUE(svg.good());
+    EXPECT_TRUE(svg.finish());
+    EXPECT_EQ(read("plot.svg"), lines(series::svgPlot(mazeChart, mazeCalls)));
     EXPECT_EQ(svg.error(), "");
 }
 
+TEST_F(SeriesSvgFile, RewritesAtMostOnceAnIntervalAndWritesWhatWaitsAtTheEnd) {
+    series::svgFile svg("plot.svg", mazeChart, clock());
+    const std::vector<series::point> first{mazeCalls[0]};
+    // The first point is written at once, the next two come too soon after it.
+    svg.add(mazeCalls[0]);
+    now_ += series::svgRewriteInterval / 2;
+    svg.add(mazeCalls[1]);
+    now_ += series::svgRewriteInterval / 2 - std::chrono::milliseconds(1);
+    svg.add(mazeCalls[2]);
+    EXPECT_EQ(read("plot.svg"), lines(series::svgPlot(mazeChart, first)));
+    // A whole interval after the last rewrite, a point brings the waiting ones with it.
+    now_ += std::chrono::milliseconds(1);
+    svg.add(mazeCalls[3]);
+    const std::vector<series::point> four(mazeCalls.begin(), mazeCalls.begin() + 4);
+    EXPECT_EQ(read("plot.svg"), lines(series::svgPlot(mazeChart, four)));
+    // One that comes too soon waits for the end.
+    svg.add(mazeCalls[4]);
+    EXPECT_EQ(read("plot.svg"), lines(series::svgPlot(mazeChart, four)));
+    EXPECT_TRUE(svg.finish());
+    EXPECT_EQ(read("plot.svg"), lines(series::svgPlot(mazeChart, mazeCalls)));
+    EXPECT_EQ(names(), std::vector<std::string>{"plot.svg"});
+}
+
 TEST_F(SeriesSvgFile, ReportsAFolderThatTakesNoFileAndWritesNothingMore) {
-    series::svgFile svg("fehlt/plot.svg", mazeChart);
+    series::svgFile svg("fehlt/plot.svg", mazeChart, clock());
     EXPECT_FALSE(svg.good());
     EXPECT_EQ(svg.error(), "den Ordner gibt es nicht");
     svg.add({2, 16});
+    EXPECT_FALSE(svg.finish());
     EXPECT_EQ(svg.error(), "den Ordner gibt es nicht");
     EXPECT_TRUE(std::filesystem::is_empty(directory()));
 }
@@ -157,10 +264,10 @@ TEST_F(SeriesSvgFile, ReportsAFolderThatTakesNoFileAndWritesNothingMore) {
 TEST_F(SeriesSvgFile, ReportsAFileThatCannotBeReplacedAndLeavesNothingBeside) {
     // A folder where the plot should be cannot be replaced by a file.
     std::filesystem::create_directory(directory() / "plot.svg");
-    series::svgFile svg("plot.svg", mazeChart);
+    series::svgFile svg("plot.svg", mazeChart, clock());
     EXPECT_FALSE(svg.good());
-    EXPECT_NE(svg.error(), "");
-    EXPECT_FALSE(std::filesystem::exists(series::temporaryName("plot.svg")));
+    EXPECT_EQ(svg.error(), "ist ein Ordner");
+    EXPECT_EQ(names(), std::vector<std::string>{"plot.svg"});
     EXPECT_TRUE(std::filesystem::is_directory(directory() / "plot.svg"));
 }
 
