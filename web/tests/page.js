@@ -133,23 +133,22 @@ function cells(page) {
   });
 }
 
-// Waits until the screen shows the text (or a line matches the pattern); with `normal`, on
-// the normal screen, not on the alternate one of a picture.
+// Waits until the terminal shows the text (or a line matches the pattern) in the output of
+// the run started last, after its command line; with `normal`, on the normal screen, not on
+// the alternate one of a picture.
 async function waitForScreen(page, wanted, {normal = false} = {}) {
   await page.waitForFunction((w) => {
-    const terminal = window.algodemos.xterm;
-    const buffer = terminal.buffer.active;
+    const buffer = window.algodemos.xterm.buffer.active;
     if (w.normal && buffer.type !== 'normal') {
       return false;
     }
-    const pattern = w.source !== undefined ? new RegExp(w.source) : null;
-    for (let row = 0; row < terminal.rows; ++row) {
-      const text = buffer.getLine(buffer.viewportY + row).translateToString(true);
-      if (pattern ? pattern.test(text) : text.includes(w.text)) {
-        return true;
-      }
+    const lines = [];
+    for (let row = 0; row < buffer.length; ++row) {
+      lines.push(buffer.getLine(row).translateToString(true));
     }
-    return false;
+    const from = buffer.type === 'normal' ? lines.map((line) => line.startsWith('$ ')).lastIndexOf(true) + 1 : 0;
+    const pattern = w.source !== undefined ? new RegExp(w.source) : null;
+    return lines.slice(from).some((text) => (pattern ? pattern.test(text) : text.includes(w.text)));
   }, wanted instanceof RegExp ? {source: wanted.source, normal} : {text: wanted, normal},
   {timeout: hang});
 }
