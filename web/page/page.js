@@ -206,6 +206,7 @@
     }
     pictureUrl = URL.createObjectURL(new Blob([folder.bytes(path)], {type: 'image/svg+xml'}));
     figure.querySelector('img').src = pictureUrl;
+    figure.querySelector('a').href = pictureUrl;
     figure.querySelector('img').alt = path;
     figure.querySelector('figcaption').textContent = path;
     figure.hidden = false;

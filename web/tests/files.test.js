@@ -108,7 +108,7 @@ for (const browser of browsers()) {
       await t.test('a file put in by the user is what the programs read', async () => {
         const maze = Buffer.from('010\n000\n110\n');
         const chooser = page.waitForEvent('filechooser');
-        await page.click('#hochladen');
+        await page.click('label:has(#hochladen)');
         await (await chooser).setFiles({name: 'labyrint.def', mimeType: 'text/plain', buffer: maze});
         await page.waitForSelector('#liste tr[data-path="labyrint.def"] td:text("12 Bytes")');
         await start(page, 'maze', '');
