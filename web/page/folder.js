@@ -72,9 +72,16 @@ AlgodemosFolder.prototype = {
     return this.entries.has(path);
   },
 
+  // A file's bytes; a view of its room, so a copy where they are sent or stored (exact).
   bytes: function (path) {
     var entry = this.entries.get(path);
     return entry && entry.bytes ? entry.bytes : null;
+  },
+
+  // The bytes in a buffer of their own, for a message or the storage, which would otherwise
+  // take the whole room along.
+  exact: function (bytes) {
+    return bytes.byteLength === bytes.buffer.byteLength ? bytes : bytes.slice();
   },
 
   isDirectory: function (path) {
@@ -91,7 +98,8 @@ AlgodemosFolder.prototype = {
   snapshot: function () {
     var list = [];
     this.entries.forEach(function (entry, path) {
-      list.push(entry.directory ? {path: path, directory: true} : {path: path, bytes: entry.bytes});
+      list.push(entry.directory ? {path: path, directory: true} :
+                {path: path, bytes: AlgodemosFolder.prototype.exact(entry.bytes)});
     });
     return list;
   },
@@ -124,15 +132,7 @@ AlgodemosFolder.prototype = {
       break;
     case 'write':
       if (inside(change.path)) {
-        var old = this.bytes(change.path) || new Uint8Array(0);
-        var end = change.position + change.bytes.length;
-        var bytes = old;
-        if (end > old.length) {
-          bytes = new Uint8Array(end);
-          bytes.set(old);
-        }
-        bytes.set(change.bytes, change.position);
-        this.put(change.path, bytes);
+        this.write(change.path, change.position, change.bytes);
       }
       break;
     case 'size':
@@ -147,6 +147,25 @@ AlgodemosFolder.prototype = {
       this.rename(change.from, change.to);
       break;
     }
+  },
+
+  // Bytes written into a file at a place: the file's room grows by doubling, so that a file
+  // written a little at a time costs no more than once its size.
+  write: function (path, position, bytes) {
+    var entry = this.entries.get(path);
+    var length = entry && entry.bytes ? entry.bytes.length : 0;
+    var room = entry && entry.room ? entry.room : entry && entry.bytes ? entry.bytes : new Uint8Array(0);
+    var end = position + bytes.length;
+    if (end > room.length) {
+      var larger = new Uint8Array(Math.max(end, 2 * room.length, 4096));
+      larger.set(room.subarray(0, length));
+      room = larger;
+    }
+    room.set(bytes, position);
+    length = Math.max(length, end);
+    this.makeParents(path);
+    this.entries.set(path, {bytes: room.subarray(0, length), room: room});
+    this.changed([path]);
   },
 
   rename: function (from, to) {

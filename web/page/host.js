@@ -13,6 +13,7 @@
 //     streams,       [input, output, error]: {terminal: true}, {path, append} or (error only)
 //                    {sameAsOutput: true}; paths relative to the folder or absolute
 //     window,        {columns, rows} of the terminal
+//     largestFile,   optional: the most bytes a file may hold (100 MB)
 //     send           a function for every message of the run (below)
 //   });
 //   run.receive(message)   a message of the terminal (see common/terminal_web.js)
@@ -24,6 +25,7 @@
 //   {type: 'file', op: 'size', path, size}
 //   {type: 'file', op: 'rename', from, to}
 //   {type: 'file', op: 'put', path, bytes}     (a file moved into the folder from outside)
+//   {type: 'tooLarge', path, size}   the file reached the most a file may hold in the page
 //   {type: 'refused', text}   a redirection failed, the program did not start
 //   {type: 'exit', status}
 //   {type: 'crash', text}     the program was aborted (a fault, or out of memory)
@@ -31,6 +33,8 @@
 function algodemosHost(start) {
   var folderPath = '/ordner';
   var O_RDONLY = 0, O_WRONLY = 1, O_CREAT = 64, O_TRUNC = 512, O_APPEND = 1024;
+  var EFBIG = 22;
+  var largestFile = start.largestFile || 100 * 1024 * 1024;
   var terminalPath = '/dev/terminal';
   var finished = false;
   var messages = [];
@@ -139,18 +143,38 @@ function algodemosHost(start) {
       message.type = 'file';
       start.send(message);
     }
+    // `after` hears of each call, with its arguments and its result.
     function wrap(name, after) {
       var original = FS[name];
       FS[name] = function () {
-        var before = {};
         var result = original.apply(FS, arguments);
-        after(arguments, result, before);
+        after(arguments, result);
         return result;
       };
     }
+    // A file grows to largestFile at most, as under `ulimit -f`: the write that would go
+    // past it writes up to it, the next fails (EFBIG, which the programs report for their
+    // own files), and the page is told once, so that the folder in memory cannot take the
+    // page down with a trace of a gigabyte.
     var write = FS.write;
-    FS.write = function (stream, buffer, offset, length, position, canOwn) {
-      var written = write.apply(FS, arguments);
+    var told = {};
+    FS.write = function (stream, buffer, offset, length, position) {
+      if (isFile(stream.node)) {
+        var from = typeof position != 'undefined' ? position :
+          stream.flags & O_APPEND ? stream.node.usedBytes : stream.position;
+        if (from + length > largestFile) {
+          var path = pathOf(stream.node);
+          if (!told[path]) {
+            told[path] = true;
+            start.send({type: 'tooLarge', path: path, size: largestFile});
+          }
+          length = Math.max(0, largestFile - from);
+          if (length === 0) {
+            throw new FS.ErrnoError(EFBIG);
+          }
+        }
+      }
+      var written = write.call(FS, stream, buffer, offset, length, position);
       if (written > 0 && isFile(stream.node)) {
         var at = typeof position != 'undefined' ? position : stream.position - written;
         send({op: 'write', path: pathOf(stream.node), position: at,

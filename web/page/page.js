@@ -135,6 +135,7 @@
       $('abbrechen').disabled = false;
       $('start').textContent = 'Neu starten';
       xterm.focus();
+      store.hold();
       runner.start(name, line).then(finished.bind(null, name), function (error) {
         finished(name, {crash: String(error)});
       });
@@ -151,6 +152,10 @@
   function finished(name, end) {
     $('abbrechen').disabled = true;
     $('start').textContent = 'Starten';
+    (end.tooLarge || []).forEach(function (file) {
+      terminal.say('\n' + file.path + ' ist bei ' + Math.round(file.size / 1048576) +
+                   ' MB abgeschnitten: mehr nimmt der Ordner der Seite in eine Datei nicht auf.\n');
+    });
     if (end.refused) {
       terminal.say(end.refused + '\n');
       state(name + ': ' + end.refused, 'abgelehnt');

@@ -52,7 +52,8 @@ AlgodemosRunner.prototype = {
   },
 
   // Resolves with {status} when the program ends, {refused: text} when its command line or
-  // a redirection is refused, or {crash: text}.
+  // a redirection is refused, or {crash: text}; with tooLarge, the files that reached the
+  // most a file may hold in the page.
   start: function (name, line) {
     var command = algodemosCommand.parse(line);
     if (command.error) {
@@ -72,6 +73,8 @@ AlgodemosRunner.prototype = {
           // signal ends it: a table flushed row by row takes its old file's place, the rest
           // goes.
           unfinished: [],
+          // The files that reached the most a file may hold here.
+          tooLarge: [],
           interrupt: function (signal) {
             worker.terminate();
             run.unfinished.forEach(function (file) {
@@ -88,6 +91,7 @@ AlgodemosRunner.prototype = {
           if (self.current !== run) {
             return;
           }
+          result.tooLarge = run.tooLarge;
           worker.terminate();
           self.current = null;
           self.terminal.detach();
@@ -108,6 +112,8 @@ AlgodemosRunner.prototype = {
             end({crash: message.text});
           } else if (message.type === 'unfinished') {
             run.unfinished = message.files;
+          } else if (message.type === 'tooLarge') {
+            run.tooLarge.push(message);
           } else {
             self.terminal.receive(message);
           }

@@ -22,7 +22,9 @@ function AlgodemosStore(folder) {
     paths.forEach(function (path) {
       self.dirty.add(path);
     });
-    self.later();
+    if (!self.held) {
+      self.later();
+    }
   });
 }
 
@@ -31,6 +33,12 @@ AlgodemosStore.prototype = {
   table: 'ordner',
   prefix: 'algodemos-ordner:',
   delayMs: 300,
+
+  // While a program runs, its changes are stored when it ends (save), not a file at each of
+  // its writes.
+  hold: function () {
+    this.held = true;
+  },
 
   open: function () {
     var self = this;
@@ -142,6 +150,7 @@ AlgodemosStore.prototype = {
   // Stores every change so far.
   save: function () {
     var self = this;
+    this.held = false;
     if (this.timer !== null) {
       clearTimeout(this.timer);
       this.timer = null;
@@ -173,7 +182,7 @@ AlgodemosStore.prototype = {
           } else if (folder.isDirectory(path)) {
             table.put({directory: true}, path);
           } else {
-            table.put({bytes: folder.bytes(path)}, path);
+            table.put({bytes: folder.exact(folder.bytes(path))}, path);
           }
         });
         transaction.oncomplete = function () {

@@ -152,6 +152,37 @@ for (const browser of browsers()) {
         assert.ok(Buffer.from(link[0].bytes).equals(wanted));
       });
 
+      await t.test('a trace into a file stops at the most a file holds in the page, and says so', async () => {
+        // 3000 numbers: a trace of 135 MB.
+        await start(page, 'numgen', '--anzahl=3000');
+        await end(page);
+        await start(page, 'sortcounter', '--zeigen > spur.txt');
+        // Its key wait at the end, on the terminal, which standard input still is.
+        await waitForKeyWait(page);
+        await page.keyboard.press('x');
+        const ended = await end(page);
+        assert.deepStrictEqual([ended.state, ended.status], ['beendet', 0]);
+        const size = await page.evaluate(() => window.algodemos.folder.bytes('spur.txt').length);
+        assert.strictEqual(size, 100 * 1024 * 1024);
+        assert.ok((await page.evaluate(() => {
+          const buffer = window.algodemos.xterm.buffer.active;
+          const lines = [];
+          for (let row = 0; row < buffer.length; ++row) {
+            lines.push(buffer.getLine(row).translateToString(true));
+          }
+          return lines.join('\n');
+        })).includes('spur.txt ist bei 100 MB abgeschnitten'));
+        // Its start is the native trace's start.
+        const head = await page.evaluate(() => Array.from(window.algodemos.folder.bytes('spur.txt').subarray(0, 4096)));
+        const numbers = (await folder(page)).get('tosort.txt');
+        const work = fs.mkdtempSync(path.join(os.tmpdir(), 'algodemos-native-'));
+        fs.writeFileSync(path.join(work, 'tosort.txt'), numbers);
+        const trace = spawnSync(path.join(native, 'sortcounter'), ['--zeigen'], {cwd: work, input: '', maxBuffer: 1 << 30});
+        fs.rmSync(work, {recursive: true, force: true});
+        assert.ok(Buffer.from(head).equals(trace.stdout.subarray(0, 4096)));
+        await page.click('#liste tr[data-path="spur.txt"] button:text("Loeschen")');
+      });
+
       await t.test('a reload finds the folder as it was left', async () => {
         await page.click('#liste tr[data-path="kurve.svg"] button:text("Loeschen")');
         await page.waitForSelector('#liste tr[data-path="kurve.svg"]', {state: 'detached'});
