@@ -93,6 +93,10 @@ AlgodemosRunner.prototype = {
           }
           result.tooLarge = run.tooLarge;
           worker.terminate();
+          if (result.crash) {
+            // A fault may strike in a picture: the terminal is put back all the same.
+            self.terminal.restore();
+          }
           self.current = null;
           self.terminal.detach();
           resolve(result);

@@ -124,7 +124,6 @@ AlgodemosTerminal.prototype = {
   },
 
   erase: function (count) {
-    var self = this;
     for (var i = 0; i < count && this.line.length > 0; ++i) {
       var gone = this.line.pop();
       var width = this.echoed(gone).length;
@@ -198,6 +197,11 @@ AlgodemosTerminal.prototype = {
     }
   },
 
+  // What the program would write to put the terminal back.
+  restore: function () {
+    this.xterm.write(this.restoreText);
+  },
+
   // Ctrl-C or Ctrl-\: the program ends, and the terminal is put back as it would put it
   // back itself.
   interrupt: function (key) {
@@ -205,7 +209,7 @@ AlgodemosTerminal.prototype = {
     if (this.echo) {
       this.xterm.write(this.echoed(key));
     }
-    this.xterm.write(this.restoreText);
+    this.restore();
     this.detach();
     run.interrupt(this.signals[key]);
   }
