@@ -1,6 +1,7 @@
 // A native program in tmux, on a server of its own, for the comparison of what it shows
 // with what the page shows: its screen read back cell by cell with its colours.
 'use strict';
+const fs = require('fs');
 const {execFileSync} = require('child_process');
 
 class Tmux {
@@ -16,6 +17,7 @@ class Tmux {
     this.tmux('new-session', '-d', '-s', 'p', '-x', String(columns), '-y', String(rows), '-c', folder,
               command);
     this.tmux('set-option', '-g', 'remain-on-exit', 'on');
+    this.socketPath = this.tmux('display-message', '-p', '#{socket_path}').trim();
   }
 
   // Keys as tmux names them (Enter, Space) or letters.
@@ -53,11 +55,15 @@ class Tmux {
         .map((line) => parseLine(line, columns));
   }
 
+  // The server and its socket, which tmux leaves behind.
   kill() {
     try {
       this.tmux('kill-server');
     } catch (e) {
       // Gone already.
+    }
+    if (this.socketPath) {
+      fs.rmSync(this.socketPath, {force: true});
     }
   }
 }
