@@ -279,6 +279,14 @@ std::optional<int> zuletztGelesen() {
     return gelesen;
 }
 
+bool mehrAufDerZeile() {
+    while (std::cin.peek() == ' ' || std::cin.peek() == '\t') {
+        std::cin.get();
+    }
+    const int naechstes = std::cin.peek();
+    return naechstes != '\n' && naechstes != std::char_traits<char>::eof();
+}
+
 std::string einleseErklaerung(const std::string& name, const menge& vorher, std::optional<int> wert,
                               const menge& nachher) {
     const std::string anfang = "  " + name + " >> ";

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 
@@ -60,7 +63,7 @@ TEST(SetdemoSchritt, ShowsEachStateUnderTheEchoedNumberAndWaitsForAKey) {
                           from),
               std::string::npos);
     EXPECT_NE(output.find("  (eine Zuweisung gibt dem Ziel die kapazitaet der Quelle, wenn die "
-                          "groesser ist)\r\nM = { 1, 2 }",
+                          "groesser\r\n    ist)\r\nM = { 1, 2 }",
                           from),
               std::string::npos);
     EXPECT_EQ(output.find(hint, from), std::string::npos);
@@ -69,6 +72,81 @@ TEST(SetdemoSchritt, ShowsEachStateUnderTheEchoedNumberAndWaitsForAKey) {
     EXPECT_EQ(session.wait(), 0);
     EXPECT_TRUE(echoAndLinesOn(session.settings()));
 }
+
+// The output's lines between its line ends, as the terminal wrote them.
+std::vector<std::string> linesOf(const std::string& output) {
+    std::vector<std::string> lines;
+    for (std::size_t begin = 0; begin < output.size();) {
+        const std::size_t end = std::min(output.find("\r\n", begin), output.size());
+        lines.push_back(output.substr(begin, end - begin));
+        begin = end + 2;
+    }
+    return lines;
+}
+
+TEST(SetdemoZeigen, BreaksEachLineAtBlanksToTheWindowAndIndentsWhatGoesOn) {
+    ScratchDirectory folder;
+    TerminalChild session(Program{SETDEMO_PROGRAM, {"--zeigen"}, folder.path().string()},
+                          {40, 12});
+    ASSERT_TRUE(session.started());
+    answer(session, "1 2 3 4 5\n", 0);
+    std::string output = session.readUntil("M = {");
+    ASSERT_TRUE(session.waitForKeyWait());
+    session.type("x");
+    EXPECT_EQ(session.wait(), 0);
+    EXPECT_NE(output.find("  erste >> 1: Platz frei (0 von 1\r\n"
+                          "    belegt); 1 ist neu und kommt in\r\n"
+                          "    Platz 0\r\n"),
+              std::string::npos)
+        << output;
+    // The lines of --zeigen; the program's own lines stay as they are.
+    output.erase(output.find("M = {"));
+    for (const std::string& line : linesOf(output)) {
+        EXPECT_LE(line.size(), 39U) << line;
+    }
+}
+
+struct Typed {
+    const char* name;
+    std::string first; // at the first prompt
+    std::string ahead; // typed at once after it
+};
+
+void PrintTo(const Typed& t, std::ostream* os) {
+    *os << t.name;
+}
+
+class SetdemoTypedAhead : public testing::TestWithParam<Typed> {};
+
+// A number taken from a line typed before its prompt gets no echo after that prompt: its
+// state still begins a line of its own, as one typed after the prompt does.
+TEST_P(SetdemoTypedAhead, EveryStateBeginsALineOfItsOwn) {
+    ScratchDirectory folder;
+    TerminalChild session(Program{SETDEMO_PROGRAM, {"--zeigen"}, folder.path().string()},
+                          {80, 24});
+    ASSERT_TRUE(session.started());
+    answer(session, GetParam().first, 0);
+    session.type(GetParam().ahead);
+    const std::string output = session.readUntil("M = {");
+    ASSERT_TRUE(session.waitForKeyWait());
+    session.type("x");
+    EXPECT_EQ(session.wait(), 0);
+    int states = 0;
+    for (const std::string& line : linesOf(output)) {
+        if (line.find("anzahl ") != std::string::npos) {
+            ++states;
+            EXPECT_TRUE(line.rfind("erste: ", 0) == 0 || line.rfind("zweite: ", 0) == 0 ||
+                        line.rfind("dritte: ", 0) == 0)
+                << line;
+        }
+    }
+    EXPECT_EQ(states, 6) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Input, SetdemoTypedAhead,
+                         testing::Values(Typed{"SeveralOnOneLine", "1 2 3 4 5\n", ""},
+                                         Typed{"LinesTypedAhead", "1\n", "2\n3\n4\n5\n"}),
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace setdemo

@@ -277,8 +277,17 @@ windowSize besidePanel(windowSize picture, windowSize panel);
 windowSize underPicture(windowSize picture, windowSize panel);
 panelPlace placePanel(windowSize picture, windowSize panel, windowSize room);
 
-// The text in lines of at most `columns` characters (0: one line), broken at blanks.
-std::vector<std::string> wrapped(const std::string& text, int columns);
+// The text in lines of at most `columns` characters (0: one line), broken at blanks; a word
+// longer than a line is cut. The blanks the text begins with stay in front of its first
+// line, and each further line begins with as many and `hanging` more.
+std::vector<std::string> wrapped(const std::string& text, int columns, int hanging = 0);
+
+// Every line of the text wrapped so, each ended by a line end.
+std::string wrappedLines(const std::string& text, int columns, int hanging = 0);
+
+// The columns a line written to standard output may take without wrapping: one less than
+// the window of the terminal it goes to, so that no line fills it; 79 elsewhere.
+int lineColumns();
 
 // The message of a window too small for every layout, wrapped at blanks to `columns`.
 std::vector<std::string> tooSmallText(const std::vector<windowSize>& needed, int columns);
