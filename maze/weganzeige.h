@@ -32,6 +32,9 @@ struct wegZug {
     bool ende = false;   // the end of the search, a step of the picture's own: no cell
 };
 
+// Where the key s goes, as the help says it after "weiter bis".
+inline constexpr char sprungZiel[] = "zum naechsten freigegebenen Feld";
+
 // The maze on the screen: a copy that follows the steps forward and back, with the way as
 // a stack of cells, so that each step can say where it came from and why.
 class wegBild : public watch::view<wegZug> {
@@ -43,6 +46,7 @@ class wegBild : public watch::view<wegZug> {
     std::vector<windowSize> sizes() const override;
     bool matters(const wegZug& zug) const override { return !zug.betreten && !zug.ende; }
     const char* jumpText() const override { return "naechstes Freigeben"; }
+    const char* jumpGoal() const override { return sprungZiel; }
     std::string legend() const override;
 
   private:

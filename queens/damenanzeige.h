@@ -99,6 +99,9 @@ class erledigteMengen {
     long long vollAb_ = 0;
 };
 
+// Where the key s goes, as the help says it after "weiter bis".
+inline constexpr char sprungZiel[] = "zur naechsten Ruecknahme einer Dame";
+
 // The board on the screen: a copy that follows the steps forward and back, with the queens
 // in the order they were set and the sets the search is done with.
 class damenBild : public watch::view<damenZug> {
@@ -115,6 +118,7 @@ class damenBild : public watch::view<damenZug> {
     std::vector<windowSize> sizes() const override;
     bool matters(const damenZug& zug) const override { return !zug.gesetzt && !zug.ende; }
     const char* jumpText() const override { return "naechste Ruecknahme"; }
+    const char* jumpGoal() const override { return sprungZiel; }
     std::string legend() const override;
 
     // Placements so far that built a set of queens again that the search was done with.

@@ -80,6 +80,9 @@ std::string zuVieleWerte(int anzahl, int spalten);
 // zuVieleWerte goes to standard error.
 bool balkenPassen(int anzahl);
 
+// Where the key s goes, as the help says it after "weiter bis".
+inline constexpr char sprungZiel[] = "zum Ende des Durchlaufs";
+
 // The values as bars: a copy that follows the steps forward and back.
 class balkenBild : public watch::view<sortSchritt> {
   public:
@@ -94,6 +97,7 @@ class balkenBild : public watch::view<sortSchritt> {
         return schritt.was == sortSchritt::art::aufruf && schritt.ebene > 1;
     }
     const char* jumpText() const override { return "Ende des Durchlaufs"; }
+    const char* jumpGoal() const override { return sprungZiel; }
     std::string legend() const override;
 
   private:
@@ -123,7 +127,7 @@ struct sortSuche {
 inline constexpr watch::pictureTexts zuschauTexte{
     "das Sortieren zeigen: Balken im Terminal, sonst eine Zeile je Schritt:\n"
     "vergleichen I J, tauschen I J",
-    "danach Vergleiche, Vertauschungen und Durchlaeufe nennen", "zum Ende des Durchlaufs"};
+    "danach Vergleiche, Vertauschungen und Durchlaeufe nennen", sprungZiel};
 
 using sortLauf = watch::run<sortSuche>;
 // The observers the sorters' bubblesort is built for, besides keinBeobachter.

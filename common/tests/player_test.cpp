@@ -30,6 +30,7 @@ class Summe : public watch::view<int> {
     std::vector<windowSize> sizes() const override { return {{40, 2}}; }
     bool matters(const int& step) const override { return step >= 100; }
     const char* jumpText() const override { return "naechste grosse Zahl"; }
+    const char* jumpGoal() const override { return "zur naechsten grossen Zahl"; }
     std::string legend() const override {
         return "Summe: was alle Schritte bis hierher zusammen ergeben, eine ganze Zahl";
     }
@@ -267,7 +268,10 @@ TEST(PlayerKeys, HelpWrapsTheLegendToTheWindow) {
 TEST(PlayerKeys, HelpShowsOverThePictureUntilAnyKey) {
     Session run(paused, keys("?"), 3, false);
     EXPECT_NE(run.record.lastText().find("Tasten im Bild"), std::string::npos);
-    EXPECT_NE(run.record.lastText().find("naechste grosse Zahl"), std::string::npos);
+    EXPECT_NE(run.record.lastText().find(
+                  "\n  s          weiter bis zur naechsten grossen Zahl, dann anhalten\n"),
+              std::string::npos)
+        << run.record.lastText();
     Session closed(paused, keys("? n"), 3, false);
     EXPECT_EQ(closed.record.lastText().find("Tasten im Bild"), std::string::npos);
     // The key that closed the help did not step.

@@ -557,7 +557,7 @@ void playerCore::draw() {
             "  Leertaste  anhalten und weiter",
             "  n, Enter   angehalten einen Schritt vor",
             "  b          einen Schritt zurueck (bis " + std::to_string(kept) + " Schritte)",
-            std::string("  s          weiter bis: ") + jumpText() + ", dann anhalten",
+            std::string("  s          weiter bis ") + jumpGoal() + ", dann anhalten",
             "  Zahl Enter zu dem Schritt mit dieser Nummer",
             "  +, -       schneller, langsamer (ab 0 ms mehrere Schritte je Bild)",
             "  ?          diese Hilfe",

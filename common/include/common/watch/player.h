@@ -113,6 +113,8 @@ class view {
     virtual bool matters(const Step& step) const = 0;
     // Where s goes, in a few words: "naechste Ruecknahme".
     virtual const char* jumpText() const = 0;
+    // The same, as the help says it after "weiter bis": "zur naechsten Ruecknahme einer Dame".
+    virtual const char* jumpGoal() const = 0;
     // One line that names every mark and colour of the picture.
     virtual std::string legend() const = 0;
 };
@@ -159,6 +161,7 @@ class playerCore {
     virtual std::vector<windowSize> viewSizes() const = 0;
     virtual bool matters(long long step) const = 0;
     virtual const char* jumpText() const = 0;
+    virtual const char* jumpGoal() const = 0;
     virtual std::string legend() const = 0;
     virtual long long oldestKept() const = 0;
 
@@ -258,6 +261,7 @@ class player : public playerCore {
     std::vector<windowSize> viewSizes() const override { return view_.sizes(); }
     bool matters(long long step) const override { return step > 0 && view_.matters(at(step)); }
     const char* jumpText() const override { return view_.jumpText(); }
+    const char* jumpGoal() const override { return view_.jumpGoal(); }
     std::string legend() const override { return view_.legend(); }
     long long oldestKept() const override {
         return made_ - static_cast<long long>(history_.size()) + 1;
