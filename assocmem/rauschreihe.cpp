@@ -57,9 +57,9 @@ series::chart rauschKurve() {
             "richtig erkannt (%)"};
 }
 
-std::vector<std::string> rauschFortschritt(std::int32_t k, std::int32_t nummer,
-                                           std::int32_t laeufe, long long fertig, long long jeK,
-                                           long long sekunden, int grenze) {
+std::vector<std::string> rauschFortschritt(std::int32_t k, std::int32_t nummer, std::int32_t laeufe,
+                                           long long fertig, long long jeK, long long sekunden,
+                                           int grenze) {
     return {"k = " + std::to_string(k) + " (" + std::to_string(nummer) + " von " +
                 std::to_string(laeufe) + ")",
             ": seit " + std::to_string(sekunden) + " s",

@@ -231,9 +231,9 @@ std::string wegBild::grund(const wegZug* zug) const {
 std::vector<std::string> wegBild::panel(const wegZug* zug) const {
     std::vector<std::string> zeilen;
     const bool amEnde = zug != nullptr && zug->ende;
-    const bool ausgang = amEnde ? ausgangErreicht()
-                                : zug != nullptr && zug->betreten && zug->x == n_ - 1 &&
-                                      zug->y == m_ - 1;
+    const bool ausgang =
+        amEnde ? ausgangErreicht()
+               : zug != nullptr && zug->betreten && zug->x == n_ - 1 && zug->y == m_ - 1;
     const wegStand stand = zug == nullptr ? wegStand{} : zug->stand;
     if (amEnde && ausgang) {
         zeilen.push_back("Erfolg: der Weg ist " + std::to_string(stand.laenge) + " Felder lang");
@@ -304,24 +304,23 @@ std::vector<std::string> wegBild::panel(const wegZug* zug) const {
 
 void wegBild::draw(frame& out, const watch::playerState& state, const wegZug* zug) {
     const bool amEnde = zug != nullptr && zug->ende;
-    grid::drawPicture(out, anordnung(n_, m_), state.room, panel(zug),
-                      [&](frame& bild, int y) {
-                          for (std::int32_t x = 0; x < n_; ++x) {
-                              const std::int32_t wert = lab_[y][x];
-                              if (zug != nullptr && !amEnde && zug->x == x && zug->y == y) {
-                                  zellenBild(bild, zugFarbe, zug->betreten ? '@' : 'x');
-                              } else if (wert == weg) {
-                                  zellenBild(bild, wegFarbe, 'o');
-                              } else if (wert == frei) {
-                                  zellenBild(bild, freiFarbe, '.');
-                              } else if (wert == wand) {
-                                  zellenBild(bild, wandFarbe, '#');
-                              } else {
-                                  // Blocked like a wall, and its digit without colours.
-                                  zellenBild(bild, wandFarbe, static_cast<char>('0' + wert));
-                              }
-                          }
-                      });
+    grid::drawPicture(out, anordnung(n_, m_), state.room, panel(zug), [&](frame& bild, int y) {
+        for (std::int32_t x = 0; x < n_; ++x) {
+            const std::int32_t wert = lab_[y][x];
+            if (zug != nullptr && !amEnde && zug->x == x && zug->y == y) {
+                zellenBild(bild, zugFarbe, zug->betreten ? '@' : 'x');
+            } else if (wert == weg) {
+                zellenBild(bild, wegFarbe, 'o');
+            } else if (wert == frei) {
+                zellenBild(bild, freiFarbe, '.');
+            } else if (wert == wand) {
+                zellenBild(bild, wandFarbe, '#');
+            } else {
+                // Blocked like a wall, and its digit without colours.
+                zellenBild(bild, wandFarbe, static_cast<char>('0' + wert));
+            }
+        }
+    });
 }
 
 std::unique_ptr<watch::view<wegZug>> wegSuche::picture() const {

@@ -39,9 +39,9 @@ class reihenLauf {
         const std::int32_t freie = felderMit(lab, n, m, frei);
         // As in a single run: where no chain of free cells leads out, there is no search.
         if (wegMoeglich(lab, n, m) != 1) {
-            ausgabe_.row({name, groesse, freie,
-                          "ohne Suche: keine Kette freier Felder zum Ausgang"},
-                         {freie, "kein Weg"});
+            ausgabe_.row(
+                {name, groesse, freie, "ohne Suche: keine Kette freier Felder zum Ausgang"},
+                {freie, "kein Weg"});
             ++fertig_;
             return true;
         }

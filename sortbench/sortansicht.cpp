@@ -279,10 +279,12 @@ int werteImFenster(int spalten) {
 
 std::string zuVieleWerte(int anzahl, int spalten) {
     std::string text = "Zu viele Werte fuer " + std::to_string(spalten) + " Spalten (" +
-                       std::to_string(anzahl) + "): numgen --anzahl=" +
-                       std::to_string(werteImFenster(spalten)) + " schreibt eine kleinere Datei";
+                       std::to_string(anzahl) +
+                       "): numgen --anzahl=" + std::to_string(werteImFenster(spalten)) +
+                       " schreibt eine kleinere Datei";
     if (spalten < tafelBreite) {
-        text += ", und das Bild braucht ein Fenster von " + std::to_string(tafelBreite) + " Spalten";
+        text +=
+            ", und das Bild braucht ein Fenster von " + std::to_string(tafelBreite) + " Spalten";
     }
     // The last column stays free: a line that fills it makes some terminals wrap.
     return watch::wrappedLines(text, spalten - 1);

@@ -43,8 +43,8 @@ std::string brokenAfter(const std::string& start, const std::string& text) {
     }
     std::string lines;
     for (const std::string& line : watch::wrapped(text, tableColumns - indent)) {
-        lines += withoutTrailingBlanks((lines.empty() ? start : std::string(start.size(), ' ')) +
-                                       line);
+        lines +=
+            withoutTrailingBlanks((lines.empty() ? start : std::string(start.size(), ' ')) + line);
     }
     return lines;
 }

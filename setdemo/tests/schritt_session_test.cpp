@@ -86,8 +86,7 @@ std::vector<std::string> linesOf(const std::string& output) {
 
 TEST(SetdemoZeigen, BreaksEachLineAtBlanksToTheWindowAndIndentsWhatGoesOn) {
     ScratchDirectory folder;
-    TerminalChild session(Program{SETDEMO_PROGRAM, {"--zeigen"}, folder.path().string()},
-                          {40, 12});
+    TerminalChild session(Program{SETDEMO_PROGRAM, {"--zeigen"}, folder.path().string()}, {40, 12});
     ASSERT_TRUE(session.started());
     answer(session, "1 2 3 4 5\n", 0);
     std::string output = session.readUntil("M = {");
@@ -122,8 +121,7 @@ class SetdemoTypedAhead : public testing::TestWithParam<Typed> {};
 // state still begins a line of its own, as one typed after the prompt does.
 TEST_P(SetdemoTypedAhead, EveryStateBeginsALineOfItsOwn) {
     ScratchDirectory folder;
-    TerminalChild session(Program{SETDEMO_PROGRAM, {"--zeigen"}, folder.path().string()},
-                          {80, 24});
+    TerminalChild session(Program{SETDEMO_PROGRAM, {"--zeigen"}, folder.path().string()}, {80, 24});
     ASSERT_TRUE(session.started());
     answer(session, GetParam().first, 0);
     session.type(GetParam().ahead);
