@@ -257,16 +257,22 @@ std::string sample(const std::string& name) {
     return text.str();
 }
 
+// The program under job control, run in `folder` with these files in it.
+TerminalChild jobIn(ScratchDirectory& folder, const char* program,
+                    const std::vector<std::string>& arguments,
+                    const std::map<std::string, std::string>& files) {
+    for (const auto& [name, content] : files) {
+        folder.write(name, content);
+    }
+    return underJobControl(Program{program, arguments, folder.path().string()}, window);
+}
+
 class KeyWaitStopped : public testing::TestWithParam<PromptCase> {};
 
 TEST_P(KeyWaitStopped, FgWritesThePromptAgainAndTheWaitTakesItsKey) {
     const PromptCase& c = GetParam();
     ScratchDirectory folder;
-    for (const auto& [name, content] : c.files) {
-        folder.write(name, content);
-    }
-    TerminalChild child =
-        underJobControl(Program{c.program, c.arguments, folder.path().string()}, window);
+    TerminalChild child = jobIn(folder, c.program, c.arguments, c.files);
     ASSERT_TRUE(child.started());
     give(child, c.steps);
     ASSERT_TRUE(shows(child, c.prompt)) << child.readFor(0ms);
@@ -360,11 +366,7 @@ TEST_P(StoppedThenKilled, EndsAtOnceAndLeavesTheTerminalAsTheShellHasIt) {
     const StoppedCase& c = std::get<0>(GetParam());
     const KillLine& k = std::get<1>(GetParam());
     ScratchDirectory folder;
-    for (const auto& [name, content] : c.files) {
-        folder.write(name, content);
-    }
-    TerminalChild child =
-        underJobControl(Program{c.program, c.arguments, folder.path().string()}, window);
+    TerminalChild child = jobIn(folder, c.program, c.arguments, c.files);
     ASSERT_TRUE(child.started());
     give(child, c.steps);
     ASSERT_TRUE(child.readUntil(c.shown, 0, 20s).find(c.shown) != std::string::npos)

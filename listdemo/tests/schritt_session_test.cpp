@@ -2,10 +2,10 @@
 // q to run on.
 #include "common/testing/scratch.h"
 #include "common/testing/terminal_child.h"
+#include "common/testing/text.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include <sys/wait.h>
@@ -75,10 +75,8 @@ TEST(ListdemoZeigen, BreaksEachLineAtBlanksToTheWindowAndIndentsWhatGoesOn) {
                           "NULL\r\n"),
               std::string::npos)
         << output;
-    for (std::size_t begin = 0; begin < output.size();) {
-        const std::size_t end = std::min(output.find("\r\n", begin), output.size());
-        EXPECT_LE(end - begin, 39U) << output.substr(begin, end - begin);
-        begin = end + 2;
+    for (const std::string& line : linesOf(output)) {
+        EXPECT_LE(line.size(), 39U) << line;
     }
 }
 

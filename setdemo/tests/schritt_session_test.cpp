@@ -2,10 +2,10 @@
 // number typed, a key wait after it, q to go on without waits.
 #include "common/testing/scratch.h"
 #include "common/testing/terminal_child.h"
+#include "common/testing/text.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -71,17 +71,6 @@ TEST(SetdemoSchritt, ShowsEachStateUnderTheEchoedNumberAndWaitsForAKey) {
     session.type("x");
     EXPECT_EQ(session.wait(), 0);
     EXPECT_TRUE(echoAndLinesOn(session.settings()));
-}
-
-// The output's lines between its line ends, as the terminal wrote them.
-std::vector<std::string> linesOf(const std::string& output) {
-    std::vector<std::string> lines;
-    for (std::size_t begin = 0; begin < output.size();) {
-        const std::size_t end = std::min(output.find("\r\n", begin), output.size());
-        lines.push_back(output.substr(begin, end - begin));
-        begin = end + 2;
-    }
-    return lines;
 }
 
 TEST(SetdemoZeigen, BreaksEachLineAtBlanksToTheWindowAndIndentsWhatGoesOn) {
