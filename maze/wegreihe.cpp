@@ -121,16 +121,17 @@ std::vector<std::string> wegReihenSuche::progress(const wegStand& stand, long lo
 }
 
 std::vector<series::column> wegSpalten(const wegReihe& reihe) {
-    std::vector<series::column> spalten{{"Groesse", 7, false},
+    std::vector<series::column> spalten{{"Größe", 7, false},
                                         {"frei", series::digits(maxBoardSize * maxBoardSize)},
                                         {"Aufrufe", zahlBreite},
                                         {"freigegeben", zahlBreite},
-                                        {"Weglaenge", series::digits(maxBoardSize * maxBoardSize)},
+                                        {"Weglänge", series::digits(maxBoardSize * maxBoardSize)},
                                         {"Zeit (ms)", 10}};
     // The names get what the other columns leave of a line; a longer one shows its end.
     int rest = series::tableColumns;
     for (const series::column& spalte : spalten) {
-        rest -= std::max(spalte.width, static_cast<int>(spalte.header.size())) + 2;
+        rest -=
+            std::max(spalte.width, static_cast<int>(series::asciiText(spalte.header).size())) + 2;
     }
     int name = 0;
     if (reihe.familie) {

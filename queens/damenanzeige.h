@@ -17,6 +17,10 @@
 
 namespace queens {
 
+// Where the key s of the picture goes, in the picture and in the help.
+inline constexpr watch::jumpTarget damenSprung{"naechste Ruecknahme",
+                                               "zur naechsten Ruecknahme einer Dame"};
+
 // What the search has cost so far.
 struct damenStand {
     long long aufrufe = 0;
@@ -99,9 +103,6 @@ class erledigteMengen {
     long long vollAb_ = 0;
 };
 
-// Where the key s goes, as the help says it after "weiter bis".
-inline constexpr char sprungZiel[] = "zur naechsten Ruecknahme einer Dame";
-
 // The board on the screen: a copy that follows the steps forward and back, with the queens
 // in the order they were set and the sets the search is done with.
 class damenBild : public watch::view<damenZug> {
@@ -117,8 +118,7 @@ class damenBild : public watch::view<damenZug> {
     void draw(frame& out, const watch::playerState& state, const damenZug* zug) override;
     std::vector<windowSize> sizes() const override;
     bool matters(const damenZug& zug) const override { return !zug.gesetzt && !zug.ende; }
-    const char* jumpText() const override { return "naechste Ruecknahme"; }
-    const char* jumpGoal() const override { return sprungZiel; }
+    watch::jumpTarget jump() const override { return damenSprung; }
     std::string legend() const override;
 
     // Placements so far that built a set of queens again that the search was done with.

@@ -207,12 +207,12 @@ TEST(MazePicture, KeepsTheEndUntilEnterAndStepsBackFromIt) {
     kind.type("b");
     bild = nextPicture(kind, "Schritt 7 von 8");
     EXPECT_EQ(zeileMit(bild, "Feld betreten"), "Feld betreten: Zeile 3, Spalte 3") << bild;
-    EXPECT_NE(bild.find("nach unten. Das ist der"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("Das ist der Ausgang: gefunden."), std::string::npos) << bild;
     EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|ooo|", "|.#o|", "|##@|"}));
     kind.type("b");
     bild = nextPicture(kind, "Schritt 6 von 8");
     EXPECT_EQ(zeileMit(bild, "Feld betreten"), "Feld betreten: Zeile 2, Spalte 3") << bild;
-    EXPECT_NE(bild.find("von Zeile 1, Spalte 3 nach unten."), std::string::npos) << bild;
+    EXPECT_NE(bild.find("Von Zeile 1, Spalte 3 nach unten, der ersten"), std::string::npos) << bild;
     EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|ooo|", "|.#@|", "|##.|"}));
     kind.type("nn");
     bild = nextPicture(kind, "Schritt 8 von 8, zu Ende");

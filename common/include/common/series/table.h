@@ -35,7 +35,8 @@ struct column {
     column(std::string header, int width, bool numbers = true, bool cut = false)
         : header(std::move(header)), width(width), numbers(numbers), cut(cut) {}
 
-    std::string header; // German, with its unit where it has one: "Zeit (ms)"
+    std::string header; // German, with its unit where it has one: "Zeit (ms)"; UTF-8, the
+                        // terminal shows it in ASCII (asciiText)
     int width;          // the most characters a value of the column will take
     bool numbers;       // numbers stand right-aligned, and so does their header
     // A longer text is shown by its end after "...", as a long file name is (the CSV file
