@@ -360,7 +360,8 @@ std::string outputOnPipes(const Program& program, const std::string& input) {
     EXPECT_TRUE(child.started());
     child.type(input);
     child.endInput();
-    const std::string output = child.readRest();
+    // To the end of its output: a pause in it (a slow start, a busy machine) is no end.
+    const std::string output = child.readToEnd();
     EXPECT_EQ(child.wait(), 0);
     return output;
 }

@@ -113,6 +113,12 @@ TEST(TerminalChildOnPipes, EndsTheChildsInputOnRequest) {
     EXPECT_EQ(child.wait(), 0);
 }
 
+// A program that computes a while between two lines: the output is whole however long.
+TEST(TerminalChildOnPipes, OutputOnPipesReadsPastAPauseToTheEndOfTheOutput) {
+    EXPECT_EQ(outputOnPipes(Program{"/bin/sh", {"-c", "echo eins; sleep 1; echo zwei"}}),
+              "eins\nzwei\n");
+}
+
 TEST(TerminalChildJobControl, StopsTheProgramAndContinuesItOnALine) {
     TerminalChild child =
         underJobControl(Program{"/bin/sh", {"-c", "echo vorher; kill -TSTP $$; echo nachher"}});

@@ -151,7 +151,7 @@ TerminalChild underJobControl(const Program& program, WindowSize window = {});
 TerminalChild underJobControl(std::function<void()> body, WindowSize window = {});
 
 // Runs the program on pipes with `input` as all of its standard input and gives everything
-// it wrote; the test fails unless it ends with status 0.
+// it wrote, to the end of its output; the test fails unless it ends with status 0.
 std::string outputOnPipes(const Program& program, const std::string& input = "");
 
 // What a program run to its end gave: its status as waitpid gives it, and all it wrote to
