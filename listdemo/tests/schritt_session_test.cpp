@@ -71,7 +71,7 @@ TEST(ListdemoZeigen, BreaksEachLineAtBlanksToTheWindowAndIndentsWhatGoesOn) {
               std::string::npos)
         << output;
     // The chain of four values is longer than the window, too.
-    EXPECT_NE(output.find("NULL <- [-2147483648] <-> [-7] <-> [5]\r\n  <-> [2147483647] -> "
+    EXPECT_NE(output.find("NULL <- [-2147483648] <-> *[-7] <-> [5]\r\n  <-> [2147483647] -> "
                           "NULL\r\n"),
               std::string::npos)
         << output;
