@@ -36,6 +36,7 @@ EM_JS(int, pageKeyState, (), {
 EM_ASYNC_JS(int, pageWaitForKey, (int milliseconds),
             { return await pageTerminal.waitForKey(milliseconds); });
 EM_JS(int, pageTakeWakeUps, (), { return pageTerminal.takeWakeUps() ? 1 : 0; });
+EM_JS(int, pageInputWaiting, (), { return pageTerminal.readable() ? 1 : 0; });
 EM_JS(int, pageColumns, (), { return pageTerminal.window().columns; });
 EM_JS(int, pageRows, (), { return pageTerminal.window().rows; });
 EM_JS(void, pageDropTyped, (), { pageTerminal.dropTyped(); });
@@ -212,6 +213,10 @@ keyWait waitForKey(int milliseconds) {
 
 bool takeWakeUps() {
     return pageTakeWakeUps() != 0;
+}
+
+bool inputWaiting() {
+    return pageInputWaiting() != 0;
 }
 
 void pageWindow(int& columns, int& rows) {

@@ -47,6 +47,11 @@ bool outputOnTerminal() {
     return isatty(STDOUT_FILENO) == 1;
 }
 
+bool lineTypedAhead() {
+    // In line mode the page hands a line over only once it is complete, echoed already.
+    return isatty(STDIN_FILENO) == 1 && inputWaiting();
+}
+
 windowSize terminalSize() {
     windowSize size{0, 0};
     pageWindow(size.columns, size.rows);

@@ -20,6 +20,9 @@ keyWait waitForKey(int milliseconds);
 // behind, and no more than that, so a key typed right after it stays for the next wait.
 void swallowRestOfKey(unsigned char first);
 
+// True when input waits that nobody has read yet: with line editing, a whole line.
+bool inputWaiting();
+
 // True when the window changed since the last call.
 bool takeWakeUps();
 
