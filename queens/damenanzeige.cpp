@@ -311,6 +311,9 @@ void damenBild::weg() {
 
 void damenBild::forward(const damenZug& zug) {
     ++schritt_;
+    if (zug.ende) {
+        return;
+    }
     if (zug.gesetzt) {
         dazu(zug);
         if (wiederholt()) {
@@ -327,6 +330,10 @@ void damenBild::forward(const damenZug& zug) {
 }
 
 void damenBild::back(const damenZug& zug) {
+    if (zug.ende) {
+        --schritt_;
+        return;
+    }
     if (zug.gesetzt) {
         if (wiederholt()) {
             --wiederholt_;
@@ -351,8 +358,9 @@ void damenBild::draw(frame& out, const watch::playerState& state, const damenZug
     for (const std::int32_t dame : damen_) {
         dameSetzen(feld_, n_, m_, dame % maxBoardSize, dame / maxBoardSize);
     }
-    const bool amEnde = state.ended && state.step == state.made;
-    const damenStand stand = zug == nullptr ? damenStand{} : zug->stand;
+    const bool amEnde = zug != nullptr && zug->ende;
+    // Before the first step, dame(anzahl) has begun: one call.
+    const damenStand stand = zug == nullptr ? damenStand{1, 0, 0, 0} : zug->stand;
 
     beschreibung was;
     if (amEnde) {
