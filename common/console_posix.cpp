@@ -2,6 +2,8 @@
 #include "common/console.h"
 #include "common/terminal_mode.h"
 #include "console_settings.h"
+#include "ending_signals.h"
+#include "key_sequence.h"
 #include "terminal_posix.h"
 
 #include <cerrno>
@@ -52,6 +54,17 @@ void writeText(const char* text) {
     writeOut(text, std::strlen(text));
 }
 
+// In the terminal's foreground group, or without a terminal at all. From the background,
+// changing the terminal's settings stops the program (SIGTTOU), and the shell has them.
+// Async-signal-safe.
+bool ownsTerminal() {
+    pid_t foreground = tcgetpgrp(STDIN_FILENO);
+    if (foreground == -1) {
+        foreground = tcgetpgrp(STDOUT_FILENO);
+    }
+    return foreground == -1 || foreground == getpgrp();
+}
+
 // The length of the line on standard error to erase on the way out.
 volatile std::sig_atomic_t errorLine = 0;
 
@@ -78,9 +91,13 @@ int usedLevels() {
 }
 
 // Puts the terminal back as the program found it: the leave texts of every open mode, the
-// first saved keyboard settings and, when `colours`, the normal colours. Only
-// async-signal-safe calls.
+// first saved keyboard settings and, when `colours`, the normal colours. Nothing from the
+// background (a program ended while stopped, or started with &): the shell has the
+// terminal as it wants it. Only async-signal-safe calls.
 void putTerminalBack(bool colours) {
+    if (!ownsTerminal()) {
+        return;
+    }
     const int errnoBefore = errno;
     eraseErrorLine();
     for (int i = usedLevels() - 1; i >= 0; --i) {
@@ -118,18 +135,25 @@ void putModesBack() {
 
 // ---- Signals, exit and uncaught exceptions ---------------------------------------------
 
-constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// SIGPIPE too: a table whose reader has gone ends the program, and its files must be settled.
+constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 
-void setHandler(int signal, void (*handler)(int)) {
+// `alsoBlocked`: a signal held back while the handler runs (0: none).
+void setHandler(int signal, void (*handler)(int), int alsoBlocked = 0) {
     struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
+    if (alsoBlocked != 0) {
+        sigaddset(&action.sa_mask, alsoBlocked);
+    }
     action.sa_flags = SA_RESTART;
     sigaction(signal, &action, nullptr);
 }
 
-// Restores the terminal, then lets the signal end the program as it would have.
+// Settles the files, restores the terminal, then lets the signal end the program as it
+// would have.
 void endBySignal(int signal) {
+    settleUnfinishedFiles();
     // The output may have stopped anywhere, even inside a coloured cell.
     putTerminalBack(terminalColoured != 0);
     setHandler(signal, SIG_DFL);
@@ -153,6 +177,8 @@ void stopBySignal(int) {
 }
 
 // The picture's key wait hears of the continue by the wake pipe and draws itself again.
+// Continued in the background (bg), the program stops here again (SIGTTOU), as full-screen
+// programs do, until fg.
 void continueBySignal(int) {
     putModesBack();
     wakeKeyWait();
@@ -161,6 +187,7 @@ void continueBySignal(int) {
 std::terminate_handler previousTerminate = nullptr;
 
 void terminateCleanly() {
+    settleUnfinishedFiles();
     std::fflush(stdout);
     putTerminalBack(terminalColoured != 0);
     if (previousTerminate != nullptr) {
@@ -176,22 +203,14 @@ void endNormally() {
     putTerminalBack(colourInForce != 0);
     depth = 0;
     // Typed-ahead input would otherwise reach the shell as a command line.
-    if (isatty(STDIN_FILENO) == 1) {
+    if (isatty(STDIN_FILENO) == 1 && ownsTerminal()) {
         tcflush(STDIN_FILENO, TCIFLUSH);
     }
 }
 
-// Installed when there is something to put back, and kept from then on. A signal that
-// was ignored when the program started (nohup, a shell without job control) stays so; one
-// set back to its default since is taken over again.
+// Installed when there is something to put back, and kept from then on.
 void guardTerminal() {
-    for (int signal : endingSignals) {
-        struct sigaction current {};
-        sigaction(signal, nullptr, &current);
-        if (current.sa_handler == SIG_DFL) {
-            setHandler(signal, endBySignal);
-        }
-    }
+    guardEndingSignals();
     struct sigaction current {};
     sigaction(SIGTSTP, nullptr, &current);
     if (current.sa_handler == SIG_DFL) {
@@ -202,9 +221,53 @@ void guardTerminal() {
     if (!registered) {
         registered = true;
         std::atexit(endNormally);
+    }
+}
+
+} // namespace
+
+// A signal that was ignored when the program started (nohup, a shell without job control)
+// stays so; one set back to its default since is taken over again.
+void guardEndingSignals() {
+    for (int signal : endingSignals) {
+        struct sigaction current {};
+        sigaction(signal, nullptr, &current);
+        if (current.sa_handler == SIG_DFL) {
+            // kill on a stopped job sends the signal and then SIGCONT: this handler runs
+            // first, with the terminal still the shell's, and the continue's never.
+            setHandler(signal, endBySignal, SIGCONT);
+        }
+    }
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
         previousTerminate = std::set_terminate(terminateCleanly);
     }
 }
+
+namespace {
+
+sigset_t heldBefore;
+
+} // namespace
+
+void holdEndingSignals() {
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (int signal : endingSignals) {
+        sigaddset(&ending, signal);
+    }
+    sigprocmask(SIG_BLOCK, &ending, &heldBefore);
+}
+
+void releaseEndingSignals() {
+    sigprocmask(SIG_SETMASK, &heldBefore, nullptr);
+}
+
+// A signal's handler settles the files itself.
+void unfinishedFilesChanged() {}
+
+namespace {
 
 // ---- Single key ---------------------------------------------------------------------
 
@@ -286,33 +349,7 @@ bool takeWakeUps() {
 }
 
 void swallowRestOfKey(unsigned char first) {
-    constexpr int sequenceGapMs = 30;
-    unsigned char byte = first;
-    if (first == 0x1b) {
-        if (!readByteWithin(sequenceGapMs, byte)) {
-            return; // the Escape key itself
-        }
-        if (byte == 'O') {
-            readByteWithin(sequenceGapMs, byte); // ESC O and one letter
-            return;
-        }
-        if (byte == '[') {
-            // Parameter and intermediate bytes (0x20-0x3F), then one final byte; the Linux
-            // console sends its F1 to F5 as ESC [ [ and a letter.
-            bool firstOfSequence = true;
-            while (readByteWithin(sequenceGapMs, byte)) {
-                if ((byte < 0x20 || byte > 0x3F) && !(firstOfSequence && byte == '[')) {
-                    return;
-                }
-                firstOfSequence = false;
-            }
-            return;
-        }
-        // Escape and one more key, as Alt with that key sends it.
-    }
-    int continuationBytes = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : 0;
-    while (continuationBytes-- > 0 && readByteWithin(sequenceGapMs, byte)) {
-    }
+    swallowRestOfKey(first, readByteWithin);
 }
 
 namespace {

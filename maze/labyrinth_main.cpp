@@ -6,6 +6,7 @@
 #include "common/console.h"
 #include "common/input.h"
 #include "common/options.h"
+#include "common/output_file.h"
 #include "common/screen.h"
 #include "common/series/output.h"
 #include "common/series/values.h"
@@ -64,7 +65,7 @@ int main(int argc, char* argv[]) {
                             "eine Zeile je Schritt: betreten ZEILE SPALTE, freigeben ZEILE SPALTE",
                             "nach der Suche zeigen: Aufrufe von sucheWeg, freigegebene Felder,\n"
                             "Laenge des Weges, Zeit der Suche (ohne das Warten des Bildes)",
-                            "zum naechsten freigegebenen Feld"});
+                            maze::wegSprung});
     std::string reihe;
     wegReihe auftrag;
     optionen.text("reihe", "VON..BIS",
@@ -77,7 +78,7 @@ int main(int argc, char* argv[]) {
                    "die Reihe (auch ohne --reihe) um das Labyrinth in NAME ergaenzen: je Zeile "
                    "eine 0 (frei) oder 1 (Wand) je Spalte, alle Zeilen gleich lang; mehrmals "
                    "erlaubt",
-                   series::readableCheck, auftrag.dateien);
+                   inputCheck, auftrag.dateien);
     series::declare(optionen, auftrag.ausgabe,
                     "mit --reihe oder --datei: eine Suche nach SEKUNDEN abbrechen; dort endet "
                     "die Reihe",
@@ -92,6 +93,7 @@ int main(int argc, char* argv[]) {
                                                      {"--grenze", auftrag.ausgabe.limit != 0}},
                                                     {{"--zeigen", zuschauen.show},
                                                      {"--schritt", zuschauen.startPaused},
+                                                     {"--tempo", optionen.given("tempo")},
                                                      {"--zaehlen", zuschauen.count}});
     if (!fehler.empty()) {
         return optionen.refuse(stderr, fehler);

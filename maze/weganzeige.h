@@ -15,6 +15,10 @@
 
 namespace maze {
 
+// Where the key s of the picture goes, in the picture and in the help.
+inline constexpr watch::jumpTarget wegSprung{"naechstes Freigeben",
+                                             "zum naechsten freigegebenen Feld"};
+
 // What the search has cost so far.
 struct wegStand {
     long long aufrufe = 0;
@@ -29,19 +33,24 @@ struct wegZug {
     std::int32_t y;
     std::int32_t vorher; // what an entered cell held
     wegStand stand;      // right after the step
+    bool ende = false;   // the end of the search, a step of the picture's own: no cell
 };
 
 // The maze on the screen: a copy that follows the steps forward and back, with the way as
 // a stack of cells, so that each step can say where it came from and why.
 class wegBild : public watch::view<wegZug> {
   public:
+    // The panel's lines that say why. The longest reason, a cell entered after three
+    // directions, one of them tried in vain, and entered for the second time, takes five.
+    static constexpr int grundZeilen = 5;
+
     wegBild(const gitter& lab, std::int32_t n, std::int32_t m);
     void forward(const wegZug& zug) override;
     void back(const wegZug& zug) override;
     void draw(frame& out, const watch::playerState& state, const wegZug* zug) override;
     std::vector<windowSize> sizes() const override;
-    bool matters(const wegZug& zug) const override { return !zug.betreten; }
-    const char* jumpText() const override { return "naechstes Freigeben"; }
+    bool matters(const wegZug& zug) const override { return !zug.betreten && !zug.ende; }
+    watch::jumpTarget jump() const override { return wegSprung; }
     std::string legend() const override;
 
   private:
@@ -50,9 +59,13 @@ class wegBild : public watch::view<wegZug> {
         std::int32_t y;
     };
     // The panel's lines for the step shown.
-    std::vector<std::string> panel(const watch::playerState& state, const wegZug* zug) const;
-    std::string grund(bool amEnde, const wegZug* zug) const;
-    std::string richtungen(feld f) const;
+    std::vector<std::string> panel(const wegZug* zug) const;
+    std::string grund(const wegZug* zug) const;
+    // At the end: the exit is on the way.
+    bool ausgangErreicht() const;
+    std::string nachbar(feld f, int r) const;
+    std::string richtungen(feld f, int von, int bis) const;
+    std::string warumRichtung(feld von, int r) const;
 
     gitter lab_;
     std::int32_t n_;
@@ -132,6 +145,8 @@ struct wegSuche {
     std::unique_ptr<watch::view<wegZug>> picture() const;
     void trace(watch::traceWriter& out, const wegZug& zug) const;
     std::vector<std::string> progress(const wegStand& stand, long long sekunden) const;
+    // The end after the exit entered or the start freed.
+    wegZug endStep(const wegStand& stand) const { return {false, -1, -1, frei, stand, true}; }
 };
 
 // The counts after the search, one a line; `ohneSuche` says why there was none.

@@ -3,6 +3,7 @@
 #include "common/options.h"
 #include "common/screen.h"
 #include "common/watch/options.h"
+#include "common/watch/player.h"
 #include "common/watch/step_pause.h"
 #include "menge.h"
 
@@ -24,9 +25,11 @@ int main(int argc, char* argv[]) {
     optionen.section("Unter jedem Zustand mit --zeigen",
                      "was ihn machte: welcher Wert eingelesen wurde und in welchen Platz er\n"
                      "kam, fuer das Ergebnis die Rechnung und was sie entfernte oder\n"
-                     "anhaengte; und warum die Kapazitaet so ist: Einlesen in eine volle Menge\n"
-                     "legt einen Platz an, eine volle Vereinigung zehn, und eine Zuweisung\n"
-                     "gibt dem Ziel die Kapazitaet der Quelle, wenn die groesser ist.");
+                     "anhaengte; und warum die Kapazitaet so ist: menge() legt einen Platz an\n"
+                     "(erste und das Ergebnis), menge(2) zwei (zweite); Einlesen in eine volle\n"
+                     "Menge legt einen Platz dazu, eine volle Vereinigung zehn; Entfernen\n"
+                     "verkleinert das Feld nicht, und eine Zuweisung gibt dem Ziel die\n"
+                     "Kapazitaet der Quelle, wenn die groesser ist.");
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
@@ -34,42 +37,52 @@ int main(int argc, char* argv[]) {
     const bool terminal = onTerminal();
     bool warten = zuschauen.startPaused && terminal;
 
-    // After a read the line ends by the echo of Enter only where someone typed on the
-    // terminal that shows the output; elsewhere the state begins a line of its own.
-    const auto zustand = [&](const char* name, const setdemo::menge& m, bool nachEingabe,
+    // After a read the line ends by the echo of Enter only where someone typed the number
+    // after its prompt, on the terminal that shows the output; elsewhere (a pipe, a number
+    // taken from a line typed before the prompt) the state begins a line of its own.
+    const auto zustand = [&](const char* name, const setdemo::menge& m, bool neueZeile,
                              const std::string& erklaerung) {
         if (!zeigen) {
             return;
         }
-        if (nachEingabe && !terminal) {
+        if (neueZeile) {
             std::cout << '\n';
         }
-        std::cout << setdemo::innenansicht(name, m) << erklaerung << std::flush;
+        // Broken at blanks to the window, the further lines of each indented under it.
+        std::cout << watch::wrappedLines(setdemo::innenansicht(name, m) + erklaerung,
+                                         watch::lineColumns(), 2)
+                  << std::flush;
         if (warten) {
             warten = watch::stepPause();
         }
     };
-    // One read into m, shown with what it did.
-    const auto einlesen = [&](const char* name, setdemo::menge& m) {
+    // The line of the last number read holds more numbers: the next read takes one at once.
+    bool nochAufDerZeile = false;
+    // One read into m, shown with what it did; the first with how m was made (`angelegt`).
+    const auto einlesen = [&](const char* name, setdemo::menge& m, const std::string& angelegt) {
         if (!zeigen) {
             std::cin >> m;
             return;
         }
         const setdemo::menge vorher(m);
+        const bool ohneEcho = !terminal || nochAufDerZeile || lineTypedAhead();
         std::cin >> m;
-        zustand(name, m, true,
-                setdemo::einleseErklaerung(name, vorher, setdemo::zuletztGelesen(), m));
+        // After a number read from the terminal its whole line is in the buffer, so looking
+        // at the rest of it waits for nothing.
+        nochAufDerZeile = terminal && setdemo::zuletztGelesen() && setdemo::mehrAufDerZeile();
+        zustand(name, m, ohneEcho,
+                angelegt + setdemo::einleseErklaerung(name, vorher, setdemo::zuletztGelesen(), m));
     };
 
     setdemo::menge a;
     setdemo::menge b(2);
     setdemo::menge c;
 
-    einlesen("erste", a);
-    einlesen("erste", a);
-    einlesen("erste", a);
-    einlesen("zweite", b);
-    einlesen("zweite", b);
+    einlesen("erste", a, setdemo::anlageErklaerung("erste", 0));
+    einlesen("erste", a, "");
+    einlesen("erste", a, "");
+    einlesen("zweite", b, setdemo::anlageErklaerung("zweite", 2));
+    einlesen("zweite", b, "");
 
     const int kapazitaetVorher = c.getKapazitaet();
     std::string erklaerung;

@@ -74,9 +74,18 @@ std::istream& operator>>(std::istream& is, menge& m);
 // number beyond the integer range, the end of the input).
 std::optional<int> zuletztGelesen();
 
+// After a number read: whether its line holds more than blanks after it (which it skips),
+// so that the next read takes from that line. Reads from std::cin only what is buffered
+// when the whole line is, as after a number read from a terminal.
+bool mehrAufDerZeile();
+
 // The explanations of --zeigen: what made a state and why its capacity is what it is, by the
 // rules the operations follow. Each is one or more lines, each starting with two blanks and
 // ending with a line end.
+
+// How the set called `name` was made: with menge() (n 0), which gives it one slot, or with
+// menge(n), n slots. "  zweite wurde mit menge(2) angelegt, mit Kapazitaet 2".
+std::string anlageErklaerung(const std::string& name, int n);
 
 // A read into the set called `name`: the set before it, the value read (none: no number)
 // and the set after it. "  erste >> 2: voll (1 von 1), waechst um 1 auf 2; 2 ist neu und

@@ -17,11 +17,16 @@
 
 namespace sortbench {
 
+// Where the key s of the picture goes, in the picture and in the help.
+inline constexpr watch::jumpTarget sortSprung{"Ende des Durchlaufs", "zum Ende des Durchlaufs"};
+
 // What a column of the picture stands for, by its colour and its mark under the bars.
 enum class balkenRolle { offen, verglichen, getauscht, fertig };
 
 // The role of value `index` in the picture of step `schritt` (nullptr: before the first
-// step, when nothing is in its final place yet).
+// step, when nothing is in its final place yet). Final is what the passes so far have
+// shown to be: the values behind the call's count and behind the last exchange of the
+// pass before, all of them once a pass exchanged nothing.
 balkenRolle rolle(int index, const sortSchritt* schritt);
 
 // The mark under a column ('^' compared, 'x' exchanged, '=' in its final place) and its
@@ -32,13 +37,15 @@ attribute farbe(balkenRolle rolle);
 // The height of a bar from 1 to `hoehe`, the smallest value 1 and the largest `hoehe`.
 int balkenHoehe(int wert, int kleinster, int groesster, int hoehe);
 
-// The six lines of pseudo-code, and which of them the step stands on; the last frame of a
-// finished sort (`amEnde`) stands on the line that ends it.
+// The six lines of pseudo-code, which of them the step stands on, and which led to it in
+// the same call (-1: none); the last frame of a finished sort (`amEnde`) stands on the line
+// that ends it.
 const std::vector<std::string>& pseudoCode();
 int aktuelleZeile(const sortSchritt* schritt, bool amEnde = false);
+int grundZeile(const sortSchritt* schritt, bool amEnde = false);
 
-// The pseudo-code as the panel shows it: "> " before the current line, and while a pass
-// runs the loop's line says which i it is at.
+// The pseudo-code as the panel shows it: "> " before the current line, "* " before the line
+// that led to it, and while a pass runs the loop's line says which i it is at.
 std::vector<std::string> codeZeilen(const sortSchritt* schritt, bool amEnde);
 
 // The pass and the count it sorts ("Durchlauf 2: bubblesort mit n = 4").
@@ -69,12 +76,15 @@ constexpr int kleinsteBalkenHoehe = 4;
 // Columns the panel needs: as many as the player's own lines, which no window lacks.
 constexpr int tafelBreite = watch::playerCore::ownColumns;
 
-// The one line said when the window has fewer columns than there are values, naming the
-// way to a smaller file.
+// What is said when there are more values than a window of `spalten` columns shows (or
+// one as wide as the panel needs, where it is narrower), naming the way to a smaller
+// file (and the window the picture needs, where it is narrower): broken at blanks to the
+// window, each line with its line end.
 std::string zuVieleWerte(int anzahl, int spalten);
 
-// True when the terminal's window has a column for each of `anzahl` bars (or its width
-// cannot be told); else the line of zuVieleWerte goes to standard error.
+// True when the terminal's window has a column for each of `anzahl` bars, or will have once
+// it is as wide as the panel needs, or its width cannot be told; else the text of
+// zuVieleWerte goes to standard error.
 bool balkenPassen(int anzahl);
 
 // The values as bars: a copy that follows the steps forward and back.
@@ -90,7 +100,7 @@ class balkenBild : public watch::view<sortSchritt> {
     bool matters(const sortSchritt& schritt) const override {
         return schritt.was == sortSchritt::art::aufruf && schritt.ebene > 1;
     }
-    const char* jumpText() const override { return "Ende des Durchlaufs"; }
+    watch::jumpTarget jump() const override { return sortSprung; }
     std::string legend() const override;
 
   private:
@@ -120,7 +130,7 @@ struct sortSuche {
 inline constexpr watch::pictureTexts zuschauTexte{
     "das Sortieren zeigen: Balken im Terminal, sonst eine Zeile je Schritt:\n"
     "vergleichen I J, tauschen I J",
-    "danach Vergleiche, Vertauschungen und Durchlaeufe nennen", "zum Ende des Durchlaufs"};
+    "danach Vergleiche, Vertauschungen und Durchlaeufe nennen", sortSprung};
 
 using sortLauf = watch::run<sortSuche>;
 // The observers the sorters' bubblesort is built for, besides keinBeobachter.

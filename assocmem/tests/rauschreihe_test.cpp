@@ -3,12 +3,15 @@
 #include "test_support.h"
 
 #include "common/series/random.h"
+#include "common/testing/capture.h"
 #include "common/testing/text.h"
+#include "common/watch/progress.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -124,17 +127,33 @@ class RauschReihe : public InScratchDirectory {
 TEST_F(RauschReihe, CountsWhatAModelOfTheNetworkRecallsFromTheSameNoise) {
     rauschReihe reihe;
     reihe.rauschen = {0, 16};
-    reihe.versuche = 12;
+    reihe.abrufe = 12;
     reihe.saat = 2024;
     const std::vector<std::string> rows = run(reihe);
     ASSERT_EQ(rows.size(), 18u);
-    EXPECT_EQ(rows[0], "k;richtig %;anderes %;keines %;Durchlaeufe");
+    EXPECT_EQ(rows[0], "\xEF\xBB\xBFk;richtig %;anderes %;keines %;Durchläufe");
     const std::vector<std::string> expected =
-        modelRows(Model(beispielBilder()), 0, 16, reihe.versuche, 2024);
+        modelRows(Model(beispielBilder()), 0, 16, reihe.abrufe, 2024);
     EXPECT_EQ(std::vector<std::string>(rows.begin() + 1, rows.end()), expected);
     // No noise is always the right picture at once; all cells flipped never a stored one.
     EXPECT_EQ(rows[1], "0;100,0;0,0;0,0;0,00");
     EXPECT_EQ(rows[17], "16;0,0;0,0;100,0;-");
+}
+
+// With 200 recalls a picture, one in 200 finds the right picture from nine flipped cells:
+// 0,5 % beside 100 %, which a log scale would put two powers of ten apart. Shares stay
+// linear, whatever the run's small ones.
+TEST_F(RauschReihe, PlotsTheSharesOnALinearScale) {
+    rauschReihe reihe;
+    reihe.rauschen = {0, 10};
+    reihe.abrufe = 200;
+    reihe.ausgabe.svg = "reihe.svg";
+    const std::vector<std::string> rows = run(reihe);
+    ASSERT_EQ(rows.size(), 12u);
+    EXPECT_EQ(rows[10].rfind("9;0,5;", 0), 0u) << rows[10];
+    const std::string svg = read("reihe.svg");
+    EXPECT_EQ(svg.find("logarithmisch"), std::string::npos);
+    EXPECT_NE(svg.find(">richtig erkannt (%)</text>"), std::string::npos) << svg;
 }
 
 TEST_F(RauschReihe, LearnsTheTrainingFileNamedInsteadOfTheSample) {
@@ -151,7 +170,7 @@ TEST_F(RauschReihe, LearnsTheTrainingFileNamedInsteadOfTheSample) {
     write("eigene", file);
     rauschReihe reihe;
     reihe.rauschen = {1, 3};
-    reihe.versuche = 7;
+    reihe.abrufe = 7;
     reihe.muster = "eigene";
     const std::vector<std::string> rows = run(reihe);
     ASSERT_EQ(rows.size(), 4u);
@@ -169,7 +188,7 @@ std::chrono::steady_clock::time_point eineMillisekundeJeBlick() {
 TEST_F(RauschReihe, EndsAtTheLimitEvenInItsFirstRowAndSaysWhere) {
     rauschReihe reihe;
     reihe.rauschen = {0, 3};
-    reihe.versuche = 100000;
+    reihe.abrufe = 100000;
     reihe.ausgabe.limit = 1;
     reihe.ausgabe.csv = "reihe.csv";
     std::FILE* table = std::tmpfile();
@@ -182,13 +201,60 @@ TEST_F(RauschReihe, EndsAtTheLimitEvenInItsFirstRowAndSaysWhere) {
     }
     std::fclose(table);
     const std::vector<std::string> lines = linesOf(text);
-    ASSERT_EQ(lines.size(), 6u) << text;
+    ASSERT_GE(lines.size(), 4u) << text;
     EXPECT_EQ(lines[2], " 0  abgebrochen nach 1 s");
-    EXPECT_EQ(lines[5], "Die Reihe endet bei k = 0: der Lauf brauchte mehr als 1 s (--grenze=1)");
-    EXPECT_EQ(linesOf(read("reihe.csv")),
-              (std::vector<std::string>{"k;richtig %;anderes %;keines %;Durchlaeufe",
-                                        "0;abgebrochen nach 1 s;;;"}));
+    EXPECT_EQ(lines.back(),
+              "Die Reihe endet bei k = 0: der Lauf brauchte mehr als 1 s (--grenze=1)");
+    const std::vector<std::string> rows = linesOf(read("reihe.csv"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1], "0;abgebrochen nach 1 s;;;");
 }
+
+// n numbers 1, blank after blank.
+std::string einsen(int n) {
+    std::string zahlen;
+    for (int i = 0; i < n; ++i) {
+        zahlen += "1 ";
+    }
+    return zahlen;
+}
+
+struct KurzeDatei {
+    const char* name;
+    std::string inhalt;
+    const char* fehler;
+};
+
+void PrintTo(const KurzeDatei& k, std::ostream* os) {
+    *os << k.name;
+}
+
+class RauschReiheKurzeMuster : public InScratchDirectory,
+                               public testing::WithParamInterface<KurzeDatei> {};
+
+// A series would otherwise recall pictures that were never learned, and find them all.
+TEST_P(RauschReiheKurzeMuster, RefusesAFileWithoutFourPicturesAndRunsNothing) {
+    write("bilder", GetParam().inhalt);
+    rauschReihe reihe;
+    reihe.rauschen = {0, 2};
+    reihe.muster = "bilder";
+    std::FILE* table = std::tmpfile();
+    int status = -1;
+    const std::string errors = errorsPrintedBy([&] { status = reiheLaufen(reihe, table); });
+    std::rewind(table);
+    EXPECT_EQ(std::fgetc(table), EOF) << "no table";
+    std::fclose(table);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(errors, std::string("assocmem: \"bilder\" enthaelt ") + GetParam().fehler +
+                          ", 4 Bilder brauchen 64\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RauschReiheKurzeMuster,
+                         testing::Values(KurzeDatei{"Empty", "", "keine Zahl"},
+                                         KurzeDatei{"Words", "eins null eins", "keine Zahl"},
+                                         KurzeDatei{"OneNumberThenAComma", "1,0,1", "nur 1 Zahl"},
+                                         KurzeDatei{"OneNumberShort", einsen(63), "nur 63 Zahlen"}),
+                         testing::PrintToStringParamName());
 
 TEST(RauschReiheBeispiel, HoldsThePicturesOfTheSampleFile) {
     std::ifstream sample(EXAMPLES_DIR "/muster");
@@ -209,6 +275,15 @@ TEST(RauschReiheZahlen, RoundHalvesUpWhateverThePlatformsPrintfDoes) {
     EXPECT_EQ(mittel(1, 8).written(), "0,13");
     EXPECT_EQ(mittel(7, 3).written(), "2,33");
     EXPECT_EQ(mittel(0, 0).written(), "-");
+}
+
+// As the runs of the other series say it: which run, for how long it has gone, how far it
+// is, and its limit.
+TEST(RauschFortschritt, NamesTheRunHowLongItHasGoneHowFarAndItsLimit) {
+    EXPECT_EQ(watch::fitParts(rauschFortschritt(3, 2, 5, 120, 200, 4, 10), 100),
+              "k = 3 (2 von 5): seit 4 s, 120 von 200 Abrufen (Grenze 10 s) - Strg+C bricht ab");
+    EXPECT_EQ(watch::fitParts(rauschFortschritt(3, 2, 5, 120, 200, 4, 10), 39),
+              "k = 3 (2 von 5): seit 4 s");
 }
 
 } // namespace

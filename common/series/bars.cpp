@@ -1,5 +1,7 @@
 #include "common/series/bars.h"
 
+#include "common/watch/player.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -17,7 +19,7 @@ std::string barPlot(const chart& about, const std::vector<point>& points, int wi
             valueWidth = std::max(valueWidth, p.y.written().size());
         }
     }
-    const bool logarithmic = wantsLogScale(values);
+    const bool logarithmic = logarithmicValues(about, values);
     double smallest = 0;
     double largest = 0;
     for (const double v : values) {
@@ -30,7 +32,9 @@ std::string barPlot(const chart& about, const std::vector<point>& points, int wi
     const int room = std::max(leastBarWidth, width - static_cast<int>(labelWidth) - 3 -
                                                  static_cast<int>(valueWidth) - 1);
 
-    std::string text = about.title + (logarithmic ? " (logarithmische Skala)" : "") + "\n";
+    // The title broken at blanks, where the window is narrower.
+    std::string text = watch::wrappedLines(
+        asciiText(about.title) + (logarithmic ? " (logarithmische Skala)" : ""), width);
     for (const point& p : points) {
         const std::string label = p.x.written();
         text += std::string(labelWidth - label.size(), ' ') + label + " | ";
@@ -40,6 +44,7 @@ std::string barPlot(const chart& about, const std::vector<point>& points, int wi
         }
         const double v = std::max(0.0, p.y.number());
         long length = 0;
+        // A zero has no place on a log scale: it gets no bar, only its value.
         if (v > 0 && logarithmic) {
             // The smallest value gets one mark, the largest the whole room; every power of
             // ten between them takes the same number of marks.

@@ -1,5 +1,7 @@
 #include "common/series/table.h"
 
+#include "common/watch/player.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -22,6 +24,31 @@ std::string withoutTrailingBlanks(std::string line) {
     return line + "\n";
 }
 
+// The end of a text that is longer than `width`, after "...".
+std::string cutToEnd(const std::string& text, int width) {
+    constexpr std::size_t dots = 3;
+    const std::size_t most = static_cast<std::size_t>(std::max(width, 0));
+    if (text.size() <= most || most <= dots) {
+        return text;
+    }
+    return "..." + text.substr(text.size() - (most - dots));
+}
+
+// `start` and the text after it, broken at blanks so that no line is longer than the
+// table's; the further lines begin at the column where the text began.
+std::string brokenAfter(const std::string& start, const std::string& text) {
+    const int indent = static_cast<int>(start.size());
+    if (indent + static_cast<int>(text.size()) <= tableColumns || indent >= tableColumns / 2) {
+        return withoutTrailingBlanks(start + text);
+    }
+    std::string lines;
+    for (const std::string& line : watch::wrapped(text, tableColumns - indent)) {
+        lines +=
+            withoutTrailingBlanks((lines.empty() ? start : std::string(start.size(), ' ')) + line);
+    }
+    return lines;
+}
+
 } // namespace
 
 int digits(long long largest) {
@@ -31,7 +58,7 @@ int digits(long long largest) {
 table::table(std::FILE* out, std::vector<column> columns)
     : out_(out), columns_(std::move(columns)) {
     for (const column& c : columns_) {
-        widths_.push_back(std::max(static_cast<int>(c.header.size()), c.width));
+        widths_.push_back(std::max(static_cast<int>(asciiText(c.header).size()), c.width));
     }
 }
 
@@ -40,7 +67,7 @@ std::string table::headerText() const {
     std::string rule;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         const std::string separator = i == 0 ? "" : gap;
-        names += separator + padded(columns_[i].header, widths_[i], columns_[i].numbers);
+        names += separator + padded(asciiText(columns_[i].header), widths_[i], columns_[i].numbers);
         rule += separator + std::string(static_cast<std::size_t>(widths_[i]), '-');
     }
     return withoutTrailingBlanks(names) + withoutTrailingBlanks(rule);
@@ -55,9 +82,21 @@ std::string table::rowText(const std::vector<cell>& cells) const {
             line += separator + std::string(static_cast<std::size_t>(width), ' ');
             continue;
         }
-        line += separator + padded(cells[i].written(), width, cells[i].isNumber());
+        std::string text = cells[i].written();
+        if (i < columns_.size() && columns_[i].cut) {
+            text = cutToEnd(text, width);
+        }
+        if (i + 1 == cells.size() && !cells[i].isNumber()) {
+            // The last cell: a note may go on in further lines.
+            return brokenAfter(line + separator, text);
+        }
+        line += separator + padded(text, width, cells[i].isNumber());
     }
     return withoutTrailingBlanks(line);
+}
+
+std::string table::summaryText(const std::string& line) const {
+    return brokenAfter("", line);
 }
 
 void table::write(const std::string& text) const {
@@ -75,7 +114,7 @@ void table::row(const std::vector<cell>& cells) const {
 }
 
 void table::summary(const std::string& line) const {
-    write(line + "\n");
+    write(summaryText(line));
 }
 
 } // namespace series

@@ -1,3 +1,4 @@
+#include "common/testing/scratch.h"
 #include "common/testing/screen_model.h"
 #include "common/testing/terminal_child.h"
 
@@ -6,7 +7,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -61,6 +67,18 @@ namespace {
     _exit(127);
 }
 
+// The signal a kill line names ("kill -HUP %1"); SIGTERM when it names none.
+int signalOfKill(const std::string& line) {
+    constexpr std::pair<const char*, int> named[] = {
+        {"-HUP ", SIGHUP}, {"-INT ", SIGINT}, {"-QUIT ", SIGQUIT}, {"-KILL ", SIGKILL}};
+    for (const auto& [name, signal] : named) {
+        if (line.find(name) != std::string::npos) {
+            return signal;
+        }
+    }
+    return SIGTERM;
+}
+
 // Runs in the child: the shell of underJobControl, and the job in a child of its own.
 [[noreturn]] void jobControlShell(const std::function<void()>& body) {
     constexpr int jobSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU, SIGINT, SIGQUIT};
@@ -99,11 +117,20 @@ namespace {
         const std::string told = std::string(jobStopped) + "\n";
         (void)!write(STDOUT_FILENO, told.data(), told.size());
         // The line that continues the job, in whatever mode the job left the terminal.
+        std::string line;
         for (char c = 0; c != '\n';) {
             if (read(STDIN_FILENO, &c, 1) != 1) {
                 kill(-job, SIGKILL);
                 _exit(125);
             }
+            line += c;
+        }
+        // kill, as bash sends it to a stopped job: the signal, then a continue so that the
+        // job can act on it, while the terminal stays the shell's.
+        if (line.rfind("kill", 0) == 0) {
+            kill(-job, signalOfKill(line));
+            kill(-job, SIGCONT);
+            continue;
         }
         tcsetpgrp(STDIN_FILENO, job);
         kill(-job, SIGCONT);
@@ -294,6 +321,14 @@ std::string TerminalChild::readRest() {
     return screen_;
 }
 
+std::string TerminalChild::readToEnd() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!outputEnded_ && output_ >= 0 && std::chrono::steady_clock::now() < deadline) {
+        readSome(100);
+    }
+    return screen_;
+}
+
 bool TerminalChild::running() {
     if (reaped_ || pid_ <= 0) {
         return false;
@@ -332,9 +367,36 @@ std::string outputOnPipes(const Program& program, const std::string& input) {
     EXPECT_TRUE(child.started());
     child.type(input);
     child.endInput();
-    const std::string output = child.readRest();
+    // To the end of its output: a pause in it (a slow start, a busy machine) is no end.
+    const std::string output = child.readToEnd();
     EXPECT_EQ(child.wait(), 0);
     return output;
+}
+
+Finished runToEnd(Program program, const std::string& input) {
+    // A folder of its own for standard error where the test names no file; not a
+    // ScratchDirectory, which would change the test's working directory.
+    std::filesystem::path own;
+    if (program.errors.empty()) {
+        own = newScratchDirectory();
+        program.errors = (own / "fehler.txt").string();
+    }
+    TerminalChild child(program, {}, Connection::pipes);
+    EXPECT_TRUE(child.started());
+    child.type(input);
+    child.endInput();
+    Finished finished;
+    finished.output = child.readToEnd();
+    finished.status = child.wait();
+    {
+        std::ifstream errors(program.errors, std::ios::binary);
+        finished.errors.assign(std::istreambuf_iterator<char>(errors), {});
+    }
+    if (!own.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(own, ignored);
+    }
+    return finished;
 }
 
 std::vector<std::string> lastScreen(const std::string& output) {

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <ostream>
@@ -21,6 +22,8 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -87,8 +90,8 @@ TEST_P(SeriesFileFull, SaysSoKeepsTheTableAndEndsWithStatusOne) {
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(folder.read("fehler.txt"),
               nameOf(s.program) +
-                  ": \"/dev/full\" kann nicht weiter geschrieben werden (kein Platz mehr auf "
-                  "dem Datentraeger)\n");
+                  ": \"/dev/full\" kann nicht geschrieben werden (kein Platz mehr auf dem "
+                  "Datentraeger)\n");
     // The header, its rule, the two rows and the summary under them.
     ASSERT_GE(table.size(), 5U);
     EXPECT_EQ(table[1].find_first_not_of("- "), std::string::npos) << table[1];
@@ -100,8 +103,49 @@ INSTANTIATE_TEST_SUITE_P(
                     Series{"Maze", MAZE_PROGRAM, {"--reihe=1..2"}},
                     Series{"Sortcounter", SORTCOUNTER_PROGRAM, {"--reihe=10,20"}},
                     Series{"Sorttimer", SORTTIMER_PROGRAM, {"--reihe=10,20"}},
-                    Series{"Assocmem", ASSOCMEM_PROGRAM, {"--rauschen=0..1", "--versuche=2"}}),
+                    Series{"Assocmem", ASSOCMEM_PROGRAM, {"--rauschen=0..1", "--abrufe=2"}}),
     testing::PrintToStringParamName());
+
+// ---- An input that exists but cannot be opened ---------------------------------------------
+
+class SeriesInputSocket : public testing::Test {
+  protected:
+    void SetUp() override {
+        listening_ = socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(listening_, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string path = (folder_.path() / "steckdose").string();
+        ASSERT_LT(path.size(), sizeof address.sun_path);
+        std::strcpy(address.sun_path, path.c_str());
+        ASSERT_EQ(bind(listening_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    void TearDown() override {
+        if (listening_ >= 0) {
+            close(listening_);
+        }
+    }
+    ScratchDirectory folder_;
+    int listening_ = -1;
+};
+
+TEST_F(SeriesInputSocket, IsARowOfItsOwnInTheMazeSeries) {
+    const Finished maze =
+        runToEnd(Program{MAZE_PROGRAM, {"--datei=steckdose"}, folder_.path().string()});
+    EXPECT_EQ(maze.status, 0);
+    EXPECT_NE(maze.output.find("\nsteckdose  abgelehnt: die Datei kann nicht geoeffnet werden\n"),
+              std::string::npos)
+        << maze.output;
+}
+
+TEST_F(SeriesInputSocket, EndsAssocmemsSeriesWithAReason) {
+    const Finished assocmem = runToEnd(Program{
+        ASSOCMEM_PROGRAM, {"--rauschen=0..1", "--muster=steckdose"}, folder_.path().string()});
+    ASSERT_TRUE(WIFEXITED(assocmem.status)) << assocmem.status;
+    EXPECT_EQ(WEXITSTATUS(assocmem.status), 1);
+    EXPECT_EQ(assocmem.output, "");
+    EXPECT_EQ(assocmem.errors, "assocmem: \"steckdose\" kann nicht gelesen werden\n");
+}
 
 // ---- The total time under the table -------------------------------------------------------
 
@@ -274,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                     sorterSeries("Sorttimer", SORTTIMER_PROGRAM),
                     LongSeries{{"Assocmem",
                                 ASSOCMEM_PROGRAM,
-                                {"--rauschen=0..16", "--versuche=30000", "--grenze=3600"}},
+                                {"--rauschen=0..16", "--abrufe=30000", "--grenze=3600"}},
                                "k = ([0-9]+)",
                                17},
                     // Two mazes of the family before the file.
@@ -324,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(
                     sorterSeries("Sorttimer", SORTTIMER_PROGRAM),
                     LongSeries{{"Assocmem",
                                 ASSOCMEM_PROGRAM,
-                                {"--rauschen=0..16", "--versuche=100000", "--grenze=3600"}},
+                                {"--rauschen=0..16", "--abrufe=100000", "--grenze=3600"}},
                                "k = ([0-9]+)",
                                17}),
     testing::PrintToStringParamName());

@@ -146,33 +146,6 @@ TEST(WatchSpeed, TempoZeroStartsWithoutAnyPause) {
     EXPECT_EQ(watch::speedFor(100), (watch::speed{100, 1}));
 }
 
-struct Wrapping {
-    const char* name;
-    std::string text;
-    int columns;
-    std::vector<std::string> lines;
-};
-
-void PrintTo(const Wrapping& w, std::ostream* os) {
-    *os << w.name;
-}
-
-class WatchWrapped : public testing::TestWithParam<Wrapping> {};
-
-TEST_P(WatchWrapped, BreaksAtBlanksAsLateAsTheLineAllows) {
-    EXPECT_EQ(watch::wrapped(GetParam().text, GetParam().columns), GetParam().lines);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, WatchWrapped,
-    testing::Values(Wrapping{"FitsOneLine", "ab cd", 5, {"ab cd"}},
-                    Wrapping{"OneColumnTooFew", "ab cd", 4, {"ab", "cd"}},
-                    Wrapping{"NoWidthIsOneLine", "ab cd ef", 0, {"ab cd ef"}},
-                    Wrapping{"ABlankAtTheEndIsDropped", "ab cd ", 10, {"ab cd"}},
-                    Wrapping{"AWordLongerThanALineIsCut", "abcdef g", 4, {"abcd", "g"}},
-                    Wrapping{"Empty", "", 10, {""}}),
-    testing::PrintToStringParamName());
-
 TEST(WatchTooSmall, NamesEverySizeThatWouldFitAndNoneThatAnotherBeats) {
     EXPECT_EQ(
         watch::tooSmallText({{80, 16}, {72, 29}, {90, 30}}, 0),
@@ -192,6 +165,49 @@ TEST(WatchTooSmall, WrapsAtBlanksAndCutsOnlyWordsLongerThanALine) {
         EXPECT_LE(line.size(), 6U) << line;
     }
 }
+
+struct Wrap {
+    const char* name;
+    std::string text;
+    int columns;
+    int hanging;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const Wrap& w, std::ostream* os) {
+    *os << w.name;
+}
+
+class WatchWrapped : public testing::TestWithParam<Wrap> {};
+
+TEST_P(WatchWrapped, BreaksAtBlanksKeepingTheIndentAndHangingTheFurtherLines) {
+    const Wrap& w = GetParam();
+    EXPECT_EQ(watch::wrapped(w.text, w.columns, w.hanging), w.lines);
+    std::string joined;
+    for (const std::string& line : w.lines) {
+        joined += line + "\n";
+    }
+    EXPECT_EQ(watch::wrappedLines(w.text + "\n" + w.text, w.columns, w.hanging), joined + joined);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WatchWrapped,
+    testing::Values(Wrap{"FitsAsItIs", "  kurz genug", 20, 2, {"  kurz genug"}},
+                    Wrap{"IndentedWithHanging",
+                         "  erste >> 2: voll, waechst um 1 auf 2",
+                         20,
+                         2,
+                         {"  erste >> 2: voll,", "    waechst um 1 auf", "    2"}},
+                    Wrap{"NoIndent",
+                         "NULL <- [1] <-> [2] -> NULL",
+                         12,
+                         2,
+                         {"NULL <- [1]", "  <-> [2] ->", "  NULL"}},
+                    Wrap{"OneColumnTooFew", "ab cd", 4, 0, {"ab", "cd"}},
+                    Wrap{"ABlankAtTheEndIsDropped", "ab cd ", 10, 0, {"ab cd"}},
+                    Wrap{"WordLongerThanALineIsCut", "ab abcdefghij", 8, 2, {"ab", "  abcdef"}},
+                    Wrap{"NoLimit", "  alles auf einer Zeile", 0, 2, {"  alles auf einer Zeile"}}),
+    testing::PrintToStringParamName());
 
 // A search that makes `n` steps, each one call, as the runs of the programs do.
 struct Stand {

@@ -61,27 +61,49 @@ void putLine(frame& out, const std::string& text, int columns) {
 
 } // namespace
 
-std::vector<std::string> wrapped(const std::string& text, int columns) {
-    // At blanks; a word longer than a line is cut.
+std::vector<std::string> wrapped(const std::string& text, int columns, int hanging) {
+    const std::size_t indent = std::min(text.find_first_not_of(' '), text.size());
+    const std::string further(indent + static_cast<std::size_t>(std::max(hanging, 0)), ' ');
     std::vector<std::string> lines;
-    std::string line;
-    std::size_t begin = 0;
-    while (begin < text.size()) {
+    std::string start(indent, ' '); // the blanks in front of the line being filled
+    std::string line;               // its words
+    for (std::size_t begin = indent; begin < text.size();) {
         const std::size_t end = std::min(text.find(' ', begin), text.size());
         std::string word = text.substr(begin, end - begin);
         begin = end + 1;
-        if (columns > 0 && static_cast<int>(word.size()) > columns) {
-            word.resize(static_cast<std::size_t>(columns));
-        }
-        if (!line.empty() && columns > 0 &&
-            static_cast<int>(line.size() + 1 + word.size()) > columns) {
-            lines.push_back(line);
+        if (columns > 0 && !line.empty() &&
+            static_cast<int>(start.size() + line.size() + 1 + word.size()) > columns) {
+            lines.push_back(start + line);
+            start = further;
             line.clear();
+        }
+        const int room = columns - static_cast<int>(start.size());
+        if (columns > 0 && room > 0 && static_cast<int>(word.size()) > room) {
+            word.resize(static_cast<std::size_t>(room));
         }
         line += (line.empty() ? "" : " ") + word;
     }
-    lines.push_back(line);
+    lines.push_back(start + line);
     return lines;
+}
+
+std::string wrappedLines(const std::string& text, int columns, int hanging) {
+    std::string result;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        const std::size_t end = std::min(text.find('\n', begin), text.size());
+        for (const std::string& line : wrapped(text.substr(begin, end - begin), columns, hanging)) {
+            result += line + "\n";
+        }
+        begin = end + 1;
+    }
+    return result;
+}
+
+int lineColumns() {
+    constexpr int elsewhere = 79;
+    const int window = outputOnTerminal() ? terminalSize().columns : 0;
+    return window > 1 ? window - 1 : elsewhere;
 }
 
 std::unique_ptr<stage> terminalStage() {
@@ -179,40 +201,43 @@ void playerCore::finish() {
     if (!showing()) {
         return;
     }
-    const auto begin = now();
     ended_ = true;
     paused_ = true;
     jumping_ = false;
     target_ = 0;
     owed_ = 0;
+    freeSteps_ = 0;
     go();
-    watched_ += now() - begin;
+}
+
+void playerCore::endMade() {
+    // The algorithm ran, so the picture shows its newest step: it goes on to the end.
+    ++made_;
+    forward(made_);
+    shown_ = made_;
+    finish();
 }
 
 void playerCore::start() {
-    const auto begin = now();
     // What was typed before the picture shows was meant for the questions before it; what
     // comes once it shows is meant for the picture.
     stage_->dropTypedKeys();
     draw();
     go();
-    watched_ += now() - begin;
 }
 
-void playerCore::stepMade() {
-    const auto begin = now();
-    ++made_;
-    forward(made_);
-    shown_ = made_;
+void playerCore::attend() {
     if (owed_ > 0) {
         --owed_;
     }
     go();
-    watched_ += now() - begin;
 }
 
-clock::time_point playerCore::now() const {
-    return stage_ != nullptr ? stage_->time() : leftAt_;
+int playerCore::waitForKey(int milliseconds) {
+    const auto begin = stage_->now();
+    const int key = stage_->readKey(milliseconds);
+    watched_ += stage_->now() - begin;
+    return key;
 }
 
 void playerCore::go() {
@@ -222,7 +247,7 @@ void playerCore::go() {
         }
         if (tooSmall_) {
             // The algorithm waits until the picture can be seen again.
-            const int key = stage_->readKey(-1);
+            const int key = waitForKey(-1);
             if (isQuit(key)) {
                 leave();
             } else if (key == noKey && stage_->needsRedraw()) {
@@ -251,7 +276,7 @@ void playerCore::go() {
                 owed_ = 0;
             }
             draw();
-            const int key = stage_->readKey(-1);
+            const int key = waitForKey(-1);
             if (key == noKey) {
                 if (stage_->needsRedraw()) {
                     draw();
@@ -288,10 +313,19 @@ void playerCore::go() {
 bool playerCore::pace() {
     if (runningOn() || speed_.stepsPerFrame == 0) {
         drawIfDue();
-        return showing() && !paused_ && !tooSmall_;
+        const bool goesOn = showing() && !paused_ && !tooSmall_;
+        if (goesOn && !runningOn() && speed_.stepsPerFrame == 0) {
+            // Nothing is due before the next look at the clock.
+            freeSteps_ = stepsToLook_ - 1;
+            stepsToLook_ = 1;
+        }
+        return goesOn;
     }
     if (speed_.stepsPerFrame > 1) {
-        if (shown_ - framedStep_ < speed_.stepsPerFrame) {
+        const long long sinceFrame = shown_ - framedStep_;
+        if (sinceFrame < speed_.stepsPerFrame) {
+            // The steps up to the next frame go by without a look.
+            freeSteps_ = speed_.stepsPerFrame - sinceFrame - 1;
             return true;
         }
         const auto begun = lastFrame_;
@@ -305,6 +339,10 @@ bool playerCore::pace() {
 }
 
 void playerCore::drawIfDue() {
+    if (--stepsToLook_ > 0) {
+        return;
+    }
+    stepsToLook_ = stepsPerLook;
     if (stage_->now() - lastFrame_ < frameTime) {
         return;
     }
@@ -323,7 +361,7 @@ bool playerCore::waitFor(long long milliseconds) {
         if (left <= 0) {
             return true;
         }
-        const int key = stage_->readKey(static_cast<int>(left));
+        const int key = waitForKey(static_cast<int>(left));
         if (key == noKey) {
             if (stage_->needsRedraw()) {
                 draw();
@@ -505,7 +543,6 @@ bool playerCore::fits(windowSize window) const {
 }
 
 void playerCore::leave() {
-    leftAt_ = stage_->time();
     stage_.reset();
 }
 
@@ -528,22 +565,21 @@ void playerCore::draw() {
             putLine(out, lines[i], window.columns);
         }
     } else if (help_) {
-        std::vector<std::string> lines{
-            "Tasten im Bild",
-            "  Leertaste  anhalten und weiter",
-            "  n, Enter   angehalten einen Schritt vor",
-            "  b          einen Schritt zurueck (bis " + std::to_string(kept) + " Schritte)",
-            std::string("  s          weiter bis: ") + jumpText() + ", dann anhalten",
-            "  Zahl Enter zu dem Schritt mit dieser Nummer",
-            "  +, -       schneller, langsamer (ab 0 ms mehrere Schritte je Bild)",
-            "  ?          diese Hilfe",
-            "  q, Esc     ohne Bild zu Ende rechnen",
-            "  Strg+C     das Programm beenden",
-            "Am Ende bleibt das Bild stehen: n und b blaettern,",
-            "Enter, q oder Esc schliessen es.",
-            "",
-        };
+        std::vector<std::string> lines{"Tasten im Bild"};
+        const std::string keys = keyList(pictureKeys(jump()), 2, window.columns);
+        for (std::size_t begin = 0; begin < keys.size();) {
+            const std::size_t end = keys.find('\n', begin);
+            lines.push_back(keys.substr(begin, end - begin));
+            begin = end + 1;
+        }
+        for (const std::string& line : wrapped(pictureEndWords, window.columns)) {
+            lines.push_back(line);
+        }
+        lines.emplace_back("");
         for (const std::string& line : wrapped("Zeichen im Bild: " + legend(), window.columns)) {
+            lines.push_back(line);
+        }
+        for (const std::string& line : wrapped(codeMarks, window.columns)) {
             lines.push_back(line);
         }
         lines.push_back("");
@@ -562,6 +598,7 @@ void playerCore::draw() {
         addOwnLines(out, window.columns);
     }
     stage_->show(out);
+    watched_ += stage_->now() - lastFrame_;
 }
 
 void playerCore::addOwnLines(frame& out, int columns) const {
@@ -583,10 +620,16 @@ void playerCore::addOwnLines(frame& out, int columns) const {
         message = "Zu Ende: n und b blaettern, Enter, q oder Esc schliessen das Bild";
     }
     putLine(out, message, columns);
-    putLine(out, std::string("Leertaste Pause/weiter  n/Enter vor  b zurueck  s ") + jumpText(),
-            columns);
-    putLine(out, "Zahl+Enter zu Schritt  +/- Tempo  ? Hilfe  q/Esc ohne Bild  Strg+C Ende",
-            columns);
+    // The keys in brief, the first four on a line of their own.
+    const std::vector<keyWords> keys = pictureKeys(jump());
+    std::string first;
+    std::string second;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        std::string& line = i < 4 ? first : second;
+        line += (line.empty() ? "" : "  ") + keys[i].shortKeys + " " + keys[i].brief;
+    }
+    putLine(out, first, columns);
+    putLine(out, second, columns);
     putLine(out, legend(), columns);
 }
 

@@ -2,6 +2,7 @@
 // q to run on.
 #include "common/testing/scratch.h"
 #include "common/testing/terminal_child.h"
+#include "common/testing/text.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ TEST(ListdemoSchritt, WaitsAfterEachChainUntilQ) {
     std::string output = session.readUntil(hint);
     // The chain and what the insertion did, then the wait.
     EXPECT_EQ(output,
-              "1 einfuegen\r\nNULL <- [1] -> NULL\r\nrueckwaerts: 1\r\n"
+              "1 einfuegen\r\nNULL <- *[1] -> NULL\r\nrueckwaerts: 1\r\n"
               "  die Liste war leer: 1 wird der einzige Knoten, liste[0]\r\n"
               "  anfang und ende zeigen auf den neuen Knoten, seine Links bleiben NULL\r\n" +
                   std::string(hint));
@@ -32,7 +33,7 @@ TEST(ListdemoSchritt, WaitsAfterEachChainUntilQ) {
     session.type("x");
     output = session.readUntil(hint, from);
     EXPECT_NE(
-        output.find("2 einfuegen\r\nNULL <- [1] <-> [2] -> NULL\r\nrueckwaerts: 2 1\r\n", from),
+        output.find("2 einfuegen\r\nNULL <- [1] <-> *[2] -> NULL\r\nrueckwaerts: 2 1\r\n", from),
         std::string::npos);
 
     ASSERT_TRUE(session.waitForKeyWait());
@@ -51,6 +52,32 @@ TEST(ListdemoSchritt, WaitsAfterEachChainUntilQ) {
     session.type("x");
     EXPECT_EQ(session.wait(), 0);
     EXPECT_TRUE(echoAndLinesOn(session.settings()));
+}
+
+TEST(ListdemoZeigen, BreaksEachLineAtBlanksToTheWindowAndIndentsWhatGoesOn) {
+    ScratchDirectory folder;
+    TerminalChild session(Program{LISTDEMO_PROGRAM,
+                                  {"--zeigen", "--werte=-2147483648,5,2147483647,-7"},
+                                  folder.path().string()},
+                          {40, 12});
+    ASSERT_TRUE(session.started());
+    const std::string output = session.readUntil("Liste ausgeben:");
+    ASSERT_TRUE(session.waitForKeyWait());
+    session.type("x");
+    EXPECT_EQ(session.wait(), 0);
+    EXPECT_NE(output.find("  der neue Knoten zeigt zurueck auf\r\n"
+                          "    [5], [5] vorwaerts auf ihn, ende\r\n"
+                          "    auf ihn\r\n"),
+              std::string::npos)
+        << output;
+    // The chain of four values is longer than the window, too.
+    EXPECT_NE(output.find("NULL <- [-2147483648] <-> *[-7] <-> [5]\r\n  <-> [2147483647] -> "
+                          "NULL\r\n"),
+              std::string::npos)
+        << output;
+    for (const std::string& line : linesOf(output)) {
+        EXPECT_LE(line.size(), 39U) << line;
+    }
 }
 
 } // namespace

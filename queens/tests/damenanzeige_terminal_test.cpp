@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -193,25 +194,27 @@ TEST(QueensPicture, TheJumpKeyStopsAtEachRemovalAndItsReasonAgreesWithTheBoard) 
     std::vector<std::string> panel = panelDaneben(bild, 3);
     EXPECT_EQ(panel[0], "Dame genommen: Zeile 2, Spalte 3");
     EXPECT_EQ(joinedLines(panel, 1, 4),
-              "Die 2. von 3 Damen: mit ihr fehlt noch eine, und fuer die 3. ist kein Feld frei");
+              "Die 2. von 3 Damen: mit ihr fehlte noch eine, und fuer die 3. war kein Feld frei");
     EXPECT_EQ(brett(bild), (std::vector<std::string>{"| D 1 1|", "| 1 1>0|", "| 1 0 1|"}));
+    // Both marks in the call that takes the queen back, the last under "Rekursion".
     EXPECT_EQ(marke(panel, "    dameLoeschen(Feld)"), "> ");
-    EXPECT_EQ(marke(panel, "  kein Erfolg"), "* ");
+    EXPECT_EQ(marke(panel, "    wenn dame(anzahl - 1) Erfolg hat: Erfolg"), "* ");
+    EXPECT_EQ(marke(panel, "  kein Erfolg"), "  ");
 
     kind.type("s");
     bild = nextPicture(kind, schritt(5, 5) + "angehalten");
     panel = panelDaneben(bild, 3);
     EXPECT_EQ(panel[0], "Dame genommen: Zeile 3, Spalte 2");
     EXPECT_EQ(joinedLines(panel, 1, 4),
-              "Die 2. von 3 Damen: mit ihr fehlt noch eine, und fuer die 3. ist kein Feld frei");
+              "Die 2. von 3 Damen: mit ihr fehlte noch eine, und fuer die 3. war kein Feld frei");
 
     // The two cells at 0 beside the queen on (1, 1) were each tried for the second queen.
     kind.type("s");
     bild = nextPicture(kind, schritt(6, 6) + "angehalten");
     panel = panelDaneben(bild, 3);
     EXPECT_EQ(panel[0], "Dame genommen: Zeile 1, Spalte 1");
-    EXPECT_EQ(joinedLines(panel, 1, 4), "Die 1. von 3 Damen: mit ihr fehlen noch 2, und alle 2 "
-                                        "freien Felder fuer die 2. sind ohne Erfolg versucht");
+    EXPECT_EQ(joinedLines(panel, 1, 4), "Die 1. von 3 Damen: mit ihr fehlten noch 2, und alle 2 "
+                                        "freien Felder fuer die 2. wurden ohne Erfolg versucht");
     EXPECT_EQ(brett(bild), (std::vector<std::string>{"|>0 0 0|", "| 0 0 0|", "| 0 0 0|"}));
     EXPECT_NE(panel[6].find("Damen auf dem Brett: 0 von 3"), std::string::npos) << bild;
     kind.type("\x03");
@@ -245,11 +248,12 @@ struct Ende {
     const char* name;
     const char* groesse;
     const char* anzahl;
-    long long schritte;
+    long long schritte; // of the search; the end is one more
     const char* kopf;
     const char* schrittZeile; // marked "> "
     const char* grundZeile;   // marked "* "
-    const char* zurueck;      // the panel's first line one step back
+    const char* aufrufe;      // at the end, as --zaehlen counts them
+    const char* zurueck;      // the panel's first line one step back: the search's last step
     const char* danach;       // what the program prints once the picture is closed
 };
 
@@ -264,10 +268,11 @@ TEST_P(QueensPictureEnd, StaysUntilEnterAndBStepsBackFromIt) {
     TerminalChild kind = queens({"--zeigen", "--tempo=0"});
     ASSERT_TRUE(kind.started());
     fragenBeantworten(kind, e.groesse, e.anzahl);
-    const std::string amEnde = schritt(e.schritte, e.schritte) + "zu Ende";
+    const std::string amEnde = schritt(e.schritte + 1, e.schritte + 1) + "zu Ende";
     std::string bild = lastScreenText(kind.readUntil(amEnde));
     std::vector<std::string> panel = panelDaneben(bild, e.groesse[0] - '0');
     EXPECT_EQ(panel[0], e.kopf) << bild;
+    EXPECT_NE(std::find(panel.begin(), panel.end(), e.aufrufe), panel.end()) << bild;
     EXPECT_EQ(marke(panel, e.schrittZeile), "> ") << bild;
     EXPECT_EQ(marke(panel, e.grundZeile), "* ") << bild;
     EXPECT_EQ(bild.find('>', bild.find("+")), bild.find("> ", bild.find("Rekursion")))
@@ -279,7 +284,7 @@ TEST_P(QueensPictureEnd, StaysUntilEnterAndBStepsBackFromIt) {
     EXPECT_EQ(kind.readFor(300ms).find("\x1b[?1049l", bisher), std::string::npos);
 
     kind.type("b");
-    bild = nextPicture(kind, schritt(e.schritte - 1, e.schritte) + "angehalten");
+    bild = nextPicture(kind, schritt(e.schritte, e.schritte + 1) + "angehalten");
     EXPECT_EQ(panelDaneben(bild, e.groesse[0] - '0')[0], e.zurueck) << bild;
     kind.type("n");
     bild = nextPicture(kind, amEnde);
@@ -300,12 +305,12 @@ TEST_P(QueensPictureEnd, StaysUntilEnterAndBStepsBackFromIt) {
 INSTANTIATE_TEST_SUITE_P(
     Ends, QueensPictureEnd,
     testing::Values(
-        Ende{"Success", "4 4", "4", 34, "Erfolg: alle 4 Damen stehen",
-             "    wenn dame(anzahl - 1) Erfolg hat: Erfolg", "  wenn anzahl = 0: Erfolg",
-             "Dame gesetzt: Zeile 3, Spalte 1", "| 2 4 D 2|"},
+        Ende{"Success", "4 4", "4", 34, "Erfolg: alle 4 Damen stehen", "  wenn anzahl = 0: Erfolg",
+             "    wenn dame(anzahl - 1) Erfolg hat: Erfolg", "Aufrufe von dame: 20",
+             "Dame gesetzt: Zeile 4, Spalte 3", "| 2 4 D 2|"},
         Ende{"Failure", "3 3", "3", 50, "Kein Erfolg: 3 Damen passen nicht", "  kein Erfolg",
-             "  fuer jedes freie Feld, Zeile fuer Zeile:", "Dame genommen: Zeile 2, Spalte 1",
-             "nicht moeglich die Damen unter zu bringen"}),
+             "  fuer jedes freie Feld, Zeile fuer Zeile:", "Aufrufe von dame: 26",
+             "Dame genommen: Zeile 3, Spalte 3", "nicht moeglich die Damen unter zu bringen"}),
     testing::PrintToStringParamName());
 
 // The step numbers of the status lines written after `from`, in their order.

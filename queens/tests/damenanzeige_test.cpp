@@ -30,7 +30,7 @@ namespace {
 struct Mitschrift {
     long long aufrufe = 0;
     traceRecord schritte;
-    void aufruf() { ++aufrufe; }
+    void aufruf(std::int32_t) { ++aufrufe; }
     void gesetzt(std::int32_t c, std::int32_t r) { schritte.add("setzen", r, c); }
     void genommen(std::int32_t c, std::int32_t r) { schritte.add("nehmen", r, c); }
 };
@@ -84,6 +84,76 @@ TEST_P(WatchedPlacement, AnswersAsThePlainSearchAndCountsEveryStep) {
     EXPECT_EQ(stand.aufrufe, stand.gesetzt + 1);
     EXPECT_EQ(stand.stehend, stand.gesetzt - stand.genommen);
     EXPECT_EQ(stand.stehend, erwartet == 1 ? std::max(a.anzahl, 0) : 0);
+}
+
+// A run that looks at the counts every seventh call, as the progress line does every few
+// thousand, and keeps what it saw.
+struct Blicke {
+    using stepType = damenZug;
+    using countType = damenStand;
+    static constexpr int callsPerLook = 7;
+
+    damenSuche suche;
+    std::vector<damenStand> gesehen;
+    const damenSuche& search() const { return suche; }
+    void report(const damenZug&) {}
+    void look(const damenStand& stand) { gesehen.push_back(stand); }
+    void end() {}
+};
+
+// The counts counted one by one, kept at the calls where Blicke looks.
+struct Nachgezaehlt {
+    damenStand stand;
+    std::vector<damenStand> beiBlicken;
+    void aufruf(std::int32_t) {
+        if (++stand.aufrufe % Blicke::callsPerLook == 0) {
+            beiBlicken.push_back(stand);
+        }
+    }
+    void gesetzt(std::int32_t, std::int32_t) {
+        ++stand.gesetzt;
+        ++stand.stehend;
+    }
+    void genommen(std::int32_t, std::int32_t) {
+        ++stand.genommen;
+        --stand.stehend;
+    }
+};
+
+std::string inZahlen(const damenStand& s) {
+    return std::to_string(s.aufrufe) + " calls, " + std::to_string(s.gesetzt) + " set, " +
+           std::to_string(s.genommen) + " taken, " + std::to_string(s.stehend) + " standing";
+}
+
+std::vector<std::string> inZahlen(const std::vector<damenStand>& staende) {
+    std::vector<std::string> zeilen;
+    for (const damenStand& s : staende) {
+        zeilen.push_back(inZahlen(s));
+    }
+    return zeilen;
+}
+
+// Also on a board with a queen standing in its last cell before the search, which the
+// counts leave out.
+TEST_P(WatchedPlacement, CountingAloneHasTheSameFiguresAtEveryLookAndAtTheEnd) {
+    const Anfrage& a = GetParam();
+    for (const bool mitDame : {false, true}) {
+        SCOPED_TRACE(mitDame ? "a queen standing" : "an empty board");
+        brett einzeln = {};
+        if (mitDame) {
+            dameSetzen(einzeln, a.spalten, a.zeilen, a.spalten - 1, a.zeilen - 1);
+        }
+        brett abgeleitet;
+        std::memcpy(abgeleitet, einzeln, sizeof(brett));
+        Nachgezaehlt erwartet;
+        const std::int32_t ergebnis = dame(a.anzahl, einzeln, a.spalten, a.zeilen, erwartet);
+
+        Blicke lauf{{abgeleitet, a.spalten, a.zeilen, a.anzahl}, {}};
+        damenBeobachter<Blicke, false> zaehler(lauf);
+        EXPECT_EQ(dame(a.anzahl, abgeleitet, a.spalten, a.zeilen, zaehler), ergebnis);
+        EXPECT_EQ(inZahlen(lauf.gesehen), inZahlen(erwartet.beiBlicken));
+        EXPECT_EQ(inZahlen(zaehler.counts()), inZahlen(erwartet.stand));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, WatchedPlacement,
@@ -279,42 +349,42 @@ INSTANTIATE_TEST_SUITE_P(
                   {true, 2, 1, {}},
                   {2, -1, -1, 0},
                   8,
-                  "Die 2. von 8 Damen steht auf dem ersten Feld ab Zeile 1, Spalte 1, das keine "
-                  "Dame bedroht (Zahl 0)"},
+                  "Die 2. von 8 Damen steht auf dem ersten unbedrohten Feld (gesucht ab Zeile "
+                  "1, Spalte 1)"},
         Grundfall{"NextFreeCell",
                   {true, 4, 1, {}},
                   {2, 3, 1, 0},
                   8,
-                  "Die 2. von 8 Damen steht auf dem naechsten Feld nach Zeile 2, Spalte 4 (dort "
-                  "ohne Erfolg), das keine Dame bedroht (Zahl 0)"},
+                  "Die 2. von 8 Damen steht auf dem naechsten unbedrohten Feld nach Zeile 2, "
+                  "Spalte 4 (dort ohne Erfolg)"},
         Grundfall{"TheOnlyQueen",
                   {true, 0, 0, {}},
                   {1, -1, -1, 0},
                   1,
-                  "Die einzige Dame steht auf dem ersten Feld ab Zeile 1, Spalte 1, das keine Dame "
-                  "bedroht (Zahl 0)"},
+                  "Die einzige Dame steht auf dem ersten unbedrohten Feld (gesucht ab Zeile 1, "
+                  "Spalte 1)"},
         Grundfall{"NoFreeCell",
                   {false, 1, 3, {}},
                   {3, -1, -1, 0},
                   8,
-                  "Die 3. von 8 Damen: mit ihr fehlen noch 5, und fuer die 4. ist kein Feld frei"},
+                  "Die 3. von 8 Damen: mit ihr fehlten noch 5, und fuer die 4. war kein Feld frei"},
         Grundfall{"OneFreeCellTried",
                   {false, 1, 3, {}},
                   {2, -1, -1, 1},
                   4,
-                  "Die 2. von 4 Damen: mit ihr fehlen noch 2, und das einzige freie Feld fuer "
-                  "die 3. ist ohne Erfolg versucht"},
+                  "Die 2. von 4 Damen: mit ihr fehlten noch 2, und das einzige freie Feld fuer "
+                  "die 3. wurde ohne Erfolg versucht"},
         Grundfall{"AllFreeCellsTried",
                   {false, 0, 0, {}},
                   {1, -1, -1, 6},
                   3,
-                  "Die 1. von 3 Damen: mit ihr fehlen noch 2, und alle 6 freien Felder fuer die "
-                  "2. sind ohne Erfolg versucht"},
+                  "Die 1. von 3 Damen: mit ihr fehlten noch 2, und alle 6 freien Felder fuer die "
+                  "2. wurden ohne Erfolg versucht"},
         Grundfall{"OneQueenMissing",
                   {false, 0, 0, {}},
                   {3, -1, -1, 0},
                   4,
-                  "Die 3. von 4 Damen: mit ihr fehlt noch eine, und fuer die 4. ist kein Feld "
+                  "Die 3. von 4 Damen: mit ihr fehlte noch eine, und fuer die 4. war kein Feld "
                   "frei"}),
     testing::PrintToStringParamName());
 
@@ -343,7 +413,9 @@ TEST_P(DamenBildRepeats, CountsEverySetBuiltAgainForwardAndBack) {
 INSTANTIATE_TEST_SUITE_P(Requests, DamenBildRepeats,
                          testing::Values(Anfrage{"FourOnFourByFour", 4, 4, 4},
                                          Anfrage{"ThreeOnThreeByThreeImpossible", 3, 3, 3},
-                                         Anfrage{"SixOnSixBySix", 6, 6, 6}),
+                                         Anfrage{"SixOnSixBySix", 6, 6, 6},
+                                         Anfrage{"SevenOnSixBySixImpossible", 6, 6, 7},
+                                         Anfrage{"EightOnEightByEight", 8, 8, 8}),
                          testing::PrintToStringParamName());
 
 TEST(ErledigteMengen, KnowsASetInAnyOrderOnlyAfterTheStepItWasDoneWith) {
@@ -502,8 +574,18 @@ TEST_P(DamenBildPanel, AgreesWithTheStepAtEveryStepForwardAndBack) {
         damenBeobachter<AnDenSpieler, true> beobachter(lauf);
         brett feld = {};
         dame(a.anzahl, feld, a.spalten, a.zeilen, beobachter);
-        spieler.finish();
+        spieler.finish(
+            damenSuche{leer, a.spalten, a.zeilen, a.anzahl}.endStep(beobachter.counts()));
     }
+    // Every placement is followed by one call of dame, and the first call comes before any:
+    // the calls made when step `schritt` shows, the end (after the last step) included.
+    const auto aufrufeVor = [&](long long schritt) {
+        long long aufrufe = 1;
+        for (long long i = 0; i + 1 < schritt; ++i) {
+            aufrufe += zuege[static_cast<std::size_t>(i)].gesetzt ? 1 : 0;
+        }
+        return "Aufrufe von dame: " + std::to_string(aufrufe);
+    };
 
     const std::size_t panelSpalte = static_cast<std::size_t>(2 + 2 + 2 * a.spalten + 2);
     std::set<long long> vor;
@@ -535,7 +617,10 @@ TEST_P(DamenBildPanel, AgreesWithTheStepAtEveryStepForwardAndBack) {
         }
         if (zuEnde) {
             ende = true;
-            EXPECT_EQ(k, gemacht);
+            // The end is a step of its own, after the last, with every call counted.
+            EXPECT_EQ(k, gemacht + 1);
+            EXPECT_EQ(m, gemacht + 1);
+            EXPECT_EQ(panel[7], aufrufeVor(gemacht + 1));
             EXPECT_EQ(brettMarken, "");
             const bool erfolg =
                 a.anzahl <= 0 ||
@@ -546,12 +631,13 @@ TEST_P(DamenBildPanel, AgreesWithTheStepAtEveryStepForwardAndBack) {
                 EXPECT_EQ(panel[10], rekursionText(a.anzahl, 1));
             } else if (erfolg) {
                 EXPECT_EQ(panel[0], "Erfolg: alle " + std::to_string(a.anzahl) + " Damen stehen");
-                EXPECT_EQ(codeMarken(panel), marken(4, 1));
+                // dame(0) has success at once, called by its caller's test.
+                EXPECT_EQ(codeMarken(panel), marken(1, 4));
                 EXPECT_EQ(panel[10], rekursionText(a.anzahl, a.anzahl + 1));
             } else {
                 EXPECT_EQ(panel[0],
                           "Kein Erfolg: " + std::to_string(a.anzahl) + " Damen passen nicht");
-                EXPECT_EQ(joinedLines(panel, 1, 4), "Fuer die 1. Dame sind alle " +
+                EXPECT_EQ(joinedLines(panel, 1, 4), "Fuer die 1. Dame wurden alle " +
                                                         std::to_string(a.spalten * a.zeilen) +
                                                         " Felder ohne Erfolg versucht");
                 EXPECT_EQ(codeMarken(panel), marken(6, 2));
@@ -560,6 +646,7 @@ TEST_P(DamenBildPanel, AgreesWithTheStepAtEveryStepForwardAndBack) {
             continue;
         }
         (ende ? rueck : vor).insert(k);
+        EXPECT_EQ(panel[7], aufrufeVor(k));
         if (k == 0) {
             EXPECT_EQ(panel[0], "Noch keine Dame gesetzt");
             EXPECT_EQ(codeMarken(panel), marken(0, -1));
@@ -585,15 +672,16 @@ TEST_P(DamenBildPanel, AgreesWithTheStepAtEveryStepForwardAndBack) {
                                 std::to_string(a.anzahl));
         EXPECT_EQ(panel[9], "Wiederholungen: " + std::to_string(e.wiederholungen));
         EXPECT_EQ(panel[10], rekursionText(a.anzahl, e.tiefe));
-        EXPECT_EQ(codeMarken(panel), zug.gesetzt ? marken(3, 2) : marken(5, 6));
+        // Both marks in the call that set or takes back the queen: it set her where its loop
+        // found a free cell, and takes her back when its call for the next came back in vain.
+        EXPECT_EQ(codeMarken(panel), zug.gesetzt ? marken(3, 2) : marken(5, 4));
         EXPECT_EQ(brettMarken, std::to_string(zug.r) + "," + std::to_string(zug.c) + ";");
     }
     EXPECT_TRUE(ende);
+    // Every step of the search shows forward, and again back from the end.
     for (long long k = 0; k <= gemacht; ++k) {
         EXPECT_EQ(vor.count(k), 1U) << "forward, step " << k;
-        if (k < gemacht) {
-            EXPECT_EQ(rueck.count(k), 1U) << "back, step " << k;
-        }
+        EXPECT_EQ(rueck.count(k), 1U) << "back, step " << k;
     }
 }
 

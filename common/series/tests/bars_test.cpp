@@ -88,19 +88,27 @@ TEST(SeriesBarPlot, FitsEveryLineIntoTheWindowAndFillsItWithTheLongest) {
 
 TEST(SeriesBarPlot, KeepsRoomForSomeMarksInANarrowWindow) {
     const std::vector<std::string> plot = lines(series::barPlot(calls, mazeCalls, 5));
-    EXPECT_EQ(marks(plot[5]), static_cast<std::size_t>(series::leastBarWidth));
+    EXPECT_EQ(marks(plot.back()), static_cast<std::size_t>(series::leastBarWidth));
+}
+
+TEST(SeriesBarPlot, BreaksATitleWiderThanTheWindowAtBlanks) {
+    const std::vector<std::string> plot = lines(series::barPlot(calls, mazeCalls, 39));
+    ASSERT_EQ(plot.size(), 7u);
+    EXPECT_EQ(plot[0], "Aufrufe von sucheWeg je Groesse k");
+    EXPECT_EQ(plot[1], "(logarithmische Skala)");
+    EXPECT_EQ(plot[2], "2 | # 16");
 }
 
 TEST(SeriesBarPlot, GivesTheSmallestValueOneMarkOnEitherScale) {
     // Linear: 1 of 100 is less than a mark's share of the room, and still one mark.
-    const std::vector<std::string> linear = lines(series::barPlot(calls, {{1, 1}, {2, 100}}, 30));
+    const std::vector<std::string> linear = lines(series::barPlot(calls, {{1, 1}, {2, 100}}, 60));
     EXPECT_EQ(linear[1], "1 | # 1");
     // Logarithmic: the smallest value is where the scale begins.
     const std::vector<std::string> logarithmic =
-        lines(series::barPlot(calls, {{1, 1}, {2, 1000}}, 30));
+        lines(series::barPlot(calls, {{1, 1}, {2, 1000}}, 60));
     EXPECT_EQ(logarithmic[0], "Aufrufe von sucheWeg je Groesse k (logarithmische Skala)");
     EXPECT_EQ(logarithmic[1], "1 | # 1");
-    EXPECT_EQ(marks(logarithmic[2]), 30U - 4 - 5);
+    EXPECT_EQ(marks(logarithmic[2]), 60U - 4 - 5);
 }
 
 TEST(SeriesBarPlot, WritesZeroWithoutABarAndATextInPlaceOfTheBar) {
@@ -112,6 +120,36 @@ TEST(SeriesBarPlot, WritesZeroWithoutABarAndATextInPlaceOfTheBar) {
               "  100 | ##### 4\n"
               " 1000 | ########## 8\n"
               "10000 | abgebrochen nach 10 s\n");
+}
+
+// The sorts of 1, 10 and 1000 values: the single value needs no exchange.
+TEST(SeriesBarPlot, WritesZeroWithoutABarOnALogarithmicScaleAndItsSmallestValueWithOne) {
+    const std::vector<std::string> plot = lines(
+        series::barPlot({"Vertauschungen", "n", "Anzahl"}, {{1, 0}, {10, 29}, {1000, 255998}}, 40));
+    ASSERT_EQ(plot.size(), 4u);
+    EXPECT_EQ(plot[0], "Vertauschungen (logarithmische Skala)");
+    EXPECT_EQ(plot[1], "   1 | 0");
+    EXPECT_EQ(plot[2], "  10 | # 29");
+    EXPECT_EQ(plot[3], "1000 | " + std::string(40 - 7 - 7, '#') + " 255998");
+}
+
+TEST(SeriesBarPlot, KeepsALinearChartLinearWhateverItsValuesSpan) {
+    const series::chart shares{"richtig erkannt (%)", "k", "%", series::scale::linear};
+    EXPECT_EQ(series::barPlot(shares,
+                              {{0, series::cell::fraction(100, 1)},
+                               {9, series::cell::fraction(0.5, 1)},
+                               {10, series::cell::fraction(0, 1)}},
+                              21),
+              "richtig erkannt (%)\n"
+              " 0 | ########## 100,0\n"
+              " 9 | # 0,5\n"
+              "10 | 0,0\n");
+}
+
+TEST(SeriesBarPlot, WritesItsTitleInAscii) {
+    // A window wide enough for the title, which is broken at blanks in a narrower one.
+    EXPECT_EQ(lines(series::barPlot({"Aufrufe je Größe k, Durchläufe", "k", "n"}, {{1, 1}}, 40))[0],
+              "Aufrufe je Groesse k, Durchlaeufe");
 }
 
 } // namespace

@@ -2,20 +2,17 @@
 // spreadsheet file and the plot), which only POSIX systems give a program.
 #include "common/series/csv.h"
 #include "common/series/output.h"
-#include "common/series/output_file.h"
 #include "common/series/svg.h"
 #include "common/testing/capture.h"
+#include "common/testing/failing_disk.h"
 #include "common/testing/scratch.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -31,33 +28,11 @@ TEST(SeriesCsvFileOnAFullDevice, ReportsThatTheDiskIsFull) {
     EXPECT_EQ(csv.error(), "kein Platz mehr auf dem Datentraeger");
 }
 
-// Files may grow to `bytes` while this lives; writing past it fails instead of ending the
-// program with SIGXFSZ.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        rlimit limit = before_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit before_{};
-    void (*handler_)(int);
-};
-
 class SeriesCsvFileFull : public InScratchDirectory {};
 
-TEST_F(SeriesCsvFileFull, KeepsTheRowsBeforeAFailureAndWritesNoneAfterIt) {
-    const std::string header = "n;Aufrufe\n";
+TEST_F(SeriesCsvFileFull, SaysSoWritesNoMoreRowsAndLeavesTheOldFileAsItWas) {
+    write("reihe.csv", "die alte Reihe\n");
+    const std::string header = std::string(series::csvByteOrderMark) + "n;Aufrufe\n";
     const std::string row = "10;1234567\n";
     {
         // Room for the header and two rows, not for a third.
@@ -72,9 +47,14 @@ TEST_F(SeriesCsvFileFull, KeepsTheRowsBeforeAFailureAndWritesNoneAfterIt) {
         csv.row({1, 1});
         EXPECT_FALSE(csv.close());
     }
-    // What fit of the third row stays; nothing of the fourth was tried.
-    const std::string kept = read("reihe.csv");
-    EXPECT_EQ(kept, (header + row + row + row).substr(0, header.size() + 2 * row.size() + 3));
+    // A cut table never stands under the name, and nothing is left beside it.
+    EXPECT_EQ(read("reihe.csv"), "die alte Reihe\n");
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(directory())) {
+        ++files;
+        EXPECT_EQ(entry.path().filename(), "reihe.csv");
+    }
+    EXPECT_EQ(files, 1u);
 }
 
 class SeriesSvgFileFull : public InScratchDirectory {};
@@ -103,14 +83,17 @@ TEST_F(SeriesSvgFileFull, IsToldOnceAndTheSeriesEndsWithAFailure) {
         });
     }
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(told, "queens: \"reihe.svg\" kann nicht weiter geschrieben werden (die Datei wird "
-                    "zu gross)\n");
-    // A plot that could be written whole stays under its name, of the first points.
+    EXPECT_EQ(told, "queens: \"reihe.svg\" kann nicht geschrieben werden (die Datei wird zu "
+                    "gross)\n");
+    // A plot that could be written whole stays under its name, of the first points, and
+    // nothing is left beside it.
     const std::string kept = read("reihe.svg");
     EXPECT_TRUE(kept == series::svgPlot(about, {}) || kept == first ||
                 kept == series::svgPlot(about, {points[0], points[1]}))
         << kept;
-    EXPECT_FALSE(std::filesystem::exists(series::temporaryName("reihe.svg")));
+    for (const auto& entry : std::filesystem::directory_iterator(directory())) {
+        EXPECT_EQ(entry.path().filename(), "reihe.svg");
+    }
 }
 
 } // namespace

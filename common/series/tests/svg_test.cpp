@@ -1,9 +1,10 @@
-#include "common/series/output_file.h"
 #include "common/series/svg.h"
 #include "common/testing/scratch.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
@@ -35,6 +36,19 @@ std::vector<std::pair<double, double>> marks(const std::string& svg) {
          it != std::sregex_iterator(); ++it) {
         found.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
     }
+    return found;
+}
+
+// The labels of the y axis' ticks by their height, lowest first.
+std::vector<std::pair<double, std::string>> yTicks(const std::string& svg) {
+    std::vector<std::pair<double, std::string>> found;
+    const std::regex label("<text x=\"92.0\" y=\"([-0-9.]+)\" text-anchor=\"end\">([^<]*)</text>");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), label);
+         it != std::sregex_iterator(); ++it) {
+        found.emplace_back(std::stod((*it)[1]), (*it)[2]);
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
     return found;
 }
 
@@ -115,25 +129,35 @@ TEST(SeriesSvgPlot, SlantsTheLabelsOnlyWhenMoreThanTwelvePointsStandSideBySide) 
     EXPECT_EQ(occurrences(series::svgPlot(mazeChart, points), "rotate(-45"), 13u);
 }
 
-// The heights of the y axis's tick marks.
-std::vector<double> yTickHeights(const std::string& svg) {
-    std::vector<double> found;
-    const std::regex tick("<line x1=\"95.0\" y1=\"([-0-9.]+)\"");
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), tick); it != std::sregex_iterator();
-         ++it) {
-        found.push_back(std::stod((*it)[1]));
-    }
-    return found;
-}
-
 TEST(SeriesSvgPlot, PutsTheEndsOfTheValueAxisAtTheEndsOfThePlottingArea) {
     for (const auto& points : {mazeCalls, std::vector<series::point>{{4, 20}, {5, 6}, {6, 400}}}) {
-        const std::vector<double> heights = yTickHeights(series::svgPlot(mazeChart, points));
-        ASSERT_GE(heights.size(), 2u);
-        // From the axis at the bottom to the top of the area below the title.
-        EXPECT_DOUBLE_EQ(heights.front(), series::svgHeight - 80.0);
-        EXPECT_DOUBLE_EQ(heights.back(), 72.0);
+        const auto ticks = yTicks(series::svgPlot(mazeChart, points));
+        ASSERT_GE(ticks.size(), 2u);
+        // From the axis at the bottom to the top of the area below the title; each label
+        // stands 4 pixels under the height of its tick.
+        EXPECT_DOUBLE_EQ(ticks.front().first, series::svgHeight - 80.0 + 4);
+        EXPECT_DOUBLE_EQ(ticks.back().first, 72.0 + 4);
     }
+}
+
+TEST(SeriesSvgPlot, KeepsALinearChartLinearWhateverItsValuesSpan) {
+    const std::string svg = series::svgPlot(
+        {"Hopfield-Netz", "gekippte Zellen k", "richtig erkannt (%)", series::scale::linear},
+        {{0, series::cell::fraction(100, 1)},
+         {9, series::cell::fraction(0.5, 1)},
+         {10, series::cell::fraction(0, 1)}});
+    EXPECT_EQ(svg.find("logarithmisch"), std::string::npos);
+    const auto ticks = yTicks(svg);
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_EQ(ticks.front().second, "0");
+    EXPECT_EQ(ticks.back().second, "100");
+}
+
+TEST(SeriesSvgPlot, WritesItsTextsInUtf8) {
+    const std::string svg = series::svgPlot({"Damenproblem", "Brettgröße n", "Durchläufe"}, {});
+    EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", 0), 0u);
+    EXPECT_EQ(occurrences(svg, ">Brettgröße n</text>"), 1u);
+    EXPECT_EQ(occurrences(svg, ">Durchläufe</text>"), 1u);
 }
 
 TEST(SeriesSvgPlot, WritesTheNoteOfARunWithoutAValueInPlaceOfItsMark) {
@@ -151,12 +175,10 @@ TEST(SeriesSvgPlot, DrawsAnEmptyPlotWithItsAxesBeforeTheFirstPoint) {
 }
 
 // The labels of the y axis's ticks, from the bottom up.
-std::vector<std::string> yTicks(const std::string& svg) {
+std::vector<std::string> yTickLabels(const std::string& svg) {
     std::vector<std::string> found;
-    const std::regex tick("text-anchor=\"end\">([^<]*)</text>");
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), tick); it != std::sregex_iterator();
-         ++it) {
-        found.push_back((*it)[1]);
+    for (const auto& [height, label] : yTicks(svg)) {
+        found.push_back(label);
     }
     return found;
 }
@@ -174,7 +196,7 @@ void PrintTo(const Ticks& t, std::ostream* os) {
 class SeriesSvgTicks : public testing::TestWithParam<Ticks> {};
 
 TEST_P(SeriesSvgTicks, AreWrittenInGermanInTheUnitTheirSizeNeeds) {
-    EXPECT_EQ(yTicks(series::svgPlot(mazeChart, GetParam().points)), GetParam().labels);
+    EXPECT_EQ(yTickLabels(series::svgPlot(mazeChart, GetParam().points)), GetParam().labels);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -224,28 +246,68 @@ class SeriesSvgFile : public InScratchDirectory {
         std::rewind(asText);
         return asText.rest();
     }
+    // Every name in the folder, so that a file left beside the plot shows.
+    std::vector<std::string> names() const {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(directory())) {
+            found.push_back(entry.path().filename().string());
+        }
+        return found;
+    }
+
+    // The time the file sees; the test moves it.
+    std::chrono::steady_clock::time_point now_{};
+    series::svgFile::clock clock() {
+        return [this] { return now_; };
+    }
 };
 
-TEST_F(SeriesSvgFile, HoldsTheWholePlotOfThePointsSoFarAfterEachPoint) {
+TEST_F(SeriesSvgFile, HoldsTheWholePlotOfThePointsSoFarAfterEachPointThatComesLateEnough) {
     write("plot.svg", "alt");
-    series::svgFile svg("plot.svg", mazeChart);
+    series::svgFile svg("plot.svg", mazeChart, clock());
     EXPECT_EQ(read("plot.svg"), lines(series::svgPlot(mazeChart, {})));
     std::vector<series::point> sofar;
     for (const series::point& p : mazeCalls) {
         svg.add(p);
         sofar.push_back(p);
         EXPECT_EQ(read("plot.svg"), lines(series::svgPlot(mazeChart, sofar)));
-        EXPECT_FALSE(std::filesystem::exists(series::temporaryName("plot.svg")));
+        EXPECT_EQ(names(), std::vector<std::string>{"plot.svg"});
+        now_ += series::svgRewriteInterval;
     }
-    EXPECT_TRUE(svg.good());
+    EXPECT_TRUE(svg.finish());
+    EXPECT_EQ(read("plot.svg"), lines(series::svgPlot(mazeChart, mazeCalls)));
     EXPECT_EQ(svg.error(), "");
 }
 
+TEST_F(SeriesSvgFile, RewritesAtMostOnceAnIntervalAndWritesWhatWaitsAtTheEnd) {
+    series::svgFile svg("plot.svg", mazeChart, clock());
+    const std::vector<series::point> first{mazeCalls[0]};
+    // The first point is written at once, the next two come too soon after it.
+    svg.add(mazeCalls[0]);
+    now_ += series::svgRewriteInterval / 2;
+    svg.add(mazeCalls[1]);
+    now_ += series::svgRewriteInterval / 2 - std::chrono::milliseconds(1);
+    svg.add(mazeCalls[2]);
+    EXPECT_EQ(read("plot.svg"), lines(series::svgPlot(mazeChart, first)));
+    // A whole interval after the last rewrite, a point brings the waiting ones with it.
+    now_ += std::chrono::milliseconds(1);
+    svg.add(mazeCalls[3]);
+    const std::vector<series::point> four(mazeCalls.begin(), mazeCalls.begin() + 4);
+    EXPECT_EQ(read("plot.svg"), lines(series::svgPlot(mazeChart, four)));
+    // One that comes too soon waits for the end.
+    svg.add(mazeCalls[4]);
+    EXPECT_EQ(read("plot.svg"), lines(series::svgPlot(mazeChart, four)));
+    EXPECT_TRUE(svg.finish());
+    EXPECT_EQ(read("plot.svg"), lines(series::svgPlot(mazeChart, mazeCalls)));
+    EXPECT_EQ(names(), std::vector<std::string>{"plot.svg"});
+}
+
 TEST_F(SeriesSvgFile, ReportsAFolderThatTakesNoFileAndWritesNothingMore) {
-    series::svgFile svg("fehlt/plot.svg", mazeChart);
+    series::svgFile svg("fehlt/plot.svg", mazeChart, clock());
     EXPECT_FALSE(svg.good());
     EXPECT_EQ(svg.error(), "den Ordner gibt es nicht");
     svg.add({2, 16});
+    EXPECT_FALSE(svg.finish());
     EXPECT_EQ(svg.error(), "den Ordner gibt es nicht");
     EXPECT_TRUE(std::filesystem::is_empty(directory()));
 }
@@ -253,10 +315,10 @@ TEST_F(SeriesSvgFile, ReportsAFolderThatTakesNoFileAndWritesNothingMore) {
 TEST_F(SeriesSvgFile, ReportsAFileThatCannotBeReplacedAndLeavesNothingBeside) {
     // A folder where the plot should be cannot be replaced by a file.
     std::filesystem::create_directory(directory() / "plot.svg");
-    series::svgFile svg("plot.svg", mazeChart);
+    series::svgFile svg("plot.svg", mazeChart, clock());
     EXPECT_FALSE(svg.good());
-    EXPECT_NE(svg.error(), "");
-    EXPECT_FALSE(std::filesystem::exists(series::temporaryName("plot.svg")));
+    EXPECT_EQ(svg.error(), "ist ein Ordner");
+    EXPECT_EQ(names(), std::vector<std::string>{"plot.svg"});
     EXPECT_TRUE(std::filesystem::is_directory(directory() / "plot.svg"));
 }
 

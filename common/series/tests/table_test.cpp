@@ -45,8 +45,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SeriesCell, GivesTheNumberOfWholesAndFractionsAndZeroForATextCell) {
     EXPECT_EQ(series::cell(42).number(), 42);
-    EXPECT_EQ(series::cell::fraction(0.25, 1).number(), 0.25);
+    EXPECT_EQ(series::cell::fraction(0.25, 2).number(), 0.25);
     EXPECT_EQ(series::cell("ohne Suche").number(), 0);
+}
+
+// A plot draws what its label says: two values both written 0,000 get the same bar.
+TEST(SeriesCell, GivesAFractionAsItIsWritten) {
+    EXPECT_EQ(series::cell::fraction(0.0003, 3).number(), 0);
+    EXPECT_EQ(series::cell::fraction(0.0004, 3).number(), series::cell::fraction(0, 3).number());
+    EXPECT_DOUBLE_EQ(series::cell::fraction(2.0 / 3.0, 2).number(), 0.67);
+    EXPECT_DOUBLE_EQ(series::cell::fraction(-1.256, 2).number(), -1.26);
 }
 
 series::table queensTable(std::FILE* out) {
@@ -78,11 +86,49 @@ TEST(SeriesTable, WritesAValueWiderThanItsColumnWhole) {
               "12  12345678901        1,0  ja\n");
 }
 
+TEST(SeriesTable, BreaksANoteThatWouldRunPastTheLineAtBlanksAndGoesOnUnderIt) {
+    const series::table t(stdout, {{"Labyrinth", 12, false}, {"frei", 4}, {"Aufrufe", 11}});
+    const std::string note = "abgelehnt: Zeile 12, Spalte 34: das Zeichen mit dem Code 200 ist "
+                             "weder 0 noch 1";
+    EXPECT_EQ(t.rowText({"kaputt.def", note}),
+              "kaputt.def    abgelehnt: Zeile 12, Spalte 34: das Zeichen mit dem Code 200 ist\n"
+              "              weder 0 noch 1\n");
+    EXPECT_EQ(t.rowText({"kaputt.def", "abgelehnt: kurz"}), "kaputt.def    abgelehnt: kurz\n");
+}
+
+TEST(SeriesTable, ShowsTheEndOfATooLongNameInACuttingColumn) {
+    const series::table t(stdout, {{"Labyrinth", 15, false, true}, {"frei", 4}});
+    EXPECT_EQ(t.rowText({"mazes/ein-langer-name.def", 12}), "...ger-name.def    12\n");
+    EXPECT_EQ(t.rowText({"genau-15-lang.x", 12}), "genau-15-lang.x    12\n");
+}
+
+TEST(SeriesTable, BreaksASummaryLongerThanALineAtBlanks) {
+    const series::table t(stdout, {{"n", 2}});
+    EXPECT_EQ(t.summaryText("Die Reihe endet bei ein-recht-langer-name-fuer-ein-labyrinth.def: "
+                            "der Lauf brauchte mehr als 10 s (--grenze=10)"),
+              "Die Reihe endet bei ein-recht-langer-name-fuer-ein-labyrinth.def: der Lauf\n"
+              "brauchte mehr als 10 s (--grenze=10)\n");
+    EXPECT_EQ(t.summaryText("3 Laeufe in zusammen 0,074 ms"), "3 Laeufe in zusammen 0,074 ms\n");
+}
+
 TEST(SeriesTable, EndsNoLineInBlanks) {
     const series::table t(stdout, {{"Name", 8, false}, {"k", 3}});
     EXPECT_EQ(t.headerText(), "Name        k\n--------  ---\n");
     EXPECT_EQ(t.rowText({"x"}), "x\n");
     EXPECT_EQ(t.rowText({}), "\n");
+}
+
+// The terminal shows German in ASCII; the column is as wide as the header it shows.
+TEST(SeriesTable, WritesItsHeadersInAsciiAndKeepsTheCellsAsTheyAre) {
+    const series::table t(stdout, {{"Größe", 5, false}, {"Durchläufe", 3}});
+    EXPECT_EQ(t.headerText(), "Groesse  Durchlaeufe\n-------  -----------\n");
+    EXPECT_EQ(t.rowText({"größe.def", 4}), "größe.def            4\n");
+}
+
+TEST(SeriesAsciiText, WritesEachUmlautAsItsVowelAndAnEAndTheSharpSAsSs) {
+    EXPECT_EQ(series::asciiText("Äpfel, Öl, Übung: Größe, Weglänge, Brüche"),
+              "Aepfel, Oel, Uebung: Groesse, Weglaenge, Brueche");
+    EXPECT_EQ(series::asciiText("Zeit (ms)"), "Zeit (ms)");
 }
 
 class SeriesTableOutput : public InScratchDirectory {};

@@ -23,6 +23,7 @@
 //   watch::player<zug> zuschauer({schritt, tempo}, view);
 //   ... in the algorithm, after each step: zuschauer.step({...});
 //   zuschauer.finish(); // the end stays on screen; then the program's own output follows
+//   zuschauer.finish({...}); // the same, the end a step of its own after the last
 //
 // The player draws through a stage: the terminal, or in a test a script of keys with a
 // clock of its own. A window too small for the picture shows what size it needs, and the
@@ -31,11 +32,12 @@
 
 #include "common/frame.h"
 #include "common/screen.h"
+#include "common/watch/keys.h"
 #include "common/watch/options.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -60,13 +62,16 @@ class stage {
     // Drops what was typed before the picture showed.
     virtual void dropTypedKeys() = 0;
     virtual clock::time_point now() = 0;
-    // The same clock, read for the time spent watching, where a look must not count as
-    // time passing.
-    virtual clock::time_point time() { return now(); }
 };
 
 // The terminal's own stage: a fullScreen, which leaves the picture when it goes.
 std::unique_ptr<stage> terminalStage();
+
+// What the marks in the pseudo-code of every picture mean; the help over the picture says it
+// under the view's legend, and the views keep to it.
+inline constexpr char codeMarks[] =
+    "Im Code: > die Zeile des Schritts im innersten Aufruf, * die Zeile, die zu ihm fuehrte: "
+    "im selben Aufruf, oder beim Aufrufer, wo ein Aufruf eben beginnt";
 
 // How the picture starts: paused (--schritt), and the pause between steps (--tempo).
 struct settings {
@@ -113,8 +118,8 @@ class view {
     virtual std::vector<windowSize> sizes() const = 0;
     // The steps that s runs on to.
     virtual bool matters(const Step& step) const = 0;
-    // Where s goes, in a few words: "naechste Ruecknahme".
-    virtual const char* jumpText() const = 0;
+    // Where s goes: "naechste Ruecknahme", "zur naechsten Ruecknahme einer Dame".
+    virtual jumpTarget jump() const = 0;
     // One line that names every mark and colour of the picture.
     virtual std::string legend() const = 0;
 };
@@ -129,6 +134,9 @@ class playerCore {
     static constexpr int ownColumns = 72;
     // The pace of frames when several steps go to one.
     static constexpr auto frameTime = std::chrono::microseconds(1000000 / 60);
+    // Steps between two looks at the clock while the picture runs without a pause: a look
+    // costs as much as many steps, and a few thousand steps take far less than a frame.
+    static constexpr int stepsPerLook = 4096;
 
     playerCore(settings start, std::unique_ptr<stage> where);
     virtual ~playerCore();
@@ -139,8 +147,7 @@ class playerCore {
     bool showing() const { return stage_ != nullptr; }
     // The algorithm has ended by itself: its last picture stays until the user closes it.
     void finish();
-    // Time spent showing and waiting, by the stage's clock, for a figure of the algorithm's
-    // own time.
+    // Time spent drawing and waiting, for a figure of the algorithm's own time.
     clock::duration watchTime() const { return watched_; }
 
     long long shownStep() const { return shown_; }
@@ -151,15 +158,25 @@ class playerCore {
   protected:
     // Shows the picture before the first step and waits as the keys say.
     void start();
-    // The algorithm made a step; it is the newest in the history.
-    void stepMade();
+    // The algorithm made a step, and the picture shows it: it is the newest in the history.
+    void stepMade() {
+        shown_ = made_;
+        // Running on between two frames or two looks at the clock, nothing else is due.
+        if (freeSteps_ > 0) {
+            --freeSteps_;
+            return;
+        }
+        attend();
+    }
+    // The algorithm has ended with a step of its own for its end, the newest in the history.
+    void endMade();
 
     virtual void forward(long long step) = 0;
     virtual void back(long long step) = 0;
     virtual void drawView(frame& out, const playerState& state) = 0;
     virtual std::vector<windowSize> viewSizes() const = 0;
     virtual bool matters(long long step) const = 0;
-    virtual const char* jumpText() const = 0;
+    virtual jumpTarget jump() const = 0;
     virtual std::string legend() const = 0;
     virtual long long oldestKept() const = 0;
 
@@ -167,6 +184,8 @@ class playerCore {
     long long shown_ = 0;
 
   private:
+    // After a step that may need a frame, a look at the keys or a wait.
+    void attend();
     // Shows and waits until the algorithm may make its next step, or the picture is left.
     void go();
     // Waits as the speed says after a step shown while running; false when a key changed
@@ -187,11 +206,11 @@ class playerCore {
     long long oldestShowable() const;
     bool fits(windowSize window) const;
     bool runningOn() const { return jumping_ || target_ > 0; }
-    // The stage's time, or the moment the picture was left.
-    clock::time_point now() const;
     void leave();
     void draw();
     void drawIfDue();
+    // Waits for a key as the stage does, the time counted as watched.
+    int waitForKey(int milliseconds);
     void addOwnLines(frame& out, int columns) const;
 
     std::unique_ptr<stage> stage_;
@@ -210,17 +229,20 @@ class playerCore {
     std::string number_;
     std::string message_;
     clock::time_point lastFrame_{};
+    // Steps the algorithm may make before the player looks again, and steps left before
+    // the next look at the clock.
+    long long freeSteps_ = 0;
+    int stepsToLook_ = stepsPerLook;
     long long framedStep_ = 0;
     long long stepsPerFrame_ = 0;
     clock::duration watched_{};
-    clock::time_point leftAt_{};
 };
 
 template <class Step>
 class player : public playerCore {
   public:
     player(settings start, view<Step>& shown, std::unique_ptr<stage> where = terminalStage())
-        : playerCore(start, std::move(where)), view_(shown) {
+        : playerCore(start, std::move(where)), view_(shown), history_(kept) {
         playerCore::start();
     }
 
@@ -229,16 +251,31 @@ class player : public playerCore {
         if (!showing()) {
             return;
         }
-        history_.push_back(s);
-        if (history_.size() > kept) {
-            history_.pop_front();
-        }
+        keep(s);
+        ++made_;
+        view_.forward(s);
         stepMade();
     }
 
+    using playerCore::finish;
+    // The algorithm has ended, and its end is a step of its own after the last: shown at
+    // once as the end, while b goes back to the last step of the algorithm.
+    void finish(const Step& end) {
+        if (!showing()) {
+            return;
+        }
+        keep(end);
+        endMade();
+    }
+
   private:
+    // The history is a ring: step k lies at (k - 1) % kept, over the step kept steps older.
+    void keep(const Step& s) {
+        history_[newest_] = s;
+        newest_ = newest_ + 1 == kept ? 0 : newest_ + 1;
+    }
     const Step& at(long long step) const {
-        return history_[static_cast<std::size_t>(step - oldestKept())];
+        return history_[static_cast<std::size_t>((step - 1) % static_cast<long long>(kept))];
     }
     void forward(long long step) override { view_.forward(at(step)); }
     void back(long long step) override { view_.back(at(step)); }
@@ -247,14 +284,15 @@ class player : public playerCore {
     }
     std::vector<windowSize> viewSizes() const override { return view_.sizes(); }
     bool matters(long long step) const override { return step > 0 && view_.matters(at(step)); }
-    const char* jumpText() const override { return view_.jumpText(); }
+    jumpTarget jump() const override { return view_.jump(); }
     std::string legend() const override { return view_.legend(); }
     long long oldestKept() const override {
-        return made_ - static_cast<long long>(history_.size()) + 1;
+        return std::max(made_ - static_cast<long long>(kept), 0LL) + 1;
     }
 
     view<Step>& view_;
-    std::deque<Step> history_;
+    std::vector<Step> history_;
+    std::size_t newest_ = 0; // where the next step goes
 };
 
 // Where a view's panel goes: beside its picture when the window is wide enough for both,
@@ -267,8 +305,17 @@ windowSize besidePanel(windowSize picture, windowSize panel);
 windowSize underPicture(windowSize picture, windowSize panel);
 panelPlace placePanel(windowSize picture, windowSize panel, windowSize room);
 
-// The text in lines of at most `columns` characters (0: one line), broken at blanks.
-std::vector<std::string> wrapped(const std::string& text, int columns);
+// The text in lines of at most `columns` characters (0: one line), broken at blanks; a word
+// longer than a line is cut. The blanks the text begins with stay in front of its first
+// line, and each further line begins with as many and `hanging` more.
+std::vector<std::string> wrapped(const std::string& text, int columns, int hanging = 0);
+
+// Every line of the text wrapped so, each ended by a line end.
+std::string wrappedLines(const std::string& text, int columns, int hanging = 0);
+
+// The columns a line written to standard output may take without wrapping: one less than
+// the window of the terminal it goes to, so that no line fills it; 79 elsewhere.
+int lineColumns();
 
 // The message of a window too small for every layout, wrapped at blanks to `columns`.
 std::vector<std::string> tooSmallText(const std::vector<windowSize>& needed, int columns);

@@ -105,6 +105,9 @@ class TerminalChild {
     std::string readFor(std::chrono::milliseconds time);
     // Everything the child has written, once it has ended and its output has been read.
     std::string readRest();
+    // Everything the child writes until its output ends (it closed it or ended), however
+    // long it computes before; a child that writes on for a minute is taken to hang.
+    std::string readToEnd();
     // The number of bytes read so far.
     std::size_t readSoFar() const { return screen_.size(); }
 
@@ -139,15 +142,28 @@ class TerminalChild {
 // process group of its own, in the terminal's foreground. When it stops (Ctrl-Z), the
 // shell takes the terminal back and writes jobStopped on a line of its own; the next line
 // typed at the terminal (such as "fg\n") gives the terminal back to the job and continues
-// it, as fg does. The child ends as the job ended: with its exit status, or by the same
-// signal.
+// it, as fg does. A line "kill %1\n" (or "kill -HUP %1\n", -INT, -QUIT, -KILL) sends the
+// job that signal (SIGTERM when none is named) and then SIGCONT, as bash does for a
+// stopped job, and keeps the terminal. The child ends as the job ended: with its exit
+// status, or by the same signal.
 inline constexpr char jobStopped[] = "[job stopped]";
 TerminalChild underJobControl(const Program& program, WindowSize window = {});
 TerminalChild underJobControl(std::function<void()> body, WindowSize window = {});
 
 // Runs the program on pipes with `input` as all of its standard input and gives everything
-// it wrote; the test fails unless it ends with status 0.
+// it wrote, to the end of its output; the test fails unless it ends with status 0.
 std::string outputOnPipes(const Program& program, const std::string& input = "");
+
+// What a program run to its end gave: its status as waitpid gives it, and all it wrote to
+// standard output and to standard error.
+struct Finished {
+    int status = -1;
+    std::string output;
+    std::string errors;
+};
+// Runs the program on pipes with `input` as all of its standard input, to its end; its
+// standard error goes to a file of its own (the program's `errors`, or a fresh one).
+Finished runToEnd(Program program, const std::string& input = "");
 
 // The last screen a program drew in place on the alternate screen, as a terminal shows it
 // (see screen_model.h), up to where it left that screen; lines without their trailing
