@@ -21,6 +21,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -118,6 +119,36 @@ TEST_F(OutputFileOnPosix, RefusesASocket) {
     ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     EXPECT_EQ(outputCheck("steckdose"), "ist weder eine Datei noch eine Pipe noch ein Geraet");
     close(fd);
+}
+
+// A file that could not be made keeps no place among those settled on the way out: more
+// such failures than the program can note files at once, and then one that is made.
+TEST_F(OutputFileOnPosix, AFileThatCouldNotBeMadeGivesItsPlaceBack) {
+    TerminalChild child(
+        [] {
+            rlimit before{};
+            getrlimit(RLIMIT_NOFILE, &before);
+            // No descriptor left: every file that is to be made fails.
+            const int lowest = dup(0);
+            close(lowest);
+            rlimit none = before;
+            none.rlim_cur = static_cast<rlim_t>(lowest);
+            setrlimit(RLIMIT_NOFILE, &none);
+            for (int i = 0; i < 40; ++i) {
+                outputFile failing("datei" + std::to_string(i));
+                if (failing.opened()) {
+                    std::_Exit(4);
+                }
+            }
+            setrlimit(RLIMIT_NOFILE, &before);
+            outputFile made("ende");
+            std::_Exit(made.opened() && made.commit() ? 0 : 3);
+        },
+        {}, Connection::pipes);
+    const int status = child.wait();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(names(), std::vector<std::string>{"ende"});
 }
 
 // As root every file may be read: the check runs as nobody then, in a child.

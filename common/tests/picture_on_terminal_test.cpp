@@ -608,6 +608,22 @@ TEST_P(ProgressLine, NeverFillsTheWindowsWidth) {
 INSTANTIATE_TEST_SUITE_P(Widths, ProgressLine, testing::Values(80, 40),
                          testing::PrintToStringParamName());
 
+TEST(ProgressLineWithoutASize, IsFittedTo79Columns) {
+    // A terminal that nobody gave a size: the line as an 80-column window takes it, not cut
+    // to the narrowest width.
+    TerminalChild child(queens({}), {});
+    ASSERT_TRUE(child.started());
+    answer(child, "16 16", "16\n");
+    ASSERT_TRUE(progressReached(child, 2)) << child.readFor(0ms);
+    const std::vector<std::string> pieces = progressPieces(child.readFor(0ms), 0);
+    ASSERT_GE(pieces.size(), 2U);
+    const std::string& last = pieces.back();
+    EXPECT_NE(last.find(" Aufrufe von dame"), std::string::npos) << '"' << last << '"';
+    EXPECT_LE(last.size(), 79U) << '"' << last << '"';
+    child.type("\x03");
+    child.wait();
+}
+
 TEST(ProgressLineResized, ANarrowerWindowIsHeededWhileTheLineShows) {
     TerminalChild child(queens({}), {80, 24});
     ASSERT_TRUE(child.started());
