@@ -84,6 +84,8 @@ TEST_F(OutputFile, PutsANewFileUnderItsNameOnlyWhenItIsComplete) {
         std::fputs("zweite Zeile\n", file.stream());
         EXPECT_TRUE(file.commit());
         EXPECT_TRUE(file.good());
+        // Asked again, as a table's close and its end both do, the answer stays.
+        EXPECT_TRUE(file.commit());
     }
     EXPECT_EQ(names(), std::vector<std::string>{"neu.txt"});
     EXPECT_EQ(plain("neu.txt"), "erste Zeile\nzweite Zeile\n");

@@ -365,6 +365,13 @@ INSTANTIATE_TEST_SUITE_P(
                    std::vector<StageEvent>{{1, '3'}, {1, escapeKey}, {1, 'n'}}, "Schritt 1 von 1"}),
     testing::PrintToStringParamName());
 
+TEST(PlayerNumber, TypedWhileRunningWaitsForItsEnterAcrossThePauses) {
+    // Steps every 100 ms; "2" after the first, Enter after the third.
+    Session run({false, 100}, {{150, '2'}, {200, '\n'}}, 10, false);
+    EXPECT_EQ(run.lastState(), "Schritt 2 von 3");
+    EXPECT_EQ(run.stepsWhileShown, 3);
+}
+
 TEST(PlayerNumber, GoingBackWhileRunningPausesThere) {
     // Steps every 100 ms; "1" and Enter after the third.
     Session run({false, 100}, {{350, '1'}, {1, '\n'}}, 10, false);
