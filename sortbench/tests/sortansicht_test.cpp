@@ -94,6 +94,18 @@ TEST(SortAnsicht, LegendNamesEveryMarkWithTheColourItIsDrawnIn) {
     EXPECT_LE(legende.size() + std::string("Zeichen im Bild: ").size(), 80u);
 }
 
+TEST(SortAnsicht, AWindowOfNoKnownSizeGetsAPictureFor24Lines) {
+    const int werte[] = {3, 1, 2};
+    balkenBild bild(werte, 3);
+    frame ohneGroesse;
+    bild.draw(ohneGroesse, {0, 0, false, {0, 0}}, nullptr);
+    // With the player's own lines under it, the height of the usual terminal.
+    EXPECT_EQ(ohneGroesse.rows() + watch::playerCore::ownRows, 24);
+    frame gleich;
+    bild.draw(gleich, {0, 0, false, {80, 24 - watch::playerCore::ownRows}}, nullptr);
+    EXPECT_EQ(gleich.lines(), ohneGroesse.lines());
+}
+
 TEST(SortAnsicht, BarsRunFromOneToTheFullHeight) {
     EXPECT_EQ(balkenHoehe(10, 10, 50, 9), 1);
     EXPECT_EQ(balkenHoehe(50, 10, 50, 9), 9);
