@@ -136,7 +136,7 @@ TEST_F(OutputFileOnPosix, AFileThatCouldNotBeMadeGivesItsPlaceBack) {
             setrlimit(RLIMIT_NOFILE, &none);
             for (int i = 0; i < 40; ++i) {
                 outputFile failing("datei" + std::to_string(i));
-                if (failing.opened()) {
+                if (failing.opened() || failing.error() != "zu viele offene Dateien") {
                     std::_Exit(4);
                 }
             }
@@ -149,6 +149,26 @@ TEST_F(OutputFileOnPosix, AFileThatCouldNotBeMadeGivesItsPlaceBack) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(names(), std::vector<std::string>{"ende"});
+}
+
+TEST_F(OutputFileOnPosix, SaysWhyADeviceCannotBeOpened) {
+    // A device node of a major number that no driver has.
+    if (!makeDevice("kaputt", 240, 0)) {
+        GTEST_SKIP() << "this user may not make a device node";
+    }
+    outputFile file("kaputt");
+    EXPECT_FALSE(file.opened());
+    EXPECT_FALSE(file.good());
+    EXPECT_NE(file.error(), "");
+    EXPECT_FALSE(file.commit());
+    EXPECT_TRUE(isCharacterDevice("kaputt"));
+}
+
+TEST_F(OutputFileOnPosix, ChecksAFileInTheRootFolderThere) {
+    // The root folder is there, whether this user may write into it or not.
+    const std::string answer = outputCheck("/algodemos-gibt-es-nicht.csv");
+    EXPECT_NE(answer, "den Ordner gibt es nicht");
+    EXPECT_EQ(answer.empty(), access("/", W_OK) == 0) << answer;
 }
 
 // As root every file may be read: the check runs as nobody then, in a child.

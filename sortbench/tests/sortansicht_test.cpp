@@ -106,6 +106,30 @@ TEST(SortAnsicht, AWindowOfNoKnownSizeGetsAPictureFor24Lines) {
     EXPECT_EQ(gleich.lines(), ohneGroesse.lines());
 }
 
+TEST(SortAnsicht, ThePanelUnderTheMarksIsInTheNormalColour) {
+    // At the end every value is in its place: the last mark is green.
+    const int werte[] = {1, 2, 3};
+    balkenBild bild(werte, 3);
+    const std::vector<sortSchritt> schritte = schritteDerSortierung({1, 2, 3});
+    ASSERT_FALSE(schritte.empty());
+    frame ende;
+    const long long n = static_cast<long long>(schritte.size());
+    bild.draw(ende, {n, n, true, {80, 30}}, &schritte.back());
+    int marken = -1;
+    for (int row = 0; row < ende.rows(); ++row) {
+        if (ende.text(row) == "===") {
+            marken = row;
+        }
+    }
+    ASSERT_GE(marken, 0) << "no row of marks";
+    EXPECT_NE(ende.lines()[static_cast<std::size_t>(marken)].colors.back(), normalAttribute);
+    for (int row = marken + 1; row < ende.rows(); ++row) {
+        for (const attribute a : ende.lines()[static_cast<std::size_t>(row)].colors) {
+            EXPECT_EQ(a, normalAttribute) << ende.text(row);
+        }
+    }
+}
+
 TEST(SortAnsicht, BarsRunFromOneToTheFullHeight) {
     EXPECT_EQ(balkenHoehe(10, 10, 50, 9), 1);
     EXPECT_EQ(balkenHoehe(50, 10, 50, 9), 9);
