@@ -781,6 +781,23 @@ INSTANTIATE_TEST_SUITE_P(Rooms, DamenBildRekursion,
                                          Raum{"UnderToTheLastColumn", {66, 40}}),
                          testing::PrintToStringParamName());
 
+TEST(DamenBildAnfang, SaysTheSearchBeginsWithTheCallForAllQueensOnTheEmptyBoard) {
+    brett leer = {};
+    damenBild bild(leer, 4, 4, 4);
+    frame anfang;
+    bild.draw(anfang, {0, 0, false, {100, 40}}, nullptr);
+    // The panel beside the board, from its column on.
+    const std::size_t panelSpalte = 2 + 2 + 2 * 4 + 2;
+    std::vector<std::string> panel;
+    for (int row = 0; row < anfang.rows(); ++row) {
+        const std::string zeile = anfang.text(row);
+        panel.push_back(zeile.size() > panelSpalte ? zeile.substr(panelSpalte) : "");
+    }
+    ASSERT_GE(panel.size(), 3u);
+    EXPECT_EQ(panel[0], "Noch keine Dame gesetzt");
+    EXPECT_EQ(joinedLines(panel, 1, 3), "Die Suche beginnt mit dame(4) auf dem leeren Brett");
+}
+
 TEST(PanelZeilen, KeepANumberOnTheLineOfTheWordBeforeIt) {
     // Both words would fit, the number after them would not: they go on together.
     EXPECT_EQ(panelZeilen("Die einzige Dame steht auf dem ersten Feld (Zahl 0)"),
