@@ -4,13 +4,13 @@
 #include "neuronet.h"
 #include "rauschreihe.h"
 
+#include "common/console/screen.h"
+#include "common/console/terminal_mode.h"
 #include "common/input.h"
 #include "common/options.h"
 #include "common/output_file.h"
-#include "common/screen.h"
 #include "common/series/output.h"
 #include "common/series/values.h"
-#include "common/terminal_mode.h"
 #include "common/watch/options.h"
 #include "common/watch/step_pause.h"
 

@@ -1,6 +1,6 @@
 #include "muster.h"
 
-#include "common/console.h"
+#include "common/console/console.h"
 #include "common/input.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "common/output_file.h"
 
 #include "common/visible_text.h"
-#include "ending_signals.h"
+#include "console/ending_signals.h"
 #include "output_file_platform.h"
 
 #include <atomic>

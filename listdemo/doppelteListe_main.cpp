@@ -1,8 +1,8 @@
 // Builds a small ascending list, lists it, deletes a value, lists it again: 1, 2 and 3 and
 // then 3, or the values given with --werte and --loeschen.
-#include "common/console.h"
+#include "common/console/console.h"
+#include "common/console/screen.h"
 #include "common/options.h"
-#include "common/screen.h"
 #include "common/watch/options.h"
 #include "common/watch/step_pause.h"
 #include "doppelteListe.h"

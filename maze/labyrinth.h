@@ -4,7 +4,7 @@
 // maxBoardSize never reach it.
 #pragma once
 
-#include "common/console.h"
+#include "common/console/console.h"
 #include "common/grid/border.h"
 
 #include <cstdint>

@@ -3,14 +3,14 @@
 #include "weganzeige.h"
 #include "wegreihe.h"
 
-#include "common/console.h"
+#include "common/console/console.h"
+#include "common/console/screen.h"
+#include "common/console/terminal_mode.h"
 #include "common/input.h"
 #include "common/options.h"
 #include "common/output_file.h"
-#include "common/screen.h"
 #include "common/series/output.h"
 #include "common/series/values.h"
-#include "common/terminal_mode.h"
 #include "common/watch/options.h"
 #include "common/watch/run.h"
 

@@ -1,6 +1,6 @@
 #include "damenanzeige.h"
 
-#include "common/console.h"
+#include "common/console/console.h"
 #include "common/grid/picture.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "damenproblem.h"
 
-#include "common/console.h"
+#include "common/console/console.h"
 #include "common/grid/border.h"
 
 #include <cstdio>

@@ -4,7 +4,7 @@
 // keeps m and n at most maxBoardSize.
 #pragma once
 
-#include "common/console.h"
+#include "common/console/console.h"
 #include "common/grid/border.h"
 
 #include <cstdint>

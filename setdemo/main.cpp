@@ -1,7 +1,7 @@
 // Reads two small sets and prints their difference, or their union when they are equal.
-#include "common/console.h"
+#include "common/console/console.h"
+#include "common/console/screen.h"
 #include "common/options.h"
-#include "common/screen.h"
 #include "common/watch/options.h"
 #include "common/watch/step_pause.h"
 #include "menge.h"

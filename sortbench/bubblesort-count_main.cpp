@@ -1,8 +1,8 @@
 // sortcounter: sorts the values of "tosort.txt" and tells how many exchanges it took.
 #include "bubblesort-count.h"
-#include "common/console.h"
+#include "common/console/console.h"
+#include "common/console/terminal_mode.h"
 #include "common/options.h"
-#include "common/terminal_mode.h"
 #include "common/watch/options.h"
 #include "common/watch/run.h"
 #include "numberfile.h"

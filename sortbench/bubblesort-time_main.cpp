@@ -1,9 +1,9 @@
 // sorttimer: sorts "tosort.txt" into "sorted.txt" and tells how long each phase took.
 #include "bubblesort-time.h"
-#include "common/console.h"
+#include "common/console/console.h"
+#include "common/console/terminal_mode.h"
 #include "common/options.h"
 #include "common/output_file.h"
-#include "common/terminal_mode.h"
 #include "common/watch/options.h"
 #include "common/watch/run.h"
 #include "numberfile.h"

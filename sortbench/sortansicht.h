@@ -5,7 +5,7 @@
 // pseudo-code with the current line marked. And the sort as the watch layer runs it.
 #pragma once
 
-#include "common/console.h"
+#include "common/console/console.h"
 #include "common/watch/options.h"
 #include "common/watch/player.h"
 #include "common/watch/run.h"

@@ -1,6 +1,6 @@
 #include "sortreihe.h"
 
-#include "common/screen.h"
+#include "common/console/screen.h"
 #include "common/series/values.h"
 
 namespace sortbench {

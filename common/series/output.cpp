@@ -1,7 +1,7 @@
 #include "common/series/output.h"
 
+#include "common/console/screen.h"
 #include "common/output_file.h"
-#include "common/screen.h"
 #include "common/series/bars.h"
 #include "common/visible_text.h"
 

@@ -1,6 +1,6 @@
 // Writes a text in two colours and waits for one key: the Windows console at work, for a
 // test that runs it under wine on a pseudo-terminal and reads what the console shows.
-#include "common/console.h"
+#include "common/console/console.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 // What the console layer does the same way on every platform.
-#include "common/console.h"
-#include "common/terminal_mode.h"
+#include "common/console/console.h"
+#include "common/console/terminal_mode.h"
 #include "common/testing/capture.h"
 #include "common/testing/environment.h"
 #include "common/testing/scratch.h"

@@ -1,5 +1,5 @@
 // The Windows console layer as the tests meet it: standard streams redirected to files.
-#include "common/console.h"
+#include "common/console/console.h"
 #include "common/testing/scratch.h"
 
 #include <gtest/gtest.h>

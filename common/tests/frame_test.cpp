@@ -1,6 +1,6 @@
 // A picture built in memory, and the text that puts it on a terminal: whole the first
 // time, afterwards only what changed.
-#include "common/frame.h"
+#include "common/console/frame.h"
 #include "common/testing/screen_model.h"
 
 #include <gtest/gtest.h>

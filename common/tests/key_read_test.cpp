@@ -1,6 +1,6 @@
 // The key wait against what a terminal can send: keys of several bytes, keys in quick
 // succession, signals during the wait. Run in a child process on a pseudo-terminal.
-#include "common/console.h"
+#include "common/console/console.h"
 #include "common/testing/terminal_child.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Colour settings that only a POSIX environment can hold.
-#include "common/console.h"
+#include "common/console/console.h"
 #include "common/testing/capture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The key wait, the keyboard modes and the colours as a user meets them: run in a child
 // process on a pseudo-terminal, typed at through the terminal's master side.
-#include "common/console.h"
-#include "common/terminal_mode.h"
+#include "common/console/console.h"
+#include "common/console/terminal_mode.h"
 #include "common/testing/terminal_child.h"
 
 #include <gtest/gtest.h>

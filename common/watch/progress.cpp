@@ -1,7 +1,7 @@
 #include "common/watch/progress.h"
 
-#include "common/screen.h"
-#include "common/terminal_mode.h"
+#include "common/console/screen.h"
+#include "common/console/terminal_mode.h"
 
 #include <algorithm>
 #include <cstdio>

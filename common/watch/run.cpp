@@ -1,6 +1,6 @@
 #include "common/watch/run.h"
 
-#include "common/screen.h"
+#include "common/console/screen.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "common/watch/step_pause.h"
 
-#include "common/console.h"
+#include "common/console/console.h"
 
 #include <cstdio>
 #include <cstring>

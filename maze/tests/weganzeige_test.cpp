@@ -6,7 +6,7 @@
 
 #include "common/testing/trace_record.h"
 
-#include "common/frame.h"
+#include "common/console/frame.h"
 #include "common/testing/capture.h"
 #include "common/watch/player.h"
 #include "common/watch/run.h"

@@ -1,6 +1,6 @@
 // The queens' search as a picture on a pseudo-terminal: stepping, going back, leaving the
 // picture, a window too small, and the progress line of a long search.
-#include "common/console.h"
+#include "common/console/console.h"
 #include "common/testing/picture_wait.h"
 #include "common/testing/screen_model.h"
 #include "common/testing/terminal_child.h"

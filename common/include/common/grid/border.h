@@ -8,7 +8,7 @@
 // line starts with two tabs; a row line holds a side stroke, the cells and a side stroke.
 #pragma once
 
-#include "common/console.h"
+#include "common/console/console.h"
 
 #include <cstdint>
 #include <string>

@@ -3,8 +3,8 @@
 // algorithm in pseudo-code.
 #pragma once
 
-#include "common/frame.h"
-#include "common/screen.h"
+#include "common/console/frame.h"
+#include "common/console/screen.h"
 
 #include <cstddef>
 #include <functional>

@@ -29,8 +29,8 @@
 // algorithm waits, until the window is made larger or q is pressed.
 #pragma once
 
-#include "common/frame.h"
-#include "common/screen.h"
+#include "common/console/frame.h"
+#include "common/console/screen.h"
 #include "common/watch/keys.h"
 #include "common/watch/options.h"
 

@@ -7,8 +7,8 @@
 //                             std::make_unique<ScriptedStage>(record, keys("n b q")));
 #pragma once
 
-#include "common/frame.h"
-#include "common/screen.h"
+#include "common/console/frame.h"
+#include "common/console/screen.h"
 #include "common/watch/player.h"
 
 #include <string>

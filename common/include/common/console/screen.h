@@ -18,7 +18,7 @@
 //   }
 #pragma once
 
-#include "common/frame.h"
+#include "common/console/frame.h"
 
 // True when standard input and standard output are both a terminal or console: only then
 // can a key be read as it is pressed and seen by whoever presses it.

@@ -1,6 +1,6 @@
 // The redrawn picture on a POSIX terminal: control sequences, poll and SIGWINCH.
-#include "common/screen.h"
-#include "common/terminal_mode.h"
+#include "common/console/screen.h"
+#include "common/console/terminal_mode.h"
 #include "console_settings.h"
 #include "terminal_posix.h"
 

@@ -12,7 +12,7 @@
 // A screen draws only the lines that differ from the picture it showed before, in one write.
 #pragma once
 
-#include "common/console.h"
+#include "common/console/console.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 // Console services on the Windows console: text attributes and the runtime's key input.
-#include "common/console.h"
-#include "common/terminal_mode.h"
+#include "common/console/console.h"
+#include "common/console/terminal_mode.h"
 #include "console_settings.h"
 #include "ending_signals.h"
 

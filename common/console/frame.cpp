@@ -1,4 +1,4 @@
-#include "common/frame.h"
+#include "common/console/frame.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // Console services on POSIX terminals: ANSI colours, keyboard modes and a single-key read.
-#include "common/console.h"
-#include "common/terminal_mode.h"
+#include "common/console/console.h"
+#include "common/console/terminal_mode.h"
 #include "console_settings.h"
 #include "ending_signals.h"
 #include "terminal_posix.h"

@@ -1,5 +1,5 @@
 // The parts of the console layer that are the same on every platform.
-#include "common/console.h"
+#include "common/console/console.h"
 #include "console_settings.h"
 
 #include <cstdio>

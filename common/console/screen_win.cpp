@@ -1,8 +1,8 @@
 // The redrawn picture on the Windows console: control sequences where the console takes
 // them (virtual-terminal mode, checked after it is set), else the console's own calls.
 // Either way a picture goes to the console in one call.
-#include "common/screen.h"
-#include "common/terminal_mode.h"
+#include "common/console/screen.h"
+#include "common/console/terminal_mode.h"
 #include "console_settings.h"
 
 #include <algorithm>
