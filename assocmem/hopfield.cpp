@@ -137,11 +137,11 @@ int main(int argc, char* argv[]) {
         reihe.rauschen = *series::readRange(rauschen, 0, assocmem::reihenNeuronen);
         reihe.abrufe = reihe.abrufe == 0 ? assocmem::standardAbrufe : reihe.abrufe;
         reihe.saat = reihe.saat < 0 ? assocmem::standardSaat : reihe.saat;
-        reihe.fortschritt = errorsOnTerminal();
+        reihe.fortschritt = console::errorsOnTerminal();
         // Keys typed during the series would otherwise show in its table.
-        enterTerminalMode(terminalMode::quiet);
+        console::enterTerminalMode(console::terminalMode::quiet);
         const int status = assocmem::reiheLaufen(reihe, stdout);
-        leaveTerminalMode();
+        console::leaveTerminalMode();
         return status;
     }
 
@@ -157,7 +157,7 @@ int main(int argc, char* argv[]) {
     // Waits only where someone can press a key; q stops them for the rest of a recall.
     bool warten = false;
     if (zuschauen.shown() || gewichte) {
-        const bool terminal = onTerminal();
+        const bool terminal = console::onTerminal();
         assocmem::Einblick einblick;
         einblick.energie = zuschauen.shown();
         einblick.erklaeren = zuschauen.shown();
@@ -196,7 +196,7 @@ int main(int argc, char* argv[]) {
         }
 
         // Keys typed during the recall would otherwise show in its pictures.
-        enterTerminalMode(terminalMode::quiet);
+        console::enterTerminalMode(console::terminalMode::quiet);
         // A file without a single number holds no picture to recall: it is refused as one
         // that cannot be read.
         std::FILE* file = assocmem::oeffneBilddatei(name);
@@ -206,13 +206,13 @@ int main(int argc, char* argv[]) {
         }
         if (numbers == 0) {
             std::fputs("Fehler beim Einlesen der RauschDatei!\n", stderr);
-            leaveTerminalMode();
+            console::leaveTerminalMode();
             continue;
         }
 
         warten = true;
         network.identify(probe);
-        leaveTerminalMode();
+        console::leaveTerminalMode();
 
         std::fputs("Nochmal? (j/n)  : ", stdout);
         std::fflush(stdout);

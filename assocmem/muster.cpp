@@ -12,10 +12,10 @@ namespace assocmem {
 namespace {
 
 constexpr int cellsPerRow = 4;
-constexpr attribute whiteCell = 0xFF;
-constexpr attribute darkCell = 0x88;
+constexpr console::attribute whiteCell = 0xFF;
+constexpr console::attribute darkCell = 0x88;
 // A changed cell: light red writing on the cell's own background.
-constexpr attribute markForeground = 0x0C;
+constexpr console::attribute markForeground = 0x0C;
 
 // Fresh storage holds zeros, a value no file number converts to, so a picture that no
 // file filled never matches one that was read.
@@ -105,16 +105,16 @@ void muster::print(const std::vector<bool>& markiert) const {
         std::fputs("\t\t", stdout);
         for (int i = row; i < row + cellsPerRow && i < count; ++i) {
             const int cell = konvert_bip_to_bin(values[i]);
-            const attribute colour = cell == 0 ? whiteCell : darkCell;
+            const console::attribute colour = cell == 0 ? whiteCell : darkCell;
             if (static_cast<std::size_t>(i) < markiert.size() && markiert[i]) {
-                setcolor((colour & 0xF0u) | markForeground);
+                console::setcolor((colour & 0xF0u) | markForeground);
                 std::printf("*%d", cell);
             } else {
-                setcolor(colour);
+                console::setcolor(colour);
                 std::printf(" %d", cell);
             }
         }
-        setcolor(normalAttribute);
+        console::setcolor(console::normalAttribute);
         std::fputs("\n", stdout);
     }
     std::fputs("\n", stdout);

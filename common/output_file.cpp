@@ -51,14 +51,14 @@ void copyInto(char (&to)[longestPath], const std::string& from) {
 }
 
 void settleAtExit() {
-    settleUnfinishedFiles();
+    console::settleUnfinishedFiles();
 }
 
 // Before every file, since a signal's handling may have been changed in between; a few
 // calls that cost nothing beside making a file.
 void prepareForFile() {
     outputPlatform::prepareForWriting();
-    guardEndingSignals();
+    console::guardEndingSignals();
     static bool registered = false;
     if (!registered) {
         registered = true;
@@ -131,7 +131,7 @@ std::string lookFailure(int error) {
 
 } // namespace
 
-void settleUnfinishedFiles() {
+void console::settleUnfinishedFiles() {
     for (unfinished& slot : slots) {
         const std::sig_atomic_t state = slot.state;
         if (state == keepSlot && outputPlatform::moveOver(slot.made, slot.target) == 0) {
@@ -268,10 +268,10 @@ outputFile::outputFile(std::string path, whenInterrupted interrupted) : path_(st
         fail(ENAMETOOLONG);
         return;
     }
-    holdEndingSignals();
+    console::holdEndingSignals();
     slot_ = takeSlot();
     if (slot_ < 0) {
-        releaseEndingSignals();
+        console::releaseEndingSignals();
         fail(EMFILE);
         return;
     }
@@ -280,7 +280,7 @@ outputFile::outputFile(std::string path, whenInterrupted interrupted) : path_(st
     if (stream_ == nullptr) {
         slots[slot_].state = freeSlot;
         slot_ = -1;
-        releaseEndingSignals();
+        console::releaseEndingSignals();
         fail(error);
         return;
     }
@@ -288,7 +288,7 @@ outputFile::outputFile(std::string path, whenInterrupted interrupted) : path_(st
     copyInto(slots[slot_].target, found.file);
     std::atomic_signal_fence(std::memory_order_seq_cst);
     slots[slot_].state = interrupted == whenInterrupted::keep ? keepSlot : discardSlot;
-    releaseEndingSignals();
+    console::releaseEndingSignals();
     ownsStream_ = true;
     opened_ = true;
 }

@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
         return *ende;
     }
     const bool zeigen = zuschauen.shown();
-    bool warten = zuschauen.startPaused && onTerminal();
+    bool warten = zuschauen.startPaused && console::onTerminal();
 
     listdemo::liste* l = nullptr;
     // The chain after every change of the list, the node inserted marked, and what the
@@ -81,6 +81,6 @@ int main(int argc, char* argv[]) {
         listdemo::printListe(l);
         listdemo::listeFreigeben(l);
     }
-    getKey();
+    console::getKey();
     return 0;
 }

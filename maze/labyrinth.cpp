@@ -8,10 +8,10 @@
 
 namespace maze {
 
-void zelle(attribute farbe, const char* text) {
-    setcolor(farbe);
+void zelle(console::attribute farbe, const char* text) {
+    console::setcolor(farbe);
     std::printf("%s", text);
-    setcolor(normalAttribute);
+    console::setcolor(console::normalAttribute);
 }
 
 ladeErgebnis leseLabyrinth(std::FILE* datei, gitter& lab, std::int32_t n, std::int32_t m) {
@@ -67,7 +67,7 @@ std::int32_t init(gitter& lab, std::int32_t n, std::int32_t m) {
     std::printf("\tDatei \"labyrint.def\" erfolgreich eingelesen.\n");
     ausgabe(lab, n, m);
     // Written again after Ctrl-Z and fg, which push it away.
-    getKeyAfter("\t\tSuche mit Enter beginnen");
+    console::getKeyAfter("\t\tSuche mit Enter beginnen");
     std::printf("\n\n");
     return 1;
 }

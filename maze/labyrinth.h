@@ -20,13 +20,13 @@ constexpr std::int32_t weg = -1;
 using gitter = std::int32_t[maxBoardSize][maxBoardSize];
 
 // The colours and width of ausgabe's cells, which the watched picture shares.
-constexpr attribute wegFarbe = 0xFC;
-constexpr attribute freiFarbe = 0xFF;
-constexpr attribute wandFarbe = 0x77;
+constexpr console::attribute wegFarbe = 0xFC;
+constexpr console::attribute freiFarbe = 0xFF;
+constexpr console::attribute wandFarbe = 0x77;
 // Every cell takes one character, matching the one dash per column of the border.
 constexpr std::int32_t zellenBreite = 1;
 // The cell's text in its colour, then the normal colour again.
-void zelle(attribute farbe, const char* text);
+void zelle(console::attribute farbe, const char* text);
 
 inline constexpr char dateiName[] = "labyrint.def";
 inline constexpr char dimensionsFehler[] =

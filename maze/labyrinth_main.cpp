@@ -21,7 +21,7 @@ using namespace maze;
 
 namespace {
 
-constexpr attribute titelFarbe = 0x0C;
+constexpr console::attribute titelFarbe = 0x0C;
 
 // Asks for the size until "labyrint.def" matches it and is loaded; false at the end of the
 // input.
@@ -110,11 +110,11 @@ int main(int argc, char* argv[]) {
         if (!reihe.empty()) {
             auftrag.familie = series::readRange(reihe, kleinsteTasche, groessteTasche);
         }
-        auftrag.fortschritt = errorsOnTerminal();
+        auftrag.fortschritt = console::errorsOnTerminal();
         // Keys typed during the series would otherwise show in its table.
-        enterTerminalMode(terminalMode::quiet);
+        console::enterTerminalMode(console::terminalMode::quiet);
         const int status = reiheLaufen(auftrag, stdout);
-        leaveTerminalMode();
+        console::leaveTerminalMode();
         return status;
     }
 
@@ -123,9 +123,9 @@ int main(int argc, char* argv[]) {
     std::int32_t spalten = 0;
 
     std::printf("\n\t\t\t");
-    setcolor(titelFarbe);
+    console::setcolor(titelFarbe);
     std::printf("Labyrinth");
-    setcolor(normalAttribute);
+    console::setcolor(console::normalAttribute);
     std::printf("\n\n");
 
     if (!ladeLabyrinth(lab, zeilen, spalten)) {
@@ -134,7 +134,7 @@ int main(int argc, char* argv[]) {
     // The search tries every path before it gives up, which takes days on an open maze whose
     // exit is cut off; a flood fill gives the same answer at once.
     // Keys typed during the search would otherwise show in the maze.
-    enterTerminalMode(terminalMode::quiet);
+    console::enterTerminalMode(console::terminalMode::quiet);
     const bool moeglich = wegMoeglich(lab, spalten, zeilen) == 1;
     bool gefunden = false;
     wegStand stand;
@@ -157,7 +157,7 @@ int main(int argc, char* argv[]) {
                                   : "Ohne Suche beantwortet: keine Kette freier Felder fuehrt "
                                     "vom Start zum Ausgang.");
     }
-    getKey();
-    leaveTerminalMode();
+    console::getKey();
+    console::leaveTerminalMode();
     return 0;
 }

@@ -15,7 +15,7 @@ namespace {
 
 // The cell of the step shown: black on yellow, '@' entered and 'x' freed, so that it shows
 // without colours too.
-constexpr attribute zugFarbe = 0xE0;
+constexpr console::attribute zugFarbe = 0xE0;
 
 // The search in words; the line of the step shown is marked with '>', the line that led to it
 // with '*' (watch::codeMarks).
@@ -53,10 +53,10 @@ grid::layout anordnung(std::int32_t n, std::int32_t m) {
     return {n, m, zellenBreite, {panelBreite, panelZeilen}};
 }
 
-void zellenBild(frame& out, attribute farbe, char zeichen) {
+void zellenBild(console::frame& out, console::attribute farbe, char zeichen) {
     out.color(farbe);
     out.put(zeichen);
-    out.color(normalAttribute);
+    out.color(console::normalAttribute);
 }
 
 std::string ort(std::int32_t x, std::int32_t y) {
@@ -136,7 +136,7 @@ void wegBild::back(const wegZug& zug) {
     --schritt_;
 }
 
-std::vector<windowSize> wegBild::sizes() const {
+std::vector<console::windowSize> wegBild::sizes() const {
     return grid::pictureSizes(anordnung(n_, m_));
 }
 
@@ -308,10 +308,10 @@ std::vector<std::string> wegBild::panel(const watch::playerState& state, const w
     return zeilen;
 }
 
-void wegBild::draw(frame& out, const watch::playerState& state, const wegZug* zug) {
+void wegBild::draw(console::frame& out, const watch::playerState& state, const wegZug* zug) {
     const bool amEnde = state.ended && state.step == state.made;
     grid::drawPicture(out, anordnung(n_, m_), state.room, panel(state, zug),
-                      [&](frame& bild, int y) {
+                      [&](console::frame& bild, int y) {
                           for (std::int32_t x = 0; x < n_; ++x) {
                               const std::int32_t wert = lab_[y][x];
                               if (zug != nullptr && !amEnde && zug->x == x && zug->y == y) {

@@ -46,8 +46,8 @@ class wegBild : public watch::view<wegZug> {
     wegBild(const gitter& lab, std::int32_t n, std::int32_t m);
     void forward(const wegZug& zug) override;
     void back(const wegZug& zug) override;
-    void draw(frame& out, const watch::playerState& state, const wegZug* zug) override;
-    std::vector<windowSize> sizes() const override;
+    void draw(console::frame& out, const watch::playerState& state, const wegZug* zug) override;
+    std::vector<console::windowSize> sizes() const override;
     bool matters(const wegZug& zug) const override { return !zug.betreten; }
     watch::jumpTarget jump() const override { return wegSprung; }
     std::string legend() const override;

@@ -13,7 +13,7 @@ namespace queens {
 namespace {
 
 // The cell of the step shown: black on yellow, and '>' for a screen without colours.
-constexpr attribute zugFarbe = 0xE0;
+constexpr console::attribute zugFarbe = 0xE0;
 
 // The search in words. The line of the step shown is marked with '>', the line that led to
 // it with '*' (watch::codeMarks).
@@ -49,11 +49,11 @@ grid::layout anordnung(std::int32_t n, std::int32_t m) {
 
 // The columns the panel has in `room`: beside the framed board (two blanks, the frame and
 // the cells) or under it, each line behind two blanks.
-int panelSpalten(std::int32_t n, std::int32_t m, windowSize room) {
+int panelSpalten(std::int32_t n, std::int32_t m, console::windowSize room) {
     if (room.columns == 0) {
         return panelBreite;
     }
-    const windowSize brettBild{2 + 2 + zellenBreite * n, m + 2};
+    const console::windowSize brettBild{2 + 2 + zellenBreite * n, m + 2};
     const bool daneben = watch::placePanel(brettBild, {panelBreite, panelHoehe}, room).beside;
     return std::max(panelBreite, room.columns - (daneben ? brettBild.columns : 0) - 2);
 }
@@ -318,7 +318,7 @@ void damenBild::back(const damenZug& zug) {
     --schritt_;
 }
 
-std::vector<windowSize> damenBild::sizes() const {
+std::vector<console::windowSize> damenBild::sizes() const {
     return grid::pictureSizes(anordnung(n_, m_));
 }
 
@@ -326,7 +326,7 @@ std::string damenBild::legend() const {
     return "D Dame (rot), Zahl: bedrohende Damen, > Schritt (gelb), * Grund";
 }
 
-void damenBild::draw(frame& out, const watch::playerState& state, const damenZug* zug) {
+void damenBild::draw(console::frame& out, const watch::playerState& state, const damenZug* zug) {
     const bool amEnde = state.ended && state.step == state.made;
     const damenStand stand = zug == nullptr ? damenStand{} : zug->stand;
 
@@ -377,7 +377,7 @@ void damenBild::draw(frame& out, const watch::playerState& state, const damenZug
         }
     }
 
-    grid::drawPicture(out, anordnung(n_, m_), state.room, panel, [&](frame& bild, int r) {
+    grid::drawPicture(out, anordnung(n_, m_), state.room, panel, [&](console::frame& bild, int r) {
         for (std::int32_t c = 0; c < n_; ++c) {
             const bool istZug = zug != nullptr && !amEnde && zug->r == r && zug->c == c;
             const std::int32_t wert = feld_[r][c];
@@ -391,7 +391,7 @@ void damenBild::draw(frame& out, const watch::playerState& state, const damenZug
             } else {
                 bild.put(" " + inhalt);
             }
-            bild.color(normalAttribute);
+            bild.color(console::normalAttribute);
         }
     });
 }

@@ -114,8 +114,8 @@ class damenBild : public watch::view<damenZug> {
               std::size_t grenze = erledigteMengen::grenzeImBild);
     void forward(const damenZug& zug) override;
     void back(const damenZug& zug) override;
-    void draw(frame& out, const watch::playerState& state, const damenZug* zug) override;
-    std::vector<windowSize> sizes() const override;
+    void draw(console::frame& out, const watch::playerState& state, const damenZug* zug) override;
+    std::vector<console::windowSize> sizes() const override;
     bool matters(const damenZug& zug) const override { return !zug.gesetzt; }
     watch::jumpTarget jump() const override { return damenSprung; }
     std::string legend() const override;

@@ -65,9 +65,9 @@ void ausgabe(const brett& feld, std::int32_t n, std::int32_t m) {
         printRowStart();
         for (std::int32_t j = 0; j < n; ++j) {
             if (feld[i][j] == dameFeld) {
-                setcolor(dameFarbe);
+                console::setcolor(dameFarbe);
                 std::printf(" D");
-                setcolor(normalAttribute);
+                console::setcolor(console::normalAttribute);
             } else {
                 std::printf(" %d", static_cast<int>(feld[i][j]));
             }

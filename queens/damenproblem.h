@@ -17,7 +17,7 @@ constexpr std::int32_t dameFeld = -1;
 using brett = std::int32_t[maxBoardSize][maxBoardSize];
 
 // The queen colour and cell width of ausgabe, which the watched picture shares.
-constexpr attribute dameFarbe = 0x0C;
+constexpr console::attribute dameFarbe = 0x0C;
 // A blank and one character, matching the two dashes per column of the border.
 constexpr std::int32_t zellenBreite = 2;
 

@@ -93,11 +93,11 @@ int main(int argc, char* argv[]) {
             return optionen.refuse(stderr, doppelt);
         }
         auftrag.groessen = *series::readRange(reihe, kleinsteReihe, groessteReihe);
-        auftrag.fortschritt = errorsOnTerminal();
+        auftrag.fortschritt = console::errorsOnTerminal();
         // Keys typed during the series would otherwise show in its table.
-        enterTerminalMode(terminalMode::quiet);
+        console::enterTerminalMode(console::terminalMode::quiet);
         const int status = reiheLaufen(auftrag, stdout);
-        leaveTerminalMode();
+        console::leaveTerminalMode();
         return status;
     }
 
@@ -120,7 +120,7 @@ int main(int argc, char* argv[]) {
     }
 
     // Keys typed during the search would otherwise show in the board.
-    enterTerminalMode(terminalMode::quiet);
+    console::enterTerminalMode(console::terminalMode::quiet);
     const bool ohneSuche = zuVieleDamen(anzahl, zeilen, spalten);
     bool gefunden = false;
     damenStand stand;
@@ -145,7 +145,7 @@ int main(int argc, char* argv[]) {
                                      "finden nie Platz."
                                    : nullptr);
     }
-    getKey();
-    leaveTerminalMode();
+    console::getKey();
+    console::leaveTerminalMode();
     return 0;
 }

@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
         return *ende;
     }
     const bool zeigen = zuschauen.shown();
-    const bool terminal = onTerminal();
+    const bool terminal = console::onTerminal();
     bool warten = zuschauen.startPaused && terminal;
 
     // After a read the line ends by the echo of Enter only where someone typed on the
@@ -91,6 +91,6 @@ int main(int argc, char* argv[]) {
     zustand("dritte", c, false, erklaerung);
     std::cout << c;
 
-    pauseForKey();
+    console::pauseForKey();
     return 0;
 }

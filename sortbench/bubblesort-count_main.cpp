@@ -35,15 +35,15 @@ int main(int argc, char* argv[]) {
     }
     if (!reihe.reihe.empty()) {
         // Keys typed during the series would otherwise show in its table.
-        enterTerminalMode(terminalMode::quiet);
+        console::enterTerminalMode(console::terminalMode::quiet);
         const int status = reiheLaufen(reihe.auftrag, stdout);
-        leaveTerminalMode();
+        console::leaveTerminalMode();
         return status;
     }
 
     // Nothing is read from the keyboard but the final key: keys typed meanwhile must not
     // show in the report.
-    enterTerminalMode(terminalMode::quiet);
+    console::enterTerminalMode(console::terminalMode::quiet);
     int values[maxValues];
     int count = 0;
     int index = 0;
@@ -60,7 +60,7 @@ int main(int argc, char* argv[]) {
 
     const watch::plan plan = watch::planFor(sehen, false);
     if (plan.picture && !balkenPassen(count)) {
-        leaveTerminalMode();
+        console::leaveTerminalMode();
         return usageError;
     }
     sortLauf sortieren(plan, sortSuche{values, count});
@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
         std::fputs(zaehlungZeilen(sortieren.counted()).c_str(), stdout);
     }
 
-    getKey();
-    leaveTerminalMode();
+    console::getKey();
+    console::leaveTerminalMode();
     return 0;
 }

@@ -38,15 +38,15 @@ int main(int argc, char* argv[]) {
     }
     if (!reihe.reihe.empty()) {
         // Keys typed during the series would otherwise show in its table.
-        enterTerminalMode(terminalMode::quiet);
+        console::enterTerminalMode(console::terminalMode::quiet);
         const int status = reiheLaufen(reihe.auftrag, stdout);
-        leaveTerminalMode();
+        console::leaveTerminalMode();
         return status;
     }
 
     // Nothing is read from the keyboard but the final key: keys typed meanwhile must not
     // show in the report.
-    enterTerminalMode(terminalMode::quiet);
+    console::enterTerminalMode(console::terminalMode::quiet);
     int values[maxValues];
     int count = 0;
     int index = 0;
@@ -70,7 +70,7 @@ int main(int argc, char* argv[]) {
 
     const watch::plan plan = watch::planFor(sehen, false);
     if (plan.picture && !balkenPassen(count)) {
-        leaveTerminalMode();
+        console::leaveTerminalMode();
         return usageError;
     }
     // Watching is part of the sort phase: its figure includes the time on the screen.
@@ -109,7 +109,7 @@ int main(int argc, char* argv[]) {
         std::fputs(zaehlungZeilen(sortieren.counted()).c_str(), stdout);
     }
 
-    getKey();
-    leaveTerminalMode();
+    console::getKey();
+    console::leaveTerminalMode();
     return status;
 }

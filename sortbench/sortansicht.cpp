@@ -8,10 +8,10 @@ namespace sortbench {
 
 namespace {
 
-constexpr attribute offenFarbe = 0x07;
-constexpr attribute verglichenFarbe = 0x0E;
-constexpr attribute getauschtFarbe = 0x0C;
-constexpr attribute fertigFarbe = 0x0A;
+constexpr console::attribute offenFarbe = 0x07;
+constexpr console::attribute verglichenFarbe = 0x0E;
+constexpr console::attribute getauschtFarbe = 0x0C;
+constexpr console::attribute fertigFarbe = 0x0A;
 
 // Positions as a learner counts them, and as the trace writes them: from 1.
 std::string stelle(int index) {
@@ -63,7 +63,7 @@ char markierung(balkenRolle rolle) {
     return ' ';
 }
 
-attribute farbe(balkenRolle rolle) {
+console::attribute farbe(balkenRolle rolle) {
     switch (rolle) {
     case balkenRolle::verglichen:
         return verglichenFarbe;
@@ -320,7 +320,7 @@ std::string zuVieleWerte(int anzahl, int spalten) {
 }
 
 bool balkenPassen(int anzahl) {
-    const int spalten = terminalSize().columns;
+    const int spalten = console::terminalSize().columns;
     if (spalten == 0 || anzahl <= spalten) {
         return true;
     }
@@ -347,7 +347,7 @@ void balkenBild::back(const sortSchritt& schritt) {
     forward(schritt);
 }
 
-std::vector<windowSize> balkenBild::sizes() const {
+std::vector<console::windowSize> balkenBild::sizes() const {
     return {{std::max(static_cast<int>(bild_.size()), tafelBreite),
              kleinsteBalkenHoehe + tafelZeilen()}};
 }
@@ -356,7 +356,8 @@ std::string balkenBild::legend() const {
     return "# Wert, ^ verglichen: gelb, x getauscht: rot, = am Platz: gruen";
 }
 
-void balkenBild::draw(frame& out, const watch::playerState& state, const sortSchritt* aktuell) {
+void balkenBild::draw(console::frame& out, const watch::playerState& state,
+                      const sortSchritt* aktuell) {
     const int zeilen = state.room.rows > 0 ? state.room.rows : 24 - watch::playerCore::ownRows;
     const int hoehe = std::max(kleinsteBalkenHoehe, zeilen - tafelZeilen());
     const int anzahl = static_cast<int>(bild_.size());
@@ -370,19 +371,19 @@ void balkenBild::draw(frame& out, const watch::playerState& state, const sortSch
         for (int x = 0; x < anzahl; ++x) {
             const bool voll = balkenHoehe(bild_[static_cast<std::size_t>(x)], kleinster_,
                                           groesster_, hoehe) >= hoehe - zeile;
-            out.color(voll ? farbe(rollen[static_cast<std::size_t>(x)]) : normalAttribute);
+            out.color(voll ? farbe(rollen[static_cast<std::size_t>(x)]) : console::normalAttribute);
             out.put(voll ? '#' : ' ');
         }
-        out.color(normalAttribute);
+        out.color(console::normalAttribute);
         out.endLine();
     }
     // The marks in the colours of their bars: the colour tells the role at a glance, the
     // mark tells it without colours.
     for (const balkenRolle r : rollen) {
-        out.color(r == balkenRolle::offen ? normalAttribute : farbe(r));
+        out.color(r == balkenRolle::offen ? console::normalAttribute : farbe(r));
         out.put(markierung(r));
     }
-    out.color(normalAttribute);
+    out.color(console::normalAttribute);
     out.endLine();
     const int breite = state.room.columns > 0 ? state.room.columns : tafelBreite;
     for (const std::string& zeile : tafel(aktuell, amEnde, bild_, hoehe, breite)) {

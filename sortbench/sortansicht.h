@@ -32,7 +32,7 @@ balkenRolle rolle(int index, const sortSchritt* schritt);
 // The mark under a column ('^' compared, 'x' exchanged, '=' in its final place) and its
 // colour, so the picture reads without colours too.
 char markierung(balkenRolle rolle);
-attribute farbe(balkenRolle rolle);
+console::attribute farbe(balkenRolle rolle);
 
 // The height of a bar from 1 to `hoehe`, the smallest value 1 and the largest `hoehe`.
 int balkenHoehe(int wert, int kleinster, int groesster, int hoehe);
@@ -90,8 +90,9 @@ class balkenBild : public watch::view<sortSchritt> {
     balkenBild(const int werte[], int anzahl);
     void forward(const sortSchritt& schritt) override;
     void back(const sortSchritt& schritt) override;
-    void draw(frame& out, const watch::playerState& state, const sortSchritt* aktuell) override;
-    std::vector<windowSize> sizes() const override;
+    void draw(console::frame& out, const watch::playerState& state,
+              const sortSchritt* aktuell) override;
+    std::vector<console::windowSize> sizes() const override;
     // The end of a pass: the next call of bubblesort, when the largest value of the pass
     // has reached its place.
     bool matters(const sortSchritt& schritt) const override {

@@ -48,7 +48,7 @@ std::optional<int> pruefeReihe(const commandLine& line, sortReihenOptionen& gele
     if (!gelesen.eingabe.empty()) {
         gelesen.auftrag.art = *eingabeArtAus(gelesen.eingabe);
     }
-    gelesen.auftrag.fortschritt = errorsOnTerminal();
+    gelesen.auftrag.fortschritt = console::errorsOnTerminal();
     return std::nullopt;
 }
 

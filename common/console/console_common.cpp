@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+namespace console {
+
 namespace {
 
 // Console colour bits (1 blue, 2 green, 4 red) as a terminal colour index (1 red, 2 green, 4 blue).
@@ -46,3 +48,5 @@ void pauseForKey() {
     std::fputs("\n", stdout);
     std::fflush(stdout);
 }
+
+} // namespace console

@@ -17,6 +17,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace console {
+
 namespace {
 
 // ---- What has to be put back ---------------------------------------------------------
@@ -477,3 +479,5 @@ int getKeyAfter(const char* prompt) {
     }
     return std::getchar();
 }
+
+} // namespace console

@@ -1,6 +1,8 @@
 // The colour settings from the environment, read the same way on every platform.
 #pragma once
 
+namespace console {
+
 // NO_COLOR set and not empty: no colours at all.
 bool noColorRequested();
 
@@ -10,3 +12,5 @@ bool colorForced();
 // TERM names a terminal that can show colours and draw in place: set, not empty and not
 // "dumb". The Windows console needs no TERM and always can.
 bool terminalTypeCanDraw();
+
+} // namespace console

@@ -10,6 +10,8 @@
 #include <conio.h>
 #include <windows.h>
 
+namespace console {
+
 namespace {
 
 // True only for a real console; a file, a pipe and the NUL device are not one.
@@ -228,3 +230,5 @@ int getKeyAfter(const char* prompt) {
     // _getch reads the console, never a redirected standard input.
     return std::getchar();
 }
+
+} // namespace console

@@ -1,6 +1,8 @@
 // What the console layer and the output files share about the ways a program ends.
 #pragma once
 
+namespace console {
+
 // Installs, once, the handlers of what ends a program from outside (SIGINT, SIGTERM,
 // SIGHUP, SIGQUIT, SIGPIPE; on Windows the console's control events) and of an uncaught
 // exception: they settle the output files still being written and put the terminal back,
@@ -17,3 +19,5 @@ void releaseEndingSignals();
 // or takes the old one's place where it was made to be kept. Async-signal-safe; in
 // output_file.cpp.
 void settleUnfinishedFiles();
+
+} // namespace console

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace console {
+
 void frame::put(std::string_view text) {
     if (!lineOpen_) {
         lines_.emplace_back();
@@ -96,3 +98,5 @@ std::string frameText(const frame& now, const frame* before, bool colors) {
     }
     return out;
 }
+
+} // namespace console

@@ -14,6 +14,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace console {
+
 namespace {
 
 // Alternate screen, cursor hidden, screen empty; and back: normal colours, cursor shown,
@@ -159,3 +161,5 @@ bool fullScreen::needsRedraw() {
     }
     return redraw;
 }
+
+} // namespace console

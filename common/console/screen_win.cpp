@@ -12,6 +12,8 @@
 
 #include <windows.h>
 
+namespace console {
+
 namespace {
 
 constexpr char enterText[] = "\x1b[?1049h\x1b[?25l\x1b[H\x1b[2J";
@@ -346,3 +348,5 @@ bool fullScreen::needsRedraw() {
     }
     return redraw;
 }
+
+} // namespace console

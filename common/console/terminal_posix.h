@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+namespace console {
+
 // Writes all of the text to standard output, past interrupted and partial writes.
 // Async-signal-safe.
 void writeOut(const char* text, std::size_t length);
@@ -20,3 +22,5 @@ void closeWakePipe();
 void wakeKeyWait();
 // Takes every wake-up out of the pipe; true when there was one.
 bool takeWakeUps();
+
+} // namespace console

@@ -12,15 +12,15 @@ std::string edge(std::int32_t columns, std::int32_t cellWidth) {
 } // namespace grid
 
 void printFrameEdge(std::int32_t columns, std::int32_t cellWidth) {
-    setcolor(grid::frameColor);
+    console::setcolor(grid::frameColor);
     std::fputs(grid::edge(columns, cellWidth).c_str(), stdout);
-    setcolor(normalAttribute);
+    console::setcolor(console::normalAttribute);
 }
 
 void printSideStroke() {
-    setcolor(grid::frameColor);
+    console::setcolor(grid::frameColor);
     std::putchar(grid::side);
-    setcolor(normalAttribute);
+    console::setcolor(console::normalAttribute);
 }
 
 void printBorder(std::int32_t columns, std::int32_t cellWidth, const char* ending) {

@@ -168,8 +168,8 @@ void output::checkFiles() {
 }
 
 int output::finish() {
-    if (out_ == stdout && outputOnTerminal() && !points_.empty()) {
-        const int columns = terminalSize().columns;
+    if (out_ == stdout && console::outputOnTerminal() && !points_.empty()) {
+        const int columns = console::terminalSize().columns;
         // The last column stays free: a line that fills it makes some terminals wrap.
         const int width = (columns > 0 ? columns : usualWidth) - 1;
         std::fputs(("\n" + barPlot(about_, points_, width)).c_str(), out_);

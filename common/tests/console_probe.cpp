@@ -6,10 +6,10 @@
 
 int main() {
     std::fputs("a", stdout);
-    setcolor(0x88);
+    console::setcolor(0x88);
     std::fputs(" 1", stdout);
-    setcolor(normalAttribute);
+    console::setcolor(console::normalAttribute);
     std::fputs("b\n", stdout);
-    std::printf("key %d\n", getKey());
+    std::printf("key %d\n", console::getKey());
     return 0;
 }

@@ -39,7 +39,7 @@ std::string leftInTheTerminal() {
 
 // The child reads one key and tells it and what the terminal still holds.
 void readOneKeyAndTell() {
-    const int key = getKey();
+    const int key = console::getKey();
     std::printf("key %d, left \"%s\"\n", key, leftInTheTerminal().c_str());
 }
 
@@ -94,7 +94,7 @@ TEST(KeyWaitOnTerminal, EscapeAloneIsAKeyOfItsOwn) {
 TEST(KeyWaitOnTerminal, LeavesTheSignalDispositionsAsItFoundThem) {
     TerminalChild child([] {
         std::signal(SIGTERM, SIG_IGN);
-        getKey();
+        console::getKey();
         std::raise(SIGTERM);
         std::printf("survived\n");
     });
@@ -120,7 +120,7 @@ TEST(KeyWaitOnTerminal, ASignalDuringTheWaitDoesNotLoseTheKeyAfterIt) {
         sigemptyset(&action.sa_mask);
         action.sa_flags = 0;
         sigaction(SIGUSR1, &action, nullptr);
-        const int key = getKey();
+        const int key = console::getKey();
         std::printf("key %d, interrupted %d\n", key, static_cast<int>(interrupted));
     });
     ASSERT_TRUE(child.started());

@@ -103,11 +103,11 @@ struct JumpView : watch::view<int> {
     explicit JumpView(watch::jumpTarget where) : where_(where) {}
     void forward(const int&) override {}
     void back(const int&) override {}
-    void draw(frame& out, const watch::playerState&, const int*) override {
+    void draw(console::frame& out, const watch::playerState&, const int*) override {
         out.put("Bild");
         out.endLine();
     }
-    std::vector<windowSize> sizes() const override { return {{40, 2}}; }
+    std::vector<console::windowSize> sizes() const override { return {{40, 2}}; }
     bool matters(const int&) const override { return false; }
     watch::jumpTarget jump() const override { return where_; }
     std::string legend() const override { return "Bild: das Bild"; }
@@ -116,7 +116,8 @@ struct JumpView : watch::view<int> {
 };
 
 // The last frame with the help open over the picture, and the one after it closed.
-std::vector<frame> helpAndPicture(const watch::jumpTarget& jump, windowSize window) {
+std::vector<console::frame> helpAndPicture(const watch::jumpTarget& jump,
+                                           console::windowSize window) {
     StageRecord record;
     record.window = window;
     JumpView view(jump);
@@ -130,9 +131,10 @@ std::vector<frame> helpAndPicture(const watch::jumpTarget& jump, windowSize wind
 
 TEST(KeyTable, TheHelpOverThePictureGivesEveryKeyItsWords) {
     for (const Program& p : programs) {
-        for (const windowSize window : {windowSize{80, 24}, windowSize{72, 30}}) {
+        for (const console::windowSize window :
+             {console::windowSize{80, 24}, console::windowSize{72, 30}}) {
             SCOPED_TRACE(std::string(p.name) + ", " + std::to_string(window.columns));
-            const std::vector<frame> frames = helpAndPicture(p.jump, window);
+            const std::vector<console::frame> frames = helpAndPicture(p.jump, window);
             ASSERT_GE(frames.size(), 2u);
             std::vector<std::string> lines;
             for (int row = 0; row < frames.back().rows(); ++row) {
@@ -176,7 +178,7 @@ TEST(KeyTable, TheWordsOfTheSpeedKeysAreTheSpeedsThePlayerHas) {
 TEST(KeyTable, TheKeyLinesUnderThePictureNameEveryKeyBriefly) {
     for (const Program& p : programs) {
         SCOPED_TRACE(p.name);
-        const frame shown = helpAndPicture(p.jump, {80, 24}).front();
+        const console::frame shown = helpAndPicture(p.jump, {80, 24}).front();
         const std::string lines =
             shown.text(shown.rows() - 3) + "  " + shown.text(shown.rows() - 2);
         for (const watch::keyWords& k : watch::pictureKeys(p.jump)) {

@@ -19,7 +19,7 @@ class Summe : public watch::view<int> {
   public:
     void forward(const int& step) override { sum += step; }
     void back(const int& step) override { sum -= step; }
-    void draw(frame& out, const watch::playerState& state, const int* current) override {
+    void draw(console::frame& out, const watch::playerState& state, const int* current) override {
         out.put("Summe " + std::to_string(sum));
         out.endLine();
         out.put(current == nullptr ? std::string("vor dem ersten Schritt")
@@ -27,7 +27,7 @@ class Summe : public watch::view<int> {
                                          (state.ended && state.step == state.made ? ", Ende" : ""));
         out.endLine();
     }
-    std::vector<windowSize> sizes() const override { return {{40, 2}}; }
+    std::vector<console::windowSize> sizes() const override { return {{40, 2}}; }
     bool matters(const int& step) const override { return step >= 100; }
     watch::jumpTarget jump() const override {
         return {"naechste grosse Zahl", "zur naechsten grossen Zahl"};
@@ -76,7 +76,7 @@ struct Session {
     // The status lines of every frame, "Schritt k von m, ..." cut after the counts.
     std::vector<std::string> states() const {
         std::vector<std::string> result;
-        for (const frame& f : record.frames) {
+        for (const console::frame& f : record.frames) {
             for (int row = 0; row < f.rows(); ++row) {
                 const std::string line = f.text(row);
                 if (line.rfind("Schritt ", 0) == 0 && line.find(" von ") != std::string::npos) {
@@ -149,7 +149,7 @@ TEST(PlayerKeys, BackStopsAtTheOldestKeptStepWithItsOwnPanelAndSaysSo) {
 }
 
 TEST(PlayerKeys, QuitAndEscapeAndTheEndOfTheKeysLeaveThePictureAtOnce) {
-    for (const int key : {int{'q'}, int{'Q'}, escapeKey}) {
+    for (const int key : {int{'q'}, int{'Q'}, console::escapeKey}) {
         std::vector<StageEvent> events = keys("n");
         events.push_back({1, key});
         Session run(paused, events, 10);
@@ -228,14 +228,14 @@ TEST(PlayerKeys, NumberAndEnterGoToThatStepForwardOrBack) {
     EXPECT_EQ(back.lastState(), "Schritt 7 von 25");
     EXPECT_EQ(back.record.lastLine("Summe"), "Summe " + std::to_string(sumOfSteps(7)));
     // Escape takes back a number half typed, and nothing else.
-    Session cancelled(paused, std::vector<StageEvent>{{0, '3'}, {0, escapeKey}, {0, 'n'}}, 40,
-                      false);
+    Session cancelled(paused, std::vector<StageEvent>{{0, '3'}, {0, console::escapeKey}, {0, 'n'}},
+                      40, false);
     EXPECT_EQ(cancelled.lastState(), "Schritt 1 von 1");
 }
 
 TEST(PlayerLines, StatusMessageKeysAndLegendEachStandOnALineOfTheirOwnUnderThePicture) {
     Session session(paused, keys("n"), 3, false);
-    const frame& last = session.record.frames.back();
+    const console::frame& last = session.record.frames.back();
     ASSERT_EQ(last.rows(), 2 + watch::playerCore::ownRows);
     EXPECT_EQ(last.text(0), "Summe 1");
     EXPECT_EQ(last.text(2), "Schritt 1 von 1, angehalten, Pause je Schritt: 100 ms");
@@ -250,11 +250,11 @@ TEST(PlayerLines, StatusMessageKeysAndLegendEachStandOnALineOfTheirOwnUnderThePi
 }
 
 TEST(PlayerKeys, HelpWrapsTheLegendToTheWindow) {
-    std::vector<StageEvent> events{{0, noKey, {72, 40}}};
+    std::vector<StageEvent> events{{0, console::noKey, {72, 40}}};
     const std::vector<StageEvent> help = keys("?");
     events.insert(events.end(), help.begin(), help.end());
     Session session(paused, events, 3, false);
-    const frame& shown = session.record.frames.back();
+    const console::frame& shown = session.record.frames.back();
     for (int row = 0; row < shown.rows(); ++row) {
         EXPECT_LE(shown.text(row).size(), 72U) << shown.text(row);
     }
@@ -315,12 +315,12 @@ TEST(PlayerSpeed, SeveralStepsToAFrameDrawOnlyEveryKthStep) {
 }
 
 TEST(PlayerWindow, TooSmallAWindowSaysWhatFitsAndTheAlgorithmWaits) {
-    std::vector<StageEvent> events{{0, noKey, {30, 5}}};
-    events.push_back({500, noKey, {100, 40}});
+    std::vector<StageEvent> events{{0, console::noKey, {30, 5}}};
+    events.push_back({500, console::noKey, {100, 40}});
     Session run({false, 10}, events, 3, false);
     // Wrapped at blanks to the 30 columns there are.
     bool said = false;
-    for (const frame& f : run.record.frames) {
+    for (const console::frame& f : run.record.frames) {
         said =
             said || (f.text(0) == "Fenster zu klein: mindestens" && f.text(1) == "72 x 7 Zeichen");
     }
@@ -332,11 +332,11 @@ TEST(PlayerWindow, TooSmallAWindowSaysWhatFitsAndTheAlgorithmWaits) {
 
 TEST(PlayerWindow, AContinueAfterAStopDrawsThePictureAgainAtOnce) {
     std::vector<StageEvent> events = keys("n");
-    events.push_back({1, noKey, {0, 0}, true});
+    events.push_back({1, console::noKey, {0, 0}, true});
     Session run(paused, events, 3, false);
     ASSERT_GE(run.record.frames.size(), 3U);
-    const frame& last = run.record.frames.back();
-    const frame& before = run.record.frames[run.record.frames.size() - 2];
+    const console::frame& last = run.record.frames.back();
+    const console::frame& before = run.record.frames[run.record.frames.size() - 2];
     EXPECT_EQ(last.lines(), before.lines());
 }
 

@@ -52,7 +52,7 @@ TEST_P(ScreenKeyWait, AnEventJustBeforeTheWaitEndsItAndAsksForARedraw) {
         bool redraw = false;
         bool again = true;
         {
-            fullScreen screen;
+            console::fullScreen screen;
             before = screen.needsRedraw();
             event.happen();
             key = screen.readKey(-1);

@@ -283,7 +283,7 @@ TYPED_TEST(WatchView, BackAfterForwardShowsExactlyThePictureAndPanelOfThatStep) 
     script.backToTheOldest();
     ASSERT_LE(script.where().made, static_cast<long long>(recording.steps.size()));
 
-    constexpr windowSize window{160, 40};
+    constexpr console::windowSize window{160, 40};
     StageRecord record;
     record.window = window;
     {
@@ -309,7 +309,7 @@ TYPED_TEST(WatchView, BackAfterForwardShowsExactlyThePictureAndPanelOfThatStep) 
     };
     std::vector<Shown> frames;
     for (std::size_t i = 0; i < record.frames.size(); ++i) {
-        const frame& f = record.frames[i];
+        const console::frame& f = record.frames[i];
         ASSERT_GE(f.rows(), watch::playerCore::ownRows);
         long long step = 0;
         long long made = 0;
@@ -341,13 +341,13 @@ TYPED_TEST(WatchView, BackAfterForwardShowsExactlyThePictureAndPanelOfThatStep) 
             recording.complete && s.made == static_cast<long long>(recording.steps.size());
         const watch::playerState state{
             s.step, s.made, ended, {window.columns, window.rows - watch::playerCore::ownRows}};
-        frame expected;
+        console::frame expected;
         fresh->draw(expected, state,
                     s.step > 0 ? &recording.steps[static_cast<std::size_t>(s.step - 1)] : nullptr);
         if (expected.column() > 0) {
             expected.endLine();
         }
-        const std::vector<frame::line>& lines = record.frames[s.frame].lines();
+        const std::vector<console::frame::line>& lines = record.frames[s.frame].lines();
         ASSERT_EQ(lines.size(), expected.lines().size() + watch::playerCore::ownRows)
             << "step " << s.step << " of " << s.made;
         for (std::size_t row = 0; row < expected.lines().size(); ++row) {

@@ -25,7 +25,7 @@ double rate(speed s) {
 }
 
 bool isQuit(int key) {
-    return key == 'q' || key == 'Q' || key == escapeKey || key == endOfKeys;
+    return key == 'q' || key == 'Q' || key == console::escapeKey || key == console::endOfKeys;
 }
 
 constexpr int backspace = 8;
@@ -35,15 +35,15 @@ constexpr std::size_t longestNumber = 15;
 
 class terminal : public stage {
   public:
-    windowSize size() override { return screen_.size(); }
-    void show(const frame& picture) override { screen_.show(picture); }
+    console::windowSize size() override { return screen_.size(); }
+    void show(const console::frame& picture) override { screen_.show(picture); }
     int readKey(int milliseconds) override { return screen_.readKey(milliseconds); }
     bool needsRedraw() override { return screen_.needsRedraw(); }
     void dropTypedKeys() override { screen_.dropTypedKeys(); }
     clock::time_point now() override { return clock::now(); }
 
   private:
-    fullScreen screen_;
+    console::fullScreen screen_;
 };
 
 std::string olderNotKept() {
@@ -52,7 +52,7 @@ std::string olderNotKept() {
 }
 
 // Cut to the window, where its width is known.
-void putLine(frame& out, const std::string& text, int columns) {
+void putLine(console::frame& out, const std::string& text, int columns) {
     out.put(columns > 0 && static_cast<int>(text.size()) > columns
                 ? text.substr(0, static_cast<std::size_t>(columns))
                 : text);
@@ -124,18 +124,19 @@ std::string speedText(speed now) {
     return "Pause je Schritt: " + std::to_string(now.delayMs) + " ms";
 }
 
-windowSize besidePanel(windowSize picture, windowSize panel) {
+console::windowSize besidePanel(console::windowSize picture, console::windowSize panel) {
     constexpr int gap = 2;
     return {picture.columns + gap + panel.columns, std::max(picture.rows, panel.rows)};
 }
 
-windowSize underPicture(windowSize picture, windowSize panel) {
+console::windowSize underPicture(console::windowSize picture, console::windowSize panel) {
     return {std::max(picture.columns, panel.columns), picture.rows + 1 + panel.rows};
 }
 
-panelPlace placePanel(windowSize picture, windowSize panel, windowSize room) {
-    const windowSize beside = besidePanel(picture, panel);
-    const windowSize under = underPicture(picture, panel);
+panelPlace placePanel(console::windowSize picture, console::windowSize panel,
+                      console::windowSize room) {
+    const console::windowSize beside = besidePanel(picture, panel);
+    const console::windowSize under = underPicture(picture, panel);
     const bool besideFits =
         room.columns == 0 || (room.columns >= beside.columns && room.rows >= beside.rows);
     if (!besideFits && room.columns >= under.columns && room.rows >= under.rows) {
@@ -144,17 +145,19 @@ panelPlace placePanel(windowSize picture, windowSize panel, windowSize room) {
     return {true, beside};
 }
 
-std::vector<std::string> tooSmallText(const std::vector<windowSize>& needed, int columns) {
+std::vector<std::string> tooSmallText(const std::vector<console::windowSize>& needed, int columns) {
     // Only sizes that no other one beats in both directions.
-    std::vector<windowSize> sizes;
-    for (const windowSize& s : needed) {
-        const bool beaten = std::any_of(needed.begin(), needed.end(), [&](const windowSize& o) {
-            return o.columns <= s.columns && o.rows <= s.rows &&
-                   (o.columns < s.columns || o.rows < s.rows);
-        });
-        const bool twice = std::any_of(sizes.begin(), sizes.end(), [&](const windowSize& o) {
-            return o.columns == s.columns && o.rows == s.rows;
-        });
+    std::vector<console::windowSize> sizes;
+    for (const console::windowSize& s : needed) {
+        const bool beaten =
+            std::any_of(needed.begin(), needed.end(), [&](const console::windowSize& o) {
+                return o.columns <= s.columns && o.rows <= s.rows &&
+                       (o.columns < s.columns || o.rows < s.rows);
+            });
+        const bool twice =
+            std::any_of(sizes.begin(), sizes.end(), [&](const console::windowSize& o) {
+                return o.columns == s.columns && o.rows == s.rows;
+            });
         if (!beaten && !twice) {
             sizes.push_back(s);
         }
@@ -221,7 +224,7 @@ void playerCore::go() {
             const int key = stage_->readKey(-1);
             if (isQuit(key)) {
                 leave();
-            } else if (key == noKey && stage_->needsRedraw()) {
+            } else if (key == console::noKey && stage_->needsRedraw()) {
                 draw();
             }
             continue;
@@ -248,7 +251,7 @@ void playerCore::go() {
             }
             draw();
             const int key = stage_->readKey(-1);
-            if (key == noKey) {
+            if (key == console::noKey) {
                 if (stage_->needsRedraw()) {
                     draw();
                 }
@@ -317,7 +320,7 @@ bool playerCore::waitFor(long long milliseconds) {
             return true;
         }
         const int key = stage_->readKey(static_cast<int>(left));
-        if (key == noKey) {
+        if (key == console::noKey) {
             if (stage_->needsRedraw()) {
                 draw();
                 if (tooSmall_) {
@@ -336,7 +339,7 @@ bool playerCore::takeTypedKeys() {
     bool unchanged = true;
     while (showing()) {
         const int key = stage_->readKey(0);
-        if (key == noKey) {
+        if (key == console::noKey) {
             if (stage_->needsRedraw()) {
                 draw();
             }
@@ -351,12 +354,12 @@ bool playerCore::handle(int key) {
     if (help_) {
         // Any key closes the help, and does nothing else.
         help_ = false;
-        if (key == endOfKeys) {
+        if (key == console::endOfKeys) {
             leave();
         }
         return false;
     }
-    if (key == endOfKeys) {
+    if (key == console::endOfKeys) {
         leave();
         return false;
     }
@@ -378,7 +381,7 @@ bool playerCore::handle(int key) {
             return false;
         }
         number_.clear();
-        if (key == escapeKey) {
+        if (key == console::escapeKey) {
             // Escape takes back the number only.
             return false;
         }
@@ -487,11 +490,11 @@ long long playerCore::oldestShowable() const {
     return oldest > 1 ? oldest : 0;
 }
 
-bool playerCore::fits(windowSize window) const {
+bool playerCore::fits(console::windowSize window) const {
     if (window.columns == 0) {
         return true;
     }
-    for (const windowSize& s : viewSizes()) {
+    for (const console::windowSize& s : viewSizes()) {
         if (window.columns >= std::max(s.columns, ownColumns) && window.rows >= s.rows + ownRows) {
             return true;
         }
@@ -504,8 +507,8 @@ void playerCore::leave() {
 }
 
 void playerCore::draw() {
-    frame out;
-    const windowSize window = stage_->size();
+    console::frame out;
+    const console::windowSize window = stage_->size();
     if (shown_ > framedStep_) {
         stepsPerFrame_ = shown_ - framedStep_;
     }
@@ -513,8 +516,8 @@ void playerCore::draw() {
     lastFrame_ = stage_->now();
     tooSmall_ = !fits(window);
     if (tooSmall_) {
-        std::vector<windowSize> needed;
-        for (const windowSize& s : viewSizes()) {
+        std::vector<console::windowSize> needed;
+        for (const console::windowSize& s : viewSizes()) {
             needed.push_back({std::max(s.columns, ownColumns), s.rows + ownRows});
         }
         const std::vector<std::string> lines = tooSmallText(needed, window.columns);
@@ -557,7 +560,7 @@ void playerCore::draw() {
     stage_->show(out);
 }
 
-void playerCore::addOwnLines(frame& out, int columns) const {
+void playerCore::addOwnLines(console::frame& out, int columns) const {
     std::string status = "Schritt " + std::to_string(shown_) + " von " + std::to_string(made_) +
                          ", " +
                          (ended_ && shown_ == made_ ? "zu Ende"

@@ -16,7 +16,7 @@ constexpr auto shortestGap = std::chrono::milliseconds(100);
 // The room the line has: the window's width but its last column, which makes some terminals
 // wrap when it is filled. Asked each time, so that a window made narrower is heeded.
 std::size_t room() {
-    const int columns = terminalSize().columns;
+    const int columns = console::terminalSize().columns;
     return static_cast<std::size_t>(columns == 0 ? 79 : std::max(columns - 1, narrowestProgress));
 }
 
@@ -38,7 +38,8 @@ std::string fitParts(const std::vector<std::string>& parts, int columns) {
 }
 
 progressLine::progressLine()
-    : active_(errorsOnTerminal()), start_(std::chrono::steady_clock::now()), last_(start_) {}
+    : active_(console::errorsOnTerminal()), start_(std::chrono::steady_clock::now()),
+      last_(start_) {}
 
 progressLine::~progressLine() {
     erase();
@@ -73,7 +74,7 @@ void progressLine::show(const std::vector<std::string>& parts) {
     std::fprintf(stderr, "\r%s%*s", text.c_str(), static_cast<int>(blanks), "");
     std::fflush(stderr);
     shownLength_ = text.size() + blanks;
-    noteErrorLine(static_cast<int>(shownLength_));
+    console::noteErrorLine(static_cast<int>(shownLength_));
 }
 
 void progressLine::erase() {
@@ -83,7 +84,7 @@ void progressLine::erase() {
     std::fprintf(stderr, "\r%*s\r", static_cast<int>(std::min(shownLength_, room())), "");
     std::fflush(stderr);
     shownLength_ = 0;
-    noteErrorLine(0);
+    console::noteErrorLine(0);
 }
 
 } // namespace watch

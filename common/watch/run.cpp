@@ -8,10 +8,10 @@ namespace watch {
 
 plan planFor(const options& chosen, bool progress) {
     plan p;
-    p.picture = chosen.shown() && picturesOnTerminal();
+    p.picture = chosen.shown() && console::picturesOnTerminal();
     p.trace = chosen.shown() && !p.picture;
     p.count = chosen.count;
-    p.progress = progress && errorsOnTerminal();
+    p.progress = progress && console::errorsOnTerminal();
     p.start = {chosen.startPaused, chosen.delayMs};
     return p;
 }

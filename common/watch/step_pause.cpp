@@ -10,7 +10,7 @@ namespace watch {
 
 bool stepPause() {
     static const char hint[] = "[weiter: eine Taste, q: ohne Halt]";
-    const int key = getKeyAfter(hint);
+    const int key = console::getKeyAfter(hint);
     // Blanks over the hint: a carriage return works on every terminal and console.
     std::fputs(("\r" + std::string(std::strlen(hint), ' ') + "\r").c_str(), stdout);
     std::fflush(stdout);

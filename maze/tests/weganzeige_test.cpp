@@ -223,7 +223,7 @@ std::string ortText(std::int32_t x, std::int32_t y) {
 
 // The panel beside the maze, line by line: it starts after the two blanks, the frame, the
 // cells and the two blanks before it.
-std::vector<std::string> panelZeilen(const frame& bild, std::int32_t n) {
+std::vector<std::string> panelZeilen(const console::frame& bild, std::int32_t n) {
     std::vector<std::string> zeilen;
     const std::size_t anfang = static_cast<std::size_t>(6 + n);
     for (int row = 0; row < bild.rows(); ++row) {
@@ -234,7 +234,7 @@ std::vector<std::string> panelZeilen(const frame& bild, std::int32_t n) {
 }
 
 // The cells as drawn, one string a row.
-std::vector<std::string> zellen(const frame& bild, std::int32_t n, std::int32_t m) {
+std::vector<std::string> zellen(const console::frame& bild, std::int32_t n, std::int32_t m) {
     std::vector<std::string> zeilen;
     for (std::int32_t y = 0; y < m; ++y) {
         zeilen.push_back(bild.text(y + 1).substr(3, static_cast<std::size_t>(n)));
@@ -253,7 +253,7 @@ struct Panel {
     std::vector<std::string> zeilen;
 };
 
-Panel lesen(const frame& bild, std::int32_t n) {
+Panel lesen(const console::frame& bild, std::int32_t n) {
     Panel p;
     p.zeilen = panelZeilen(bild, n);
     p.schritt = p.zeilen.at(0);
@@ -349,7 +349,7 @@ struct Pruefer {
 
     Pruefer(gitter& l, std::int32_t spalten, std::int32_t zeilen)
         : lab(l), n(spalten), m(zeilen), bild(l, spalten, zeilen) {
-        frame f;
+        console::frame f;
         bild.draw(f, {0, 0, false, {0, 0}}, nullptr);
         anfang = lesen(f, n);
         frames.push_back(zeilenText(anfang.zeilen) + zeilenText(zellen(f, n, m)));
@@ -372,7 +372,7 @@ struct Pruefer {
         ++schritt;
         zuege.push_back(zug);
         bild.forward(zug);
-        frame f;
+        console::frame f;
         bild.draw(f, {schritt, schritt, false, {0, 0}}, &zuege.back());
         befund.schritt = schritt;
         befund.panel = lesen(f, n);
@@ -590,7 +590,7 @@ TEST_P(WegBild, ExplainsEveryStepAsTheSearchsGridAndRecursionStand) {
 
     // The end is a frame of its own at the last step.
     const long long schritte = pruefer.schritt;
-    frame ende;
+    console::frame ende;
     pruefer.bild.draw(ende, {schritte, schritte, true, {0, 0}}, &pruefer.zuege.back());
     const Panel p = lesen(ende, l.spalten);
     if (ergebnis == 1) {
@@ -619,7 +619,7 @@ TEST_P(WegBild, ExplainsEveryStepAsTheSearchsGridAndRecursionStand) {
     // wall or digit included.
     for (long long s = schritte; s > 0; --s) {
         pruefer.bild.back(pruefer.zuege[static_cast<std::size_t>(s - 1)]);
-        frame f;
+        console::frame f;
         pruefer.bild.draw(f, {s - 1, schritte, true, {0, 0}},
                           s > 1 ? &pruefer.zuege[static_cast<std::size_t>(s - 2)] : nullptr);
         ASSERT_EQ(zeilenText(lesen(f, l.spalten).zeilen) +
@@ -684,7 +684,7 @@ TEST(WegBildLegend, NamesEveryMarkDrawnAndFitsTheNarrowestWindow) {
             void aufruf() {}
             void zeige(const wegZug& zug) {
                 bild.forward(zug);
-                frame f;
+                console::frame f;
                 ++schritt;
                 bild.draw(f, {schritt, schritt, false, {0, 0}}, &zug);
                 for (const std::string& zeile : zellen(f, n, m)) {
@@ -697,7 +697,7 @@ TEST(WegBildLegend, NamesEveryMarkDrawnAndFitsTheNarrowestWindow) {
             void freigegeben(std::int32_t x, std::int32_t y) { zeige({false, x, y, frei, {}}); }
             void gefunden() {}
         } zeichner{bild, gezeichnet, l.spalten, l.zeilen};
-        frame anfang;
+        console::frame anfang;
         bild.draw(anfang, {0, 0, false, {0, 0}}, nullptr);
         for (const std::string& zeile : zellen(anfang, l.spalten, l.zeilen)) {
             gezeichnet.insert(zeile.begin(), zeile.end());
@@ -726,19 +726,19 @@ TEST(WegBildSizes, EveryFrameFitsTheSizeOfItsLayout) {
     const Labyrinth l{"EnteredAgain", 4, 4, "0000100000100010"};
     laden(lab, l);
     wegBild bild(lab, l.spalten, l.zeilen);
-    const std::vector<windowSize> groessen = bild.sizes();
+    const std::vector<console::windowSize> groessen = bild.sizes();
     ASSERT_EQ(groessen.size(), 2U);
     struct Messer {
         wegBild& bild;
-        const std::vector<windowSize>& groessen;
+        const std::vector<console::windowSize>& groessen;
         long long schritt = 0;
         void aufruf() {}
         void zeige(const wegZug& zug) {
             bild.forward(zug);
             ++schritt;
-            for (const windowSize& g : groessen) {
+            for (const console::windowSize& g : groessen) {
                 for (const bool ende : {false, true}) {
-                    frame f;
+                    console::frame f;
                     bild.draw(f, {schritt, schritt, ende, g}, &zug);
                     EXPECT_LE(f.columns(), g.columns) << "step " << schritt;
                     EXPECT_LE(f.rows(), g.rows) << "step " << schritt;

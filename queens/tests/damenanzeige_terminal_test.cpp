@@ -419,7 +419,7 @@ TEST(QueensPicture, ThePanelUnderATallBoardIsCompleteAndBesideItNothingStrayIsDr
 
 // The parameters of the colour sequence of an attribute, as the screen model gives them.
 std::string farbe(unsigned attribut) {
-    const std::string sequenz = colorSequence(attribut);
+    const std::string sequenz = console::colorSequence(attribut);
     return sequenz.substr(2, sequenz.size() - 3);
 }
 

@@ -412,7 +412,7 @@ TEST(DamenBildInASmallMemory, CountsTheKeptSetsAndSaysWhenTheMemoryIsFull) {
     for (std::size_t i = 0; i < zuege.size(); ++i) {
         bild.forward(zuege[i]);
         EXPECT_EQ(bild.wiederholungen(), erwartet[i].wiederholungen) << "Schritt " << i + 1;
-        frame out;
+        console::frame out;
         const long long schritt = static_cast<long long>(i) + 1;
         bild.draw(out, {schritt, schritt, false, {100, 30}}, &zuege[i]);
         std::string text;
@@ -509,7 +509,7 @@ TEST_P(DamenBildPanel, AgreesWithTheStepAtEveryStepForwardAndBack) {
     std::set<long long> vor;
     std::set<long long> rueck;
     bool ende = false;
-    for (const frame& f : record.frames) {
+    for (const console::frame& f : record.frames) {
         const int zeilen = f.rows() - watch::playerCore::ownRows;
         ASSERT_GT(zeilen, 0);
         const std::string status = f.text(zeilen);
@@ -632,7 +632,7 @@ bool zehnDamen(std::vector<std::int32_t>& spalten) {
 
 struct Raum {
     const char* name;
-    windowSize room;
+    console::windowSize room;
 };
 
 void PrintTo(const Raum& r, std::ostream* os) {
@@ -642,7 +642,7 @@ void PrintTo(const Raum& r, std::ostream* os) {
 class DamenBildRekursion : public testing::TestWithParam<Raum> {};
 
 TEST_P(DamenBildRekursion, ShowsEveryCallOrTheDepthAndTheInnermostThatFit) {
-    const windowSize room = GetParam().room;
+    const console::windowSize room = GetParam().room;
     std::vector<std::int32_t> spalten;
     ASSERT_TRUE(zehnDamen(spalten));
     brett leer = {};
@@ -653,7 +653,7 @@ TEST_P(DamenBildRekursion, ShowsEveryCallOrTheDepthAndTheInnermostThatFit) {
         zug = damenZug{true, spalten[static_cast<std::size_t>(r)], r, {k, k, 0, r + 1}};
         bild.forward(zug);
     }
-    frame out;
+    console::frame out;
     bild.draw(out, {10, 10, false, room}, &zug);
     std::string strip;
     for (int row = 0; row < out.rows(); ++row) {

@@ -76,7 +76,8 @@ TEST(SortAnsicht, EveryRoleHasItsOwnMarkAndColour) {
 
 TEST(SortAnsicht, LegendNamesEveryMarkWithTheColourItIsDrawnIn) {
     // The console's colours by their German names: bright yellow, red and green.
-    const std::map<attribute, std::string> namen{{0x0E, "gelb"}, {0x0C, "rot"}, {0x0A, "gruen"}};
+    const std::map<console::attribute, std::string> namen{
+        {0x0E, "gelb"}, {0x0C, "rot"}, {0x0A, "gruen"}};
     const std::string legende = balkenBild(nullptr, 0).legend();
     EXPECT_EQ(legende.rfind("# ", 0), 0u) << legende;
     for (const balkenRolle r :
@@ -216,7 +217,7 @@ TEST(SortAnsicht, TooManyValuesNamesASmallerFile) {
 struct BildFall {
     const char* name;
     std::vector<int> werte;
-    windowSize raum; // the view's part of the window
+    console::windowSize raum; // the view's part of the window
 };
 
 void PrintTo(const BildFall& fall, std::ostream* os) {
@@ -360,7 +361,7 @@ class SortAnsichtBild : public testing::TestWithParam<BildFall> {
     }
 
     std::vector<int> werte_;
-    windowSize raum_{};
+    console::windowSize raum_{};
     int anzahl_ = 0;
     int hoehe_ = 0;
     int kleinster_ = 0;
@@ -370,7 +371,7 @@ class SortAnsichtBild : public testing::TestWithParam<BildFall> {
     std::vector<sortSchritt> schritte_;
     std::unique_ptr<balkenBild> bild_;
     std::size_t gezeigt_ = 0;
-    frame frame_;
+    console::frame frame_;
 };
 
 TEST_P(SortAnsichtBild, EveryStepExplainsTheValuesThePictureShows) {

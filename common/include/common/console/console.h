@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+namespace console {
+
 // A console attribute: bits 0-3 the foreground, bits 4-7 the background, each
 // made of 1 blue, 2 green, 4 red and 8 intensity.
 using attribute = std::uint16_t;
@@ -42,3 +44,5 @@ int getKeyAfter(const char* prompt);
 
 // The pause at the end of a program: a prompt, one key, then a line end.
 void pauseForKey();
+
+} // namespace console

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+namespace console {
+
 class frame {
   public:
     struct line {
@@ -62,3 +64,5 @@ class frame {
 // that changed, the line in its colours (none when `colors` is false) and the rest of the
 // line erased, and the lines that `before` had below `now` erased.
 std::string frameText(const frame& now, const frame* before, bool colors);
+
+} // namespace console

@@ -20,6 +20,8 @@
 
 #include "common/console/frame.h"
 
+namespace console {
+
 // True when standard input and standard output are both a terminal or console: only then
 // can a key be read as it is pressed and seen by whoever presses it.
 bool onTerminal();
@@ -81,3 +83,5 @@ class fullScreen {
     struct state;
     state* state_;
 };
+
+} // namespace console

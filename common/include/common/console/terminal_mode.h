@@ -8,6 +8,8 @@
 // back before the program stops, and continuing (SIGCONT) puts the mode back again.
 #pragma once
 
+namespace console {
+
 enum class terminalMode {
     // No echo: keys typed while the program computes do not show in its output. They stay
     // queued and are read by the next prompt, as typed-ahead lines always are.
@@ -41,3 +43,5 @@ void leaveTerminalMode();
 // A line of `length` characters stands on standard error (0: none), such as a progress line
 // rewritten in place: a signal that ends the program, and a stop, erase it first.
 void noteErrorLine(int length);
+
+} // namespace console

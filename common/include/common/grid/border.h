@@ -19,7 +19,7 @@ constexpr std::int32_t maxBoardSize = 50;
 namespace grid {
 
 // Foreground and background alike: the frame shows as a solid band.
-constexpr attribute frameColor = 0x88;
+constexpr console::attribute frameColor = 0x88;
 
 // The top or bottom edge of the frame: "+", cellWidth dashes for each of the columns, "+".
 std::string edge(std::int32_t columns, std::int32_t cellWidth);

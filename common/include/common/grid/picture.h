@@ -19,17 +19,17 @@ struct layout {
     int columns;
     int rows;
     int cellWidth;
-    windowSize panel;
+    console::windowSize panel;
 };
 
 // The smallest windows for the panel beside the grid, and under it.
-std::vector<windowSize> pictureSizes(const layout& grid);
+std::vector<console::windowSize> pictureSizes(const layout& grid);
 
 // Draws the grid and the panel as they fit `room` (the panel beside the grid where there
 // is room for it, else under it); `cells` draws the cells of one row, counted from 0.
-void drawPicture(frame& out, const layout& grid, windowSize room,
+void drawPicture(console::frame& out, const layout& grid, console::windowSize room,
                  const std::vector<std::string>& panel,
-                 const std::function<void(frame& out, int row)>& cells);
+                 const std::function<void(console::frame& out, int row)>& cells);
 
 // Adds the pseudo-code to the panel, the line `marked` (counted from 0) with "> ".
 template <std::size_t N>

@@ -51,8 +51,8 @@ class stage {
   public:
     virtual ~stage() = default;
     // The window the frames must fit.
-    virtual windowSize size() = 0;
-    virtual void show(const frame& picture) = 0;
+    virtual console::windowSize size() = 0;
+    virtual void show(const console::frame& picture) = 0;
     // As fullScreen::readKey: a key, noKey after the time or a change of the window,
     // endOfKeys when the keyboard has gone.
     virtual int readKey(int milliseconds) = 0;
@@ -98,10 +98,10 @@ std::string speedText(speed now);
 
 // What the player tells the view when it draws.
 struct playerState {
-    long long step;  // the step the picture shows, counted from 1; 0 before the first
-    long long made;  // the steps the algorithm has made
-    bool ended;      // the algorithm has ended by itself; its end shows at step == made
-    windowSize room; // the part of the window that is the view's
+    long long step;           // the step the picture shows, counted from 1; 0 before the first
+    long long made;           // the steps the algorithm has made
+    bool ended;               // the algorithm has ended by itself; its end shows at step == made
+    console::windowSize room; // the part of the window that is the view's
 };
 
 template <class Step>
@@ -112,9 +112,9 @@ class view {
     virtual void forward(const Step& step) = 0;
     virtual void back(const Step& step) = 0;
     // Draws the picture; `current` is the step it shows, nullptr before the first.
-    virtual void draw(frame& out, const playerState& state, const Step* current) = 0;
+    virtual void draw(console::frame& out, const playerState& state, const Step* current) = 0;
     // The smallest windows the picture fits, one for each way it can be laid out.
-    virtual std::vector<windowSize> sizes() const = 0;
+    virtual std::vector<console::windowSize> sizes() const = 0;
     // The steps that s runs on to.
     virtual bool matters(const Step& step) const = 0;
     // Where s goes: "naechste Ruecknahme", "zur naechsten Ruecknahme einer Dame".
@@ -159,8 +159,8 @@ class playerCore {
 
     virtual void forward(long long step) = 0;
     virtual void back(long long step) = 0;
-    virtual void drawView(frame& out, const playerState& state) = 0;
-    virtual std::vector<windowSize> viewSizes() const = 0;
+    virtual void drawView(console::frame& out, const playerState& state) = 0;
+    virtual std::vector<console::windowSize> viewSizes() const = 0;
     virtual bool matters(long long step) const = 0;
     virtual jumpTarget jump() const = 0;
     virtual std::string legend() const = 0;
@@ -188,12 +188,12 @@ class playerCore {
     void stepBack();
     // The oldest step the picture can show with its own panel.
     long long oldestShowable() const;
-    bool fits(windowSize window) const;
+    bool fits(console::windowSize window) const;
     bool runningOn() const { return jumping_ || target_ > 0; }
     void leave();
     void draw();
     void drawIfDue();
-    void addOwnLines(frame& out, int columns) const;
+    void addOwnLines(console::frame& out, int columns) const;
 
     std::unique_ptr<stage> stage_;
     bool paused_;
@@ -242,10 +242,10 @@ class player : public playerCore {
     }
     void forward(long long step) override { view_.forward(at(step)); }
     void back(long long step) override { view_.back(at(step)); }
-    void drawView(frame& out, const playerState& state) override {
+    void drawView(console::frame& out, const playerState& state) override {
         view_.draw(out, state, state.step > 0 ? &at(state.step) : nullptr);
     }
-    std::vector<windowSize> viewSizes() const override { return view_.sizes(); }
+    std::vector<console::windowSize> viewSizes() const override { return view_.sizes(); }
     bool matters(long long step) const override { return step > 0 && view_.matters(at(step)); }
     jumpTarget jump() const override { return view_.jump(); }
     std::string legend() const override { return view_.legend(); }
@@ -261,16 +261,17 @@ class player : public playerCore {
 // else under it; the window each needs, without the player's own lines.
 struct panelPlace {
     bool beside;
-    windowSize size;
+    console::windowSize size;
 };
-windowSize besidePanel(windowSize picture, windowSize panel);
-windowSize underPicture(windowSize picture, windowSize panel);
-panelPlace placePanel(windowSize picture, windowSize panel, windowSize room);
+console::windowSize besidePanel(console::windowSize picture, console::windowSize panel);
+console::windowSize underPicture(console::windowSize picture, console::windowSize panel);
+panelPlace placePanel(console::windowSize picture, console::windowSize panel,
+                      console::windowSize room);
 
 // The text in lines of at most `columns` characters (0: one line), broken at blanks.
 std::vector<std::string> wrapped(const std::string& text, int columns);
 
 // The message of a window too small for every layout, wrapped at blanks to `columns`.
-std::vector<std::string> tooSmallText(const std::vector<windowSize>& needed, int columns);
+std::vector<std::string> tooSmallText(const std::vector<console::windowSize>& needed, int columns);
 
 } // namespace watch

@@ -17,9 +17,9 @@
 // One thing that happens to the stage, `afterMs` after the one before it.
 struct StageEvent {
     long long afterMs = 0;
-    int key = noKey;         // a key, or noKey for one of the others
-    windowSize resize{0, 0}; // the window gets this size, when its columns are not 0
-    bool continued = false;  // the program is continued after a stop
+    int key = console::noKey;         // a key, or noKey for one of the others
+    console::windowSize resize{0, 0}; // the window gets this size, when its columns are not 0
+    bool continued = false;           // the program is continued after a stop
 };
 
 // The keys of `typed`, one event each, `afterMs` apart (0: typed ahead, all at once); a
@@ -29,12 +29,12 @@ std::vector<StageEvent> keys(const std::string& typed, long long afterMs = 1);
 
 // What the stage saw, for the test to read after the player left it.
 struct StageRecord {
-    std::vector<frame> frames;
+    std::vector<console::frame> frames;
     bool left = false;                // the player left the picture
     int droppedKeys = 0;              // times the typed keys were dropped
     std::size_t framesBeforeDrop = 0; // frames shown before the last time they were
     watch::clock::time_point now{};
-    windowSize window{100, 40};
+    console::windowSize window{100, 40};
 
     // The text of the last frame, line by line.
     std::string lastText() const;
@@ -47,8 +47,8 @@ class ScriptedStage : public watch::stage {
     ScriptedStage(StageRecord& record, std::vector<StageEvent> events);
     ~ScriptedStage() override;
 
-    windowSize size() override { return record_.window; }
-    void show(const frame& picture) override { record_.frames.push_back(picture); }
+    console::windowSize size() override { return record_.window; }
+    void show(const console::frame& picture) override { record_.frames.push_back(picture); }
     int readKey(int milliseconds) override;
     bool needsRedraw() override;
     void dropTypedKeys() override {
