@@ -141,4 +141,14 @@ std::int32_t wegMoeglich(const gitter& lab, std::int32_t n, std::int32_t m) {
     return 0;
 }
 
+std::int32_t felderMit(const gitter& lab, std::int32_t n, std::int32_t m, std::int32_t wert) {
+    std::int32_t felder = 0;
+    for (std::int32_t y = 0; y < m; ++y) {
+        for (std::int32_t x = 0; x < n; ++x) {
+            felder += lab[y][x] == wert ? 1 : 0;
+        }
+    }
+    return felder;
+}
+
 } // namespace maze

@@ -140,6 +140,9 @@ std::int32_t sucheWeg(gitter& lab, std::int32_t n, std::int32_t m, std::int32_t 
 // backtracking over every path.
 std::int32_t wegMoeglich(const gitter& lab, std::int32_t n, std::int32_t m);
 
+// How many cells of the maze of n columns and m rows hold `wert`.
+std::int32_t felderMit(const gitter& lab, std::int32_t n, std::int32_t m, std::int32_t wert);
+
 // ---- The file reader behind init ------------------------------------------------------
 
 enum ladeErgebnis : int { dateiPasst = 1, dateiPasstNicht = 0, dateiUnlesbar = -1 };

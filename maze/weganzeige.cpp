@@ -344,16 +344,6 @@ std::vector<std::string> wegSuche::progress(const wegStand& stand, long long sek
             ", Weg " + std::to_string(stand.laenge) + " Felder lang", " - Strg+C bricht ab"};
 }
 
-std::int32_t felderMit(const gitter& lab, std::int32_t n, std::int32_t m, std::int32_t wert) {
-    std::int32_t felder = 0;
-    for (std::int32_t y = 0; y < m; ++y) {
-        for (std::int32_t x = 0; x < n; ++x) {
-            felder += lab[y][x] == wert ? 1 : 0;
-        }
-    }
-    return felder;
-}
-
 void zaehlungAusgeben(const wegStand& stand, std::int32_t wegLaenge, long long millisekunden,
                       const char* ohneSuche) {
     std::printf("Aufrufe von sucheWeg: %lld\n", stand.aufrufe);

@@ -1,8 +1,9 @@
-// Watching the placement search: its step, its counts, its picture on the terminal, its
-// trace words and its count lines. The trace, the counts, the picture and the progress line
-// are all fed by the same observer events, so they cannot disagree.
+// Watching the placement search: its picture on the terminal, its trace words, its progress
+// line and its count lines, all fed by the steps and counts of damenbeobachter.h, so that
+// they cannot disagree.
 #pragma once
 
+#include "damenbeobachter.h"
 #include "damenproblem.h"
 
 #include "common/watch/player.h"
@@ -20,22 +21,6 @@ namespace queens {
 // Where the key s of the picture goes, in the picture and in the help.
 inline constexpr watch::jumpTarget damenSprung{"naechste Ruecknahme",
                                                "zur naechsten Ruecknahme einer Dame"};
-
-// What the search has cost so far.
-struct damenStand {
-    long long aufrufe = 0;
-    long long gesetzt = 0;
-    long long genommen = 0;
-    std::int32_t stehend = 0;
-};
-
-// One step of the search, as the picture and its panel show it.
-struct damenZug {
-    bool gesetzt; // dameSetzen; else dameLoeschen
-    std::int32_t c;
-    std::int32_t r;
-    damenStand stand; // right after the step
-};
 
 // Why the search made a step, read from the board right after it.
 struct damenGrund {
@@ -136,27 +121,6 @@ class damenBild : public watch::view<damenZug> {
     long long schritt_ = 0;           // the step the board shows
     erledigteMengen erledigt_;
     long long wiederholt_ = 0;
-};
-
-// The observer dame runs with when anyone watches: the counts, and each step reported.
-template <class Run, bool watched>
-class damenBeobachter : public watch::observerBase<Run, watched> {
-  public:
-    using watch::observerBase<Run, watched>::observerBase;
-    void aufruf() {
-        ++this->counts_.aufrufe;
-        this->call();
-    }
-    void gesetzt(std::int32_t c, std::int32_t r) {
-        ++this->counts_.gesetzt;
-        ++this->counts_.stehend;
-        this->report({true, c, r, this->counts_});
-    }
-    void genommen(std::int32_t c, std::int32_t r) {
-        ++this->counts_.genommen;
-        --this->counts_.stehend;
-        this->report({false, c, r, this->counts_});
-    }
 };
 
 // The search as the watch layer runs it: anzahl queens on the board of n columns and m rows.

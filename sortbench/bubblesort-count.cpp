@@ -1,7 +1,7 @@
 #include "bubblesort-count.h"
 
 #include "bubblesort.h"
-#include "sortansicht.h"
+#include "sortanzeige.h"
 
 namespace sortcounter {
 

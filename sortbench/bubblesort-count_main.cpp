@@ -6,7 +6,7 @@
 #include "common/watch/options.h"
 #include "common/watch/run.h"
 #include "numberfile.h"
-#include "sortansicht.h"
+#include "sortanzeige.h"
 #include "sortreihe.h"
 #include "zaehlreihe.h"
 

@@ -2,7 +2,7 @@
 
 #include "bubblesort-count.h"
 #include "inversionen.h"
-#include "sortansicht.h"
+#include "sortanzeige.h"
 
 #include <chrono>
 

@@ -1,7 +1,7 @@
 #include "zeitreihe.h"
 
 #include "bubblesort-time.h"
-#include "sortansicht.h"
+#include "sortanzeige.h"
 
 #include <chrono>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Every key has one description: the help over each picture, the key lines under it, each
 // program's --hilfe and LIESMICH.md give it in the words of the key table.
 #include "damenanzeige.h"
-#include "sortansicht.h"
+#include "sortanzeige.h"
 #include "weganzeige.h"
 
 #include "common/options.h"

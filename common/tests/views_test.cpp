@@ -3,7 +3,7 @@
 // frame shows the picture and the panel that a fresh picture, taken forward from the start
 // to the same step, shows. Over more steps than the player keeps, and back to the oldest one.
 #include "damenanzeige.h"
-#include "sortansicht.h"
+#include "sortanzeige.h"
 #include "weganzeige.h"
 
 #include "common/testing/scripted_stage.h"

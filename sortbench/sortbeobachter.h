@@ -1,12 +1,10 @@
-// Watching the bubblesort from inside: its step, what the steps add up to, the observer
-// that counts them and hands them on, and the trace lines and count lines.
+// Watching the bubblesort from inside: its step, what the steps add up to, and the observer
+// that counts them and hands them on.
 #pragma once
 
 #include "bubblesort.h"
 
 #include "common/watch/run.h"
-
-#include <string>
 
 namespace sortbench {
 
@@ -97,12 +95,5 @@ class sortBeobachter : public watch::observerBase<Run, watched> {
     int festAb_ = -1;
     int ruhigAb_ = 0;
 };
-
-// The trace line of a step, with positions counted from 1 as a learner counts them:
-// "vergleichen 1 2" and "tauschen 1 2"; a call of bubblesort has none.
-void spur(watch::traceWriter& out, const sortSchritt& schritt);
-
-// The three lines of --zaehlen: "Vergleiche: N", "Vertauschungen: N", "Durchlaeufe: N".
-std::string zaehlungZeilen(const sortZaehlung& zaehlung);
 
 } // namespace sortbench

@@ -1,6 +1,6 @@
 #include "bubblesort-time.h"
 #include "common/testing/capture.h"
-#include "sortbeobachtung.h"
+#include "sortanzeige.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "common/watch/options.h"
 #include "common/watch/player.h"
 #include "common/watch/run.h"
-#include "sortbeobachtung.h"
+#include "sortbeobachter.h"
 
 #include <memory>
 #include <string>
@@ -106,6 +106,13 @@ class balkenBild : public watch::view<sortSchritt> {
     int kleinster_ = 0;
     int groesster_ = 0;
 };
+
+// The trace line of a step, with positions counted from 1 as a learner counts them:
+// "vergleichen 1 2" and "tauschen 1 2"; a call of bubblesort has none.
+void spur(watch::traceWriter& out, const sortSchritt& schritt);
+
+// The three lines of --zaehlen: "Vergleiche: N", "Vertauschungen: N", "Durchlaeufe: N".
+std::string zaehlungZeilen(const sortZaehlung& zaehlung);
 
 // The sort of werte[0] to werte[anzahl - 1] as the watch layer runs it.
 struct sortSuche {

@@ -1,5 +1,5 @@
 #include "bubblesort-time.h"
-#include "sortansicht.h"
+#include "sortanzeige.h"
 
 #include <gtest/gtest.h>
 
