@@ -27,14 +27,14 @@ constexpr int patternCount = 4;
 // Room for a file name of up to 1023 characters and its terminator.
 constexpr int nameCapacity = 1024;
 
-enum class WordRead { ok, tooLong, endOfInput };
+enum class wordRead { ok, tooLong, endOfInput };
 
 // Reads one blank-separated word from standard input into `buffer`. A word longer than
 // the buffer is read to its end and dropped, so that nothing is written past the buffer.
-WordRead readWord(char (&buffer)[nameCapacity]) {
+wordRead readWord(char (&buffer)[nameCapacity]) {
     int c = nextNonSpace(stdin);
     if (c == EOF) {
-        return WordRead::endOfInput;
+        return wordRead::endOfInput;
     }
     int length = 0;
     bool tooLong = false;
@@ -50,7 +50,7 @@ WordRead readWord(char (&buffer)[nameCapacity]) {
         std::ungetc(c, stdin);
     }
     buffer[length] = '\0';
-    return tooLong ? WordRead::tooLong : WordRead::ok;
+    return tooLong ? wordRead::tooLong : wordRead::ok;
 }
 
 } // namespace
@@ -185,11 +185,11 @@ int main(int argc, char* argv[]) {
 
         char name[assocmem::nameCapacity];
         const auto read = assocmem::readWord(name);
-        if (read == assocmem::WordRead::endOfInput) {
+        if (read == assocmem::wordRead::endOfInput) {
             std::fputs("\n", stdout);
             break;
         }
-        if (read == assocmem::WordRead::tooLong) {
+        if (read == assocmem::wordRead::tooLong) {
             std::fprintf(stderr, "Der Dateiname ist zu lang (hoechstens %d Zeichen)!\n",
                          assocmem::nameCapacity - 1);
             continue;

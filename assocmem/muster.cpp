@@ -65,7 +65,7 @@ void muster::resize(int n) {
     }
 }
 
-int muster::compare_to(const muster& other) const {
+int muster::compareTo(const muster& other) const {
     // A shorter pattern cannot agree in all of this pattern's values; reading on would
     // run past its storage.
     if (other.count < count) {
@@ -91,7 +91,7 @@ int muster::set(std::FILE* file) {
             number = read;
             ++numbers;
         }
-        values[i] = konvert_bin_to_bip(number);
+        values[i] = konvertBinToBip(number);
     }
     return numbers;
 }
@@ -104,7 +104,7 @@ void muster::print(const std::vector<bool>& markiert) const {
     for (int row = 0; row < count; row += cellsPerRow) {
         std::fputs("\t\t", stdout);
         for (int i = row; i < row + cellsPerRow && i < count; ++i) {
-            const int cell = konvert_bip_to_bin(values[i]);
+            const int cell = konvertBipToBin(values[i]);
             const console::attribute colour = cell == 0 ? whiteCell : darkCell;
             if (static_cast<std::size_t>(i) < markiert.size() && markiert[i]) {
                 console::setcolor((colour & 0xF0u) | markForeground);
@@ -130,11 +130,11 @@ int abstand(const muster& a, const muster& b) {
     return differing;
 }
 
-int muster::konvert_bin_to_bip(int x) const {
+int muster::konvertBinToBip(int x) const {
     return static_cast<int>(2u * static_cast<std::uint32_t>(x) - 1u);
 }
 
-int muster::konvert_bip_to_bin(int x) const {
+int muster::konvertBipToBin(int x) const {
     return static_cast<int>((static_cast<long long>(x) + 1) / 2);
 }
 

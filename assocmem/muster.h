@@ -14,7 +14,7 @@ class muster {
     ~muster();
 
     void resize(int n);
-    int compare_to(const muster& other) const;
+    int compareTo(const muster& other) const;
     // Reads the next count numbers of the file; gives how many it could read, so that a
     // file without a single number can be told from a short one.
     int set(std::FILE* file);
@@ -26,9 +26,9 @@ class muster {
     // 2x - 1: 0 gives -1 and 1 gives +1. Other file numbers are carried through the same
     // way; where 2x - 1 leaves the 32-bit range it wraps around as the machine's integers
     // do, rather than overflow.
-    int konvert_bin_to_bip(int x) const;
-    // (x + 1) / 2, rounded toward zero: undoes konvert_bin_to_bip wherever it did not wrap.
-    int konvert_bip_to_bin(int x) const;
+    int konvertBinToBip(int x) const;
+    // (x + 1) / 2, rounded toward zero: undoes konvertBinToBip wherever it did not wrap.
+    int konvertBipToBin(int x) const;
 
     // False once an allocation has failed: such a pattern must not be used again, even
     // when a later resize found memory.

@@ -289,7 +289,7 @@ int neuronet::lerneAus(std::FILE* file) {
 void neuronet::lerneBilder(const std::vector<int>& werte) {
     for (int p = 0; p < patternCount; ++p) {
         for (int j = 0; j < neuronCount; ++j) {
-            patterns[p].values[j] = patterns[p].konvert_bin_to_bip(
+            patterns[p].values[j] = patterns[p].konvertBinToBip(
                 werte[static_cast<std::size_t>(p) * static_cast<std::size_t>(neuronCount) +
                       static_cast<std::size_t>(j)]);
         }
@@ -326,7 +326,7 @@ erinnerung neuronet::recall(muster& probe, Zeigen zeigen) {
     for (int pass = 0; pass < passLimit; ++pass) {
         zeigen(pass, before);
         for (int p = 0; p < patternCount; ++p) {
-            if (patterns[p].compare_to(probe) == 1) {
+            if (patterns[p].compareTo(probe) == 1) {
                 return {p, pass};
             }
         }

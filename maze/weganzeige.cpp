@@ -42,7 +42,7 @@ constexpr int panelBreite = 50;
 constexpr int textBreite = panelBreite - 2;
 constexpr int einzug = 2;
 // The step, the reason, the way as a strip, three counts, a blank line and the code.
-constexpr int panelZeilen = 1 + wegBild::grundZeilen + 1 + 3 + 1 + codeZeilen;
+constexpr int panelHoehe = 1 + wegBild::grundZeilen + 1 + 3 + 1 + codeZeilen;
 
 // The search's order of directions.
 constexpr std::int32_t schrittX[] = {0, 1, 0, -1};
@@ -50,7 +50,7 @@ constexpr std::int32_t schrittY[] = {1, 0, -1, 0};
 const char* const richtungsName[] = {"unten", "rechts", "oben", "links"};
 
 grid::layout anordnung(std::int32_t n, std::int32_t m) {
-    return {n, m, zellenBreite, {panelBreite, panelZeilen}};
+    return {n, m, zellenBreite, {panelBreite, panelHoehe}};
 }
 
 void zellenBild(console::frame& out, console::attribute farbe, char zeichen) {

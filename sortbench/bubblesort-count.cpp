@@ -20,9 +20,9 @@ void bubblesort(int values[], int count) {
 }
 
 // Built here, where swap is, so that the exchange is inlined into every pass.
-template <class Observer>
-void bubblesort(int values[], int count, Observer& observer) {
-    sortbench::bubblesortWith<swap>(values, count, observer);
+template <class Beobachter>
+void bubblesort(int values[], int count, Beobachter& beobachter) {
+    sortbench::bubblesortWith<swap>(values, count, beobachter);
 }
 
 template void bubblesort(int[], int, sortbench::keinBeobachter&);

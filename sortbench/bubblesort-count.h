@@ -17,7 +17,7 @@ void bubblesort(int values[], int count);
 // The same sort, step by step the same, telling the observer of every call, comparison and
 // exchange and of the totals of each pass; built for the observers of the watched run
 // (sortanzeige.h): keinBeobachter, gezaehlt and beobachtet.
-template <class Observer>
-void bubblesort(int values[], int count, Observer& observer);
+template <class Beobachter>
+void bubblesort(int values[], int count, Beobachter& beobachter);
 
 } // namespace sortcounter

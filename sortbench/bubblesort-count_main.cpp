@@ -23,14 +23,14 @@ int main(int argc, char* argv[]) {
         "Liest \"tosort.txt\" (von numgen geschrieben) im aktuellen Ordner; schreibt keine "
         "Dateien. Mit --reihe liest es keine Datei und schreibt nur die mit --csv und --svg "
         "genannten."};
-    watch::options sehen;
-    watch::declare(optionen, sehen, zuschauTexte);
+    watch::options zuschauen;
+    watch::declare(optionen, zuschauen, zuschauTexte);
     sortReihenOptionen reihe;
     declareReihe(optionen, reihe, "die Vertauschungen");
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
-    if (const auto ende = pruefeReihe(optionen, reihe, sehen)) {
+    if (const auto ende = pruefeReihe(optionen, reihe, zuschauen)) {
         return *ende;
     }
     if (!reihe.reihe.empty()) {
@@ -58,7 +58,7 @@ int main(int argc, char* argv[]) {
     // Only values that were read are ever sorted.
     count = usableCount(count, index);
 
-    const watch::plan plan = watch::planFor(sehen, false);
+    const watch::plan plan = watch::planFor(zuschauen, false);
     if (plan.picture && !balkenPassen(count)) {
         console::leaveTerminalMode();
         return usageError;
@@ -67,7 +67,7 @@ int main(int argc, char* argv[]) {
     sortieren([&](auto& beobachter) { bubblesort(values, count, beobachter); });
 
     std::printf("\n %d mal unterprogramm aufgerufen\n", swapped);
-    if (sehen.count) {
+    if (zuschauen.count) {
         std::fputs(zaehlungZeilen(sortieren.counted()).c_str(), stdout);
     }
 

@@ -26,14 +26,14 @@ int main(int argc, char* argv[]) {
         "Liest \"tosort.txt\" (von numgen geschrieben) und schreibt die sortierten Zahlen\n"
         "nach \"sorted.txt\", beide im aktuellen Ordner. Mit --reihe liest es keine Datei und\n"
         "schreibt nur die mit --csv und --svg genannten."};
-    watch::options sehen;
-    watch::declare(optionen, sehen, zuschauTexte);
+    watch::options zuschauen;
+    watch::declare(optionen, zuschauen, zuschauTexte);
     sortReihenOptionen reihe;
     declareReihe(optionen, reihe, "die Zeiten");
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
-    if (const auto ende = pruefeReihe(optionen, reihe, sehen)) {
+    if (const auto ende = pruefeReihe(optionen, reihe, zuschauen)) {
         return *ende;
     }
     if (!reihe.reihe.empty()) {
@@ -68,7 +68,7 @@ int main(int argc, char* argv[]) {
     // Only values that were read are ever sorted or written.
     count = usableCount(count, index);
 
-    const watch::plan plan = watch::planFor(sehen, false);
+    const watch::plan plan = watch::planFor(zuschauen, false);
     if (plan.picture && !balkenPassen(count)) {
         console::leaveTerminalMode();
         return usageError;
@@ -105,7 +105,7 @@ int main(int argc, char* argv[]) {
     std::printf("Sortieren: %f sec\n", std::difftime(sortEnd, sortStart));
     std::printf("Schreiben: %f sec\n", std::difftime(writeEnd, writeStart));
     std::printf("Insgesammt: %f sec\n", std::difftime(runEnd, runStart));
-    if (sehen.count) {
+    if (zuschauen.count) {
         std::fputs(zaehlungZeilen(sortieren.counted()).c_str(), stdout);
     }
 

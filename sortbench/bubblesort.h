@@ -22,24 +22,24 @@ struct keinBeobachter {
 // how many comparisons and exchanges the pass made. An observer counts either the single
 // steps or the pass totals, not both: the totals need no store into memory per step, and
 // where the observer ignores them the compiler drops the tally.
-template <void (*exchange)(int*, int*), class Observer>
-void bubblesortWith(int values[], int count, Observer& observer, int pass = 1) {
-    observer.durchlauf(pass, count);
+template <void (*exchange)(int*, int*), class Beobachter>
+void bubblesortWith(int values[], int count, Beobachter& beobachter, int pass = 1) {
+    beobachter.durchlauf(pass, count);
     if (count <= 1) {
         return;
     }
     int exchanges = 0;
     for (int i = 0; i < count - 1; ++i) {
-        observer.vergleichen(i, i + 1);
+        beobachter.vergleichen(i, i + 1);
         if (values[i] > values[i + 1]) {
             exchange(&values[i], &values[i + 1]);
             ++exchanges;
-            observer.tauschen(i, i + 1);
+            beobachter.tauschen(i, i + 1);
         }
     }
-    observer.durchlaufVorbei(count - 1, exchanges);
+    beobachter.durchlaufVorbei(count - 1, exchanges);
     // The largest value now stands last; sort the rest the same way.
-    bubblesortWith<exchange>(values, count - 1, observer, pass + 1);
+    bubblesortWith<exchange>(values, count - 1, beobachter, pass + 1);
 }
 
 } // namespace sortbench

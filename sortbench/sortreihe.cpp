@@ -23,7 +23,7 @@ void declareReihe(commandLine& line, sortReihenOptionen& target, const char* gep
 }
 
 std::optional<int> pruefeReihe(const commandLine& line, sortReihenOptionen& gelesen,
-                               const watch::options& sehen) {
+                               const watch::options& zuschauen) {
     const series::outputOptions& ausgabe = gelesen.auftrag.ausgabe;
     const bool inReihe = !gelesen.reihe.empty();
     const std::string fehler = series::optionMisuse("--reihe", inReihe,
@@ -31,10 +31,10 @@ std::optional<int> pruefeReihe(const commandLine& line, sortReihenOptionen& gele
                                                      {"--csv", !ausgabe.csv.empty()},
                                                      {"--svg", !ausgabe.svg.empty()},
                                                      {"--grenze", ausgabe.limit != 0}},
-                                                    {{"--zeigen", sehen.show},
-                                                     {"--schritt", sehen.startPaused},
+                                                    {{"--zeigen", zuschauen.show},
+                                                     {"--schritt", zuschauen.startPaused},
                                                      {"--tempo", line.given("tempo")},
-                                                     {"--zaehlen", sehen.count}});
+                                                     {"--zaehlen", zuschauen.count}});
     if (!fehler.empty()) {
         return line.refuse(stderr, fehler);
     }

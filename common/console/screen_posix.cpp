@@ -76,7 +76,7 @@ windowSize terminalSize() {
     return output.columns != 0 ? output : sizeOf(STDERR_FILENO);
 }
 
-fullScreen::fullScreen() : state_(new state) {
+fullScreen::fullScreen() : state_(std::make_unique<state>()) {
     state_->wake = openWakePipe();
     state_->colors = !noColorRequested();
     struct sigaction action {};
@@ -92,7 +92,6 @@ fullScreen::~fullScreen() {
     leaveTerminalMode();
     sigaction(SIGWINCH, &state_->previousWinch, nullptr);
     closeWakePipe();
-    delete state_;
 }
 
 windowSize fullScreen::size() {

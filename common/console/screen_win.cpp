@@ -183,7 +183,7 @@ windowSize terminalSize() {
             info.srWindow.Bottom - info.srWindow.Top + 1};
 }
 
-fullScreen::fullScreen() : state_(new state) {
+fullScreen::fullScreen() : state_(std::make_unique<state>()) {
     std::fflush(stdout);
     if (!drawingReady) {
         InitializeCriticalSection(&drawing);
@@ -231,7 +231,6 @@ fullScreen::~fullScreen() {
     LeaveCriticalSection(&drawing);
     SetConsoleCtrlHandler(leaveOnControlEvent, FALSE);
     leaveTerminalMode();
-    delete state_;
 }
 
 windowSize fullScreen::size() {

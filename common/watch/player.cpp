@@ -173,8 +173,7 @@ std::vector<std::string> tooSmallText(const std::vector<console::windowSize>& ne
 }
 
 playerCore::playerCore(settings start, std::unique_ptr<stage> where)
-    : stage_(std::move(where)), paused_(start.startPaused),
-      speed_(speedFor(std::clamp(start.delayMs, 0, slowestDelay))) {}
+    : stage_(std::move(where)), paused_(start.startPaused), speed_(speedFor(start.delayMs)) {}
 
 playerCore::~playerCore() = default;
 

@@ -12,7 +12,7 @@ plan planFor(const options& chosen, bool progress) {
     p.trace = chosen.shown() && !p.picture;
     p.count = chosen.count;
     p.progress = progress && console::errorsOnTerminal();
-    p.start = {chosen.startPaused, chosen.delayMs};
+    p.start = chosen;
     return p;
 }
 

@@ -30,7 +30,7 @@ namespace {
 struct Mitschrift {
     long long aufrufe = 0;
     bool amZiel = false;
-    traceRecord schritte;
+    TraceRecord schritte;
     void aufruf() { ++aufrufe; }
     void betreten(std::int32_t x, std::int32_t y, std::int32_t) { schritte.add("betreten", y, x); }
     void freigegeben(std::int32_t x, std::int32_t y) { schritte.add("freigeben", y, x); }

@@ -29,7 +29,7 @@ namespace {
 // Writes down every event, in the trace's own words.
 struct Mitschrift {
     long long aufrufe = 0;
-    traceRecord schritte;
+    TraceRecord schritte;
     void aufruf() { ++aufrufe; }
     void gesetzt(std::int32_t c, std::int32_t r) { schritte.add("setzen", r, c); }
     void genommen(std::int32_t c, std::int32_t r) { schritte.add("nehmen", r, c); }

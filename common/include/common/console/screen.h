@@ -20,6 +20,8 @@
 
 #include "common/console/frame.h"
 
+#include <memory>
+
 namespace console {
 
 // True when standard input and standard output are both a terminal or console: only then
@@ -81,7 +83,7 @@ class fullScreen {
 
   private:
     struct state;
-    state* state_;
+    std::unique_ptr<state> state_;
 };
 
 } // namespace console

@@ -20,11 +20,16 @@ namespace watch {
 constexpr std::int32_t slowestDelay = 2000;
 constexpr std::int32_t defaultDelay = 100;
 
-struct options {
-    bool show = false;                   // --zeigen
-    bool startPaused = false;            // --schritt
-    bool count = false;                  // --zaehlen
-    std::int32_t delayMs = defaultDelay; // --tempo
+// How a picture starts: paused (--schritt), and the pause between steps (--tempo), which the
+// option reader holds to 0 to slowestDelay.
+struct settings {
+    bool startPaused = false;
+    std::int32_t delayMs = defaultDelay;
+};
+
+struct options : settings {
+    bool show = false;  // --zeigen
+    bool count = false; // --zaehlen
 
     // --zeigen, or --schritt, which is --zeigen that starts paused (or waits after each state).
     bool shown() const { return show || startPaused; }

@@ -72,12 +72,6 @@ inline constexpr char codeMarks[] =
     "Im Code: > die Zeile des Schritts im innersten Aufruf, * die Zeile, die zu ihm fuehrte: "
     "im selben Aufruf, oder beim Aufrufer, wo ein Aufruf eben beginnt";
 
-// How the picture starts: paused (--schritt), and the pause between steps (--tempo).
-struct settings {
-    bool startPaused = false;
-    int delayMs = defaultDelay;
-};
-
 // How fast the picture goes: a pause after every step, or several steps to a frame with
 // frames at the pace of a screen; stepsPerFrame 0 is no limit at all.
 struct speed {
