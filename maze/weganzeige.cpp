@@ -2,11 +2,13 @@
 
 #include "common/console/console.h"
 #include "common/grid/picture.h"
+#include "common/watch/panel.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace maze {
@@ -19,7 +21,7 @@ constexpr console::attribute zugFarbe = 0xE0;
 
 // The search in words; the line of the step shown is marked with '>', the line that led to it
 // with '*' (watch::codeMarks).
-const char* const pseudoCode[] = {
+const std::vector<std::string> pseudoCode{
     "sucheWeg(Feld):",
     "  Feld betreten",
     "  wenn Feld = Ausgang: gefunden",
@@ -28,7 +30,6 @@ const char* const pseudoCode[] = {
     "  Feld freigeben",
     "  kein Weg von hier",
 };
-constexpr int codeZeilen = static_cast<int>(sizeof pseudoCode / sizeof pseudoCode[0]);
 constexpr int zeileAnfang = 0;
 constexpr int zeileBetreten = 1;
 constexpr int zeileAusgang = 2;
@@ -42,7 +43,7 @@ constexpr int panelBreite = 50;
 constexpr int textBreite = panelBreite - 2;
 constexpr int einzug = 2;
 // The step, the reason, the way as a strip, three counts, a blank line and the code.
-constexpr int panelHoehe = 1 + wegBild::grundZeilen + 1 + 3 + 1 + codeZeilen;
+const int panelHoehe = 1 + wegBild::grundZeilen + 1 + 3 + 1 + static_cast<int>(pseudoCode.size());
 
 // The search's order of directions.
 constexpr std::int32_t schrittX[] = {0, 1, 0, -1};
@@ -67,27 +68,6 @@ std::string ort(std::int32_t x, std::int32_t y) {
 // a wall.
 std::string inhalt(std::int32_t wert) {
     return "eine Wand (" + std::to_string(wert) + ")";
-}
-
-// The text in lines of at most `breite` characters, broken at blanks, each indented.
-std::vector<std::string> umbrechen(const std::string& text, int breite) {
-    std::vector<std::string> zeilen;
-    std::string zeile;
-    std::size_t anfang = 0;
-    while (anfang < text.size()) {
-        const std::size_t ende = std::min(text.find(' ', anfang), text.size());
-        const std::string wort = text.substr(anfang, ende - anfang);
-        anfang = ende + 1;
-        if (!zeile.empty() && static_cast<int>(einzug + zeile.size() + 1 + wort.size()) > breite) {
-            zeilen.push_back(std::string(einzug, ' ') + zeile);
-            zeile.clear();
-        }
-        zeile += (zeile.empty() ? "" : " ") + wort;
-    }
-    if (!zeile.empty()) {
-        zeilen.push_back(std::string(einzug, ' ') + zeile);
-    }
-    return zeilen;
 }
 
 } // namespace
@@ -239,7 +219,7 @@ std::string wegBild::grund(bool amEnde, const wegZug* zug) const {
 
 std::vector<std::string> wegBild::panel(const watch::playerState& state, const wegZug* zug) const {
     std::vector<std::string> zeilen;
-    const bool amEnde = state.ended && state.step == state.made;
+    const bool amEnde = state.atEnd();
     const bool ausgang = zug != nullptr && zug->betreten && zug->x == n_ - 1 && zug->y == m_ - 1;
     const wegStand stand = zug == nullptr ? wegStand{} : zug->stand;
     if (amEnde && ausgang) {
@@ -253,37 +233,25 @@ std::vector<std::string> wegBild::panel(const watch::playerState& state, const w
                          ort(zug->x, zug->y));
     }
 
-    std::vector<std::string> warum = umbrechen(grund(amEnde, zug), textBreite);
-    warum.resize(wegBild::grundZeilen);
-    zeilen.insert(zeilen.end(), warum.begin(), warum.end());
+    watch::addLines(zeilen, std::string(einzug, ' ') + grund(amEnde, zug), textBreite,
+                    wegBild::grundZeilen);
 
     // The way as the recursion holds it: its depth and as many of the innermost calls as
     // the line has room for.
-    const std::string tiefe = "Tiefe " + std::to_string(weg_.size()) + ":";
-    std::string streifen;
-    std::size_t i = weg_.size();
-    while (i > 0) {
-        const feld f = weg_[i - 1];
-        const std::string zelle =
-            "(" + std::to_string(f.y + 1) + "," + std::to_string(f.x + 1) + ")";
-        const std::string laenger = streifen.empty() ? zelle : zelle + " > " + streifen;
-        const std::string davor = i > 1 ? " ... > " : " ";
-        if (static_cast<int>(tiefe.size() + davor.size() + laenger.size()) > textBreite) {
-            break;
-        }
-        streifen = laenger;
-        --i;
-    }
-    zeilen.push_back(weg_.empty() ? tiefe + " kein Aufruf offen"
-                                  : tiefe + (i > 0 ? " ... > " : " ") + streifen);
+    const std::string tiefe = "Tiefe " + std::to_string(weg_.size()) + ": ";
+    zeilen.push_back(weg_.empty() ? tiefe + "kein Aufruf offen"
+                                  : watch::callStrip(
+                                        tiefe, tiefe, static_cast<long long>(weg_.size()),
+                                        [this](long long i) {
+                                            const feld f = weg_[static_cast<std::size_t>(i)];
+                                            return "(" + std::to_string(f.y + 1) + "," +
+                                                   std::to_string(f.x + 1) + ")";
+                                        },
+                                        textBreite));
 
-    char text[64];
-    std::snprintf(text, sizeof text, "Laenge des Weges: %d", stand.laenge);
-    zeilen.emplace_back(text);
-    std::snprintf(text, sizeof text, "Aufrufe von sucheWeg: %lld", stand.aufrufe);
-    zeilen.emplace_back(text);
-    std::snprintf(text, sizeof text, "Felder freigegeben: %lld", stand.freigegeben);
-    zeilen.emplace_back(text);
+    zeilen.push_back(watch::countText({"Laenge des Weges", stand.laenge}));
+    zeilen.push_back(watch::countText({"Aufrufe von sucheWeg", stand.aufrufe}));
+    zeilen.push_back(watch::countText({"Felder freigegeben", stand.freigegeben}));
     zeilen.emplace_back("");
 
     // The line of the step in the innermost call, and the line that led to it: a cell is
@@ -301,15 +269,14 @@ std::vector<std::string> wegBild::panel(const watch::playerState& state, const w
         schrittZeile = zeileFreigeben;
         grundZeile = zeileSchleife;
     }
-    for (int z = 0; z < codeZeilen; ++z) {
-        const char* marke = z == schrittZeile ? "> " : z == grundZeile ? "* " : "  ";
-        zeilen.push_back(marke + std::string(pseudoCode[z]));
+    for (std::string& zeile : watch::codeLines(pseudoCode, schrittZeile, grundZeile)) {
+        zeilen.push_back(std::move(zeile));
     }
     return zeilen;
 }
 
 void wegBild::draw(console::frame& out, const watch::playerState& state, const wegZug* zug) {
-    const bool amEnde = state.ended && state.step == state.made;
+    const bool amEnde = state.atEnd();
     grid::drawPicture(out, anordnung(n_, m_), state.room, panel(state, zug),
                       [&](console::frame& bild, int y) {
                           for (std::int32_t x = 0; x < n_; ++x) {

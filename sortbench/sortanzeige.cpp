@@ -1,5 +1,7 @@
 #include "sortanzeige.h"
 
+#include "common/watch/panel.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -133,21 +135,10 @@ int grundZeile(const sortSchritt* schritt, bool amEnde) {
 }
 
 std::vector<std::string> codeZeilen(const sortSchritt* schritt, bool amEnde) {
-    const int aktuell = aktuelleZeile(schritt, amEnde);
-    const int grund = grundZeile(schritt, amEnde);
-    const bool inSchleife =
-        schritt != nullptr && !amEnde && schritt->was != sortSchritt::art::aufruf;
-    std::vector<std::string> zeilen;
-    for (std::size_t z = 0; z < pseudoCode().size(); ++z) {
-        const int zeilenNummer = static_cast<int>(z);
-        std::string zeile = (zeilenNummer == aktuell ? "> "
-                             : zeilenNummer == grund ? "* "
-                                                     : "  ") +
-                            pseudoCode()[z];
-        if (inSchleife && static_cast<int>(z) == zeileSchleife) {
-            zeile += "  (i = " + stelle(schritt->i) + ")";
-        }
-        zeilen.push_back(zeile);
+    std::vector<std::string> zeilen =
+        watch::codeLines(pseudoCode(), aktuelleZeile(schritt, amEnde), grundZeile(schritt, amEnde));
+    if (schritt != nullptr && !amEnde && schritt->was != sortSchritt::art::aufruf) {
+        zeilen[zeileSchleife] += "  (i = " + stelle(schritt->i) + ")";
     }
     return zeilen;
 }
@@ -251,28 +242,12 @@ std::string aufrufKette(const sortSchritt* schritt, bool amEnde, int breite) {
     if (amEnde) {
         return "Aufrufe: keiner mehr, alle sind zurueckgekehrt";
     }
-    const auto aufruf = [](int n) { return "bubblesort(" + std::to_string(n) + ")"; };
-    const std::string anfang = "Aufrufe (Tiefe " + std::to_string(schritt->ebene) + "): ";
     const int aussen = schritt->anzahl + schritt->ebene - 1;
-    // Outermost first, as long as they fit; a deep recursion stops early.
-    std::string alle = anfang + aufruf(aussen);
-    for (int n = aussen - 1; n >= schritt->anzahl && static_cast<int>(alle.size()) <= breite; --n) {
-        alle += " > " + aufruf(n);
-    }
-    if (static_cast<int>(alle.size()) <= breite) {
-        return alle;
-    }
-    // Too many: the innermost, as many as fit after the gap.
-    const std::string luecke = "... > ";
-    std::string innen = aufruf(schritt->anzahl);
-    for (int n = schritt->anzahl + 1; n <= aussen; ++n) {
-        const std::string laenger = aufruf(n) + " > " + innen;
-        if (static_cast<int>(anfang.size() + luecke.size() + laenger.size()) > breite) {
-            break;
-        }
-        innen = laenger;
-    }
-    return anfang + luecke + innen;
+    const std::string anfang = "Aufrufe (Tiefe " + std::to_string(schritt->ebene) + "): ";
+    return watch::callStrip(
+        anfang, anfang, schritt->ebene,
+        [aussen](long long ebene) { return "bubblesort(" + std::to_string(aussen - ebene) + ")"; },
+        breite);
 }
 
 std::vector<std::string> tafel(const sortSchritt* schritt, bool amEnde,
@@ -361,7 +336,7 @@ void balkenBild::draw(console::frame& out, const watch::playerState& state,
     const int zeilen = state.room.rows > 0 ? state.room.rows : 24 - watch::playerCore::ownRows;
     const int hoehe = std::max(kleinsteBalkenHoehe, zeilen - tafelZeilen());
     const int anzahl = static_cast<int>(bild_.size());
-    const bool amEnde = aktuell != nullptr && state.ended && state.step == state.made;
+    const bool amEnde = aktuell != nullptr && state.atEnd();
 
     std::vector<balkenRolle> rollen;
     for (int x = 0; x < anzahl; ++x) {

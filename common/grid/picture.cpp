@@ -56,4 +56,12 @@ void drawPicture(console::frame& out, const layout& grid, console::windowSize ro
     }
 }
 
+int panelColumns(const layout& grid, console::windowSize room) {
+    if (room.columns == 0) {
+        return grid.panel.columns;
+    }
+    const bool beside = watch::placePanel(framed(grid), grid.panel, room).beside;
+    return std::max(grid.panel.columns, room.columns - (beside ? framed(grid).columns : 0) - 2);
+}
+
 } // namespace grid

@@ -54,20 +54,6 @@ TEST_F(BoardFrame, OnlyTheFramePiecesAreDarkGrey) {
                                    "\t\t" + grey + "+-+" + normal + "\n\n");
 }
 
-const char* const code[] = {"f(x):", "  g(x)", "  h(x)"};
-
-TEST(GridPictureCode, MarksOnlyTheGivenLineAndIndentsTheOthersAsMuch) {
-    std::vector<std::string> panel{"Kopf"};
-    grid::addCodeLines(panel, code, 1);
-    EXPECT_EQ(panel, (std::vector<std::string>{"Kopf", "  f(x):", ">   g(x)", "    h(x)"}));
-}
-
-TEST(GridPictureCode, MarksNothingForALineOutsideTheCode) {
-    std::vector<std::string> panel;
-    grid::addCodeLines(panel, code, 3);
-    EXPECT_EQ(panel, (std::vector<std::string>{"  f(x):", "    g(x)", "    h(x)"}));
-}
-
 struct Bild {
     const char* name;
     grid::layout anordnung;

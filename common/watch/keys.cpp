@@ -1,6 +1,7 @@
 #include "common/watch/keys.h"
 
 #include "common/watch/player.h"
+#include "common/wrapped.h"
 
 #include <algorithm>
 #include <cstddef>

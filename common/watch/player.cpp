@@ -1,5 +1,7 @@
 #include "common/watch/player.h"
 
+#include "common/wrapped.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <limits>
@@ -60,29 +62,6 @@ void putLine(console::frame& out, const std::string& text, int columns) {
 }
 
 } // namespace
-
-std::vector<std::string> wrapped(const std::string& text, int columns) {
-    // At blanks; a word longer than a line is cut.
-    std::vector<std::string> lines;
-    std::string line;
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        const std::size_t end = std::min(text.find(' ', begin), text.size());
-        std::string word = text.substr(begin, end - begin);
-        begin = end + 1;
-        if (columns > 0 && static_cast<int>(word.size()) > columns) {
-            word.resize(static_cast<std::size_t>(columns));
-        }
-        if (!line.empty() && columns > 0 &&
-            static_cast<int>(line.size() + 1 + word.size()) > columns) {
-            lines.push_back(line);
-            line.clear();
-        }
-        line += (line.empty() ? "" : " ") + word;
-    }
-    lines.push_back(line);
-    return lines;
-}
 
 std::unique_ptr<stage> terminalStage() {
     return std::make_unique<terminal>();

@@ -6,7 +6,6 @@
 #include "common/console/frame.h"
 #include "common/console/screen.h"
 
-#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,12 +30,8 @@ void drawPicture(console::frame& out, const layout& grid, console::windowSize ro
                  const std::vector<std::string>& panel,
                  const std::function<void(console::frame& out, int row)>& cells);
 
-// Adds the pseudo-code to the panel, the line `marked` (counted from 0) with "> ".
-template <std::size_t N>
-void addCodeLines(std::vector<std::string>& panel, const char* const (&code)[N], int marked) {
-    for (std::size_t line = 0; line < N; ++line) {
-        panel.push_back((static_cast<int>(line) == marked ? "> " : "  ") + std::string(code[line]));
-    }
-}
+// The columns the panel's lines may take in `room`: what the grid leaves beside it, or the
+// window's width under it, each line behind two blanks; never fewer than the panel needs.
+int panelColumns(const layout& grid, console::windowSize room);
 
 } // namespace grid

@@ -96,6 +96,9 @@ struct playerState {
     long long made;           // the steps the algorithm has made
     bool ended;               // the algorithm has ended by itself; its end shows at step == made
     console::windowSize room; // the part of the window that is the view's
+
+    // The picture shows the end of the algorithm, where its last step stood.
+    bool atEnd() const { return ended && step == made; }
 };
 
 template <class Step>
@@ -261,9 +264,6 @@ console::windowSize besidePanel(console::windowSize picture, console::windowSize
 console::windowSize underPicture(console::windowSize picture, console::windowSize panel);
 panelPlace placePanel(console::windowSize picture, console::windowSize panel,
                       console::windowSize room);
-
-// The text in lines of at most `columns` characters (0: one line), broken at blanks.
-std::vector<std::string> wrapped(const std::string& text, int columns);
 
 // The message of a window too small for every layout, wrapped at blanks to `columns`.
 std::vector<std::string> tooSmallText(const std::vector<console::windowSize>& needed, int columns);
