@@ -17,7 +17,7 @@ constexpr std::int32_t frei = 0;
 constexpr std::int32_t wand = 1;
 constexpr std::int32_t weg = -1;
 
-using gitter = std::int32_t[maxBoardSize][maxBoardSize];
+using gitter = grid::board;
 
 // The colours and width of ausgabe's cells, which the watched picture shares.
 constexpr console::attribute wegFarbe = 0xFC;

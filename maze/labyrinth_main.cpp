@@ -59,13 +59,7 @@ int main(int argc, char* argv[]) {
         "Zeile fuer Zeile; schreibt keine Dateien. Mit --reihe oder --datei liest es nur die\n"
         "mit --datei genannten und schreibt nur die mit --csv und --svg genannten."};
     watch::options zuschauen;
-    watch::declare(
-        optionen, zuschauen,
-        watch::pictureTexts{"die Suche Schritt fuer Schritt zeigen: im Terminal als Bild, sonst\n"
-                            "eine Zeile je Schritt: betreten ZEILE SPALTE, freigeben ZEILE SPALTE",
-                            "nach der Suche zeigen: Aufrufe von sucheWeg, freigegebene Felder,\n"
-                            "Laenge des Weges, Zeit der Suche (ohne das Warten des Bildes)",
-                            maze::wegSprung});
+    watch::declare<wegSuche>(optionen, zuschauen);
     std::string reihe;
     wegReihe auftrag;
     optionen.text("reihe", "VON..BIS",

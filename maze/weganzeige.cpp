@@ -74,12 +74,10 @@ std::string inhalt(std::int32_t wert) {
 
 wegBild::wegBild(const gitter& lab, std::int32_t n, std::int32_t m)
     : n_(n), m_(m), besuche_(static_cast<std::size_t>(n) * static_cast<std::size_t>(m), 0) {
-    for (std::int32_t y = 0; y < maxBoardSize; ++y) {
-        for (std::int32_t x = 0; x < maxBoardSize; ++x) {
-            lab_[y][x] = lab[y][x];
-            if (x < n && y < m && lab[y][x] > wand) {
-                ziffern_ = true;
-            }
+    grid::copy(lab, lab_);
+    for (std::int32_t y = 0; y < m; ++y) {
+        for (std::int32_t x = 0; x < n; ++x) {
+            ziffern_ = ziffern_ || lab[y][x] > wand;
         }
     }
 }

@@ -16,10 +16,6 @@
 
 namespace maze {
 
-// Where the key s of the picture goes, in the picture and in the help.
-inline constexpr watch::jumpTarget wegSprung{"naechstes Freigeben",
-                                             "zum naechsten freigegebenen Feld"};
-
 // The maze on the screen: a copy that follows the steps forward and back, with the way as
 // a stack of cells, so that each step can say where it came from and why.
 class wegBild : public watch::view<wegZug> {
@@ -34,7 +30,6 @@ class wegBild : public watch::view<wegZug> {
     void draw(console::frame& out, const watch::playerState& state, const wegZug* zug) override;
     std::vector<console::windowSize> sizes() const override;
     bool matters(const wegZug& zug) const override { return !zug.betreten; }
-    watch::jumpTarget jump() const override { return wegSprung; }
     std::string legend() const override;
 
   private:
@@ -68,6 +63,14 @@ struct wegSuche {
     using unobserved = keinBeobachter;
     template <class Run, bool watched>
     using observer = wegBeobachter<Run, watched>;
+
+    // What the help says of watching the search, and where the key s of the picture goes.
+    static constexpr watch::pictureTexts texts{
+        "die Suche Schritt fuer Schritt zeigen: im Terminal als Bild, sonst\n"
+        "eine Zeile je Schritt: betreten ZEILE SPALTE, freigeben ZEILE SPALTE",
+        "nach der Suche zeigen: Aufrufe von sucheWeg, freigegebene Felder,\n"
+        "Laenge des Weges, Zeit der Suche (ohne das Warten des Bildes)",
+        {"naechstes Freigeben", "zum naechsten freigegebenen Feld"}};
 
     const gitter& lab;
     std::int32_t n;

@@ -220,11 +220,7 @@ long long erledigteMengen::erledigtBei(const std::vector<std::int32_t>& damen,
 damenBild::damenBild(const brett& feld, std::int32_t n, std::int32_t m, std::int32_t anzahl,
                      std::size_t grenze)
     : n_(n), m_(m), anzahl_(anzahl), erledigt_(grenze) {
-    for (std::int32_t r = 0; r < maxBoardSize; ++r) {
-        for (std::int32_t c = 0; c < maxBoardSize; ++c) {
-            feld_[r][c] = feld[r][c];
-        }
-    }
+    grid::copy(feld, feld_);
 }
 
 long long damenBild::erledigtBei() const {

@@ -18,10 +18,6 @@
 
 namespace queens {
 
-// Where the key s of the picture goes, in the picture and in the help.
-inline constexpr watch::jumpTarget damenSprung{"naechste Ruecknahme",
-                                               "zur naechsten Ruecknahme einer Dame"};
-
 // Why the search made a step, read from the board right after it.
 struct damenGrund {
     // The queen of the step, counted from 1 in the order the standing queens were set.
@@ -102,7 +98,6 @@ class damenBild : public watch::view<damenZug> {
     void draw(console::frame& out, const watch::playerState& state, const damenZug* zug) override;
     std::vector<console::windowSize> sizes() const override;
     bool matters(const damenZug& zug) const override { return !zug.gesetzt; }
-    watch::jumpTarget jump() const override { return damenSprung; }
     std::string legend() const override;
 
     // Placements so far that built a set of queens again that the search was done with.
@@ -130,6 +125,14 @@ struct damenSuche {
     using unobserved = keinBeobachter;
     template <class Run, bool watched>
     using observer = damenBeobachter<Run, watched>;
+
+    // What the help says of watching the search, and where the key s of the picture goes.
+    static constexpr watch::pictureTexts texts{
+        "die Suche Schritt fuer Schritt zeigen: im Terminal als Bild, sonst\n"
+        "eine Zeile je Schritt: setzen ZEILE SPALTE, nehmen ZEILE SPALTE",
+        "nach der Suche zeigen: Aufrufe von dame, gesetzte und genommene\n"
+        "Damen, Zeit der Suche (ohne das Warten des Bildes)",
+        {"naechste Ruecknahme", "zur naechsten Ruecknahme einer Dame"}};
 
     const brett& feld;
     std::int32_t n;

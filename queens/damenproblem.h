@@ -14,7 +14,7 @@ namespace queens {
 // A queen cell; every other cell holds the number of queens that attack it (0 to 4).
 constexpr std::int32_t dameFeld = -1;
 
-using brett = std::int32_t[maxBoardSize][maxBoardSize];
+using brett = grid::board;
 
 // The queen colour and cell width of ausgabe, which the watched picture shares.
 constexpr console::attribute dameFarbe = 0x0C;

@@ -53,13 +53,7 @@ int main(int argc, char* argv[]) {
         "50 x 50 Feldern, dass keine eine andere bedroht, und zeigt das Brett in Farbe.",
         "Liest keine Dateien; schreibt nur mit --reihe die mit --csv und --svg genannten."};
     watch::options zuschauen;
-    watch::declare(
-        optionen, zuschauen,
-        watch::pictureTexts{"die Suche Schritt fuer Schritt zeigen: im Terminal als Bild, sonst\n"
-                            "eine Zeile je Schritt: setzen ZEILE SPALTE, nehmen ZEILE SPALTE",
-                            "nach der Suche zeigen: Aufrufe von dame, gesetzte und genommene\n"
-                            "Damen, Zeit der Suche (ohne das Warten des Bildes)",
-                            queens::damenSprung});
+    watch::declare<damenSuche>(optionen, zuschauen);
     std::string reihe;
     damenReihe auftrag;
     optionen.text("reihe", "VON..BIS",

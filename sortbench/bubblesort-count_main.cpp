@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
         "Dateien. Mit --reihe liest es keine Datei und schreibt nur die mit --csv und --svg "
         "genannten."};
     watch::options zuschauen;
-    watch::declare(optionen, zuschauen, zuschauTexte);
+    watch::declare<sortSuche>(optionen, zuschauen);
     sortReihenOptionen reihe;
     declareReihe(optionen, reihe, "die Vertauschungen");
     if (const auto ende = optionen.read(argc, argv)) {

@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
         "nach \"sorted.txt\", beide im aktuellen Ordner. Mit --reihe liest es keine Datei und\n"
         "schreibt nur die mit --csv und --svg genannten."};
     watch::options zuschauen;
-    watch::declare(optionen, zuschauen, zuschauTexte);
+    watch::declare<sortSuche>(optionen, zuschauen);
     sortReihenOptionen reihe;
     declareReihe(optionen, reihe, "die Zeiten");
     if (const auto ende = optionen.read(argc, argv)) {

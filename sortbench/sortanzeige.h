@@ -17,9 +17,6 @@
 
 namespace sortbench {
 
-// Where the key s of the picture goes, in the picture and in the help.
-inline constexpr watch::jumpTarget sortSprung{"Ende des Durchlaufs", "zum Ende des Durchlaufs"};
-
 // What a column of the picture stands for, by its colour and its mark under the bars.
 enum class balkenRolle { offen, verglichen, getauscht, fertig };
 
@@ -98,7 +95,6 @@ class balkenBild : public watch::view<sortSchritt> {
     bool matters(const sortSchritt& schritt) const override {
         return schritt.was == sortSchritt::art::aufruf && schritt.ebene > 1;
     }
-    watch::jumpTarget jump() const override { return sortSprung; }
     std::string legend() const override;
 
   private:
@@ -122,6 +118,13 @@ struct sortSuche {
     template <class Run, bool watched>
     using observer = sortBeobachter<Run, watched>;
 
+    // What both sorters' help says of watching the sort, and where the key s goes.
+    static constexpr watch::pictureTexts texts{
+        "das Sortieren zeigen: Balken im Terminal, sonst eine Zeile je Schritt:\n"
+        "vergleichen I J, tauschen I J",
+        "danach Vergleiche, Vertauschungen und Durchlaeufe nennen",
+        {"Ende des Durchlaufs", "zum Ende des Durchlaufs"}};
+
     const int* werte;
     int anzahl;
 
@@ -130,12 +133,6 @@ struct sortSuche {
     // A sort of at most 10000 values is over before a sign of life would be due.
     std::vector<std::string> progress(const sortZaehlung&, long long) const { return {}; }
 };
-
-// What both sorters' help says of watching the sort.
-inline constexpr watch::pictureTexts zuschauTexte{
-    "das Sortieren zeigen: Balken im Terminal, sonst eine Zeile je Schritt:\n"
-    "vergleichen I J, tauschen I J",
-    "danach Vergleiche, Vertauschungen und Durchlaeufe nennen", sortSprung};
 
 using sortLauf = watch::run<sortSuche>;
 // The observers the sorters' bubblesort is built for, besides keinBeobachter.

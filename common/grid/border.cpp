@@ -1,5 +1,6 @@
 #include "common/grid/border.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace grid {
@@ -7,6 +8,10 @@ namespace grid {
 std::string edge(std::int32_t columns, std::int32_t cellWidth) {
     const std::int32_t dashes = columns > 0 && cellWidth > 0 ? columns * cellWidth : 0;
     return "+" + std::string(static_cast<std::size_t>(dashes), '-') + "+";
+}
+
+void copy(const board& from, board& to) {
+    std::copy(&from[0][0], &from[0][0] + maxBoardSize * maxBoardSize, &to[0][0]);
 }
 
 } // namespace grid

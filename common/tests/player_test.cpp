@@ -29,15 +29,15 @@ class Summe : public watch::view<int> {
     }
     std::vector<console::windowSize> sizes() const override { return {{40, 2}}; }
     bool matters(const int& step) const override { return step >= 100; }
-    watch::jumpTarget jump() const override {
-        return {"naechste grosse Zahl", "zur naechsten grossen Zahl"};
-    }
     std::string legend() const override {
         return "Summe: was alle Schritte bis hierher zusammen ergeben, eine ganze Zahl";
     }
 
     long long sum = 0;
 };
+
+// Where s goes in it.
+constexpr watch::jumpTarget summenSprung{"naechste grosse Zahl", "zur naechsten grossen Zahl"};
 
 // The steps 1, 2, 3, ..., n, with 10 * k at every tenth step.
 int stepNumber(int i) {
@@ -59,7 +59,7 @@ struct Session {
     int stepsWhileShown = 0;
 
     Session(watch::settings start, std::vector<StageEvent> events, int steps, bool ends = true) {
-        watch::player<int> player(start, view,
+        watch::player<int> player(start, view, summenSprung,
                                   std::make_unique<ScriptedStage>(record, std::move(events)));
         for (int i = 1; i <= steps; ++i) {
             if (player.showing()) {

@@ -73,6 +73,7 @@ Recording<Step> record(Algorithm algorithm) {
 
 // Seven queens on a 6 x 6 board: they do not fit, and the search tries long.
 struct QueensPicture {
+    using Search = queens::damenSuche;
     using Step = queens::damenZug;
     static constexpr std::int32_t columns = 6;
     static constexpr std::int32_t rows = 6;
@@ -99,6 +100,7 @@ struct QueensPicture {
 // every path. Its start cell is a wall, which the search enters all the same: going back
 // over that step must bring the wall back, not a free cell.
 struct MazePicture {
+    using Search = maze::wegSuche;
     using Step = maze::wegZug;
     static constexpr std::int32_t columns = 5;
     static constexpr std::int32_t rows = 4;
@@ -127,6 +129,7 @@ void exchange(int* a, int* b) {
 
 // 150 values in a fixed random order.
 struct BarsPicture {
+    using Search = sortbench::sortSuche;
     using Step = sortbench::sortSchritt;
     static constexpr int count = 150;
 
@@ -288,7 +291,7 @@ TYPED_TEST(WatchView, BackAfterForwardShowsExactlyThePictureAndPanelOfThatStep) 
     record.window = window;
     {
         std::unique_ptr<watch::view<Step>> shown = TypeParam::picture();
-        watch::player<Step> player({true, 100}, *shown,
+        watch::player<Step> player({true, 100}, *shown, TypeParam::Search::texts.jump,
                                    std::make_unique<ScriptedStage>(record, script.events()));
         for (const Step& step : recording.steps) {
             if (!player.showing()) {

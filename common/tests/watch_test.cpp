@@ -180,6 +180,7 @@ struct Zaehlen {
     using unobserved = Keiner;
     template <class Run, bool watched>
     using observer = Beobachter<Run, watched>;
+    static constexpr watch::pictureTexts texts{"zeigen", "zaehlen", {"weiter", "weiter"}};
     std::unique_ptr<watch::view<Schritt>> picture() const { return nullptr; }
     void trace(watch::traceWriter& out, const Schritt& s) const {
         out.line("schritt", s.nummer, 0);

@@ -11,8 +11,7 @@ void addLines(std::vector<std::string>& panel, const std::string& text, int colu
     panel.insert(panel.end(), lines.begin(), lines.end());
 }
 
-std::vector<std::string> codeLines(const std::vector<std::string>& code, int current,
-                                   int reason) {
+std::vector<std::string> codeLines(const std::vector<std::string>& code, int current, int reason) {
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < code.size(); ++i) {
         const int line = static_cast<int>(i);

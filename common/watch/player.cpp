@@ -26,10 +26,6 @@ double rate(speed s) {
     return 1000.0 / s.delayMs;
 }
 
-bool isQuit(int key) {
-    return key == 'q' || key == 'Q' || key == console::escapeKey || key == console::endOfKeys;
-}
-
 constexpr int backspace = 8;
 constexpr int erase = 127;
 // A step number of more digits than this is no step a search ever makes.
@@ -151,8 +147,9 @@ std::vector<std::string> tooSmallText(const std::vector<console::windowSize>& ne
     return wrapped(text, columns);
 }
 
-playerCore::playerCore(settings start, std::unique_ptr<stage> where)
-    : stage_(std::move(where)), paused_(start.startPaused), speed_(speedFor(start.delayMs)) {}
+playerCore::playerCore(settings start, jumpTarget jump, std::unique_ptr<stage> where)
+    : stage_(std::move(where)), keys_(pictureKeys(jump)), paused_(start.startPaused),
+      speed_(speedFor(start.delayMs)) {}
 
 playerCore::~playerCore() = default;
 
@@ -200,7 +197,7 @@ void playerCore::go() {
         if (tooSmall_) {
             // The algorithm waits until the picture can be seen again.
             const int key = stage_->readKey(-1);
-            if (isQuit(key)) {
+            if (key == console::endOfKeys || actionOf(keys_, key) == keyAction::leave) {
                 leave();
             } else if (key == console::noKey && stage_->needsRedraw()) {
                 draw();
@@ -341,7 +338,8 @@ bool playerCore::handle(int key) {
         leave();
         return false;
     }
-    if (key >= '0' && key <= '9') {
+    const keyAction action = actionOf(keys_, key);
+    if (action == keyAction::toStep) {
         if (number_.size() < longestNumber) {
             number_ += static_cast<char>(key);
         }
@@ -365,32 +363,28 @@ bool playerCore::handle(int key) {
         }
     }
     message_.clear();
-    if (isQuit(key)) {
+    switch (action) {
+    case keyAction::leave:
         leave();
         return false;
-    }
-    switch (key) {
-    case ' ':
+    case keyAction::pause:
         paused_ = !paused_;
         jumping_ = false;
         target_ = 0;
         owed_ = 0;
         return false;
-    case '\n':
-        if (ended_) {
+    case keyAction::forward:
+        if (key == '\n' && ended_) {
+            // Enter closes the picture at the end, as the words under it say.
             leave();
             return false;
         }
-        [[fallthrough]];
-    case 'n':
-    case 'N':
         if (paused_) {
             ++owed_;
             return false;
         }
         return true;
-    case 'b':
-    case 'B':
+    case keyAction::back:
         // Going back stops the picture where it is.
         paused_ = true;
         jumping_ = false;
@@ -398,27 +392,29 @@ bool playerCore::handle(int key) {
         owed_ = 0;
         stepBack();
         return false;
-    case 's':
-    case 'S':
+    case keyAction::jump:
         jumping_ = true;
         jumpFrom_ = shown_;
         target_ = 0;
         owed_ = 0;
         paused_ = false;
         return false;
-    case '+':
+    case keyAction::faster:
         speed_ = faster(speed_);
         return false;
-    case '-':
+    case keyAction::slower:
         speed_ = slower(speed_);
         return false;
-    case '?':
+    case keyAction::help:
         help_ = true;
         return false;
-    default:
-        // Keys without a meaning change nothing.
-        return true;
+    case keyAction::toStep:
+    case keyAction::next:
+    case keyAction::none:
+        break;
     }
+    // Keys without a meaning change nothing.
+    return true;
 }
 
 void playerCore::goTo(long long step) {
@@ -504,7 +500,7 @@ void playerCore::draw() {
         }
     } else if (help_) {
         std::vector<std::string> lines{"Tasten im Bild"};
-        const std::string keys = keyList(pictureKeys(jump()), 2, window.columns);
+        const std::string keys = keyList(keys_, 2, window.columns);
         for (std::size_t begin = 0; begin < keys.size();) {
             const std::size_t end = keys.find('\n', begin);
             lines.push_back(keys.substr(begin, end - begin));
@@ -558,12 +554,11 @@ void playerCore::addOwnLines(console::frame& out, int columns) const {
     }
     putLine(out, message, columns);
     // The keys in brief, the first four on a line of their own.
-    const std::vector<keyWords> keys = pictureKeys(jump());
     std::string first;
     std::string second;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
         std::string& line = i < 4 ? first : second;
-        line += (line.empty() ? "" : "  ") + keys[i].shortKeys + " " + keys[i].brief;
+        line += (line.empty() ? "" : "  ") + keys_[i].shortKeys + " " + keys_[i].brief;
     }
     putLine(out, first, columns);
     putLine(out, second, columns);

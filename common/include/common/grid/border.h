@@ -26,6 +26,13 @@ std::string edge(std::int32_t columns, std::int32_t cellWidth);
 // The side stroke.
 constexpr char side = '|';
 
+// A board of cells as queens and maze keep it, a row after a row: cells[row][column].
+using board = std::int32_t[maxBoardSize][maxBoardSize];
+
+// Every cell of `from` into `to`, those outside the rows and columns in use too, as a
+// picture's copy of the board needs them.
+void copy(const board& from, board& to);
+
 } // namespace grid
 
 // The frame's parts alone, for a frame that stands elsewhere on the line, each ending in the

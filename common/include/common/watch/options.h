@@ -5,7 +5,7 @@
 // setdemo, listdemo) take --zeigen and --schritt, whose states scroll by as lines.
 //
 //   watch::options zuschauen;
-//   watch::declare(optionen, zuschauen, watch::pictureTexts{"...", "...", "..."});
+//   watch::declare<damenSuche>(optionen, zuschauen); // the texts of the search's description
 #pragma once
 
 #include "common/watch/keys.h"
@@ -52,5 +52,11 @@ struct textTexts {
 
 void declare(commandLine& line, options& target, const pictureTexts& texts);
 void declare(commandLine& line, options& target, const textTexts& texts);
+
+// The same, with the texts of a watched algorithm's description (its `texts`, see run.h).
+template <class Watched>
+void declare(commandLine& line, options& target) {
+    declare(line, target, Watched::texts);
+}
 
 } // namespace watch

@@ -23,8 +23,7 @@ void addLines(std::vector<std::string>& panel, const std::string& text, int colu
 // The pseudo-code as a panel shows it, its marks as codeMarks says them: "> " before the line
 // `current`, "* " before the line `reason` that led to it, blanks before the others (-1: no
 // such line).
-std::vector<std::string> codeLines(const std::vector<std::string>& code, int current,
-                                   int reason);
+std::vector<std::string> codeLines(const std::vector<std::string>& code, int current, int reason);
 
 // The calls running, outermost first, `depth` of them, each as `call(level)` writes it
 // (level 0 the outermost): `head` and all of them joined by " > " where they fit in `width`,

@@ -20,7 +20,7 @@
 //
 //   struct queensView : watch::view<zug> { ... };
 //   queensView view{...};
-//   watch::player<zug> zuschauer({schritt, tempo}, view);
+//   watch::player<zug> zuschauer({schritt, tempo}, view, {"naechste Ruecknahme", "..."});
 //   ... in the algorithm, after each step: zuschauer.step({...});
 //   zuschauer.finish(); // the end stays on screen; then the program's own output follows
 //
@@ -114,8 +114,6 @@ class view {
     virtual std::vector<console::windowSize> sizes() const = 0;
     // The steps that s runs on to.
     virtual bool matters(const Step& step) const = 0;
-    // Where s goes: "naechste Ruecknahme", "zur naechsten Ruecknahme einer Dame".
-    virtual jumpTarget jump() const = 0;
     // One line that names every mark and colour of the picture.
     virtual std::string legend() const = 0;
 };
@@ -131,7 +129,8 @@ class playerCore {
     // The pace of frames when several steps go to one.
     static constexpr auto frameTime = std::chrono::microseconds(1000000 / 60);
 
-    playerCore(settings start, std::unique_ptr<stage> where);
+    // `jump` says where s goes: "naechste Ruecknahme", "zur naechsten Ruecknahme einer Dame".
+    playerCore(settings start, jumpTarget jump, std::unique_ptr<stage> where);
     virtual ~playerCore();
     playerCore(const playerCore&) = delete;
     playerCore& operator=(const playerCore&) = delete;
@@ -159,7 +158,6 @@ class playerCore {
     virtual void drawView(console::frame& out, const playerState& state) = 0;
     virtual std::vector<console::windowSize> viewSizes() const = 0;
     virtual bool matters(long long step) const = 0;
-    virtual jumpTarget jump() const = 0;
     virtual std::string legend() const = 0;
     virtual long long oldestKept() const = 0;
 
@@ -193,6 +191,8 @@ class playerCore {
     void addOwnLines(console::frame& out, int columns) const;
 
     std::unique_ptr<stage> stage_;
+    // The keys and what they do.
+    const std::vector<keyWords> keys_;
     bool paused_;
     speed speed_;
     bool ended_ = false;
@@ -216,8 +216,9 @@ class playerCore {
 template <class Step>
 class player : public playerCore {
   public:
-    player(settings start, view<Step>& shown, std::unique_ptr<stage> where = terminalStage())
-        : playerCore(start, std::move(where)), view_(shown) {
+    player(settings start, view<Step>& shown, jumpTarget jump,
+           std::unique_ptr<stage> where = terminalStage())
+        : playerCore(start, jump, std::move(where)), view_(shown) {
         playerCore::start();
     }
 
@@ -244,7 +245,6 @@ class player : public playerCore {
     }
     std::vector<console::windowSize> viewSizes() const override { return view_.sizes(); }
     bool matters(long long step) const override { return step > 0 && view_.matters(at(step)); }
-    jumpTarget jump() const override { return view_.jump(); }
     std::string legend() const override { return view_.legend(); }
     long long oldestKept() const override {
         return made_ - static_cast<long long>(history_.size()) + 1;

@@ -142,7 +142,7 @@ class run {
         }
         if (plan_.picture) {
             view_ = search_.picture();
-            player_ = std::make_unique<player<stepType>>(plan_.start, *view_);
+            player_ = std::make_unique<player<stepType>>(plan_.start, *view_, Search::texts.jump);
         }
         if (plan_.steps()) {
             return observe<true>(algorithm);

@@ -3,7 +3,7 @@
 // test drives the player fast and exactly, without a terminal.
 //
 //   StageRecord record;
-//   watch::player<int> player({true, 100}, view,
+//   watch::player<int> player({true, 100}, view, {"Ziel", "zum Ziel"},
 //                             std::make_unique<ScriptedStage>(record, keys("n b q")));
 #pragma once
 
