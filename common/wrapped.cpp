@@ -56,3 +56,16 @@ std::vector<std::string> wrapped(const std::string& text, int columns, const wra
     lines.push_back(line);
     return lines;
 }
+
+std::string wrappedLines(const std::string& text, int columns, const wrapRules& rules) {
+    std::string result;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        const std::size_t end = std::min(text.find('\n', begin), text.size());
+        for (const std::string& line : wrapped(text.substr(begin, end - begin), columns, rules)) {
+            result += line + "\n";
+        }
+        begin = end + 1;
+    }
+    return result;
+}

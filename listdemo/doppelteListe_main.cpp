@@ -5,6 +5,7 @@
 #include "common/options.h"
 #include "common/watch/options.h"
 #include "common/watch/step_pause.h"
+#include "common/wrapped.h"
 #include "doppelteListe.h"
 #include "werte.h"
 
@@ -54,8 +55,10 @@ int main(int argc, char* argv[]) {
         if (!zeigen) {
             return;
         }
-        std::fputs(listdemo::kette(l, neu).c_str(), stdout);
-        std::fputs(erklaerung.c_str(), stdout);
+        // Broken at blanks to the window, the further lines of each indented under it.
+        std::fputs(
+            wrappedLines(listdemo::kette(l, neu) + erklaerung, console::lineColumns(), {2}).c_str(),
+            stdout);
         if (warten) {
             warten = watch::stepPause();
         }

@@ -29,7 +29,7 @@ class wegBild : public watch::view<wegZug> {
     void back(const wegZug& zug) override;
     void draw(console::frame& out, const watch::playerState& state, const wegZug* zug) override;
     std::vector<console::windowSize> sizes() const override;
-    bool matters(const wegZug& zug) const override { return !zug.betreten; }
+    bool matters(const wegZug& zug) const override { return !zug.betreten && !zug.ende; }
     std::string legend() const override;
 
   private:
@@ -38,8 +38,10 @@ class wegBild : public watch::view<wegZug> {
         std::int32_t y;
     };
     // The panel's lines for the step shown.
-    std::vector<std::string> panel(const watch::playerState& state, const wegZug* zug) const;
-    std::string grund(bool amEnde, const wegZug* zug) const;
+    std::vector<std::string> panel(const wegZug* zug) const;
+    std::string grund(const wegZug* zug) const;
+    // At the end: the exit is on the way.
+    bool ausgangErreicht() const;
     std::string nachbar(feld f, int r) const;
     std::string richtungen(feld f, int von, int bis) const;
     std::string warumRichtung(feld von, int r) const;
@@ -79,6 +81,8 @@ struct wegSuche {
     std::unique_ptr<watch::view<wegZug>> picture() const;
     void trace(watch::traceWriter& out, const wegZug& zug) const;
     std::vector<std::string> progress(const wegStand& stand, long long sekunden) const;
+    // The end after the exit entered or the start freed.
+    wegZug endStep(const wegStand& stand) const { return {false, -1, -1, frei, stand, true}; }
 };
 
 // The counts after the search, one a line; `ohneSuche` says why there was none.

@@ -24,6 +24,7 @@ struct wegZug {
     std::int32_t y;
     std::int32_t vorher; // what an entered cell held
     wegStand stand;      // right after the step
+    bool ende = false;   // the end of the search, a step of the picture's own: no cell
 };
 
 // The observer sucheWeg runs with when anyone watches: the counts, and each step reported.

@@ -229,6 +229,9 @@ long long damenBild::erledigtBei() const {
 
 void damenBild::forward(const damenZug& zug) {
     ++schritt_;
+    if (zug.ende) {
+        return;
+    }
     if (zug.gesetzt) {
         dameSetzen(feld_, n_, m_, zug.c, zug.r);
         damen_.push_back(zug.r * maxBoardSize + zug.c);
@@ -244,6 +247,10 @@ void damenBild::forward(const damenZug& zug) {
 }
 
 void damenBild::back(const damenZug& zug) {
+    if (zug.ende) {
+        --schritt_;
+        return;
+    }
     if (zug.gesetzt) {
         if (erledigtBei() != 0) {
             --wiederholt_;
@@ -266,8 +273,9 @@ std::string damenBild::legend() const {
 }
 
 void damenBild::draw(console::frame& out, const watch::playerState& state, const damenZug* zug) {
-    const bool amEnde = state.atEnd();
-    const damenStand stand = zug == nullptr ? damenStand{} : zug->stand;
+    const bool amEnde = zug != nullptr && zug->ende;
+    // Before the first step, dame(anzahl) has begun: one call.
+    const damenStand stand = zug == nullptr ? damenStand{1, 0, 0, 0} : zug->stand;
 
     beschreibung was;
     if (amEnde) {

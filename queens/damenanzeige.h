@@ -97,7 +97,7 @@ class damenBild : public watch::view<damenZug> {
     void back(const damenZug& zug) override;
     void draw(console::frame& out, const watch::playerState& state, const damenZug* zug) override;
     std::vector<console::windowSize> sizes() const override;
-    bool matters(const damenZug& zug) const override { return !zug.gesetzt; }
+    bool matters(const damenZug& zug) const override { return !zug.gesetzt && !zug.ende; }
     std::string legend() const override;
 
     // Placements so far that built a set of queens again that the search was done with.
@@ -142,6 +142,9 @@ struct damenSuche {
     std::unique_ptr<watch::view<damenZug>> picture() const;
     void trace(watch::traceWriter& out, const damenZug& zug) const;
     std::vector<std::string> progress(const damenStand& stand, long long sekunden) const;
+    // The end after the last queen set or taken: the last call of dame, dame(0) when all
+    // queens stand, comes after it.
+    damenZug endStep(const damenStand& stand) const { return {false, -1, -1, stand, true}; }
 };
 
 // The counts after the search, one a line; `ohneSuche` says why there was none.

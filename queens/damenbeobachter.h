@@ -23,7 +23,8 @@ struct damenZug {
     bool gesetzt; // dameSetzen; else dameLoeschen
     std::int32_t c;
     std::int32_t r;
-    damenStand stand; // right after the step
+    damenStand stand;  // right after the step
+    bool ende = false; // the end of the search, a step of the picture's own: no cell
 };
 
 // The observer dame runs with when anyone watches: the counts, and each step reported.

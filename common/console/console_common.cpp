@@ -1,5 +1,6 @@
 // The parts of the console layer that are the same on every platform.
 #include "common/console/console.h"
+#include "common/console/screen.h"
 #include "console_settings.h"
 
 #include <cstdio>
@@ -47,6 +48,12 @@ void pauseForKey() {
     getKey();
     std::fputs("\n", stdout);
     std::fflush(stdout);
+}
+
+int lineColumns() {
+    constexpr int elsewhere = 79;
+    const int window = outputOnTerminal() ? terminalSize().columns : 0;
+    return window > 1 ? window - 1 : elsewhere;
 }
 
 } // namespace console

@@ -167,6 +167,14 @@ void playerCore::finish() {
     watched_ += clock::now() - begin;
 }
 
+void playerCore::endMade() {
+    // The algorithm ran, so the picture shows its newest step: it goes on to the end.
+    ++made_;
+    forward(made_);
+    shown_ = made_;
+    finish();
+}
+
 void playerCore::start() {
     const auto begin = clock::now();
     // What was typed before the picture shows was meant for the questions before it; what

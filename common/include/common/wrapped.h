@@ -23,3 +23,6 @@ struct wrapRules {
 // `hanging` more in front of each further line; blanks inside a line stay as they are, those
 // at a break go. An empty text is one empty line.
 std::vector<std::string> wrapped(const std::string& text, int columns, const wrapRules& rules = {});
+
+// Every line of the text ('\n' ends one) wrapped so, each ended by a line end.
+std::string wrappedLines(const std::string& text, int columns, const wrapRules& rules = {});

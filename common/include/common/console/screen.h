@@ -39,6 +39,12 @@ bool errorsOnTerminal();
 // plain lines meant for the eye alone (the plot after a table) may go.
 bool outputOnTerminal();
 
+// True when a whole line typed ahead waits on the terminal that nobody has read yet: the
+// next read takes it at once, and its echo (its Enter included) is out already, before the
+// prompt of that read. Always false on the Windows console, which echoes a line only when
+// it is read.
+bool lineTypedAhead();
+
 struct windowSize {
     int columns;
     int rows;
@@ -47,6 +53,10 @@ struct windowSize {
 // The size of the terminal's window in characters (standard output's, else standard
 // error's); {0, 0} when it cannot be told.
 windowSize terminalSize();
+
+// The columns a line written to standard output may take without wrapping: one less than
+// the window of the terminal it goes to, so that no line fills it; 79 elsewhere.
+int lineColumns();
 
 // What readKey gives when no key came in time, or the wait was cut short by a change of
 // the window; and when the keyboard has gone.

@@ -23,6 +23,7 @@
 //   watch::player<zug> zuschauer({schritt, tempo}, view, {"naechste Ruecknahme", "..."});
 //   ... in the algorithm, after each step: zuschauer.step({...});
 //   zuschauer.finish(); // the end stays on screen; then the program's own output follows
+//   zuschauer.finish({...}); // the same, the end a step of its own after the last
 //
 // The player draws through a stage: the terminal, or in a test a script of keys with a
 // clock of its own. A window too small for the picture shows what size it needs, and the
@@ -152,6 +153,8 @@ class playerCore {
     void start();
     // The algorithm made a step; it is the newest in the history.
     void stepMade();
+    // The algorithm has ended with a step of its own for its end, the newest in the history.
+    void endMade();
 
     virtual void forward(long long step) = 0;
     virtual void back(long long step) = 0;
@@ -227,14 +230,28 @@ class player : public playerCore {
         if (!showing()) {
             return;
         }
+        keep(s);
+        stepMade();
+    }
+
+    using playerCore::finish;
+    // The algorithm has ended, and its end is a step of its own after the last: shown at
+    // once as the end, while b goes back to the last step of the algorithm.
+    void finish(const Step& end) {
+        if (!showing()) {
+            return;
+        }
+        keep(end);
+        endMade();
+    }
+
+  private:
+    void keep(const Step& s) {
         history_.push_back(s);
         if (history_.size() > kept) {
             history_.pop_front();
         }
-        stepMade();
     }
-
-  private:
     const Step& at(long long step) const {
         return history_[static_cast<std::size_t>(step - oldestKept())];
     }
