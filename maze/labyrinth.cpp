@@ -101,6 +101,11 @@ void ausgabe(const gitter& lab, std::int32_t n, std::int32_t m) {
     printBorder(n, zellenBreite, "\n\n");
 }
 
+void wegAusgeben(const gitter& lab, std::int32_t n, std::int32_t m) {
+    std::printf("\t\tWeg gefunden:\n");
+    ausgabe(lab, n, m);
+}
+
 std::int32_t sucheWeg(gitter& lab, std::int32_t n, std::int32_t m, std::int32_t x, std::int32_t y) {
     // Only a maze without cells brings a start outside it; there is nothing to enter then.
     if (x < 0 || x >= n || y < 0 || y >= m) {

@@ -43,20 +43,20 @@ std::int32_t init(gitter& lab, std::int32_t n, std::int32_t m);
 void ausgabe(const gitter& lab, std::int32_t n, std::int32_t m);
 
 // Searches a way from column x, row y to the bottom-right cell, trying down, right, up and
-// left in this order. When it finds one, it prints the maze with the way marked and returns
-// 1; the cells of the way stay marked. Otherwise it returns 0, and every cell it entered is
-// free again.
+// left in this order. When it finds one, it returns 1, and the cells of the way stay marked
+// for wegAusgeben. Otherwise it returns 0, and every cell it entered is free again.
 std::int32_t sucheWeg(gitter& lab, std::int32_t n, std::int32_t m, std::int32_t x, std::int32_t y);
+
+// "Weg gefunden:" and the maze with its way marked, after the search found it.
+void wegAusgeben(const gitter& lab, std::int32_t n, std::int32_t m);
 
 // The same search, watched, from a cell inside the maze: the observer hears of every call,
 // of every cell entered (with what it held before) and set back to free, right after it
-// happened, and of the find, before the way is printed. keinBeobachter does nothing; the
-// search without observer is the search with it.
+// happened. keinBeobachter does nothing; the search without observer is the search with it.
 struct keinBeobachter {
     void aufruf() {}
     void betreten(std::int32_t, std::int32_t, std::int32_t) {}
     void freigegeben(std::int32_t, std::int32_t) {}
-    void gefunden() {}
 };
 
 // The search's fixed data, the maze, its last column and row and the observer, sit in one
@@ -89,7 +89,7 @@ class wegSucher {
         feld = weg;
         beobachter_.betreten(x, y, vorher);
         if (x == letzteSpalte_ && y == letzteZeile_) {
-            return gefunden();
+            return 1;
         }
         if (y < letzteZeile_ && reihe[1][x] == frei && weiter<ersteEbene>(x, y + 1) == 1) {
             return 1;
@@ -115,14 +115,6 @@ class wegSucher {
         } else {
             return suche(x, y);
         }
-    }
-
-    // Once per search, so kept out of the way of the recursion.
-    [[gnu::cold]] [[gnu::noinline]] std::int32_t gefunden() {
-        beobachter_.gefunden();
-        std::printf("\t\tWeg gefunden:\n");
-        ausgabe(lab_, letzteSpalte_ + 1, letzteZeile_ + 1);
-        return 1;
     }
 
     gitter& lab_;

@@ -142,7 +142,9 @@ int main(int argc, char* argv[]) {
         stand = suche.counted();
         millisekunden = suche.milliseconds();
     }
-    if (!gefunden) {
+    if (gefunden) {
+        wegAusgeben(lab, spalten, zeilen);
+    } else {
         std::printf("\tIch hab mich verlaufen und kann leider keinen Weg hinaus finden\n");
     }
     if (zuschauen.count) {

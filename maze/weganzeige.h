@@ -60,11 +60,7 @@ class wegBild : public watch::view<wegZug> {
 
 // The search as the watch layer runs it, on the maze of n columns and m rows.
 struct wegSuche {
-    using step = wegZug;
-    using counts = wegStand;
-    using unobserved = keinBeobachter;
-    template <class Run, bool watched>
-    using observer = wegBeobachter<Run, watched>;
+    using types = watch::types<wegZug, wegStand, keinBeobachter, wegBeobachter>;
 
     // What the help says of watching the search, and where the key s of the picture goes.
     static constexpr watch::pictureTexts texts{

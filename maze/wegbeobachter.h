@@ -55,9 +55,6 @@ class wegBeobachter : public watch::observerBase<Run, watched> {
             this->report({false, x, y, frei, this->counts_});
         }
     }
-    // The exit is reached: the picture goes before the way is printed.
-    void gefunden() { this->done(); }
-
     const wegStand& counts() {
         ergaenzen(this->counts_, 0);
         return this->counts_;

@@ -60,14 +60,11 @@ class reihenLauf {
         try {
             watch::run<wegReihenSuche> lauf(plan, suche);
             lauf.limit(std::chrono::seconds(reihe_.ausgabe.seconds()));
-            lauf([&](auto& beobachter) { return sucheWeg(lab, n, m, 0, 0, beobachter); });
-            // A way was possible, so the search found it; this is for safety's sake.
+            // A way was possible, so the search finds it.
+            gefunden =
+                lauf([&](auto& beobachter) { return sucheWeg(lab, n, m, 0, 0, beobachter); }) == 1;
             dauer = uhr::now() - anfang;
             stand = lauf.counted();
-        } catch (const ausgangErreicht& ausgang) {
-            dauer = ausgang.zeit - anfang;
-            stand = ausgang.stand;
-            gefunden = true;
         } catch (const watch::timeUp&) {
             abbruch_ = name;
             const std::string text = series::stoppedText(reihe_.ausgabe.seconds());

@@ -26,31 +26,8 @@ struct wegReihe {
     bool fortschritt = false; // the progress line on standard error
 };
 
-// The search has reached the exit: what it counted, and when.
-struct ausgangErreicht {
-    wegStand stand;
-    std::chrono::steady_clock::time_point zeit;
-};
-
-// The observer of a series counts as wegBeobachter does. At the exit the search would print
-// the maze with its way; a series prints only its table, so the observer leaves the search
-// there with the counts, where the search itself would return at once.
-template <class Run, bool watched>
-class wegReihenBeobachter : public wegBeobachter<Run, watched> {
-  public:
-    using wegBeobachter<Run, watched>::wegBeobachter;
-    void gefunden() {
-        const auto zeit = std::chrono::steady_clock::now();
-        this->done();
-        throw ausgangErreicht{this->counts(), zeit};
-    }
-};
-
 // The search of a series, with a progress line that says which run it is.
 struct wegReihenSuche : wegSuche {
-    template <class Run, bool watched>
-    using observer = wegReihenBeobachter<Run, watched>;
-
     std::string lauf; // "k = 6 (5 von 5)"
     std::int32_t grenze;
 

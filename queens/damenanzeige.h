@@ -120,11 +120,7 @@ class damenBild : public watch::view<damenZug> {
 
 // The search as the watch layer runs it: anzahl queens on the board of n columns and m rows.
 struct damenSuche {
-    using step = damenZug;
-    using counts = damenStand;
-    using unobserved = keinBeobachter;
-    template <class Run, bool watched>
-    using observer = damenBeobachter<Run, watched>;
+    using types = watch::types<damenZug, damenStand, keinBeobachter, damenBeobachter>;
 
     // What the help says of watching the search, and where the key s of the picture goes.
     static constexpr watch::pictureTexts texts{

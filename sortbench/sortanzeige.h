@@ -115,11 +115,7 @@ std::string zaehlungZeilen(const sortZaehlung& zaehlung);
 
 // The sort of werte[0] to werte[anzahl - 1] as the watch layer runs it.
 struct sortSuche {
-    using step = sortSchritt;
-    using counts = sortZaehlung;
-    using unobserved = keinBeobachter;
-    template <class Run, bool watched>
-    using observer = sortBeobachter<Run, watched>;
+    using types = watch::types<sortSchritt, sortZaehlung, keinBeobachter, sortBeobachter>;
 
     // What both sorters' help says of watching the sort, and where the key s goes.
     static constexpr watch::pictureTexts texts{

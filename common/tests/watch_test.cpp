@@ -217,11 +217,7 @@ class Beobachter : public watch::observerBase<Run, watched> {
     }
 };
 struct Zaehlen {
-    using step = Schritt;
-    using counts = Stand;
-    using unobserved = Keiner;
-    template <class Run, bool watched>
-    using observer = Beobachter<Run, watched>;
+    using types = watch::types<Schritt, Stand, Keiner, Beobachter>;
     static constexpr watch::pictureTexts texts{"zeigen", "zaehlen", {"weiter", "weiter"}};
     std::unique_ptr<watch::view<Schritt>> picture() const { return nullptr; }
     void trace(watch::traceWriter& out, const Schritt& s) const {

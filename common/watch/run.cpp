@@ -13,6 +13,7 @@ plan planFor(const options& chosen, bool progress) {
     p.count = chosen.count;
     p.progress = progress && console::errorsOnTerminal();
     p.start = chosen;
+    p.pauses = chosen.startPaused && console::onTerminal();
     return p;
 }
 

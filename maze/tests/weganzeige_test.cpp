@@ -29,12 +29,10 @@ namespace {
 // Writes down every event, in the trace's own words.
 struct Mitschrift {
     long long aufrufe = 0;
-    bool amZiel = false;
     TraceRecord schritte;
     void aufruf() { ++aufrufe; }
     void betreten(std::int32_t x, std::int32_t y, std::int32_t) { schritte.add("betreten", y, x); }
     void freigegeben(std::int32_t x, std::int32_t y) { schritte.add("freigeben", y, x); }
-    void gefunden() { amZiel = true; }
 };
 
 struct Labyrinth {
@@ -86,7 +84,6 @@ TEST_P(WatchedWaySearch, FindsThePlainSearchsWayAndCountsEveryStep) {
               ausgabeOhne);
     EXPECT_EQ(ergebnis, erwartet);
     EXPECT_EQ(std::memcmp(ohne, mit, sizeof(gitter)), 0);
-    EXPECT_EQ(mitschrift.amZiel, erwartet == 1);
 
     watch::plan spurUndZaehlung;
     spurUndZaehlung.trace = true;
@@ -491,8 +488,6 @@ struct Pruefer {
         befund.erwarteterSchritt = "Feld freigegeben: " + ortText(x, y);
         zeigen({false, x, y, frei, stand}, std::move(befund), 'x');
     }
-
-    void gefunden() {}
 };
 
 void pruefen(const Befund& b) {
@@ -707,7 +702,6 @@ TEST(WegBildLegend, NamesEveryMarkDrawnAndFitsTheNarrowestWindow) {
                 zeige({true, x, y, v, {}});
             }
             void freigegeben(std::int32_t x, std::int32_t y) { zeige({false, x, y, frei, {}}); }
-            void gefunden() {}
         } zeichner{bild, gezeichnet, l.spalten, l.zeilen};
         console::frame anfang;
         bild.draw(anfang, {0, 0, false, {0, 0}}, nullptr);
@@ -761,7 +755,6 @@ TEST(WegBildSizes, EveryFrameFitsTheSizeOfItsLayout) {
             zeige({true, x, y, v, {}});
         }
         void freigegeben(std::int32_t x, std::int32_t y) { zeige({false, x, y, frei, {}}); }
-        void gefunden() {}
     } messer{bild, groessen};
     printedBy([&] { sucheWeg(lab, l.spalten, l.zeilen, 0, 0, messer); });
     EXPECT_GT(messer.schritt, 0);
