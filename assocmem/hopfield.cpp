@@ -1,5 +1,6 @@
 // assocmem: a Hopfield network learns four 4 x 4 pictures from the file "muster" and
 // recalls the closest one from a noisy picture named by the user.
+#include "abrufanzeige.h"
 #include "muster.h"
 #include "neuronet.h"
 #include "rauschreihe.h"
@@ -12,7 +13,7 @@
 #include "common/series/output.h"
 #include "common/series/values.h"
 #include "common/watch/options.h"
-#include "common/watch/step_pause.h"
+#include "common/watch/run.h"
 
 #include <cctype>
 #include <cstdio>
@@ -68,18 +69,8 @@ int main(int argc, char* argv[]) {
         "aktuellen Ordner; schreibt keine Dateien. Mit --rauschen liest es nur die mit\n"
         "--muster genannte Datei und schreibt nur die mit --csv und --svg genannten."};
     watch::options zuschauen;
-    watch::declare(
-        optionen, zuschauen,
-        watch::textTexts{"unter jedem Bild Energie, geaenderte Zellen und Abstaende nennen",
-                         "wie --zeigen, mit einem Tastendruck nach jedem Durchlauf"});
-    optionen.section("Unter jedem Bild mit --zeigen",
-                     "Energie, geaenderte Zellen und Abstand zu jedem gelernten Bild, die in\n"
-                     "der Reihenfolge des Lernens von 1 an zaehlen; das naechste gelernte Bild;\n"
-                     "einmal, wenn ein Zustand wiederkehrt, zwischen wie vielen Zustaenden das\n"
-                     "Netz pendelt, und welche Zellen dabei zugleich kippen; nach \"gefunden!\"\n"
-                     "das gefundene Bild. Mit --schritt dazu jede geaenderte Zelle mit der\n"
-                     "gewichteten Summe ihres Neurons ueber das Bild davor: unter 0 wird sie\n"
-                     "weiss (0), sonst dunkel (1).");
+    watch::declare<assocmem::abrufSchau>(optionen, zuschauen);
+    optionen.section("Unter jedem Bild mit --zeigen", assocmem::bildWorte);
     bool gewichte = false;
     optionen.flag("gewichte",
                   "nach dem Lernen die Gewichte zeigen, eine Zeile und eine Spalte je Zelle; mit "
@@ -154,29 +145,10 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
 
-    // Waits only where someone can press a key; q stops them for the rest of a recall.
-    bool warten = false;
-    if (zuschauen.shown() || gewichte) {
-        const bool terminal = console::onTerminal();
-        assocmem::Einblick einblick;
-        einblick.energie = zuschauen.shown();
-        einblick.erklaeren = zuschauen.shown();
-        einblick.markieren = zuschauen.shown() && terminal;
-        // The sums behind each change, for checking a pass by hand while it waits.
-        einblick.summen = zuschauen.startPaused;
-        einblick.gewichte = gewichte;
-        if (zuschauen.startPaused && terminal) {
-            einblick.vorDurchlauf = [&warten] {
-                if (warten) {
-                    warten = watch::stepPause();
-                }
-            };
-        }
-        network.zeigen(einblick);
-    }
-
     std::fputs("Neuronales Netz - Final\n\n", stdout);
-    network.learn();
+    if (network.learn() && gewichte) {
+        std::fputs(assocmem::gewichteTabelle(network).c_str(), stdout);
+    }
 
     int answer = 'j';
     while (answer == 'j' || answer == 'J') {
@@ -210,8 +182,11 @@ int main(int argc, char* argv[]) {
             continue;
         }
 
-        warten = true;
-        network.identify(probe);
+        // Each recall waits after its passes anew, until q.
+        watch::run<assocmem::abrufSchau> abruf(
+            watch::planFor(zuschauen),
+            {network, zuschauen.startPaused, gewichte && zuschauen.startPaused});
+        abruf([&](auto& beobachter) { network.identify(probe, beobachter); });
         console::leaveTerminalMode();
 
         std::fputs("Nochmal? (j/n)  : ", stdout);

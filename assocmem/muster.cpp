@@ -11,7 +11,6 @@ namespace assocmem {
 
 namespace {
 
-constexpr int cellsPerRow = 4;
 constexpr console::attribute whiteCell = 0xFF;
 constexpr console::attribute darkCell = 0x88;
 // A changed cell: light red writing on the cell's own background.

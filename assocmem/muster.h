@@ -6,6 +6,9 @@
 
 namespace assocmem {
 
+// The cells of a row of a picture, and so its columns.
+constexpr int cellsPerRow = 4;
+
 class muster {
   public:
     explicit muster(int n);
