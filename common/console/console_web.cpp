@@ -66,7 +66,7 @@ constexpr keyboard cooked{true, true};
 struct modeLevel {
     terminalMode mode;
     bool keyboard; // the keyboard settings were changed for this level
-    ::keyboard before;
+    console::keyboard before;
     const char* onLeave;
 };
 

@@ -60,14 +60,13 @@ windowSize terminalSize() {
     return size;
 }
 
-fullScreen::fullScreen() : state_(new state) {
+fullScreen::fullScreen() : state_(std::make_unique<state>()) {
     state_->colors = !noColorRequested();
     enterTerminalMode(terminalMode::singleKey, enterText, leaveText);
 }
 
 fullScreen::~fullScreen() {
     leaveTerminalMode();
-    delete state_;
 }
 
 windowSize fullScreen::size() {
