@@ -1,5 +1,7 @@
 #include "abrufanzeige.h"
 
+#include "common/console/terminal_mode.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -109,6 +111,10 @@ class abrufZeilen : public watch::textView<abrufSchritt> {
 };
 
 } // namespace
+
+const char gewichteWorte[] =
+    "nach dem Lernen die Gewichte zeigen, eine Zeile und eine Spalte je Zelle; mit --schritt dazu "
+    "jede gewichtete Summe als ihre Terme: Gewicht mal Wert (-1 oder +1) jeder Zelle davor";
 
 const char bildWorte[] =
     "Energie, geaenderte Zellen und Abstand zu jedem gelernten Bild, die in\n"
@@ -240,6 +246,23 @@ std::string gewichteTabelle(const neuronet& netz) {
         text += "\n";
     }
     return text + "\n";
+}
+
+bool abrufen(neuronet& netz, muster& probe, const char* name, const watch::options& zuschauen,
+             bool gewichte) {
+    // Keys typed during the recall would otherwise show in its pictures.
+    const console::scopedMode stille(console::terminalMode::quiet);
+    // A file without a single number holds no picture to recall: it is refused as one that
+    // cannot be read.
+    if (bildLesen(probe, name) == 0) {
+        std::fputs("Fehler beim Einlesen der RauschDatei!\n", stderr);
+        return false;
+    }
+    // Each recall waits after its passes anew, until q.
+    watch::run<abrufSchau> abruf(watch::planFor(zuschauen),
+                                 {netz, zuschauen.startPaused, gewichte && zuschauen.startPaused});
+    abruf([&](auto& beobachter) { netz.identify(probe, beobachter); });
+    return true;
 }
 
 std::unique_ptr<watch::textView<abrufSchritt>> abrufSchau::text() const {

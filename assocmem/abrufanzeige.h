@@ -61,8 +61,9 @@ std::string termeZeile(const neuron& n);
 // the numbers its sum multiplies with the other cells' states.
 std::string gewichteTabelle(const neuronet& netz);
 
-// What the help says under the options of --zeigen.
+// What the help says under the options of --zeigen, and of --gewichte.
 extern const char bildWorte[];
+extern const char gewichteWorte[];
 
 // The dialogue's recall as the watch layer runs it, on the network `netz`: with --schritt
 // each changed cell with its sum (`summen`), with --gewichte besides each sum as its terms.
@@ -78,5 +79,11 @@ struct abrufSchau {
 
     std::unique_ptr<watch::textView<abrufSchritt>> text() const;
 };
+
+// One recall of the dialogue, of the picture in the file `name` into `probe`, shown as the
+// options say (`gewichte`: --gewichte), with the keys typed meanwhile kept out of it; false,
+// said on standard error, where the file holds no picture.
+bool abrufen(neuronet& netz, muster& probe, const char* name, const watch::options& zuschauen,
+             bool gewichte);
 
 } // namespace assocmem

@@ -151,4 +151,34 @@ std::FILE* oeffneBilddatei(const char* name) {
     return file;
 }
 
+int bildLesen(muster& bild, const char* name) {
+    std::FILE* file = oeffneBilddatei(name);
+    if (file == nullptr) {
+        return 0;
+    }
+    const int numbers = bild.set(file);
+    std::fclose(file);
+    return numbers;
+}
+
+wordRead frageDateiname(char* name, int capacity) {
+    std::fputs("Name der RauschDatei: ", stdout);
+    std::fflush(stdout);
+    const wordRead gelesen = readWord(stdin, name, capacity);
+    if (gelesen == wordRead::endOfInput) {
+        std::fputs("\n", stdout);
+    } else if (gelesen == wordRead::tooLong) {
+        std::fprintf(stderr, "Der Dateiname ist zu lang (hoechstens %d Zeichen)!\n", capacity - 1);
+    }
+    return gelesen;
+}
+
+int frageNochmal() {
+    std::fputs("Nochmal? (j/n)  : ", stdout);
+    std::fflush(stdout);
+    const int antwort = nextNonSpace(stdin);
+    std::fputs("\n", stdout);
+    return antwort;
+}
+
 } // namespace assocmem

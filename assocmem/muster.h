@@ -1,6 +1,8 @@
 // A pattern: one 4 x 4 picture of the associative memory, held in bipolar form.
 #pragma once
 
+#include "common/input.h"
+
 #include <cstdio>
 #include <vector>
 
@@ -55,5 +57,17 @@ int abstand(const muster& a, const muster& b);
 // Opens a picture file for reading as text; null when it cannot be opened, or opens but
 // cannot be read at all, as a folder does on some systems and not on others.
 std::FILE* oeffneBilddatei(const char* name);
+
+// Asks for the name of a noisy picture file and reads it into `name`, which holds `capacity`
+// characters with its terminator: a name too long is refused with a message, the end of the
+// input ends the line of the question.
+wordRead frageDateiname(char* name, int capacity);
+
+// Asks whether to recall another picture: the first character typed, EOF at the end.
+int frageNochmal();
+
+// The picture of the file `name` into `bild`, as muster::set reads it: how many numbers it
+// read, none where the file cannot be opened or read.
+int bildLesen(muster& bild, const char* name);
 
 } // namespace assocmem

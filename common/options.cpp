@@ -160,6 +160,16 @@ std::string commandLine::helpText() const {
            indentLines(flowing(files_), "  ") + "\nUmgebung:\n" + columns(environment);
 }
 
+void commandLine::needs(const std::vector<std::string>& options,
+                        const std::vector<std::string>& with) {
+    relations_.push_back({options, with, true});
+}
+
+void commandLine::excludes(const std::vector<std::string>& options,
+                           const std::vector<std::string>& with) {
+    relations_.push_back({options, with, false});
+}
+
 bool commandLine::given(const char* name) const {
     return std::find(given_.begin(), given_.end(), name) != given_.end();
 }
@@ -262,6 +272,29 @@ std::optional<int> commandLine::read(int argc, char* argv[], std::FILE* out, std
     }
     if (optind < argc) {
         return refuse(err, "unerwartetes Argument \"" + visibleText(argv[optind]) + "\"");
+    }
+    const auto isGiven = [&](const std::string& name) {
+        for (std::size_t i = 0; i < options_.size(); ++i) {
+            if (given[i] && options_[i].name == name) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const relation& r : relations_) {
+        if (std::any_of(r.with.begin(), r.with.end(), isGiven) == r.needed) {
+            continue;
+        }
+        for (const std::string& o : r.options) {
+            if (isGiven(o)) {
+                std::string with;
+                for (const std::string& w : r.with) {
+                    with += (with.empty() ? "--" : " oder --") + w;
+                }
+                return refuse(err,
+                              "--" + o + (r.needed ? " gilt nur mit " : " geht nicht mit ") + with);
+            }
+        }
     }
 
     given_.clear();

@@ -72,6 +72,17 @@ std::int32_t init(gitter& lab, std::int32_t n, std::int32_t m) {
     return 1;
 }
 
+bool ladeLabyrinth(gitter& lab, std::int32_t& zeilen, std::int32_t& spalten) {
+    return askSize("\tWie gross soll das Labyrinth werden? (zeile,spalte)\n", zeilen, spalten,
+                   [&lab](std::int32_t m, std::int32_t n) {
+                       if (m > maxBoardSize || n > maxBoardSize) {
+                           std::printf("%s", dimensionsFehler);
+                           return false;
+                       }
+                       return init(lab, n, m) == 1;
+                   });
+}
+
 void ausgabe(const gitter& lab, std::int32_t n, std::int32_t m) {
     printBorder(n, zellenBreite, "\n");
     for (std::int32_t y = 0; y < m; ++y) {

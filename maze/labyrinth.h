@@ -38,6 +38,10 @@ inline constexpr char dimensionsFehler[] =
 // grid is then unchanged.
 std::int32_t init(gitter& lab, std::int32_t n, std::int32_t m);
 
+// Asks for the size until "labyrint.def" matches it and is loaded (init); false at the end of
+// the input.
+bool ladeLabyrinth(gitter& lab, std::int32_t& zeilen, std::int32_t& spalten);
+
 // Draws the grid in its coloured frame: each cell one character, its digit (o for the way)
 // in the colour of what it is.
 void ausgabe(const gitter& lab, std::int32_t n, std::int32_t m);

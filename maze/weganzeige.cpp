@@ -319,14 +319,14 @@ void wegSuche::trace(watch::traceWriter& out, const wegZug& zug) const {
 std::vector<std::string> wegSuche::progress(const wegStand& stand, long long sekunden) const {
     return {"Suche laeuft seit " + std::to_string(sekunden) + " s",
             ": " + std::to_string(stand.aufrufe) + " Aufrufe von sucheWeg",
-            ", Weg " + std::to_string(stand.laenge) + " Felder lang", " - Strg+C bricht ab"};
+            ", Weg " + std::to_string(stand.laenge) + " Felder lang"};
 }
 
 void zaehlungAusgeben(const wegStand& stand, std::int32_t wegLaenge, long long millisekunden,
                       const char* ohneSuche) {
-    std::printf("Aufrufe von sucheWeg: %lld\n", stand.aufrufe);
-    std::printf("Felder freigegeben: %lld\n", stand.freigegeben);
-    std::printf("Laenge des Weges: %d\n", wegLaenge);
+    watch::printCounts({{"Aufrufe von sucheWeg", stand.aufrufe},
+                        {"Felder freigegeben", stand.freigegeben},
+                        {"Laenge des Weges", wegLaenge}});
     watch::printSearchTime(millisekunden, ohneSuche);
 }
 

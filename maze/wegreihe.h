@@ -7,6 +7,7 @@
 #include "familie.h"
 #include "weganzeige.h"
 
+#include "common/options.h"
 #include "common/series/output.h"
 #include "common/series/values.h"
 
@@ -33,6 +34,23 @@ struct wegReihenSuche : wegSuche {
 
     std::vector<std::string> progress(const wegStand& stand, long long sekunden) const;
 };
+
+// The command line of a series, as it is read.
+struct wegReihenOptionen {
+    std::string reihe;
+    wegReihe auftrag;
+
+    // --reihe or --datei: a series instead of the dialogue.
+    bool verlangt() const { return !reihe.empty() || !auftrag.dateien.empty(); }
+};
+
+// Declares --reihe, --datei, --csv, --svg and --grenze, which take no option of `einzeln`,
+// the options that watch a single run.
+void declareReihe(commandLine& line, wegReihenOptionen& target,
+                  const std::vector<std::string>& einzeln);
+
+// The series the command line asked for, once it is read: its exit status.
+int reiheStarten(const commandLine& line, wegReihenOptionen& gelesen);
 
 // The columns of the table and the file (the first as wide as the widest name), and what
 // the plots show.

@@ -353,13 +353,13 @@ void damenSuche::trace(watch::traceWriter& out, const damenZug& zug) const {
 std::vector<std::string> damenSuche::progress(const damenStand& stand, long long sekunden) const {
     return {"Suche laeuft seit " + std::to_string(sekunden) + " s",
             ": " + std::to_string(stand.aufrufe) + " Aufrufe von dame",
-            ", " + std::to_string(stand.stehend) + " Damen stehen", " - Strg+C bricht ab"};
+            ", " + std::to_string(stand.stehend) + " Damen stehen"};
 }
 
 void zaehlungAusgeben(const damenStand& stand, long long millisekunden, const char* ohneSuche) {
-    std::printf("Aufrufe von dame: %lld\n", stand.aufrufe);
-    std::printf("Damen gesetzt: %lld\n", stand.gesetzt);
-    std::printf("Damen genommen: %lld\n", stand.genommen);
+    watch::printCounts({{"Aufrufe von dame", stand.aufrufe},
+                        {"Damen gesetzt", stand.gesetzt},
+                        {"Damen genommen", stand.genommen}});
     watch::printSearchTime(millisekunden, ohneSuche);
 }
 

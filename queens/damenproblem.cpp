@@ -2,6 +2,7 @@
 
 #include "common/console/console.h"
 #include "common/grid/border.h"
+#include "common/input.h"
 
 #include <cstdio>
 
@@ -57,6 +58,19 @@ void dameLoeschen(brett& feld, std::int32_t n, std::int32_t m, std::int32_t c, s
 std::int32_t dame(std::int32_t anzahl, brett& feld, std::int32_t n, std::int32_t m) {
     keinBeobachter niemand;
     return dame(anzahl, feld, n, m, niemand);
+}
+
+bool frageGroesse(std::int32_t& zeilen, std::int32_t& spalten) {
+    return askSize("\tBitte Dimensionen eingeben! (Zeile, Spalte)\n", zeilen, spalten,
+                   [](std::int32_t m, std::int32_t n) {
+                       if (m > maxBoardSize || n > maxBoardSize) {
+                           std::printf("\tDas Brett hat hoechstens %d x %d Felder!\n",
+                                       static_cast<int>(maxBoardSize),
+                                       static_cast<int>(maxBoardSize));
+                           return false;
+                       }
+                       return true;
+                   });
 }
 
 void ausgabe(const brett& feld, std::int32_t n, std::int32_t m) {

@@ -75,6 +75,10 @@ inline bool zuVieleDamen(std::int32_t anzahl, std::int32_t zeilen, std::int32_t 
     return anzahl > 0 && (anzahl > zeilen || anzahl > spalten);
 }
 
+// Asks for the board's size until it is two whole numbers that fit the board; false at the
+// end of the input.
+bool frageGroesse(std::int32_t& zeilen, std::int32_t& spalten);
+
 // Prints the board in its coloured frame: " D" for a queen, " %d" for any other cell.
 void ausgabe(const brett& feld, std::int32_t n, std::int32_t m);
 

@@ -3,12 +3,34 @@
 #include "bubblesort.h"
 #include "sortanzeige.h"
 
+#include "common/output_file.h"
+
+#include <cstdio>
+
 namespace sorttimer {
 
 void swap(int* first, int* second) {
     const int temporary = *first;
     *first = *second;
     *second = temporary;
+}
+
+writtenFile writeSorted(const int values[], int count, std::time_t before) {
+    writtenFile written{0, before, before};
+    outputFile sorted("sorted.txt");
+    if (!sorted.opened()) {
+        return written;
+    }
+    written.writeStart = std::time(nullptr);
+    for (int index = 0; index < count; ++index) {
+        std::fprintf(sorted.stream(), "%d\n", values[index]);
+    }
+    written.writeEnd = std::time(nullptr);
+    if (!sorted.commit()) {
+        std::fprintf(stderr, "%s\n", sorted.failure("sorttimer").c_str());
+        written.status = 1;
+    }
+    return written;
 }
 
 void bubblesort(int values[], int count) {

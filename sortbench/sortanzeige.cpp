@@ -399,10 +399,10 @@ void spur(watch::traceWriter& out, const sortSchritt& schritt) {
     }
 }
 
-std::string zaehlungZeilen(const sortZaehlung& zaehlung) {
-    return "Vergleiche: " + std::to_string(zaehlung.vergleiche) + "\n" +
-           "Vertauschungen: " + std::to_string(zaehlung.vertauschungen) + "\n" +
-           "Durchlaeufe: " + std::to_string(zaehlung.durchlaeufe) + "\n";
+std::vector<watch::count> zaehlungen(const sortZaehlung& zaehlung) {
+    return {{"Vergleiche", zaehlung.vergleiche},
+            {"Vertauschungen", zaehlung.vertauschungen},
+            {"Durchlaeufe", zaehlung.durchlaeufe}};
 }
 
 } // namespace sortbench

@@ -7,11 +7,13 @@
 
 #include "common/console/console.h"
 #include "common/watch/options.h"
+#include "common/watch/panel.h"
 #include "common/watch/player.h"
 #include "common/watch/run.h"
 #include "sortbeobachter.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,8 +112,8 @@ class balkenBild : public watch::view<sortSchritt> {
 // "vergleichen 1 2" and "tauschen 1 2"; a call of bubblesort has none.
 void spur(watch::traceWriter& out, const sortSchritt& schritt);
 
-// The three lines of --zaehlen: "Vergleiche: N", "Vertauschungen: N", "Durchlaeufe: N".
-std::string zaehlungZeilen(const sortZaehlung& zaehlung);
+// The three counts of --zaehlen: "Vergleiche: N", "Vertauschungen: N", "Durchlaeufe: N".
+std::vector<watch::count> zaehlungen(const sortZaehlung& zaehlung);
 
 // The sort of werte[0] to werte[anzahl - 1] as the watch layer runs it.
 struct sortSuche {
@@ -134,6 +136,21 @@ struct sortSuche {
 };
 
 using sortLauf = watch::run<sortSuche>;
+
+// One sort of values[0] to values[count - 1] as the watch options say, done by
+// `sort(beobachter)`: its counts (0 where nothing was counted), or nothing where the bars do
+// not fit the window (the line of zuVieleWerte is out), which ends the program.
+template <class Sort>
+std::optional<sortZaehlung> sortiere(const watch::options& zuschauen, const int values[], int count,
+                                     Sort sort) {
+    const watch::plan plan = watch::planFor(zuschauen);
+    if (plan.picture && !balkenPassen(count)) {
+        return std::nullopt;
+    }
+    sortLauf lauf(plan, sortSuche{values, count});
+    lauf(sort);
+    return lauf.counted();
+}
 // The observers the sorters' bubblesort is built for, besides keinBeobachter.
 using gezaehlt = sortBeobachter<sortLauf, false>;
 using beobachtet = sortBeobachter<sortLauf, true>;

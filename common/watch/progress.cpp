@@ -64,8 +64,10 @@ long long progressLine::seconds() const {
 }
 
 void progressLine::show(const std::vector<std::string>& parts) {
+    std::vector<std::string> all = parts;
+    all.emplace_back(interruptHint);
     const std::size_t width = room();
-    const std::string text = fitParts(parts, static_cast<int>(width));
+    const std::string text = fitParts(all, static_cast<int>(width));
     // Blanks over the end of a longer line before, plain characters that every terminal and
     // console understands; no further than the window reaches, which a narrower window
     // has cut that line to.

@@ -150,9 +150,13 @@ TEST(SortBeobachtung, CountLinesAreExactDecimalNumbers) {
     zaehlung.vergleiche = 49995000;
     zaehlung.vertauschungen = 0;
     zaehlung.durchlaeufe = 10000;
-    EXPECT_EQ(zaehlungZeilen(zaehlung), "Vergleiche: 49995000\n"
-                                        "Vertauschungen: 0\n"
-                                        "Durchlaeufe: 10000\n");
+    std::string zeilen;
+    for (const watch::count& c : zaehlungen(zaehlung)) {
+        zeilen += watch::countText(c) + "\n";
+    }
+    EXPECT_EQ(zeilen, "Vergleiche: 49995000\n"
+                      "Vertauschungen: 0\n"
+                      "Durchlaeufe: 10000\n");
 }
 
 TEST(SortBeobachtung, WithoutTraceOnlyCounts) {

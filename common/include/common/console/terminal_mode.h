@@ -42,6 +42,17 @@ bool enterTerminalMode(terminalMode mode, const char* onEnter = nullptr,
 // Ends the mode entered last and puts back the settings it found.
 void leaveTerminalMode();
 
+// A mode for as long as the object lives, entered when it is made and left when it goes:
+//
+//   const console::scopedMode stille(console::terminalMode::quiet);
+class scopedMode {
+  public:
+    explicit scopedMode(terminalMode mode) { enterTerminalMode(mode); }
+    ~scopedMode() { leaveTerminalMode(); }
+    scopedMode(const scopedMode&) = delete;
+    scopedMode& operator=(const scopedMode&) = delete;
+};
+
 // A line of `length` characters stands on standard error (0: none), such as a progress line
 // rewritten in place: a signal that ends the program, and a stop, erase it first.
 void noteErrorLine(int length);

@@ -11,6 +11,8 @@
 #include "common/watch/keys.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class commandLine;
 
@@ -50,13 +52,14 @@ struct textTexts {
     const char* step;
 };
 
-void declare(commandLine& line, options& target, const pictureTexts& texts);
-void declare(commandLine& line, options& target, const textTexts& texts);
+// Each gives the names of the options it declared, which watch a single run.
+std::vector<std::string> declare(commandLine& line, options& target, const pictureTexts& texts);
+std::vector<std::string> declare(commandLine& line, options& target, const textTexts& texts);
 
 // The same, with the texts of a watched algorithm's description (its `texts`, see run.h).
 template <class Watched>
-void declare(commandLine& line, options& target) {
-    declare(line, target, Watched::texts);
+std::vector<std::string> declare(commandLine& line, options& target) {
+    return declare(line, target, Watched::texts);
 }
 
 } // namespace watch
