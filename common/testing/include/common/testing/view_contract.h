@@ -1,25 +1,38 @@
-// Every picture of a watched algorithm (the queens' board, the maze, the sorters' bars),
-// driven by the player as a user drives it: whatever way the keys go forward and back, each
-// frame shows the picture and the panel that a fresh picture, taken forward from the start
-// to the same step, shows. Over more steps than the player keeps, and back to the oldest one.
-#include "damenanzeige.h"
-#include "sortanzeige.h"
-#include "weganzeige.h"
+// What every picture of a watched algorithm must do, as a typed test that each program
+// instantiates with its own picture, in its own tests and in one line:
+//
+//   struct QueensPicture {
+//       using search = queens::damenSuche;            // the description watch::run takes
+//       static constexpr const char* name = "queens"; // as LIESMICH.md names the program
+//       static search description();                  // the algorithm at its start
+//       template <class Beobachter>
+//       static void run(Beobachter& beobachter);      // the algorithm from its start
+//   };
+//   INSTANTIATE_TYPED_TEST_SUITE_P(Queens, ViewContract, QueensPicture, PictureName);
+//
+// The algorithm is to make more steps than the player keeps (some 12000 are recorded):
+// driven by the player as a user drives it, whatever way the keys go forward and back, each
+// frame must show the picture and the panel that a fresh picture, taken forward from the
+// start to the same step, shows. LIESMICH.md (LIESMICH_FILE) must say where s goes in it.
+#pragma once
 
 #include "common/testing/scripted_stage.h"
+#include "common/testing/text.h"
+#include "common/watch/keys.h"
 #include "common/watch/player.h"
+#include "common/watch/run.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
+#include <fstream>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
-#include <type_traits>
 #include <vector>
 
-namespace {
+namespace viewContract {
 
 // The steps the player keeps for b, as its help promises; written out, so that a player
 // that keeps fewer fails here.
@@ -31,23 +44,26 @@ constexpr std::size_t mostSteps = 12000;
 struct Enough {};
 
 // What an observer needs of a run, and no more: it writes the steps down, up to mostSteps.
-template <class Step, class Counts>
+template <class Search>
 struct RecordingRun {
-    using stepType = Step;
-    using countType = Counts;
+    using stepType = typename Search::types::step;
+    using countType = typename Search::types::counts;
     static constexpr int callsPerLook = 4096;
 
-    std::vector<Step> steps;
-    bool ended = false;
-
-    void report(const Step& step) {
+    explicit RecordingRun(Search described) : described_(std::move(described)) {}
+    const Search& search() const { return described_; }
+    void report(const stepType& step) {
         steps.push_back(step);
         if (steps.size() == mostSteps) {
             throw Enough{};
         }
     }
-    void look(const Counts&) {}
-    void end(const Counts&) { ended = true; }
+    void look(const countType&) {}
+
+    std::vector<stepType> steps;
+
+  private:
+    Search described_;
 };
 
 // The steps of a run of the algorithm, and whether it got to its end.
@@ -57,106 +73,20 @@ struct Recording {
     bool complete = false;
 };
 
-// Runs the algorithm with the observer made for the recording run.
-template <class Step, class Counts, class Observer, class Algorithm>
-Recording<Step> record(Algorithm algorithm) {
-    RecordingRun<Step, Counts> run;
-    Observer observer(run);
+// Runs the picture's algorithm with the observer of a watched run.
+template <class Picture>
+Recording<typename Picture::search::types::step> record() {
+    using Search = typename Picture::search;
+    RecordingRun<Search> run(Picture::description());
+    typename Search::types::template observer<RecordingRun<Search>, true> observer(run);
     bool complete = true;
     try {
-        algorithm(observer);
+        Picture::run(observer);
     } catch (const Enough&) {
         complete = false;
     }
     return {run.steps, complete};
 }
-
-// Seven queens on a 6 x 6 board: they do not fit, and the search tries long.
-struct QueensPicture {
-    using Search = queens::damenSuche;
-    using Step = queens::damenZug;
-    static constexpr std::int32_t columns = 6;
-    static constexpr std::int32_t rows = 6;
-    static constexpr std::int32_t queensWanted = 7;
-
-    static const queens::brett& start() {
-        static queens::brett board{};
-        queens::init(board, columns, rows);
-        return board;
-    }
-    static Recording<Step> steps() {
-        static queens::brett board;
-        std::copy(&start()[0][0], &start()[0][0] + maxBoardSize * maxBoardSize, &board[0][0]);
-        using Run = RecordingRun<Step, queens::damenStand>;
-        return record<Step, queens::damenStand, queens::damenBeobachter<Run, true>>(
-            [](auto& observer) { queens::dame(queensWanted, board, columns, rows, observer); });
-    }
-    static std::unique_ptr<watch::view<Step>> picture() {
-        return queens::damenSuche{start(), columns, rows, queensWanted}.picture();
-    }
-};
-
-// A 5 x 4 maze without a way out, all its cells free but the exit, so the search tries
-// every path. Its start cell is a wall, which the search enters all the same: going back
-// over that step must bring the wall back, not a free cell.
-struct MazePicture {
-    using Search = maze::wegSuche;
-    using Step = maze::wegZug;
-    static constexpr std::int32_t columns = 5;
-    static constexpr std::int32_t rows = 4;
-
-    static const maze::gitter& start() {
-        static maze::gitter grid{};
-        grid[0][0] = maze::wand;
-        grid[rows - 1][columns - 1] = maze::wand;
-        return grid;
-    }
-    static Recording<Step> steps() {
-        static maze::gitter grid;
-        std::copy(&start()[0][0], &start()[0][0] + maxBoardSize * maxBoardSize, &grid[0][0]);
-        using Run = RecordingRun<Step, maze::wegStand>;
-        return record<Step, maze::wegStand, maze::wegBeobachter<Run, true>>(
-            [](auto& observer) { maze::sucheWeg(grid, columns, rows, 0, 0, observer); });
-    }
-    static std::unique_ptr<watch::view<Step>> picture() {
-        return maze::wegSuche{start(), columns, rows}.picture();
-    }
-};
-
-void exchange(int* a, int* b) {
-    std::swap(*a, *b);
-}
-
-// 150 values in a fixed random order.
-struct BarsPicture {
-    using Search = sortbench::sortSuche;
-    using Step = sortbench::sortSchritt;
-    static constexpr int count = 150;
-
-    static const std::vector<int>& start() {
-        static const std::vector<int> values = [] {
-            std::vector<int> v;
-            std::mt19937 random(150);
-            for (int i = 0; i < count; ++i) {
-                v.push_back(static_cast<int>(random() % 1000));
-            }
-            return v;
-        }();
-        return values;
-    }
-    static Recording<Step> steps() {
-        static std::vector<int> values;
-        values = start();
-        using Run = RecordingRun<Step, sortbench::sortZaehlung>;
-        return record<Step, sortbench::sortZaehlung, sortbench::sortBeobachter<Run, true>>(
-            [](auto& observer) {
-                sortbench::bubblesortWith<exchange>(values.data(), count, observer);
-            });
-    }
-    static std::unique_ptr<watch::view<Step>> picture() {
-        return sortbench::sortSuche{start().data(), count}.picture();
-    }
-};
 
 // The step shown and the steps made as the user's keys move them, told without the player.
 struct Position {
@@ -250,36 +180,34 @@ bool stepsOf(const std::string& status, long long& shown, long long& made) {
     return true;
 }
 
+} // namespace viewContract
+
 template <class Picture>
-class WatchView : public testing::Test {};
+class ViewContract : public testing::Test {};
 
-using Pictures = testing::Types<QueensPicture, MazePicture, BarsPicture>;
-
-class PictureNames {
-  public:
+// Names a picture's tests by the picture's program.
+struct PictureName {
     template <class Picture>
     static std::string GetName(int) {
-        if (std::is_same_v<Picture, QueensPicture>) {
-            return "Queens";
-        }
-        return std::is_same_v<Picture, MazePicture> ? "Maze" : "Bars";
+        return Picture::name;
     }
 };
 
-TYPED_TEST_SUITE(WatchView, Pictures, PictureNames);
+TYPED_TEST_SUITE_P(ViewContract);
 
-TYPED_TEST(WatchView, BackAfterForwardShowsExactlyThePictureAndPanelOfThatStep) {
-    using Step = typename TypeParam::Step;
-    const Recording<Step> recording = TypeParam::steps();
-    ASSERT_GT(recording.steps.size(), static_cast<std::size_t>(keptSteps + 1000));
+TYPED_TEST_P(ViewContract, BackAfterForwardShowsExactlyThePictureAndPanelOfThatStep) {
+    using Search = typename TypeParam::search;
+    using Step = typename Search::types::step;
+    const viewContract::Recording<Step> recording = viewContract::record<TypeParam>();
+    ASSERT_GT(recording.steps.size(), static_cast<std::size_t>(viewContract::keptSteps + 1000));
 
     // Forward and back from the start, down to step 0; past the steps kept; then back to
     // the oldest one still kept, and forward and back from there.
     std::mt19937 random(17);
-    Script script;
+    viewContract::Script script;
     script.randomSteps(300, random);
     script.backToTheOldest();
-    script.goTo(keptSteps + 500);
+    script.goTo(viewContract::keptSteps + 500);
     script.randomSteps(300, random);
     script.goTo(1);
     script.randomSteps(300, random);
@@ -290,8 +218,8 @@ TYPED_TEST(WatchView, BackAfterForwardShowsExactlyThePictureAndPanelOfThatStep) 
     StageRecord record;
     record.window = window;
     {
-        std::unique_ptr<watch::view<Step>> shown = TypeParam::picture();
-        watch::player<Step> player({true, 100}, *shown, TypeParam::Search::texts.jump,
+        std::unique_ptr<watch::view<Step>> shown = TypeParam::description().picture();
+        watch::player<Step> player({true, 100}, *shown, Search::texts.jump,
                                    std::make_unique<ScriptedStage>(record, script.events()));
         for (const Step& step : recording.steps) {
             if (!player.showing()) {
@@ -316,7 +244,7 @@ TYPED_TEST(WatchView, BackAfterForwardShowsExactlyThePictureAndPanelOfThatStep) 
         ASSERT_GE(f.rows(), watch::playerCore::ownRows);
         long long step = 0;
         long long made = 0;
-        ASSERT_TRUE(stepsOf(f.text(f.rows() - watch::playerCore::ownRows), step, made))
+        ASSERT_TRUE(viewContract::stepsOf(f.text(f.rows() - watch::playerCore::ownRows), step, made))
             << "frame " << i << ":\n"
             << f.text(0);
         frames.push_back({step, made, i});
@@ -334,7 +262,7 @@ TYPED_TEST(WatchView, BackAfterForwardShowsExactlyThePictureAndPanelOfThatStep) 
     // The reference: a picture of its own, only ever taken forward.
     std::stable_sort(frames.begin(), frames.end(),
                      [](const Shown& a, const Shown& b) { return a.step < b.step; });
-    std::unique_ptr<watch::view<Step>> fresh = TypeParam::picture();
+    std::unique_ptr<watch::view<Step>> fresh = TypeParam::description().picture();
     long long freshAt = 0;
     for (const Shown& s : frames) {
         for (; freshAt < s.step; ++freshAt) {
@@ -363,4 +291,31 @@ TYPED_TEST(WatchView, BackAfterForwardShowsExactlyThePictureAndPanelOfThatStep) 
     }
 }
 
-} // namespace
+// LIESMICH.md serves all picture programs at once: its line of s names where s goes in each,
+// this one by its name.
+TYPED_TEST_P(ViewContract, TheLiesmichSaysWhereTheJumpKeyGoes) {
+    std::ifstream file(LIESMICH_FILE);
+    ASSERT_TRUE(file) << LIESMICH_FILE;
+    std::stringstream text;
+    text << file.rdbuf();
+    // The line of s and the lines that go on under it, as one.
+    std::string line;
+    bool inLine = false;
+    for (const std::string& l : linesOf(text.str())) {
+        if (l.rfind("    s   ", 0) == 0) {
+            inLine = true;
+            line = l.substr(l.find_first_not_of(' ', 5));
+        } else if (inLine && l.rfind("                ", 0) == 0) {
+            line += " " + l.substr(l.find_first_not_of(' '));
+        } else {
+            inLine = false;
+        }
+    }
+    const watch::jumpTarget jump = TypeParam::search::texts.jump;
+    EXPECT_NE(line.find(std::string(jump.words) + " (" + TypeParam::name + ")"),
+              std::string::npos)
+        << line;
+}
+
+REGISTER_TYPED_TEST_SUITE_P(ViewContract, BackAfterForwardShowsExactlyThePictureAndPanelOfThatStep,
+                            TheLiesmichSaysWhereTheJumpKeyGoes);
