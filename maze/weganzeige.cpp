@@ -30,13 +30,16 @@ const std::vector<std::string> pseudoCode{
     "  Feld freigeben",
     "  kein Weg von hier",
 };
-constexpr int zeileAnfang = 0;
-constexpr int zeileBetreten = 1;
-constexpr int zeileAusgang = 2;
-constexpr int zeileSchleife = 3;
-constexpr int zeileAufruf = 4;
-constexpr int zeileFreigeben = 5;
-constexpr int zeileKeinWeg = 6;
+// Its lines, counted from 0, where a step stands or comes from.
+enum codeZeile : int {
+    zeileAnfang,
+    zeileBetreten,
+    zeileAusgang,
+    zeileSchleife,
+    zeileAufruf,
+    zeileFreigeben,
+    zeileKeinWeg,
+};
 
 constexpr int panelBreite = 50;
 // The panel's text has two columns less under the maze than beside it.

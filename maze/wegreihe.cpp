@@ -24,11 +24,6 @@ std::string familienName(std::int32_t k) {
 
 } // namespace
 
-std::vector<std::string> wegReihenSuche::progress(const wegStand& stand, long long sekunden) const {
-    return series::runProgress(lauf, sekunden, {", " + std::to_string(stand.aufrufe) + " Aufrufe"},
-                               grenze);
-}
-
 void declareReihe(commandLine& line, wegReihenOptionen& target,
                   const std::vector<std::string>& einzeln) {
     line.text("reihe", "VON..BIS",
@@ -110,8 +105,8 @@ int reiheLaufen(const wegReihe& reihe, std::FILE* out) {
             watch::plan plan;
             plan.count = true;
             plan.progress = reihe.fortschritt;
-            watch::run<wegReihenSuche> weg(
-                plan, wegReihenSuche{{lab, n, m}, lauf.label(), lauf.seconds()});
+            watch::run<series::inSeries<wegSuche>> weg(plan,
+                                                       {{lab, n, m}, lauf.label(), lauf.seconds()});
             weg.limit(lauf.limit());
             lauf.begin();
             // A way was possible, so the search finds it.

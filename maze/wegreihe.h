@@ -27,14 +27,6 @@ struct wegReihe {
     bool fortschritt = false; // the progress line on standard error
 };
 
-// The search of a series, with a progress line that says which run it is.
-struct wegReihenSuche : wegSuche {
-    std::string lauf; // "k = 6 (5 von 5)"
-    std::int32_t grenze;
-
-    std::vector<std::string> progress(const wegStand& stand, long long sekunden) const;
-};
-
 // The command line of a series, as it is read.
 struct wegReihenOptionen {
     std::string reihe;

@@ -29,14 +29,17 @@ const std::vector<std::string> pseudoCode{
     "    dameLoeschen(Feld)",
     "  kein Erfolg",
 };
-constexpr int zeileAnfang = 0;
-constexpr int zeileErfolg = 1;
-constexpr int zeileSchleife = 2;
-constexpr int zeileSetzen = 3;
-constexpr int zeileErfolgWeiter = 4;
-constexpr int zeileLoeschen = 5;
-constexpr int zeileKeinErfolg = 6;
-constexpr int keineZeile = -1;
+// Its lines, counted from 0, where a step stands or comes from.
+enum codeZeile : int {
+    zeileAnfang,
+    zeileErfolg,
+    zeileSchleife,
+    zeileSetzen,
+    zeileErfolgWeiter,
+    zeileLoeschen,
+    zeileKeinErfolg,
+    keineZeile = -1,
+};
 
 // The panel: the step, its reason, a repeat, four lines of figures, the recursion, a blank
 // line and the code. The reason and the repeat keep their lines, so that the code

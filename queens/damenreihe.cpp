@@ -20,12 +20,6 @@ std::string ohneSucheText(std::int32_t damen, std::int32_t n) {
 
 } // namespace
 
-std::vector<std::string> damenReihenSuche::progress(const damenStand& stand,
-                                                    long long sekunden) const {
-    return series::runProgress(lauf, sekunden, {", " + std::to_string(stand.aufrufe) + " Aufrufe"},
-                               grenze);
-}
-
 void declareReihe(commandLine& line, damenReihenOptionen& target,
                   const std::vector<std::string>& einzeln) {
     line.text("reihe", "VON..BIS",
@@ -82,8 +76,8 @@ int reiheLaufen(const damenReihe& reihe, std::FILE* out) {
             plan.count = true;
             plan.progress = reihe.fortschritt;
             // The run, its progress line gone, ends before its row is printed.
-            watch::run<damenReihenSuche> suche(
-                plan, damenReihenSuche{{feld, n, n, anzahl}, lauf.label(), lauf.seconds()});
+            watch::run<series::inSeries<damenSuche>> suche(
+                plan, {{feld, n, n, anzahl}, lauf.label(), lauf.seconds()});
             suche.limit(lauf.limit());
             lauf.begin();
             const bool gefunden =

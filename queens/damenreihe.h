@@ -27,15 +27,6 @@ struct damenReihe {
     bool fortschritt = false; // the progress line on standard error
 };
 
-// The search of a series: the counting run of damenSuche, with a progress line that says
-// which run it is.
-struct damenReihenSuche : damenSuche {
-    std::string lauf; // "n = 12 (9 von 10)"
-    std::int32_t grenze;
-
-    std::vector<std::string> progress(const damenStand& stand, long long sekunden) const;
-};
-
 // The command line of a series, as it is read.
 struct damenReihenOptionen {
     std::string reihe;

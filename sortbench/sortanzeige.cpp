@@ -21,13 +21,15 @@ std::string stelle(int index) {
     return std::to_string(index + 1);
 }
 
-// The lines of the pseudo-code that steps stand on.
-constexpr int zeileAnfang = 0;
-constexpr int zeileFertig = 1;
-constexpr int zeileSchleife = 2;
-constexpr int zeileVergleich = 3;
-constexpr int zeileTausch = 4;
-constexpr int zeileRekursion = 5;
+// The lines of the pseudo-code, counted from 0, that steps stand on or come from.
+enum codeZeile : int {
+    zeileAnfang,
+    zeileFertig,
+    zeileSchleife,
+    zeileVergleich,
+    zeileTausch,
+    zeileRekursion,
+};
 
 } // namespace
 

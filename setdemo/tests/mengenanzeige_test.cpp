@@ -17,14 +17,6 @@ namespace {
 
 using Werte = std::vector<int>;
 
-Werte eins_bis(int n) {
-    Werte werte;
-    for (int i = 1; i <= n; i++) {
-        werte.push_back(i);
-    }
-    return werte;
-}
-
 struct InnenansichtFall {
     const char* name;
     std::function<menge()> erzeugen;

@@ -50,6 +50,21 @@ inline constexpr runKind sorts{"Sortierung", "Sortierungen", "die Sortierung", f
 std::vector<std::string> runProgress(const std::string& label, long long seconds,
                                      const std::vector<std::string>& middle, std::int32_t limit);
 
+// A search of a series: the single run's description, with a progress line that names the
+// run (`label`, as lauf::label gives it) and its limit, and says how many calls it made so far
+// (its counts' `aufrufe`).
+template <class Search>
+struct inSeries : Search {
+    std::string label;
+    std::int32_t limit;
+
+    std::vector<std::string> progress(const typename Search::types::counts& counts,
+                                      long long seconds) const {
+        return runProgress(label, seconds, {", " + std::to_string(counts.aufrufe) + " Aufrufe"},
+                           limit);
+    }
+};
+
 using clock = std::chrono::steady_clock;
 // Where a series takes its time from: the steady clock, or in a test one of its own.
 using clockReading = clock::time_point (*)();

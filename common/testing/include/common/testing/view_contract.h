@@ -244,7 +244,8 @@ TYPED_TEST_P(ViewContract, BackAfterForwardShowsExactlyThePictureAndPanelOfThatS
         ASSERT_GE(f.rows(), watch::playerCore::ownRows);
         long long step = 0;
         long long made = 0;
-        ASSERT_TRUE(viewContract::stepsOf(f.text(f.rows() - watch::playerCore::ownRows), step, made))
+        ASSERT_TRUE(
+            viewContract::stepsOf(f.text(f.rows() - watch::playerCore::ownRows), step, made))
             << "frame " << i << ":\n"
             << f.text(0);
         frames.push_back({step, made, i});
@@ -312,8 +313,7 @@ TYPED_TEST_P(ViewContract, TheLiesmichSaysWhereTheJumpKeyGoes) {
         }
     }
     const watch::jumpTarget jump = TypeParam::search::texts.jump;
-    EXPECT_NE(line.find(std::string(jump.words) + " (" + TypeParam::name + ")"),
-              std::string::npos)
+    EXPECT_NE(line.find(std::string(jump.words) + " (" + TypeParam::name + ")"), std::string::npos)
         << line;
 }
 
