@@ -63,9 +63,13 @@ struct keinBeobachter {
     void freigegeben(std::int32_t, std::int32_t) {}
 };
 
-// The search's fixed data, the maze, its last column and row and the observer, sit in one
-// object, so that each call passes only its cell: passing all of it on every call made the
-// search a tenth slower than the same search in plain C.
+// The search in its classic form is the picture's pseudo-code: sucheWeg(Feld) enters the
+// cell, is done at the exit, tries each free neighbour (down, right, up, left) with a call
+// of its own and frees the cell where none led out. This class is that recursion shaped for
+// speed, a deliberate trade of plainness: the shape is not the algorithm. The search's fixed
+// data, the maze, its last column and row and the observer, sit in one object, so that each
+// call passes only its cell: passing all of it on every call made the search a tenth slower
+// than the same search in plain C.
 template <class Beobachter>
 class wegSucher {
   public:
