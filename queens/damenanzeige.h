@@ -83,8 +83,9 @@ class erledigteMengen {
     long long vollAb_ = 0;
 };
 
-// The board on the screen: a copy that follows the steps forward and back, with the queens
-// in the order they were set and the sets the search is done with.
+// The board on the screen: the queens standing at the step shown, in the order they were
+// set, and the sets the search is done with. A step forward or back changes only the list
+// of queens; the board of counts is made from it when a frame is drawn.
 class damenBild : public watch::view<damenZug> {
   public:
     // The panel's lines for the reason of a step and for a repeat.
@@ -107,13 +108,20 @@ class damenBild : public watch::view<damenZug> {
     // The standing queens' set is one the search was done with before the step shown:
     // the step it was done with it, else 0.
     long long erledigtBei() const;
+    // The placement just shown built such a set again.
+    bool wiederholt() const;
+    void dazu(const damenZug& zug);
+    void weg();
 
-    brett feld_;
+    brett anfang_; // the board the search began on
+    brett feld_;   // the board of the step drawn
     std::int32_t n_;
     std::int32_t m_;
     std::int32_t anzahl_;
     std::vector<std::int32_t> damen_; // the standing queens, in the order set
-    long long schritt_ = 0;           // the step the board shows
+    // How many of them stand before the queen set before them, in the search's scan order.
+    std::int32_t rueckwaerts_ = 0;
+    long long schritt_ = 0; // the step the board shows
     erledigteMengen erledigt_;
     long long wiederholt_ = 0;
 };
