@@ -41,10 +41,11 @@ string(REGEX REPLACE "\n+" "\n" section "${section}")
 foreach(key IN LISTS keys)
     # The key's text in the help: after the key at the start of its line.
     string(REGEX REPLACE "([+?])" "\\\\\\1" pattern "${key}")
-    if(NOT help MATCHES "\n  ${pattern} +([^\n]+)\n")
+    # The text of a key, with the lines that go on with it, indented further.
+    if(NOT help MATCHES "\n  ${pattern} +([^\n]+(\n    +[^ \n][^\n]*)*)\n")
         message(FATAL_ERROR "${PROGRAM} --hilfe has no key \"${key}\"")
     endif()
-    string(REGEX REPLACE "[ ]+" " " text "${CMAKE_MATCH_1}")
+    string(REGEX REPLACE "[ \n]+" " " text "${CMAKE_MATCH_1}")
     # The text beside the key, or under it where the key is wider than its column.
     string(FIND "${section}" "\n ${key} ${text}\n" beside)
     string(FIND "${section}" "\n ${key}\n ${text}\n" under)

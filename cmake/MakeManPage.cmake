@@ -68,10 +68,18 @@ function(key_section help result)
         string(SUBSTRING "${table}" 0 ${line_end} line)
         math(EXPR line_end "${line_end} + 1")
         string(SUBSTRING "${table}" ${line_end} -1 table)
-        # A key line: the key within its column, one blank at least, then its text. The
-        # first line that is none begins the text after the table.
+        # A key line: the key within its column, one blank at least, then its text; a line
+        # blank up to the column goes on with the text before. The first line that is
+        # neither begins the text after the table.
         string(LENGTH "${line}" length)
         set(key "")
+        string(SUBSTRING "${line}" 0 ${column} indent)
+        if(after STREQUAL "" AND length GREATER column AND indent MATCHES "^ +$"
+           AND NOT section MATCHES "\"\n$")
+            string(SUBSTRING "${line}" ${column} -1 text)
+            string(APPEND section "${text}\n")
+            continue()
+        endif()
         if(after STREQUAL "" AND length GREATER column)
             string(SUBSTRING "${line}" 2 ${key_width} key)
             math(EXPR gap_at "${column} - 1")

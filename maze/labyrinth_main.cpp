@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
                             "eine Zeile je Schritt: betreten ZEILE SPALTE, freigeben ZEILE SPALTE",
                             "nach der Suche zeigen: Aufrufe von sucheWeg, freigegebene Felder,\n"
                             "Laenge des Weges, Zeit der Suche (ohne das Warten des Bildes)",
-                            "zum naechsten freigegebenen Feld"});
+                            maze::wegSprung});
     std::string reihe;
     wegReihe auftrag;
     optionen.text("reihe", "VON..BIS",

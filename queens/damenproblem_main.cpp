@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
                             "eine Zeile je Schritt: setzen ZEILE SPALTE, nehmen ZEILE SPALTE",
                             "nach der Suche zeigen: Aufrufe von dame, gesetzte und genommene\n"
                             "Damen, Zeit der Suche (ohne das Warten des Bildes)",
-                            "zur naechsten Ruecknahme einer Dame"});
+                            queens::damenSprung});
     std::string reihe;
     damenReihe auftrag;
     optionen.text("reihe", "VON..BIS",
