@@ -333,7 +333,7 @@ TEST_F(SortAnsichtSession, EndStaysUntilEnterAndBStepsBackFromIt) {
     const std::size_t from = session.readSoFar();
     session.type("x");
     ASSERT_TRUE(session.waitForIdle());
-    const std::string meanwhile = session.readFor(std::chrono::milliseconds(0));
+    const std::string meanwhile = session.readFor({});
     EXPECT_EQ(meanwhile.find("\x1b[?1049l", from), std::string::npos);
     EXPECT_EQ(meanwhile.find("mal unterprogramm", from), std::string::npos);
     session.type("\n");
