@@ -57,9 +57,10 @@ void rechnenBisNachDerErstenSekunde(B& b) {
     for (int i = 0; i < 2 * watch::run<Rechnen>::callsPerLook; ++i) {
         b.aufruf();
     }
-    // The result is printed from inside, as the programs do.
+    // The result is printed from inside, as the programs do, and at once, as on a terminal.
     b.fertig();
     std::printf("Ergebnis\n");
+    std::fflush(stdout);
 }
 
 TEST(WatchRunProgress, ShowsAfterTheQuietSecondAndIsGoneBeforeTheResult) {
