@@ -23,7 +23,8 @@ endfunction()
 
 run(status output TRANSCRIPT_REFRESH=1)
 if(WANTED STREQUAL "refused")
-    if(status EQUAL 0 OR NOT output MATCHES "a refresh cannot change:.*\\.regex \\(a pattern")
+    # CMake wraps long messages, so any run of blanks and line ends may stand between words.
+    if(status EQUAL 0 OR NOT output MATCHES "a[ \n]+refresh[ \n]+cannot[ \n]+change:.*\\.regex[ \n]+\\(a[ \n]+pattern")
         message(FATAL_ERROR "the refresh did not refuse the pattern (${status}):\n${output}")
     endif()
     return()
