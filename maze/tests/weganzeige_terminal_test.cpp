@@ -407,11 +407,10 @@ TEST(MazeProgressLine, UpdatesSeveralTimesAndItsSecondsCountUp) {
              it != std::sregex_iterator(); ++it) {
             gesehen.emplace_back(std::stoll((*it)[1]), std::stoll((*it)[2]));
         }
-        return !gesehen.empty() && gesehen.back().first >= 3;
+        return gesehen.size() >= 3 && gesehen.back().first >= 3;
     };
     ASSERT_TRUE(lesen(kind.readUntilTrue(lesen))) << kind.readFor(0ms);
     // From the first second on, never back, and the calls grow with every update.
-    ASSERT_GE(gesehen.size(), 3U);
     EXPECT_GE(gesehen.front().first, 1);
     for (std::size_t i = 1; i < gesehen.size(); ++i) {
         EXPECT_GE(gesehen[i].first, gesehen[i - 1].first);

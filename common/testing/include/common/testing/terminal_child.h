@@ -95,9 +95,10 @@ class TerminalChild {
     // Waits until the child has taken every key typed so far and sleeps until the next one
     // comes: in a read of its standard input, or in a wait for it without a time limit.
     // Then everything it wrote before has come in. So a test knows that a key has had all
-    // its effect, and that the child waits for nothing but keys.
+    // its effect, and that the child waits for nothing but keys. (The child itself: under
+    // underJobControl that is the shell, which never is.)
     bool waitForIdle();
-    // Whether the child is idle so now.
+    // Whether the child is idle now, as waitForIdle waits for it to be.
     bool idle();
 
     // Waits until the child has computed for that long, in its own processor time, which
