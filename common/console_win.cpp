@@ -2,6 +2,7 @@
 #include "common/console.h"
 #include "common/terminal_mode.h"
 #include "console_settings.h"
+#include "ending_signals.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -68,9 +69,16 @@ void putConsoleBack(bool colours) {
     }
 }
 
-// Ctrl-C, Ctrl-Break and closing the window: the console is put back, then the default
-// handler ends the program.
+// The handler of control events runs in a thread of its own: it waits while a new output
+// file is made and noted.
+SRWLOCK filesBeingMade = SRWLOCK_INIT;
+
+// Ctrl-C, Ctrl-Break and closing the window: the files are settled and the console is put
+// back, then the default handler ends the program.
 BOOL WINAPI endByControlEvent(DWORD) {
+    AcquireSRWLockExclusive(&filesBeingMade);
+    settleUnfinishedFiles();
+    ReleaseSRWLockExclusive(&filesBeingMade);
     eraseErrorLine();
     putConsoleBack(consoleColoured != 0);
     return FALSE;
@@ -88,15 +96,31 @@ void endNormally() {
 }
 
 void guardConsole() {
+    guardEndingSignals();
     static bool registered = false;
     if (!registered) {
         registered = true;
-        SetConsoleCtrlHandler(endByControlEvent, TRUE);
         std::atexit(endNormally);
     }
 }
 
 } // namespace
+
+void guardEndingSignals() {
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        SetConsoleCtrlHandler(endByControlEvent, TRUE);
+    }
+}
+
+void holdEndingSignals() {
+    AcquireSRWLockExclusive(&filesBeingMade);
+}
+
+void releaseEndingSignals() {
+    ReleaseSRWLockExclusive(&filesBeingMade);
+}
 
 bool enterTerminalMode(terminalMode mode, const char*, const char*, const char*) {
     const int level = usedLevels();

@@ -176,6 +176,17 @@ TerminalChild underJobControl(std::function<void()> body, WindowSize window = {}
 // it wrote; the test fails unless it ends with status 0.
 std::string outputOnPipes(const Program& program, const std::string& input = "");
 
+// What a program run to its end gave: its status as waitpid gives it, and all it wrote to
+// standard output and to standard error.
+struct Finished {
+    int status = -1;
+    std::string output;
+    std::string errors;
+};
+// Runs the program on pipes with `input` as all of its standard input, to its end; its
+// standard error goes to a file of its own (the program's `errors`, or a fresh one).
+Finished runToEnd(Program program, const std::string& input = "");
+
 // The last screen a program drew in place on the alternate screen, as a terminal shows it
 // (see screen_model.h), up to where it left that screen; lines without their trailing
 // blanks. Empty when it drew none.
