@@ -246,14 +246,7 @@ bool TerminalChild::waitForKeyWait() const {
 }
 
 bool TerminalChild::waitForIdle() {
-    for (auto deadline = std::chrono::steady_clock::now() + terminalPatience;
-         std::chrono::steady_clock::now() < deadline;
-         std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
-        if (idle()) {
-            return true;
-        }
-    }
-    return false;
+    return patientlyUntil([this] { return idle(); });
 }
 
 bool TerminalChild::idle() {
@@ -316,14 +309,7 @@ bool TerminalChild::waitForCpuTime(std::chrono::milliseconds time) const {
         fields >> user >> system;
         return std::chrono::milliseconds((user + system) * 1000 / sysconf(_SC_CLK_TCK));
     };
-    for (auto deadline = std::chrono::steady_clock::now() + terminalPatience;
-         std::chrono::steady_clock::now() < deadline;
-         std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
-        if (spent() >= time) {
-            return true;
-        }
-    }
-    return false;
+    return patientlyUntil([&] { return spent() >= time; });
 }
 
 int TerminalChild::unread() const {
@@ -339,14 +325,7 @@ int TerminalChild::unread() const {
 }
 
 bool TerminalChild::waitForUnread(int bytes) const {
-    for (auto deadline = std::chrono::steady_clock::now() + terminalPatience;
-         std::chrono::steady_clock::now() < deadline;
-         std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
-        if (unread() >= bytes) {
-            return true;
-        }
-    }
-    return false;
+    return patientlyUntil([&] { return unread() >= bytes; });
 }
 
 bool TerminalChild::readSome(int milliseconds) {

@@ -19,6 +19,20 @@
 // child that hangs, however busy the machine is.
 inline constexpr std::chrono::seconds terminalPatience{60};
 
+// Looks again and again, a few milliseconds apart, until `holds` is true or the patience
+// has passed; true when it held.
+template <class Condition>
+bool patientlyUntil(Condition holds) {
+    for (auto deadline = std::chrono::steady_clock::now() + terminalPatience;
+         std::chrono::steady_clock::now() < deadline;
+         std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
+        if (holds()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The terminal is in line mode with echo, as a shell leaves it.
 inline bool echoAndLinesOn(const termios& settings) {
     return (settings.c_lflag & ECHO) != 0 && (settings.c_lflag & ICANON) != 0;
@@ -77,14 +91,7 @@ class TerminalChild {
     // Waits until the terminal's settings are as wanted (a predicate on termios).
     template <class Wanted>
     bool waitForSettings(Wanted wanted) const {
-        for (auto deadline = std::chrono::steady_clock::now() + terminalPatience;
-             std::chrono::steady_clock::now() < deadline;
-             std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
-            if (wanted(settings())) {
-                return true;
-            }
-        }
-        return false;
+        return patientlyUntil([&] { return wanted(settings()); });
     }
     // Waits until the child has switched the terminal out of line mode with echo.
     bool waitForRawMode() const;
