@@ -4,7 +4,8 @@
 # RUNS runs in a row (5) on all cores, on one core (taskset -c 0), on two cores (taskset -c
 # 0,1), and on all cores kept busy by twice as many CPU-bound processes as the machine has
 # cores; then, unless --no-windows, the Windows workflow once under that load. Ends with a
-# table of the runs and of every test that failed, and with status 1 if any did.
+# table of the runs and of every test that failed (or passed only on the windows preset's
+# second run), and with status 1 if any run failed.
 #
 #   bench/suite-under-load.sh [--runs=N] [--no-windows] [--keep]
 #
@@ -105,6 +106,10 @@ measure() {
         load_before=$(load_now)
         start=$SECONDS
         if "$@" >"$log" 2>&1; then
+            # The windows preset runs a failed test once more; one that passed so is named.
+            tests=$(sed -n 's/^.*Test *#[0-9]*: \([^ ]*\) .*\*\*\*\(Failed\|Timeout\|Exception\).*$/\1/p' "$log" |
+                sort -u | tr '\n' ' ')
+            [ -z "$tests" ] || failing+="run $run passed on a second run of: $tests"
             rm "$log"
         else
             failures=$((failures + 1))
