@@ -3,6 +3,7 @@
 #include "common/terminal_mode.h"
 #include "console_settings.h"
 #include "ending_signals.h"
+#include "key_sequence.h"
 #include "terminal_posix.h"
 
 #include <cerrno>
@@ -53,6 +54,17 @@ void writeText(const char* text) {
     writeOut(text, std::strlen(text));
 }
 
+// In the terminal's foreground group, or without a terminal at all. From the background,
+// changing the terminal's settings stops the program (SIGTTOU), and the shell has them.
+// Async-signal-safe.
+bool ownsTerminal() {
+    pid_t foreground = tcgetpgrp(STDIN_FILENO);
+    if (foreground == -1) {
+        foreground = tcgetpgrp(STDOUT_FILENO);
+    }
+    return foreground == -1 || foreground == getpgrp();
+}
+
 // The length of the line on standard error to erase on the way out.
 volatile std::sig_atomic_t errorLine = 0;
 
@@ -79,9 +91,13 @@ int usedLevels() {
 }
 
 // Puts the terminal back as the program found it: the leave texts of every open mode, the
-// first saved keyboard settings and, when `colours`, the normal colours. Only
-// async-signal-safe calls.
+// first saved keyboard settings and, when `colours`, the normal colours. Nothing from the
+// background (a program ended while stopped, or started with &): the shell has the
+// terminal as it wants it. Only async-signal-safe calls.
 void putTerminalBack(bool colours) {
+    if (!ownsTerminal()) {
+        return;
+    }
     const int errnoBefore = errno;
     eraseErrorLine();
     for (int i = usedLevels() - 1; i >= 0; --i) {
@@ -122,10 +138,14 @@ void putModesBack() {
 // SIGPIPE too: a table whose reader has gone ends the program, and its files must be settled.
 constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 
-void setHandler(int signal, void (*handler)(int)) {
+// `alsoBlocked`: a signal held back while the handler runs (0: none).
+void setHandler(int signal, void (*handler)(int), int alsoBlocked = 0) {
     struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
+    if (alsoBlocked != 0) {
+        sigaddset(&action.sa_mask, alsoBlocked);
+    }
     action.sa_flags = SA_RESTART;
     sigaction(signal, &action, nullptr);
 }
@@ -157,6 +177,8 @@ void stopBySignal(int) {
 }
 
 // The picture's key wait hears of the continue by the wake pipe and draws itself again.
+// Continued in the background (bg), the program stops here again (SIGTTOU), as full-screen
+// programs do, until fg.
 void continueBySignal(int) {
     putModesBack();
     wakeKeyWait();
@@ -181,7 +203,7 @@ void endNormally() {
     putTerminalBack(colourInForce != 0);
     depth = 0;
     // Typed-ahead input would otherwise reach the shell as a command line.
-    if (isatty(STDIN_FILENO) == 1) {
+    if (isatty(STDIN_FILENO) == 1 && ownsTerminal()) {
         tcflush(STDIN_FILENO, TCIFLUSH);
     }
 }
@@ -211,7 +233,9 @@ void guardEndingSignals() {
         struct sigaction current {};
         sigaction(signal, nullptr, &current);
         if (current.sa_handler == SIG_DFL) {
-            setHandler(signal, endBySignal);
+            // kill on a stopped job sends the signal and then SIGCONT: this handler runs
+            // first, with the terminal still the shell's, and the continue's never.
+            setHandler(signal, endBySignal, SIGCONT);
         }
     }
     static bool registered = false;
@@ -239,6 +263,9 @@ void holdEndingSignals() {
 void releaseEndingSignals() {
     sigprocmask(SIG_SETMASK, &heldBefore, nullptr);
 }
+
+// A signal's handler settles the files itself.
+void unfinishedFilesChanged() {}
 
 namespace {
 
@@ -322,33 +349,7 @@ bool takeWakeUps() {
 }
 
 void swallowRestOfKey(unsigned char first) {
-    constexpr int sequenceGapMs = 30;
-    unsigned char byte = first;
-    if (first == 0x1b) {
-        if (!readByteWithin(sequenceGapMs, byte)) {
-            return; // the Escape key itself
-        }
-        if (byte == 'O') {
-            readByteWithin(sequenceGapMs, byte); // ESC O and one letter
-            return;
-        }
-        if (byte == '[') {
-            // Parameter and intermediate bytes (0x20-0x3F), then one final byte; the Linux
-            // console sends its F1 to F5 as ESC [ [ and a letter.
-            bool firstOfSequence = true;
-            while (readByteWithin(sequenceGapMs, byte)) {
-                if ((byte < 0x20 || byte > 0x3F) && !(firstOfSequence && byte == '[')) {
-                    return;
-                }
-                firstOfSequence = false;
-            }
-            return;
-        }
-        // Escape and one more key, as Alt with that key sends it.
-    }
-    int continuationBytes = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : 0;
-    while (continuationBytes-- > 0 && readByteWithin(sequenceGapMs, byte)) {
-    }
+    swallowRestOfKey(first, readByteWithin);
 }
 
 namespace {

@@ -171,6 +171,11 @@ bool outputOnTerminal() {
     return isConsole(STD_OUTPUT_HANDLE);
 }
 
+bool lineTypedAhead() {
+    // The console echoes a line as it is read, after the prompt of that read.
+    return false;
+}
+
 windowSize terminalSize() {
     CONSOLE_SCREEN_BUFFER_INFO info{};
     if (GetConsoleScreenBufferInfo(output(), &info) == 0 &&
