@@ -201,14 +201,13 @@ void playerCore::finish() {
     if (!showing()) {
         return;
     }
-    const auto begin = clock::now();
     ended_ = true;
     paused_ = true;
     jumping_ = false;
     target_ = 0;
     owed_ = 0;
+    freeSteps_ = 0;
     go();
-    watched_ += clock::now() - begin;
 }
 
 void playerCore::endMade() {
@@ -220,25 +219,25 @@ void playerCore::endMade() {
 }
 
 void playerCore::start() {
-    const auto begin = clock::now();
     // What was typed before the picture shows was meant for the questions before it; what
     // comes once it shows is meant for the picture.
     stage_->dropTypedKeys();
     draw();
     go();
-    watched_ += clock::now() - begin;
 }
 
-void playerCore::stepMade() {
-    const auto begin = clock::now();
-    ++made_;
-    forward(made_);
-    shown_ = made_;
+void playerCore::attend() {
     if (owed_ > 0) {
         --owed_;
     }
     go();
-    watched_ += clock::now() - begin;
+}
+
+int playerCore::waitForKey(int milliseconds) {
+    const auto begin = stage_->now();
+    const int key = stage_->readKey(milliseconds);
+    watched_ += stage_->now() - begin;
+    return key;
 }
 
 void playerCore::go() {
@@ -248,7 +247,7 @@ void playerCore::go() {
         }
         if (tooSmall_) {
             // The algorithm waits until the picture can be seen again.
-            const int key = stage_->readKey(-1);
+            const int key = waitForKey(-1);
             if (isQuit(key)) {
                 leave();
             } else if (key == noKey && stage_->needsRedraw()) {
@@ -277,7 +276,7 @@ void playerCore::go() {
                 owed_ = 0;
             }
             draw();
-            const int key = stage_->readKey(-1);
+            const int key = waitForKey(-1);
             if (key == noKey) {
                 if (stage_->needsRedraw()) {
                     draw();
@@ -311,10 +310,19 @@ void playerCore::go() {
 bool playerCore::pace() {
     if (runningOn() || speed_.stepsPerFrame == 0) {
         drawIfDue();
-        return showing() && !paused_ && !tooSmall_;
+        const bool goesOn = showing() && !paused_ && !tooSmall_;
+        if (goesOn && !runningOn() && speed_.stepsPerFrame == 0) {
+            // Nothing is due before the next look at the clock.
+            freeSteps_ = stepsToLook_ - 1;
+            stepsToLook_ = 1;
+        }
+        return goesOn;
     }
     if (speed_.stepsPerFrame > 1) {
-        if (shown_ - framedStep_ < speed_.stepsPerFrame) {
+        const long long sinceFrame = shown_ - framedStep_;
+        if (sinceFrame < speed_.stepsPerFrame) {
+            // The steps up to the next frame go by without a look.
+            freeSteps_ = speed_.stepsPerFrame - sinceFrame - 1;
             return true;
         }
         const auto begun = lastFrame_;
@@ -328,6 +336,10 @@ bool playerCore::pace() {
 }
 
 void playerCore::drawIfDue() {
+    if (--stepsToLook_ > 0) {
+        return;
+    }
+    stepsToLook_ = stepsPerLook;
     if (stage_->now() - lastFrame_ < frameTime) {
         return;
     }
@@ -346,7 +358,7 @@ bool playerCore::waitFor(long long milliseconds) {
         if (left <= 0) {
             return true;
         }
-        const int key = stage_->readKey(static_cast<int>(left));
+        const int key = waitForKey(static_cast<int>(left));
         if (key == noKey) {
             if (stage_->needsRedraw()) {
                 draw();
@@ -585,6 +597,7 @@ void playerCore::draw() {
         addOwnLines(out, window.columns);
     }
     stage_->show(out);
+    watched_ += stage_->now() - lastFrame_;
 }
 
 void playerCore::addOwnLines(frame& out, int columns) const {
