@@ -80,9 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
 // once it has is the next one.
 TEST(KeyWaitOnTerminal, EscapeAloneIsAKeyOfItsOwn) {
     TerminalChild child([] {
-        const int first = getKey();
+        const int first = console::getKey();
         std::printf("first %d\n", first);
-        const int second = getKey();
+        const int second = console::getKey();
         std::printf("second %d\n", second);
     });
     ASSERT_TRUE(child.started());
