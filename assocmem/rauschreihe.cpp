@@ -134,7 +134,7 @@ int reiheLaufen(const rauschReihe& reihe, std::FILE* out) {
     series::generator zufall(static_cast<std::uint64_t>(reihe.saat));
     const long long jeK = static_cast<long long>(netzBilder) * reihe.abrufe;
     for (std::int32_t k = reihe.rauschen.from; laeufe.going() && k <= reihe.rauschen.to; ++k) {
-        laeufe.run("k = " + std::to_string(k), {k}, k, [&](series::lauf&) {
+        laeufe.run("k = " + std::to_string(k), {k}, k, [&](series::currentRun&) {
             rauschZeile zeile;
             for (int bild = 0; bild < netzBilder; ++bild) {
                 const muster& gelernt = netz.patternAt(bild);

@@ -101,7 +101,7 @@ int reiheLaufen(const wegReihe& reihe, std::FILE* out) {
                 {freie, "kein Weg"});
             return;
         }
-        laeufe.run(name, {name, groesse, freie}, freie, [&](series::lauf& lauf) {
+        laeufe.run(name, {name, groesse, freie}, freie, [&](series::currentRun& lauf) {
             watch::plan plan;
             plan.count = true;
             plan.progress = reihe.fortschritt;

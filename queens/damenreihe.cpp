@@ -69,7 +69,7 @@ int reiheLaufen(const damenReihe& reihe, std::FILE* out) {
                             {n, "ohne Suche"});
             continue;
         }
-        laeufe.run("n = " + std::to_string(n), {n}, n, [&](series::lauf& lauf) {
+        laeufe.run("n = " + std::to_string(n), {n}, n, [&](series::currentRun& lauf) {
             brett feld = {};
             init(feld, n, n);
             watch::plan plan;

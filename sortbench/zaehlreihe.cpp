@@ -49,7 +49,7 @@ int reiheLaufen(const sortbench::sortReihe& reihe, std::FILE* out) {
     std::vector<std::int32_t> ohneVergleiche;
     for (std::size_t i = 0; laeufe.going() && i < reihe.groessen.size(); ++i) {
         const std::int32_t n = reihe.groessen[i];
-        laeufe.run("n = " + std::to_string(n), {n}, n, [&](series::lauf& lauf) {
+        laeufe.run("n = " + std::to_string(n), {n}, n, [&](series::currentRun& lauf) {
             std::vector<int> werte = sortbench::eingabeFolge(n, reihe.art);
             const std::int64_t inversionen = sortbench::zaehleInversionen(werte.data(), n);
             watch::plan plan;

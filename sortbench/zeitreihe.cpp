@@ -44,7 +44,7 @@ int reiheLaufen(const sortbench::sortReihe& reihe, std::FILE* out) {
                           series::sorts);
     for (std::size_t i = 0; laeufe.going() && i < reihe.groessen.size(); ++i) {
         const std::int32_t n = reihe.groessen[i];
-        laeufe.run("n = " + std::to_string(n), {n}, n, [&](series::lauf& lauf) {
+        laeufe.run("n = " + std::to_string(n), {n}, n, [&](series::currentRun& lauf) {
             std::vector<int> werte = sortbench::eingabeFolge(n, reihe.art);
             // The sort the plain run times: nobody watches, nothing is counted.
             sortbench::sortLauf sortieren(watch::plan{}, sortbench::sortSuche{werte.data(), n});

@@ -12,14 +12,14 @@ std::vector<std::string> runProgress(const std::string& label, long long seconds
     return parts;
 }
 
-clock::duration lauf::duration() {
+clock::duration currentRun::duration() {
     if (!stopped_) {
         stopped_ = now_() - begin_;
     }
     return *stopped_;
 }
 
-cell lauf::time() {
+cell currentRun::time() {
     return milliseconds(duration());
 }
 
@@ -51,7 +51,7 @@ void runner::look(const std::vector<std::string>& middle) {
     }
 }
 
-void runner::done(const std::string& name, lauf& current, const result& r) {
+void runner::done(const std::string& name, currentRun& current, const result& r) {
     const clock::duration took = current.duration();
     if (progress_) {
         progress_->erase();

@@ -58,7 +58,7 @@ TEST_F(SeriesRunner, NamesEachRunByItsPlaceTimesItAndCountsTheTotal) {
         series::runner laeufe("probe", table(), columns, about, files, 3, false, series::searches,
                               readTestClock);
         for (int n = 1; laeufe.going() && n <= 3; ++n) {
-            laeufe.run("n = " + std::to_string(n), {n}, n, [&](series::lauf& lauf) {
+            laeufe.run("n = " + std::to_string(n), {n}, n, [&](series::currentRun& lauf) {
                 labels.push_back(lauf.label());
                 testNow += 2ms;
                 const series::cell zeit = lauf.time();
@@ -87,7 +87,7 @@ TEST_F(SeriesRunner, EndsAtTheFirstRunCutShortWithItsRowAndTheLineThatSaysWhy) {
                               readTestClock);
         laeufe.answered({0, 0, series::milliseconds({})}, {0, 0});
         for (int n = 1; laeufe.going() && n <= 5; ++n) {
-            laeufe.run("n = " + std::to_string(n), {n}, n, [&](series::lauf& lauf) {
+            laeufe.run("n = " + std::to_string(n), {n}, n, [&](series::currentRun& lauf) {
                 ++runs;
                 if (n == 2) {
                     // What watch::run does past the limit, and what look does.
@@ -117,7 +117,7 @@ TEST_F(SeriesRunner, EndsAfterASortLongerThanTheLimitWhichItNeverCutsShort) {
                               readTestClock);
         laeufe.refused({"x"});
         for (int n = 1; laeufe.going() && n <= 3; ++n) {
-            laeufe.run("n = " + std::to_string(n), {n}, n, [&](series::lauf& lauf) {
+            laeufe.run("n = " + std::to_string(n), {n}, n, [&](series::currentRun& lauf) {
                 testNow += n == 1 ? 10s : 11s;
                 return series::result{{n, 1, lauf.time()}, {n, 1}};
             });

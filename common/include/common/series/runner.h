@@ -4,7 +4,7 @@
 //
 //   series::runner laeufe("queens", stdout, spalten, kurve, dateien, 10, fortschritt);
 //   for (std::int32_t n = 1; laeufe.going() && n <= 10; ++n) {
-//       laeufe.run("n = " + std::to_string(n), {n}, n, [&](series::lauf& lauf) {
+//       laeufe.run("n = " + std::to_string(n), {n}, n, [&](series::currentRun& lauf) {
 //           ... the run, cut short by watch::timeUp after lauf.seconds() ...
 //           return series::result{{n, aufrufe, lauf.time()}, {n, aufrufe}};
 //       });
@@ -51,8 +51,8 @@ std::vector<std::string> runProgress(const std::string& label, long long seconds
                                      const std::vector<std::string>& middle, std::int32_t limit);
 
 // A search of a series: the single run's description, with a progress line that names the
-// run (`label`, as lauf::label gives it) and its limit, and says how many calls it made so far
-// (its counts' `aufrufe`).
+// run (`label`, as currentRun::label gives it) and its limit, and says how many calls it made so
+// far (its counts' `aufrufe`).
 template <class Search>
 struct inSeries : Search {
     std::string label;
@@ -70,9 +70,9 @@ using clock = std::chrono::steady_clock;
 using clockReading = clock::time_point (*)();
 
 // The run going on, as the runner tells it.
-class lauf {
+class currentRun {
   public:
-    lauf(std::string label, std::int32_t seconds, clockReading now)
+    currentRun(std::string label, std::int32_t seconds, clockReading now)
         : label_(std::move(label)), seconds_(seconds), now_(now), begin_(now()) {}
     // "n = 12 (9 von 10)".
     const std::string& label() const { return label_; }
@@ -107,12 +107,12 @@ class runner {
     // False once a run took longer than the limit: the series has ended.
     bool going() const { return stoppedAt_.empty(); }
 
-    // The next run, `name` ("n = 12"), made by `run(lauf&)`, which gives its row. Where the
+    // The next run, `name` ("n = 12"), made by `run(currentRun&)`, which gives its row. Where the
     // run is cut short (watch::timeUp), its row is the cells `stopped` and the text of a
     // stopped run, its point at `x`.
     template <class Run>
     void run(const std::string& name, std::vector<cell> stopped, const cell& x, Run run) {
-        lauf current(next(name), files_.seconds(), now_);
+        currentRun current(next(name), files_.seconds(), now_);
         current_ = &current;
         if (kind_.cutShort && progressWanted_) {
             // A line of the run's own, which counts its time.
@@ -149,7 +149,7 @@ class runner {
 
   private:
     std::string next(const std::string& name);
-    void done(const std::string& name, lauf& current, const result& r);
+    void done(const std::string& name, currentRun& current, const result& r);
     void stop(const std::string& name, std::vector<cell> stopped, const cell& x);
 
     output output_;
@@ -165,7 +165,7 @@ class runner {
     // A sort's line between two sorts, which counts the series' time; a search's line of
     // its own while it runs.
     std::unique_ptr<watch::progressLine> progress_;
-    lauf* current_ = nullptr;
+    currentRun* current_ = nullptr;
 };
 
 } // namespace series

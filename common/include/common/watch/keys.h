@@ -23,7 +23,7 @@ struct jumpTarget {
 // What a key does: in a picture, and at a step wait (next, leave).
 enum class keyAction {
     none,    // a key without a meaning here
-    pause,   // anhalten und weiter
+    pause,   // halt, or go on where halted
     forward, // a step on while paused; Enter at the end closes the picture
     back,    // a step back
     jump,    // on to the next step that matters
