@@ -7,6 +7,11 @@
 #   line LINE TEXT      type LINE and Enter at a prompt, then wait until TEXT has been shown
 #   press KEYS TEXT     type KEYS (printf notation) until TEXT has been shown
 #   finish KEYS         type KEYS until the program has ended
+#   mark                from now on look only at what the screen shows after this, for a
+#                       text that was shown before and must be shown again
+#   await_bytes COUNT   wait, without a pause, until the screen has got more than COUNT
+#                       bytes since the last mark: for a key that must come while the
+#                       program is in the middle of writing
 #
 # TEXT is compared without blanks: wine draws with its own control sequences and moves the
 # cursor over blanks instead of writing them.
@@ -18,11 +23,18 @@ screen=terminal.log
 await_seconds=60
 press_seconds=3
 
-# True when TEXT has been shown.
+# The bytes of the screen's log that `shown` skips: those before the last `mark`.
+seen=0
+
+mark() {
+    seen=$(wc -c <"$screen")
+}
+
+# True when TEXT has been shown (since the last `mark`).
 shown() {
     wanted=$(printf '%s' "$1" | tr -d ' ')
-    sed "s/$(printf '\033')\[[0-9;?]*[A-Za-z]//g" "$screen" 2>/dev/null | tr -d ' \r\n' |
-        grep -qF -- "$wanted"
+    tail -c +$((seen + 1)) "$screen" 2>/dev/null | sed "s/$(printf '\033')\[[0-9;?]*[A-Za-z]//g" |
+        tr -d ' \r\n' | grep -qF -- "$wanted"
 }
 
 # Waits up to SECONDS (tenths counted) for TEXT; false when it did not come.
@@ -56,6 +68,13 @@ line() {
         printf '\r' || exit 0
     fi
     await "$2"
+}
+
+await_bytes() {
+    give_up_at=$(($(date +%s) + await_seconds))
+    until [ "$(wc -c <"$screen")" -gt $((seen + $1)) ]; do
+        [ "$(date +%s)" -lt "$give_up_at" ] || given_up "$1 more bytes"
+    done
 }
 
 # A key wait drops the keys typed before it began, and the screen does not tell when that
