@@ -377,9 +377,27 @@ bool enterTerminalMode(terminalMode mode, const char* onEnter, const char* onLea
     return entered.keyboard;
 }
 
-void noteErrorLine(int length) {
+void writeErrorLine(const std::string& text, int length) {
     if (length > 0 && errorLine == 0) {
         guardTerminal();
+    }
+    // A signal during the write erases as far as either line reaches.
+    if (length > errorLine) {
+        errorLine = length;
+    }
+    std::fflush(stderr);
+    const char* rest = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t n = write(STDERR_FILENO, rest, left);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        rest += n;
+        left -= static_cast<std::size_t>(n);
     }
     errorLine = length;
 }

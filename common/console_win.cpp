@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include <conio.h>
 #include <windows.h>
@@ -38,18 +39,29 @@ volatile LONG colourInForce = 0;
 // The length of the line on standard error to erase on the way out.
 volatile LONG errorLine = 0;
 
+// Ctrl-C comes on a thread of its own, while the program may be writing that line: the
+// line is written and erased under this lock, so the erasing never meets half a line.
+CRITICAL_SECTION errorLineLock;
+
+void readyErrorLineLock() {
+    static bool ready = false;
+    if (!ready) {
+        InitializeCriticalSection(&errorLineLock);
+        ready = true;
+    }
+}
+
+// With the console's own calls, where the cursor stands: the line starts the cursor's row.
 void eraseErrorLine() {
     const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
-    DWORD mode = 0;
-    if (errorLine <= 0 || GetConsoleMode(error, &mode) == 0) {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (errorLine <= 0 || GetConsoleScreenBufferInfo(error, &info) == 0) {
         return;
     }
+    const COORD start{0, info.dwCursorPosition.Y};
     DWORD written = 0;
-    WriteConsoleA(error, "\r", 1, &written, nullptr);
-    for (LONG i = 0; i < errorLine; ++i) {
-        WriteConsoleA(error, " ", 1, &written, nullptr);
-    }
-    WriteConsoleA(error, "\r", 1, &written, nullptr);
+    FillConsoleOutputCharacterA(error, ' ', static_cast<DWORD>(errorLine), start, &written);
+    SetConsoleCursorPosition(error, start);
 }
 
 int usedLevels() {
@@ -69,8 +81,10 @@ void putConsoleBack(bool colours) {
 }
 
 // Ctrl-C, Ctrl-Break and closing the window: the console is put back, then the default
-// handler ends the program.
+// handler ends the program. A line on standard error being written is finished first,
+// and the lock is kept, so that none is written after.
 BOOL WINAPI endByControlEvent(DWORD) {
+    EnterCriticalSection(&errorLineLock);
     eraseErrorLine();
     putConsoleBack(consoleColoured != 0);
     return FALSE;
@@ -91,6 +105,7 @@ void guardConsole() {
     static bool registered = false;
     if (!registered) {
         registered = true;
+        readyErrorLineLock();
         SetConsoleCtrlHandler(endByControlEvent, TRUE);
         std::atexit(endNormally);
     }
@@ -126,11 +141,24 @@ bool enterTerminalMode(terminalMode mode, const char*, const char*, const char*)
     return entered.keyboard;
 }
 
-void noteErrorLine(int length) {
-    errorLine = length;
+void writeErrorLine(const std::string& text, int length) {
     if (length > 0) {
         guardConsole();
     }
+    readyErrorLineLock();
+    EnterCriticalSection(&errorLineLock);
+    errorLine = length;
+    const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (GetConsoleMode(error, &mode) != 0) {
+        // In one call: the runtime writes an unbuffered stream a character at a time.
+        DWORD written = 0;
+        WriteConsoleA(error, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    } else {
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        std::fflush(stderr);
+    }
+    LeaveCriticalSection(&errorLineLock);
 }
 
 void leaveTerminalMode() {
