@@ -1,5 +1,8 @@
-// Console services on the Windows console: text attributes and the runtime's key input.
+// Console services on the Windows console: text attributes and the console's key input.
+#include "console_win.h"
+
 #include "common/console.h"
+#include "common/screen.h"
 #include "common/terminal_mode.h"
 #include "console_settings.h"
 
@@ -7,7 +10,6 @@
 #include <cstdlib>
 #include <string>
 
-#include <conio.h>
 #include <windows.h>
 
 namespace {
@@ -133,8 +135,8 @@ bool enterTerminalMode(terminalMode mode, const char*, const char*, const char*)
             // Echo belongs to line input; the lines themselves are kept for the next prompt.
             SetConsoleMode(input, entered.before & ~static_cast<DWORD>(ENABLE_ECHO_INPUT));
         } else {
-            // _getch reads without echo by itself; a key wait counts only keys pressed after
-            // it began.
+            // The console's input records come without echo; a key wait counts only keys
+            // pressed after it began.
             FlushConsoleInputBuffer(input);
         }
     }
@@ -210,6 +212,33 @@ void setcolor(unsigned value) {
     }
 }
 
+consoleKey keyIn(const INPUT_RECORD& record) {
+    if (record.EventType != KEY_EVENT || !record.Event.KeyEvent.bKeyDown) {
+        return {};
+    }
+    const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
+    switch (key.wVirtualKeyCode) {
+    case VK_SHIFT:
+    case VK_CONTROL:
+    case VK_MENU:
+    case VK_LWIN:
+    case VK_RWIN:
+    case VK_CAPITAL:
+    case VK_NUMLOCK:
+    case VK_SCROLL:
+        return {};
+    default:
+        break;
+    }
+    const DWORD held = key.dwControlKeyState;
+    const bool alt = (held & (LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED)) != 0 &&
+                     (held & (LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED)) == 0;
+    const int character = key.wVirtualKeyCode == VK_ESCAPE
+                              ? escapeKey
+                              : static_cast<unsigned char>(key.uChar.AsciiChar);
+    return {true, character, alt};
+}
+
 int getKey() {
     return getKeyAfter("");
 }
@@ -218,17 +247,28 @@ int getKey() {
 int getKeyAfter(const char* prompt) {
     std::fputs(prompt, stdout);
     std::fflush(stdout);
-    if (isConsole(STD_INPUT_HANDLE)) {
-        enterTerminalMode(terminalMode::singleKey);
-        int key = _getch();
-        // An arrow or function key comes as two codes; take both so one press leaves
-        // nothing behind for the next wait.
-        if (key == 0 || key == 0xE0) {
-            _getch();
-        }
-        leaveTerminalMode();
-        return key;
+    if (!isConsole(STD_INPUT_HANDLE)) {
+        return std::getchar();
     }
-    // _getch reads the console, never a redirected standard input.
-    return std::getchar();
+    // The console's own input records, as the picture reads them: the runtime's _getch
+    // knows no Escape where the console gives it without a character.
+    enterTerminalMode(terminalMode::singleKey);
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    int key = EOF;
+    for (;;) {
+        INPUT_RECORD record{};
+        DWORD got = 0;
+        if (ReadConsoleInputA(input, &record, 1, &got) == 0) {
+            break;
+        }
+        const consoleKey pressed = keyIn(record);
+        if (got == 1 && pressed.pressed) {
+            // Escape and a key right after it end a wait as Escape, as on a POSIX terminal.
+            key = pressed.alt ? escapeKey : pressed.character;
+            break;
+        }
+    }
+    // The key's release, and whatever else is left, goes with the mode.
+    leaveTerminalMode();
+    return key;
 }

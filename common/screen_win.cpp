@@ -4,6 +4,7 @@
 #include "common/screen.h"
 #include "common/terminal_mode.h"
 #include "console_settings.h"
+#include "console_win.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -316,18 +317,11 @@ int fullScreen::readKey(int milliseconds) {
         if (ReadConsoleInputA(input, &record, 1, &got) == 0) {
             return endOfKeys;
         }
-        // Key releases, Shift alone, arrow and function keys, the mouse and the window's
-        // own events are no keys of the picture.
-        if (got == 0 || record.EventType != KEY_EVENT || !record.Event.KeyEvent.bKeyDown) {
-            continue;
-        }
-        if (record.Event.KeyEvent.wVirtualKeyCode == VK_ESCAPE) {
-            return escapeKey;
-        }
-        const int key = static_cast<unsigned char>(record.Event.KeyEvent.uChar.AsciiChar);
-        // Alt with a key, and letters outside ASCII, are no keys of the picture either.
-        if (key == 0 || key >= 0x80 ||
-            (record.Event.KeyEvent.dwControlKeyState & (LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED))) {
+        // Key releases, Shift alone, arrow and function keys, Alt with a key, letters
+        // outside ASCII, the mouse and the window's own events are no keys of the picture.
+        const consoleKey pressed = keyIn(record);
+        const int key = pressed.character;
+        if (got == 0 || !pressed.pressed || pressed.alt || key == 0 || key >= 0x80) {
             continue;
         }
         return key == '\r' ? '\n' : key;
