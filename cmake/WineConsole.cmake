@@ -55,16 +55,24 @@ function(expect_shown)
 endfunction()
 
 # Sets `last_screen` to what the terminal showed at the end of the run, line by line
-# (cmake/last-screen.awk follows wine's control sequences), without the line `script`
-# adds when the program has ended.
+# (cmake/last-screen.awk follows wine's control sequences), in a terminal as high as the
+# `window` of the run, where one was set, that scrolls when a line feed comes on its last row;
+# and `last_cursor` to where its cursor stood then, "ROW COLUMN" (from 1).
 function(read_last_screen)
+    set(height 0)
+    if(window)
+        list(GET window 1 height)
+    endif()
     execute_process(
-        COMMAND awk -f "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/last-screen.awk" "${WORK}/terminal.log"
+        COMMAND awk -v height=${height} -f "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/last-screen.awk"
+                "${WORK}/terminal.log"
         OUTPUT_VARIABLE screen
         RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "the last screen could not be read")
     endif()
-    string(REGEX REPLACE "Script done on[^\n]*\n?" "" screen "${screen}")
+    string(REGEX MATCH "cursor ([0-9]+ [0-9]+)\n$" cursor "${screen}")
+    set(last_cursor "${CMAKE_MATCH_1}" PARENT_SCOPE)
+    string(REGEX REPLACE "cursor [0-9]+ [0-9]+\n$" "" screen "${screen}")
     set(last_screen "${screen}" PARENT_SCOPE)
 endfunction()
