@@ -425,6 +425,11 @@ void fullScreen::dropTypedKeys() {
     FlushConsoleInputBuffer(GetStdHandle(STD_INPUT_HANDLE));
 }
 
+void fullScreen::redrawWhole() {
+    lastSize = windowOf(screen());
+    state_->shown.reset();
+}
+
 bool fullScreen::needsRedraw() {
     const bool redraw = state_->redraw;
     state_->redraw = false;

@@ -320,6 +320,21 @@ TEST(PlayerWindow, TooSmallAWindowSaysWhatFitsAndTheAlgorithmWaits) {
     EXPECT_GE(run.record.now.time_since_epoch(), std::chrono::milliseconds(500));
 }
 
+TEST(PlayerWindow, TooSmallAWindowIsDrawnWholeAgainOnAKeyAndSaysSo) {
+    std::vector<StageEvent> events{{0, noKey, {30, 5}}, {10, 'x'}, {490, noKey, {100, 40}}};
+    Session run({false, 10}, events, 3, false);
+    EXPECT_EQ(run.record.wholeRedraws, 1);
+    // The message at the key, then the picture once the window had grown.
+    std::vector<std::string> said;
+    for (const frame& f : run.record.frames) {
+        if (f.text(0).rfind("Fenster zu klein", 0) == 0) {
+            said.push_back(f.text(2) + "|" + f.text(3));
+        }
+    }
+    EXPECT_EQ(said, (std::vector<std::string>(2, "Taste: neu zeichnen, q/Esc:|ohne Bild")));
+    EXPECT_EQ(run.stepsWhileShown, 3);
+}
+
 TEST(PlayerWindow, AContinueAfterAStopDrawsThePictureAgainAtOnce) {
     std::vector<StageEvent> events = keys("n");
     events.push_back({1, noKey, {0, 0}, true});

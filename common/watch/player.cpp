@@ -28,6 +28,9 @@ bool isQuit(int key) {
     return key == 'q' || key == 'Q' || key == escapeKey || key == endOfKeys;
 }
 
+// Under the message of a window too small for the picture.
+constexpr char tooSmallKeys[] = "Taste: neu zeichnen, q/Esc: ohne Bild";
+
 constexpr int backspace = 8;
 constexpr int erase = 127;
 // A step number of more digits than this is no step a search ever makes.
@@ -39,6 +42,7 @@ class terminal : public stage {
     void show(const frame& picture) override { screen_.show(picture); }
     int readKey(int milliseconds) override { return screen_.readKey(milliseconds); }
     bool needsRedraw() override { return screen_.needsRedraw(); }
+    void redrawWhole() override { screen_.redrawWhole(); }
     void dropTypedKeys() override { screen_.dropTypedKeys(); }
     clock::time_point now() override { return clock::now(); }
 
@@ -217,11 +221,16 @@ void playerCore::go() {
             return;
         }
         if (tooSmall_) {
-            // The algorithm waits until the picture can be seen again.
+            // The algorithm waits until the picture can be seen again. Any other key draws
+            // anew, with the window's size as the terminal gives it then: not every console
+            // says when the window changed.
             const int key = stage_->readKey(-1);
             if (isQuit(key)) {
                 leave();
-            } else if (key == noKey && stage_->needsRedraw()) {
+            } else if (key != noKey) {
+                stage_->redrawWhole();
+                draw();
+            } else if (stage_->needsRedraw()) {
                 draw();
             }
             continue;
@@ -517,7 +526,10 @@ void playerCore::draw() {
         for (const windowSize& s : viewSizes()) {
             needed.push_back({std::max(s.columns, ownColumns), s.rows + ownRows});
         }
-        const std::vector<std::string> lines = tooSmallText(needed, window.columns);
+        std::vector<std::string> lines = tooSmallText(needed, window.columns);
+        for (const std::string& line : wrapped(tooSmallKeys, window.columns)) {
+            lines.push_back(line);
+        }
         for (std::size_t i = 0; i < lines.size() && static_cast<int>(i) < window.rows; ++i) {
             putLine(out, lines[i], window.columns);
         }

@@ -31,6 +31,7 @@ std::vector<StageEvent> keys(const std::string& typed, long long afterMs = 1);
 struct StageRecord {
     std::vector<frame> frames;
     bool left = false;                // the player left the picture
+    int wholeRedraws = 0;             // times the player asked for the whole picture anew
     int droppedKeys = 0;              // times the typed keys were dropped
     std::size_t framesBeforeDrop = 0; // frames shown before the last time they were
     watch::clock::time_point now{};
@@ -51,6 +52,7 @@ class ScriptedStage : public watch::stage {
     void show(const frame& picture) override { record_.frames.push_back(picture); }
     int readKey(int milliseconds) override;
     bool needsRedraw() override;
+    void redrawWhole() override { ++record_.wholeRedraws; }
     void dropTypedKeys() override {
         ++record_.droppedKeys;
         record_.framesBeforeDrop = record_.frames.size();
