@@ -54,17 +54,17 @@ class reihenLauf {
                              reihe_.ausgabe.seconds()};
         wegStand stand;
         bool gefunden = false;
-        const uhr::time_point anfang = uhr::now();
         uhr::duration dauer{};
         try {
+            // The search's own time, as in queens' series.
             watch::run<wegReihenSuche> lauf(plan, suche);
             lauf.limit(std::chrono::seconds(reihe_.ausgabe.seconds()));
             lauf([&](auto& beobachter) { return sucheWeg(lab, n, m, 0, 0, beobachter); });
             // A way was possible, so the search found it; this is for safety's sake.
-            dauer = uhr::now() - anfang;
+            dauer = lauf.time();
             stand = lauf.counted();
         } catch (const ausgangErreicht& ausgang) {
-            dauer = ausgang.zeit - anfang;
+            dauer = ausgang.dauer;
             stand = ausgang.stand;
             gefunden = true;
         } catch (const watch::timeUp&) {

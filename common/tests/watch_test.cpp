@@ -1,6 +1,7 @@
 // The watch layer's pieces: the trace lines, the speeds of the picture, the sign of life's
 // line, the message of a window too small, and one run as its plan says.
 #include "common/testing/capture.h"
+#include "common/testing/scripted_stage.h"
 #include "common/watch/player.h"
 #include "common/watch/progress.h"
 #include "common/watch/run.h"
@@ -164,6 +165,20 @@ struct Schritt {
 struct Keiner {
     void aufruf(int) {}
 };
+// A picture of one line, for a run that shows its steps.
+class Zeile : public watch::view<Schritt> {
+  public:
+    void forward(const Schritt&) override {}
+    void back(const Schritt&) override {}
+    void draw(frame& out, const watch::playerState& state, const Schritt*) override {
+        out.put("Schritt " + std::to_string(state.step));
+        out.endLine();
+    }
+    std::vector<windowSize> sizes() const override { return {{20, 1}}; }
+    bool matters(const Schritt&) const override { return false; }
+    const char* jumpText() const override { return "nie"; }
+    std::string legend() const override { return ""; }
+};
 template <class Run, bool watched>
 class Beobachter : public watch::observerBase<Run, watched> {
   public:
@@ -180,7 +195,10 @@ struct Zaehlen {
     using unobserved = Keiner;
     template <class Run, bool watched>
     using observer = Beobachter<Run, watched>;
-    std::unique_ptr<watch::view<Schritt>> picture() const { return nullptr; }
+    bool bild = false;
+    std::unique_ptr<watch::view<Schritt>> picture() const {
+        return bild ? std::make_unique<Zeile>() : nullptr;
+    }
     void trace(watch::traceWriter& out, const Schritt& s) const {
         out.line("schritt", s.nummer, 0);
     }
@@ -231,6 +249,61 @@ TEST(WatchRun, ClockRunsUntilTheFirstEndOnly) {
     });
     EXPECT_GE(lauf.milliseconds(), 30);
     EXPECT_LT(lauf.milliseconds(), 60);
+}
+
+// The clock of a scripted stage as the run's: it moves only where the test moves it and as
+// the player waits, so that a test says exactly how long each part of a run takes.
+struct StageClock {
+    using duration = watch::clock::duration;
+    using time_point = watch::clock::time_point;
+    static inline StageRecord* record = nullptr;
+    static time_point now() { return record->now; }
+};
+
+// In microseconds, which GoogleTest prints as a number.
+long long micros(watch::clock::duration d) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(d).count();
+}
+
+TEST(WatchRun, TimeIsTheAlgorithmsAloneWithoutMakingDrawingAndWatchingThePicture) {
+    StageRecord record;
+    StageClock::record = &record;
+    watch::plan zeigen;
+    zeigen.picture = true;
+    zeigen.count = true;
+    zeigen.start = {true, 100};
+    zeigen.makeStage = [&record] {
+        // A console that takes a while to make the picture's screen, as wine's does.
+        record.now += 5ms;
+        return std::make_unique<ScriptedStage>(record, keys("n n n", 7));
+    };
+    watch::run<Zaehlen, StageClock> lauf(zeigen, Zaehlen{true});
+    lauf([&](auto& b) {
+        record.now += 3ms;
+        return zaehle(3, b);
+    });
+    // The session took the making and the three keys 7 ms apart; 3 ms of it were the search's.
+    EXPECT_EQ(record.lastLine("Schritt 3"), "Schritt 3");
+    EXPECT_GE(micros(record.now.time_since_epoch()), 26000);
+    EXPECT_EQ(micros(lauf.time()), 3000);
+}
+
+TEST(WatchRun, TimeBeginsWithTheAlgorithmNotWithTheRunAndItsLimit) {
+    StageRecord record;
+    StageClock::record = &record;
+    watch::plan zaehlen;
+    zaehlen.count = true;
+    zaehlen.progress = true;
+    watch::run<Zaehlen, StageClock> lauf(zaehlen, Zaehlen{});
+    record.now += 5ms;
+    lauf.limit(1s);
+    record.now += 5ms;
+    lauf([&](auto& b) {
+        record.now += 3ms;
+        return zaehle(1, b);
+    });
+    EXPECT_EQ(micros(lauf.time()), 3000);
+    EXPECT_EQ(lauf.milliseconds(), 3);
 }
 
 TEST(WatchRun, RunPastItsLimitIsCutShortAtTheNextLookAtTheClock) {

@@ -183,28 +183,23 @@ void playerCore::finish() {
     if (!showing()) {
         return;
     }
-    const auto begin = clock::now();
     ended_ = true;
     paused_ = true;
     jumping_ = false;
     target_ = 0;
     owed_ = 0;
     go();
-    watched_ += clock::now() - begin;
 }
 
 void playerCore::start() {
-    const auto begin = clock::now();
     // What was typed before the picture shows was meant for the questions before it; what
     // comes once it shows is meant for the picture.
     stage_->dropTypedKeys();
     draw();
     go();
-    watched_ += clock::now() - begin;
 }
 
 void playerCore::stepMade() {
-    const auto begin = clock::now();
     ++made_;
     forward(made_);
     shown_ = made_;
@@ -212,7 +207,6 @@ void playerCore::stepMade() {
         --owed_;
     }
     go();
-    watched_ += clock::now() - begin;
 }
 
 void playerCore::go() {

@@ -139,8 +139,6 @@ class playerCore {
     bool showing() const { return stage_ != nullptr; }
     // The algorithm has ended by itself: its last picture stays until the user closes it.
     void finish();
-    // Time spent showing and waiting, for a figure of the algorithm's own time.
-    clock::duration watchTime() const { return watched_; }
 
     long long shownStep() const { return shown_; }
     long long madeSteps() const { return made_; }
@@ -209,7 +207,6 @@ class playerCore {
     clock::time_point lastFrame_{};
     long long framedStep_ = 0;
     long long stepsPerFrame_ = 0;
-    clock::duration watched_{};
 };
 
 template <class Step>

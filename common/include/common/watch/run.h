@@ -19,7 +19,7 @@
 //   watch::run<damenSuche> suche(watch::planFor(zuschauen, true), damenSuche{...});
 //   const int ergebnis = suche([&](auto& beobachter) { return dame(..., beobachter); });
 //   suche.counted();        // what the observer counted
-//   suche.milliseconds();   // the algorithm's own time, without the picture's waits
+//   suche.milliseconds();   // the algorithm's own time, without the picture's
 //
 // The observer derives from observerBase: its counts are plain increments in the
 // algorithm; every call() of the recursion counts down to a look at the clock every few
@@ -33,6 +33,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -47,6 +48,8 @@ struct plan {
     bool count = false;    // --zaehlen
     bool progress = false; // a sign of life on standard error in a long run
     settings start{};
+    // Where the picture is drawn: the terminal, or in a test a stage of its own.
+    std::function<std::unique_ptr<stage>()> makeStage = terminalStage;
 
     bool plain() const { return !trace && !picture && !count && !progress; }
     bool steps() const { return trace || picture; }
@@ -116,7 +119,8 @@ class observerBase {
     long long looks_ = 0;
 };
 
-template <class Search>
+// `Clock` gives the run its time: the steady clock, or in a test one that the test moves.
+template <class Search, class Clock = clock>
 class run {
   public:
     using stepType = typename Search::step;
@@ -136,13 +140,16 @@ class run {
             typename Search::unobserved none;
             return algorithm(none);
         }
-        begin_ = clock::now();
+        begin_ = Clock::now();
         if (plan_.trace) {
             trace_.emplace(stdout);
         }
         if (plan_.picture) {
-            view_ = search_.picture();
-            player_ = std::make_unique<player<stepType>>(plan_.start, *view_);
+            // Making the picture, as drawing it, can take a console a while.
+            watching([&] {
+                view_ = search_.picture();
+                player_ = std::make_unique<player<stepType>>(plan_.start, *view_, plan_.makeStage());
+            });
         }
         if (plan_.steps()) {
             return observe<true>(algorithm);
@@ -154,16 +161,18 @@ class run {
     const Search& search() const { return search_; }
     // What the observer counted (all 0 after the plain run).
     const countType& counted() const { return counts_; }
-    // The algorithm's own time, without the time the picture waited.
+    // The algorithm's own time, from its start to its end, without the time the picture took
+    // to be made, drawn and looked at; none for the plain run. Known once the run has ended.
+    typename Clock::duration time() const { return duration_; }
     long long milliseconds() const {
         return std::chrono::duration_cast<std::chrono::milliseconds>(duration_).count();
     }
     // A run that takes longer is cut short by timeUp, from the next look at the clock on.
-    void limit(clock::duration longest) { deadline_ = clock::now() + longest; }
+    void limit(typename Clock::duration longest) { deadline_ = Clock::now() + longest; }
 
     // For the observer: now and then, with the counts so far.
     void look(const countType& counts) {
-        if (deadline_ && clock::now() > *deadline_) {
+        if (deadline_ && Clock::now() > *deadline_) {
             throw timeUp{};
         }
         if (!plan_.progress || !progress_.active() || (player_ != nullptr && player_->showing()) ||
@@ -178,7 +187,7 @@ class run {
             search_.trace(*trace_, step);
         }
         if (player_ != nullptr) {
-            player_->step(step);
+            watching([&] { player_->step(step); });
         }
     }
     // The algorithm is over: the clock stops, the trace is written out, the picture stays
@@ -188,12 +197,11 @@ class run {
             return;
         }
         ended_ = true;
-        duration_ = clock::now() - begin_;
+        duration_ = Clock::now() - begin_ - watched_;
         if (trace_) {
             trace_->flush();
         }
         if (player_ != nullptr) {
-            duration_ -= player_->watchTime();
             player_->finish();
             player_.reset();
         }
@@ -201,6 +209,14 @@ class run {
     }
 
   private:
+    // Does what the picture does, and counts its time as the picture's.
+    template <class Show>
+    void watching(Show show) {
+        const auto from = Clock::now();
+        show();
+        watched_ += Clock::now() - from;
+    }
+
     template <bool watched, class Algorithm>
     auto observe(Algorithm& algorithm) {
         typename Search::template observer<run, watched> observer(*this);
@@ -222,9 +238,10 @@ class run {
     std::unique_ptr<view<stepType>> view_;
     std::unique_ptr<player<stepType>> player_;
     progressLine progress_;
-    clock::time_point begin_{};
-    clock::duration duration_{};
-    std::optional<clock::time_point> deadline_;
+    typename Clock::time_point begin_{};
+    typename Clock::duration duration_{};
+    typename Clock::duration watched_{};
+    std::optional<typename Clock::time_point> deadline_;
     countType counts_{};
     bool ended_ = false;
 };
