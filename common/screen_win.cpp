@@ -82,8 +82,9 @@ bool moveWindow(bool write) {
     return true;
 }
 
-// The picture's own buffer, as large as the window, blank in the colours the picture found,
-// its cursor hidden, shown instead of the program's; false where the console cannot.
+// The picture's own buffer, as large as the program's (so that the window can grow as far),
+// blank in the colours the picture found, its cursor hidden, shown instead of the program's;
+// false where the console cannot.
 bool showOwnBuffer() {
     CONSOLE_SCREEN_BUFFER_INFO info{};
     if (GetConsoleScreenBufferInfo(output(), &info) == 0) {
@@ -103,10 +104,9 @@ bool showOwnBuffer() {
     if (picture == INVALID_HANDLE_VALUE) {
         return false;
     }
-    const COORD cells{static_cast<SHORT>(size.columns), static_cast<SHORT>(size.rows)};
-    SetConsoleScreenBufferSize(picture, cells);
+    SetConsoleScreenBufferSize(picture, info.dwSize);
     DWORD written = 0;
-    const DWORD count = static_cast<DWORD>(cells.X) * static_cast<DWORD>(cells.Y);
+    const DWORD count = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
     FillConsoleOutputAttribute(picture, before.attribute, count, COORD{0, 0}, &written);
     SetConsoleTextAttribute(picture, before.attribute);
     CONSOLE_CURSOR_INFO hidden = before.cursor;
