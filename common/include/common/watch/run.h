@@ -148,7 +148,8 @@ class run {
             // Making the picture, as drawing it, can take a console a while.
             watching([&] {
                 view_ = search_.picture();
-                player_ = std::make_unique<player<stepType>>(plan_.start, *view_, plan_.makeStage());
+                player_ =
+                    std::make_unique<player<stepType>>(plan_.start, *view_, plan_.makeStage());
             });
         }
         if (plan_.steps()) {
