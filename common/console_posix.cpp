@@ -220,11 +220,10 @@ bool readByteWithin(int milliseconds, unsigned char& byte) {
 volatile std::sig_atomic_t wakeWrite = -1;
 int wakeRead = -1;
 
-} // namespace
-
-void writeOut(const char* text, std::size_t length) {
+// All of the text, past interrupted and partial writes. Async-signal-safe.
+void writeAll(int fd, const char* text, std::size_t length) {
     while (length > 0) {
-        const ssize_t n = write(STDOUT_FILENO, text, length);
+        const ssize_t n = write(fd, text, length);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -234,6 +233,12 @@ void writeOut(const char* text, std::size_t length) {
         text += n;
         length -= static_cast<std::size_t>(n);
     }
+}
+
+} // namespace
+
+void writeOut(const char* text, std::size_t length) {
+    writeAll(STDOUT_FILENO, text, length);
 }
 
 int openWakePipe() {
@@ -386,19 +391,7 @@ void writeErrorLine(const std::string& text, int length) {
         errorLine = length;
     }
     std::fflush(stderr);
-    const char* rest = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t n = write(STDERR_FILENO, rest, left);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            break;
-        }
-        rest += n;
-        left -= static_cast<std::size_t>(n);
-    }
+    writeAll(STDERR_FILENO, text.data(), text.size());
     errorLine = length;
 }
 

@@ -265,14 +265,19 @@ long long micros(watch::clock::duration d) {
     return std::chrono::duration_cast<std::chrono::microseconds>(d).count();
 }
 
-TEST(WatchRun, TimeIsTheAlgorithmsAloneWithoutMakingDrawingAndWatchingThePicture) {
+// A run on the stage's clock.
+class WatchRunTime : public testing::Test {
+  protected:
+    WatchRunTime() { StageClock::record = &record; }
     StageRecord record;
-    StageClock::record = &record;
+};
+
+TEST_F(WatchRunTime, IsTheAlgorithmsAloneWithoutMakingDrawingAndWatchingThePicture) {
     watch::plan zeigen;
     zeigen.picture = true;
     zeigen.count = true;
     zeigen.start = {true, 100};
-    zeigen.makeStage = [&record] {
+    zeigen.makeStage = [this] {
         // A console that takes a while to make the picture's screen, as wine's does.
         record.now += 5ms;
         return std::make_unique<ScriptedStage>(record, keys("n n n", 7));
@@ -288,9 +293,7 @@ TEST(WatchRun, TimeIsTheAlgorithmsAloneWithoutMakingDrawingAndWatchingThePicture
     EXPECT_EQ(micros(lauf.time()), 3000);
 }
 
-TEST(WatchRun, TimeBeginsWithTheAlgorithmNotWithTheRunAndItsLimit) {
-    StageRecord record;
-    StageClock::record = &record;
+TEST_F(WatchRunTime, BeginsWithTheAlgorithmNotWithTheRunAndItsLimit) {
     watch::plan zaehlen;
     zaehlen.count = true;
     zaehlen.progress = true;
