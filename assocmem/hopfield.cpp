@@ -60,7 +60,9 @@ int main(int argc, char* argv[]) {
         "assocmem",
         "Ein Hopfield-Netz lernt aus der Datei \"muster\" vier Bilder von 4 x 4 Feldern\n"
         "und erkennt in einem verrauschten Bild, Durchlauf fuer Durchlauf, eines davon\n"
-        "wieder.",
+        "wieder. Ein Durchlauf erneuert alle 16 Zellen zugleich, jede nach dem Bild\n"
+        "davor; die Ausgabe nennt ihn \"Iteration\", und \"nach 99 Versuchen\" zaehlt\n"
+        "dieselben Durchlaeufe.",
         "Liest \"muster\" und die verrauschte Bilddatei, deren Namen es erfragt, aus dem\n"
         "aktuellen Ordner; schreibt keine Dateien. Mit --rauschen liest es nur die mit\n"
         "--muster genannte Datei und schreibt nur die mit --csv und --svg genannten."};
@@ -73,12 +75,19 @@ int main(int argc, char* argv[]) {
                      "Energie, geaenderte Zellen und Abstand zu jedem gelernten Bild, die in\n"
                      "der Reihenfolge des Lernens von 1 an zaehlen; das naechste gelernte Bild;\n"
                      "einmal, wenn ein Zustand wiederkehrt, zwischen wie vielen Zustaenden das\n"
-                     "Netz pendelt; nach \"gefunden!\" das gefundene Bild. Mit --schritt dazu\n"
-                     "jede geaenderte Zelle mit der gewichteten Summe ihres Neurons ueber das\n"
-                     "Bild davor: unter 0 wird sie weiss (0), sonst dunkel (1).");
+                     "Netz pendelt, und welche Zellen dabei zugleich kippen; nach \"gefunden!\"\n"
+                     "das gefundene Bild. Mit --schritt dazu jede geaenderte Zelle mit der\n"
+                     "gewichteten Summe ihres Neurons ueber das Bild davor: unter 0 wird sie\n"
+                     "weiss (0), sonst dunkel (1).");
+    bool gewichte = false;
+    optionen.flag("gewichte",
+                  "nach dem Lernen die Gewichte zeigen, eine Zeile und eine Spalte je Zelle; mit "
+                  "--schritt dazu jede gewichtete Summe als ihre Terme: Gewicht mal Wert (-1 "
+                  "oder +1) jeder Zelle davor",
+                  gewichte);
     std::string rauschen;
     assocmem::rauschReihe reihe;
-    reihe.versuche = 0;
+    reihe.abrufe = 0;
     reihe.saat = -1;
     optionen.text("rauschen", "VON..BIS",
                   "statt zu fragen eine Reihe von Abrufen: fuer jede Zahl k von VON bis BIS (0 "
@@ -86,10 +95,10 @@ int main(int argc, char* argv[]) {
                   "abrufen, als Tabelle mit dem Anteil richtig, anders und nicht erkannter Bilder "
                   "und den Durchlaeufen",
                   series::rangeCheck(0, assocmem::reihenNeuronen), rauschen);
-    optionen.number("versuche", "N",
-                    "mit --rauschen: Versuche je Bild und k (1 bis 100000, "
-                    "Vorgabe 50)",
-                    1, assocmem::meisteVersuche, reihe.versuche);
+    optionen.number("abrufe", "N",
+                    "mit --rauschen: Abrufe je gelerntem Bild und k, jeder mit neu gekippten "
+                    "Zellen (1 bis 100000, Vorgabe 50)",
+                    1, assocmem::meisteAbrufe, reihe.abrufe);
     optionen.number("saat", "S",
                     "mit --rauschen: der Anfang der Zufallszahlen (0 bis 2147483647, Vorgabe 1); "
                     "dieselbe Saat gibt auf jedem System dieselbe Tabelle",
@@ -105,15 +114,16 @@ int main(int argc, char* argv[]) {
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
-    const std::string fehler =
-        series::optionMisuse("--rauschen", !rauschen.empty(),
-                             {{"--versuche", reihe.versuche != 0},
-                              {"--saat", reihe.saat >= 0},
-                              {"--muster", !reihe.muster.empty()},
-                              {"--csv", !reihe.ausgabe.csv.empty()},
-                              {"--svg", !reihe.ausgabe.svg.empty()},
-                              {"--grenze", reihe.ausgabe.limit != 0}},
-                             {{"--zeigen", zuschauen.show}, {"--schritt", zuschauen.startPaused}});
+    const std::string fehler = series::optionMisuse("--rauschen", !rauschen.empty(),
+                                                    {{"--abrufe", reihe.abrufe != 0},
+                                                     {"--saat", reihe.saat >= 0},
+                                                     {"--muster", !reihe.muster.empty()},
+                                                     {"--csv", !reihe.ausgabe.csv.empty()},
+                                                     {"--svg", !reihe.ausgabe.svg.empty()},
+                                                     {"--grenze", reihe.ausgabe.limit != 0}},
+                                                    {{"--zeigen", zuschauen.show},
+                                                     {"--schritt", zuschauen.startPaused},
+                                                     {"--gewichte", gewichte}});
     if (!fehler.empty()) {
         return optionen.refuse(stderr, fehler);
     }
@@ -124,7 +134,7 @@ int main(int argc, char* argv[]) {
             return optionen.refuse(stderr, doppelt);
         }
         reihe.rauschen = *series::readRange(rauschen, 0, assocmem::reihenNeuronen);
-        reihe.versuche = reihe.versuche == 0 ? assocmem::standardVersuche : reihe.versuche;
+        reihe.abrufe = reihe.abrufe == 0 ? assocmem::standardAbrufe : reihe.abrufe;
         reihe.saat = reihe.saat < 0 ? assocmem::standardSaat : reihe.saat;
         reihe.fortschritt = errorsOnTerminal();
         // Keys typed during the series would otherwise show in its table.
@@ -145,14 +155,15 @@ int main(int argc, char* argv[]) {
 
     // Waits only where someone can press a key; q stops them for the rest of a recall.
     bool warten = false;
-    if (zuschauen.shown()) {
+    if (zuschauen.shown() || gewichte) {
         const bool terminal = onTerminal();
         assocmem::Einblick einblick;
-        einblick.energie = true;
-        einblick.erklaeren = true;
-        einblick.markieren = terminal;
+        einblick.energie = zuschauen.shown();
+        einblick.erklaeren = zuschauen.shown();
+        einblick.markieren = zuschauen.shown() && terminal;
         // The sums behind each change, for checking a pass by hand while it waits.
         einblick.summen = zuschauen.startPaused;
+        einblick.gewichte = gewichte;
         if (zuschauen.startPaused && terminal) {
             einblick.vorDurchlauf = [&warten] {
                 if (warten) {

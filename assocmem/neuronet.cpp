@@ -1,5 +1,6 @@
 #include "neuronet.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -119,10 +120,77 @@ std::string gefundenZeile(int gefunden, const std::vector<int>& abstaendeDerEing
            ", zu Bild " + std::to_string(gefunden + 1) + ": " + std::to_string(abstand) + ")\n";
 }
 
-std::string summenZeile(int zelle, int summe) {
+// "Zeile 1, Spalte 2".
+std::string zellenName(int zelle) {
     return "Zeile " + std::to_string(zelle / cellsPerRow + 1) + ", Spalte " +
-           std::to_string(zelle % cellsPerRow + 1) + ": gewichtete Summe " + std::to_string(summe) +
+           std::to_string(zelle % cellsPerRow + 1);
+}
+
+std::string pendelZeilen(const std::vector<int>& zellen) {
+    std::string namen;
+    for (std::size_t i = 0; i < zellen.size(); ++i) {
+        namen += (i == 0 ? "" : i + 1 == zellen.size() ? " und " : ", ") + zellenName(zellen[i]);
+    }
+    // Each sum changes between the two states only by the terms of the cells that flip, the
+    // diagonal being 0: each is turned by the others, which flip in the same pass.
+    return "In jedem Durchlauf kippen zugleich: " + namen + "\n" +
+           (zellen.size() == 2 ? "Jede richtet sich nach der anderen, wie sie vor dem Durchlauf "
+                                 "stand\n"
+                               : "Jede richtet sich nach den anderen, wie sie vor dem Durchlauf "
+                                 "standen\n");
+}
+
+std::string summenZeile(int zelle, int summe) {
+    return zellenName(zelle) + ": gewichtete Summe " + std::to_string(summe) +
            (summe < 0 ? " < 0, also 0\n" : " >= 0, also 1\n");
+}
+
+std::string termeZeile(const neuron& n) {
+    std::string text = "  =";
+    for (int k = 0; k < n.size(); ++k) {
+        // Wrapping as the sum does, for file values far from 0 and 1.
+        const int term = static_cast<int>(static_cast<std::uint32_t>(n.weight(k)) *
+                                          static_cast<std::uint32_t>(n.input(k)));
+        const std::string zahl = std::to_string(term);
+        if (k == 0) {
+            text += " " + zahl;
+        } else if (term < 0) {
+            text += " - " + zahl.substr(1);
+        } else {
+            text += " + " + zahl;
+        }
+    }
+    return text + " = " + std::to_string(n.summe()) + "\n";
+}
+
+std::string gewichteTabelle(const neuronet& netz) {
+    // Wide enough for the name of a cell and for every weight.
+    std::size_t breite = 3;
+    for (int j = 0; j < netz.size(); ++j) {
+        for (int k = 0; k < netz.size(); ++k) {
+            breite = std::max(breite, std::to_string(netz.neuronAt(j).weight(k)).size());
+        }
+    }
+    const auto rechts = [breite](const std::string& text) {
+        return std::string(breite + 1 - std::min(breite, text.size()), ' ') + text;
+    };
+    const auto name = [](int zelle) {
+        return std::to_string(zelle / cellsPerRow + 1) + "," +
+               std::to_string(zelle % cellsPerRow + 1);
+    };
+    std::string text = "Gewichte (Zeile,Spalte der Zellen):\n" + std::string(3, ' ');
+    for (int k = 0; k < netz.size(); ++k) {
+        text += rechts(name(k));
+    }
+    text += "\n";
+    for (int j = 0; j < netz.size(); ++j) {
+        text += name(j);
+        for (int k = 0; k < netz.size(); ++k) {
+            text += rechts(std::to_string(netz.neuronAt(j).weight(k)));
+        }
+        text += "\n";
+    }
+    return text + "\n";
 }
 
 neuronet::neuronet(int neuronCount, int patternCount)
@@ -203,6 +271,9 @@ void neuronet::learn() {
     std::fclose(file);
     for (int p = 0; p < patternCount; ++p) {
         patterns[p].print();
+    }
+    if (einblick_.gewichte) {
+        std::fputs(gewichteTabelle(*this).c_str(), stdout);
     }
 }
 
@@ -323,6 +394,17 @@ void neuronet::identify(muster probe) {
                 if (shown[earlier] == now) {
                     std::fputs(wiederholungZeile(static_cast<int>(earlier), pass).c_str(), stdout);
                     repeatTold = true;
+                    // Back at the state before last: the cells this pass changed change in
+                    // every pass, all of them at once.
+                    std::vector<int> kippend;
+                    for (int j = 0; j < neuronCount; ++j) {
+                        if (changed[static_cast<std::size_t>(j)]) {
+                            kippend.push_back(j);
+                        }
+                    }
+                    if (pass - static_cast<int>(earlier) == 2) {
+                        std::fputs(pendelZeilen(kippend).c_str(), stdout);
+                    }
                 }
             }
             shown.push_back(now);
@@ -332,6 +414,9 @@ void neuronet::identify(muster probe) {
             for (int j = 0; j < neuronCount; ++j) {
                 if (changed[static_cast<std::size_t>(j)]) {
                     std::fputs(summenZeile(j, neurons[j].summe()).c_str(), stdout);
+                    if (einblick_.gewichte) {
+                        std::fputs(termeZeile(neurons[j]).c_str(), stdout);
+                    }
                 }
             }
         }

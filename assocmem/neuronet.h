@@ -28,6 +28,9 @@ struct Einblick {
     // Under every picture after the first, each cell its pass changed with the weighted
     // sum that decided it (summenZeile).
     bool summen = false;
+    // After learning, the weights (gewichteTabelle); with `summen`, each of those sums as
+    // its terms (termeZeile), so that a pass can be checked against the table by hand.
+    bool gewichte = false;
 };
 
 // "Energie: E  geaendert: C  Abstand: D1 D2 D3 D4" and a line end: the energy of the
@@ -54,10 +57,27 @@ std::string wiederholungZeile(int frueher, int jetzt);
 // "Gefunden: Bild 3, aber der Eingabe am naechsten war Bild 4 (Abstand 4, zu Bild 3: 6)".
 std::string gefundenZeile(int gefunden, const std::vector<int>& abstaendeDerEingabe);
 
+// The picture swings between two states: the cells that flip in every pass, counted from 0
+// in row order, and why they cannot settle. Two lines: "In jedem Durchlauf kippen zugleich:
+// Zeile 1, Spalte 1 und Zeile 4, Spalte 4" and "Jede richtet sich nach der anderen, wie sie
+// vor dem Durchlauf stand": had the others flipped already, each would have stayed.
+std::string pendelZeilen(const std::vector<int>& zellen);
+
 // A cell changed by a pass (counted from 0 in row order), with the weighted sum of its
 // neuron over the picture before the pass: "Zeile 1, Spalte 2: gewichtete Summe 4 >= 0,
 // also 1". A sum below 0 makes the cell 0 (white), any other 1 (dark).
 std::string summenZeile(int zelle, int summe);
+
+// The same sum as its terms, in the order of the cells: each weight of the neuron's row
+// times the state (-1 or +1) its cell had before the pass: "  = 0 + 0 - 2 + ... + 4 = 4".
+std::string termeZeile(const neuron& n);
+
+class neuronet;
+
+// The weights as a table: one row and one column for each cell, named "Z,S" (row, column,
+// counted from 1) as the cells are named elsewhere; row j holds the weights of neuron j,
+// the numbers its sum multiplies with the other cells' states.
+std::string gewichteTabelle(const neuronet& netz);
 
 // How a recall ended: at stored picture `bild` (counted from 0 in the order learned) in pass
 // `durchlauf` (0: the input itself), or at no stored picture (bild -1) when the pass limit
@@ -97,6 +117,7 @@ class neuronet {
 
     // False after an allocation failed: such a network must not be used.
     bool usable() const;
+    int size() const { return neuronCount; }
     const neuron& neuronAt(int j) const { return neurons[j]; }
     const muster& patternAt(int p) const { return patterns[p]; }
 

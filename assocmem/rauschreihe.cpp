@@ -49,12 +49,14 @@ std::vector<series::column> rauschSpalten() {
             {"richtig %", 5},
             {"anderes %", 5},
             {"keines %", 5},
-            {"Durchlaeufe", 5}};
+            {"Durchläufe", 5}};
 }
 
 series::chart rauschKurve() {
+    // Shares stay linear: a log scale would switch on at the first small share and make the
+    // same experiment look different from one run to the next.
     return {"Hopfield-Netz: richtig erkannt (%) je Zahl k gekippter Zellen", "gekippte Zellen k",
-            "richtig erkannt (%)"};
+            "richtig erkannt (%)", series::scale::linear};
 }
 
 int reiheLaufen(const rauschReihe& reihe, std::FILE* out) {
@@ -82,7 +84,7 @@ int reiheLaufen(const rauschReihe& reihe, std::FILE* out) {
         fortschritt = std::make_unique<watch::progressLine>();
     }
     series::generator zufall(static_cast<std::uint64_t>(reihe.saat));
-    const long long jeK = static_cast<long long>(reihenBilder) * reihe.versuche;
+    const long long jeK = static_cast<long long>(reihenBilder) * reihe.abrufe;
     const std::int32_t zeilen = reihe.rauschen.to - reihe.rauschen.from + 1;
     std::int32_t abbruch = -1;
     for (std::int32_t k = reihe.rauschen.from; abbruch < 0 && k <= reihe.rauschen.to; ++k) {
@@ -90,14 +92,13 @@ int reiheLaufen(const rauschReihe& reihe, std::FILE* out) {
         rauschZeile zeile;
         for (int bild = 0; abbruch < 0 && bild < reihenBilder; ++bild) {
             const muster& gelernt = netz.patternAt(bild);
-            for (std::int32_t versuch = 0; versuch < reihe.versuche; ++versuch) {
+            for (std::int32_t abruf = 0; abruf < reihe.abrufe; ++abruf) {
                 if (uhr::now() > grenze) {
                     abbruch = k;
                     break;
                 }
                 if (fortschritt && fortschritt->due()) {
-                    const long long fertig =
-                        bild * static_cast<long long>(reihe.versuche) + versuch;
+                    const long long fertig = bild * static_cast<long long>(reihe.abrufe) + abruf;
                     fortschritt->show(
                         {"k = " + std::to_string(k) + " (" +
                              std::to_string(k - reihe.rauschen.from + 1) + " von " +
@@ -139,10 +140,11 @@ int reiheLaufen(const rauschReihe& reihe, std::FILE* out) {
                      mittel(zeile.durchlaeufe, zeile.richtig + zeile.anderes)},
                     {k, prozent(zeile.richtig, jeK)});
     }
-    ausgabe.summary("Je k " + std::to_string(jeK) + " Abrufe: " + std::to_string(reihenBilder) +
-                    " gelernte Bilder mal " + std::to_string(reihe.versuche) + " Versuche, Saat " +
+    ausgabe.summary("Je k " + std::to_string(jeK) + " Abrufe: " + std::to_string(reihe.abrufe) +
+                    " je gelerntem Bild, " + std::to_string(reihenBilder) + " Bilder, Saat " +
                     std::to_string(reihe.saat));
-    ausgabe.summary("Durchlaeufe: das Mittel der Abrufe, die bei einem gelernten Bild endeten");
+    ausgabe.summary("Durchlaeufe: wie viele ein Abruf im Mittel brauchte, der bei einem "
+                    "gelernten Bild endete");
     if (abbruch >= 0) {
         ausgabe.summary(
             series::stoppedSummary("k = " + std::to_string(abbruch), reihe.ausgabe.seconds()));

@@ -1,5 +1,6 @@
 // A series of recalls from noisy pictures (--rauschen=VON..BIS): for each number k of
-// flipped cells and each stored picture, k cells chosen at random flipped, N times over, and
+// flipped cells and each stored picture, k cells chosen at random flipped, N times over
+// (--abrufe), and
 // the picture recalled by the same passes as the plain recall; a row tells how often the
 // network came back to the right picture, to another stored one or to none, and how many
 // passes it took. The same seed gives the same table on every platform. It asks nothing and
@@ -20,13 +21,13 @@ namespace assocmem {
 constexpr int reihenNeuronen = 16;
 constexpr int reihenBilder = 4;
 
-constexpr std::int32_t standardVersuche = 50;
-constexpr std::int32_t meisteVersuche = 100000;
+constexpr std::int32_t standardAbrufe = 50;
+constexpr std::int32_t meisteAbrufe = 100000;
 constexpr std::int32_t standardSaat = 1;
 
 struct rauschReihe {
     series::range rauschen{0, 0};
-    std::int32_t versuche = standardVersuche; // per stored picture and k
+    std::int32_t abrufe = standardAbrufe; // per stored picture and k
     std::int32_t saat = standardSaat;
     std::string muster; // the training file; empty: the sample's pictures
     series::outputOptions ausgabe;

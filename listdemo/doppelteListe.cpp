@@ -114,13 +114,13 @@ void printListe(liste* l) {
     }
 }
 
-std::string kette(const liste* l) {
+std::string kette(const liste* l, const knoten* neu) {
     if (l->anfang == nullptr) {
         return "NULL\n";
     }
     std::string vorwaerts = "NULL <- ";
     for (const knoten* k = l->anfang; k != nullptr; k = k->nachfolger) {
-        vorwaerts += "[" + std::to_string(k->wert) + "]";
+        vorwaerts += (k == neu ? "*[" : "[") + std::to_string(k->wert) + "]";
         if (k->nachfolger == nullptr) {
             vorwaerts += " -> NULL\n";
         } else {
@@ -180,22 +180,28 @@ std::string einfuegenErklaerung(const liste* l, const knoten* neu) {
         return "  die Liste war leer: " + wert + " wird der einzige Knoten, " + platz(0) +
                "\n  anfang und ende zeigen auf den neuen Knoten, seine Links bleiben NULL\n";
     }
+    // An equal value goes in front of the old one, except at the end, where it goes behind.
+    const std::string vorDerAlten =
+        nach != nullptr && nach->wert == neu->wert ? ", vor die alte " + wert : "";
     if (vor == nullptr) {
         return "  " + wert + " <= " + std::to_string(nach->wert) +
                ", der bisher erste Wert: " + wert + " kommt an den Anfang, " + platz(0) +
-               "\n  der neue Knoten zeigt vorwaerts auf " + name(nach) + ", " + name(nach) +
-               " zurueck auf ihn, anfang auf ihn\n";
+               vorDerAlten + "\n  der neue Knoten zeigt vorwaerts auf " + name(nach) + ", " +
+               name(nach) + " zurueck auf ihn, anfang auf ihn\n";
     }
     if (nach == nullptr) {
+        const std::string hinterDerAlten =
+            vor->wert == neu->wert ? ", hinter die alte " + wert : "";
         return "  " + wert + " >= " + std::to_string(vor->wert) +
                ", der bisher letzte Wert: " + wert + " kommt ans Ende, " + platz(position) +
-               "\n  der neue Knoten zeigt zurueck auf " + name(vor) + ", " + name(vor) +
-               " vorwaerts auf ihn, ende auf ihn\n";
+               hinterDerAlten + "\n  der neue Knoten zeigt zurueck auf " + name(vor) + ", " +
+               name(vor) + " vorwaerts auf ihn, ende auf ihn\n";
     }
     return "  der Weg ab anfang haelt bei " + name(nach) + ", dem ersten Wert >= " + wert + ": " +
-           wert + " kommt davor, " + platz(position) + "\n  der neue Knoten zeigt zurueck auf " +
-           name(vor) + " und vorwaerts auf " + name(nach) + ",\n  " + name(vor) +
-           " zeigt vorwaerts und " + name(nach) + " zurueck auf ihn\n";
+           wert + " kommt davor, " + platz(position) + vorDerAlten +
+           "\n  der neue Knoten zeigt zurueck auf " + name(vor) + " und vorwaerts auf " +
+           name(nach) + ",\n  " + name(vor) + " zeigt vorwaerts und " + name(nach) +
+           " zurueck auf ihn\n";
 }
 
 std::string loeschenErklaerung(const liste* l, int wert, int geloescht) {

@@ -35,9 +35,12 @@ int main(int argc, char* argv[]) {
                      "ganze Zahlen von -2147483648 bis 2147483647, durch Kommas getrennt,\n"
                      "ohne Leerzeichen, hoechstens 20; leer (etwa --loeschen=): keine Werte");
     optionen.section("Unter jeder Kette mit --zeigen",
-                     "wohin der Wert kam und warum: vor den ersten Knoten, dessen Wert nicht\n"
-                     "kleiner ist; welche Knoten geloescht wurden; und welche Links sich dabei\n"
-                     "aenderten, in Worten.");
+                     "wohin der Wert kam und warum: ist er nicht groesser als der erste Wert,\n"
+                     "an den Anfang; sonst, ist er nicht kleiner als der letzte, ans Ende;\n"
+                     "sonst vor den ersten Knoten, dessen Wert nicht kleiner ist. Ein gleicher\n"
+                     "Wert kommt so vor den alten, nur am Ende dahinter; in der Kette steht\n"
+                     "vor dem neuen Knoten ein *. Dazu, welche Knoten geloescht wurden, und\n"
+                     "welche Links sich dabei aenderten, in Worten.");
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
@@ -45,12 +48,13 @@ int main(int argc, char* argv[]) {
     bool warten = zuschauen.startPaused && onTerminal();
 
     listdemo::liste* l = nullptr;
-    // The chain after every change of the list, and what the change did.
-    const auto zustand = [&](const std::string& erklaerung) {
+    // The chain after every change of the list, the node inserted marked, and what the
+    // change did.
+    const auto zustand = [&](const std::string& erklaerung, const listdemo::knoten* neu) {
         if (!zeigen) {
             return;
         }
-        std::fputs(listdemo::kette(l).c_str(), stdout);
+        std::fputs(listdemo::kette(l, neu).c_str(), stdout);
         std::fputs(erklaerung.c_str(), stdout);
         if (warten) {
             warten = watch::stepPause();
@@ -63,7 +67,7 @@ int main(int argc, char* argv[]) {
             const listdemo::knoten* neu = listdemo::neuerKnoten(l, vorher);
             // No new node when there was no memory for one: its message is out, and the
             // chain is shown as it stayed.
-            zustand(zeigen && neu != nullptr ? listdemo::einfuegenErklaerung(l, neu) : "");
+            zustand(zeigen && neu != nullptr ? listdemo::einfuegenErklaerung(l, neu) : "", neu);
         }
         listdemo::printListe(l);
         for (const int wert : listdemo::werteAus(loeschText)) {
@@ -71,7 +75,8 @@ int main(int argc, char* argv[]) {
             listdemo::loeschen(wert, l);
             const std::size_t geloescht = vorher - listdemo::knotenVon(l).size();
             zustand(zeigen ? listdemo::loeschenErklaerung(l, wert, static_cast<int>(geloescht))
-                           : "");
+                           : "",
+                    nullptr);
         }
         listdemo::printListe(l);
         listdemo::listeFreigeben(l);

@@ -4,6 +4,7 @@
 #include "common/grid/picture.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@ namespace {
 // without colours too.
 constexpr attribute zugFarbe = 0xE0;
 
-// The search in words; the lines of the step shown are marked.
+// The search in words; the line of the step shown is marked with '>', the line that led to it
+// with '*' (watch::codeMarks).
 const char* const pseudoCode[] = {
     "sucheWeg(Feld):",
     "  Feld betreten",
@@ -39,11 +41,8 @@ constexpr int panelBreite = 50;
 // The panel's text has two columns less under the maze than beside it.
 constexpr int textBreite = panelBreite - 2;
 constexpr int einzug = 2;
-// The lines that say why; the longest reason, a freed cell with three directions tried,
-// takes four of them.
-constexpr int grundZeilen = 4;
 // The step, the reason, the way as a strip, three counts, a blank line and the code.
-constexpr int panelZeilen = 1 + grundZeilen + 1 + 3 + 1 + codeZeilen;
+constexpr int panelZeilen = 1 + wegBild::grundZeilen + 1 + 3 + 1 + codeZeilen;
 
 // The search's order of directions.
 constexpr std::int32_t schrittX[] = {0, 1, 0, -1};
@@ -146,29 +145,50 @@ std::string wegBild::legend() const {
                     : "o rot Weg, # grau Wand, . weiss frei, gelb @ betreten, x freigegeben";
 }
 
-// The four directions of a freed cell as the search found them: a free neighbour now was
-// tried and freed again, since a failed search leaves every cell as it found it; one on the
-// way was passed over, because it was not free.
-std::string wegBild::richtungen(feld f) const {
+// What a neighbour of a cell holds for the search, seen from the cell in direction r: a free
+// neighbour now was tried and freed again, since a failed search leaves every cell as it
+// found it; one on the way was passed over, because it was not free.
+std::string wegBild::nachbar(feld f, int r) const {
+    const std::int32_t x = f.x + schrittX[r];
+    const std::int32_t y = f.y + schrittY[r];
+    if (x < 0 || x >= n_ || y < 0 || y >= m_) {
+        return "Rand";
+    }
+    if (lab_[y][x] == weg) {
+        return "auf dem Weg";
+    }
+    if (lab_[y][x] == frei) {
+        return "ohne Erfolg versucht";
+    }
+    if (lab_[y][x] == wand) {
+        return "Wand";
+    }
+    return "Wand (" + std::to_string(lab_[y][x]) + ")";
+}
+
+// The directions from `von` to `bis`, in the search's order, with what each held: "unten
+// ohne Erfolg versucht, rechts Wand".
+std::string wegBild::richtungen(feld f, int von, int bis) const {
     std::string text;
-    for (int r = 0; r < 4; ++r) {
-        const std::int32_t x = f.x + schrittX[r];
-        const std::int32_t y = f.y + schrittY[r];
-        std::string zustand;
-        if (x < 0 || x >= n_ || y < 0 || y >= m_) {
-            zustand = "Rand";
-        } else if (lab_[y][x] == weg) {
-            zustand = "auf dem Weg";
-        } else if (lab_[y][x] == frei) {
-            zustand = "ohne Erfolg versucht";
-        } else if (lab_[y][x] == wand) {
-            zustand = "Wand";
-        } else {
-            zustand = "Wand (" + std::to_string(lab_[y][x]) + ")";
-        }
-        text += (r == 0 ? "" : ", ") + std::string(richtungsName[r]) + " " + zustand;
+    for (int r = von; r < bis; ++r) {
+        text += (r == von ? "" : ", ") + std::string(richtungsName[r]) + " " + nachbar(f, r);
     }
     return text;
+}
+
+// Why the search went from `von` in direction r: the directions before it and what each
+// held, and which are still to come once this one is done.
+std::string wegBild::warumRichtung(feld von, int r) const {
+    std::string text = "Von " + ort(von.x, von.y) + " nach " + richtungsName[r];
+    text += r == 0 ? ", der ersten Richtung." : ". Davor: " + richtungen(von, 0, r) + ".";
+    if (r == 3) {
+        return text + " Links ist die letzte Richtung.";
+    }
+    std::string danach;
+    for (int weiter = r + 1; weiter < 4; ++weiter) {
+        danach += (weiter == r + 1 ? "" : ", ") + std::string(richtungsName[weiter]);
+    }
+    return text + (r == 2 ? " Danach kommt noch " : " Danach kommen noch ") + danach + ".";
 }
 
 // Where the step came from and why, in one text; the picture is that after the step.
@@ -183,10 +203,11 @@ std::string wegBild::grund(bool amEnde, const wegZug* zug) const {
                "bleiben markiert.";
     }
     if (amEnde) {
-        return "Start: " + richtungen({0, 0}) + ". Jedes betretene Feld ist wieder frei.";
+        return "Start: " + richtungen({0, 0}, 0, 4) + ". Jedes betretene Feld ist wieder frei.";
     }
     if (!zug->betreten) {
-        std::string text = richtungen({zug->x, zug->y});
+        std::string text = richtungen({zug->x, zug->y}, 0, 4);
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
         if (weg_.empty()) {
             return text + ". Auch vom Start aus fuehrt kein Weg zum Ausgang.";
         }
@@ -206,13 +227,12 @@ std::string wegBild::grund(bool amEnde, const wegZug* zug) const {
         while (r < 3 && (von.x + schrittX[r] != zug->x || von.y + schrittY[r] != zug->y)) {
             ++r;
         }
-        text = "von " + ort(von.x, von.y) + " nach " + richtungsName[r] + ".";
+        text = warumRichtung(von, r);
     }
     if (ausgang) {
         text += " Das ist der Ausgang: gefunden.";
     } else if (erstesWieder_ == schritt_) {
-        text += " Schon einmal freigegeben: die Suche merkt sich keine Felder ohne Erfolg und "
-                "betritt es wieder.";
+        text += " Schon einmal freigegeben: die Suche merkt sich keine Felder ohne Erfolg.";
     }
     return text;
 }
@@ -234,7 +254,7 @@ std::vector<std::string> wegBild::panel(const watch::playerState& state, const w
     }
 
     std::vector<std::string> warum = umbrechen(grund(amEnde, zug), textBreite);
-    warum.resize(grundZeilen);
+    warum.resize(wegBild::grundZeilen);
     zeilen.insert(zeilen.end(), warum.begin(), warum.end());
 
     // The way as the recursion holds it: its depth and as many of the innermost calls as
@@ -266,25 +286,24 @@ std::vector<std::string> wegBild::panel(const watch::playerState& state, const w
     zeilen.emplace_back(text);
     zeilen.emplace_back("");
 
-    // Each line the step runs through: entering a neighbour runs the caller's loop and
-    // call; the end of a found way runs every open call's "gefunden".
-    bool markiert[codeZeilen] = {};
+    // The line of the step in the innermost call, and the line that led to it: a cell is
+    // entered by its caller's call, and freed when its own loop has tried every direction;
+    // the start call ends without a way for the same reason.
+    int schrittZeile = zeileAnfang;
+    int grundZeile = -1;
     if (amEnde) {
-        markiert[ausgang ? zeileAusgang : zeileKeinWeg] = true;
-        markiert[zeileAufruf] = ausgang && weg_.size() > 1;
-    } else if (zug == nullptr) {
-        markiert[zeileAnfang] = true;
-    } else if (zug->betreten) {
-        markiert[zeileBetreten] = true;
-        markiert[zeileAusgang] = ausgang;
-        markiert[zeileSchleife] = weg_.size() > 1;
-        markiert[zeileAufruf] = weg_.size() > 1;
-    } else {
-        markiert[zeileFreigeben] = true;
-        markiert[zeileKeinWeg] = true;
+        schrittZeile = ausgang ? zeileAusgang : zeileKeinWeg;
+        grundZeile = ausgang ? -1 : zeileSchleife;
+    } else if (zug != nullptr && zug->betreten) {
+        schrittZeile = zeileBetreten;
+        grundZeile = weg_.size() > 1 ? zeileAufruf : -1;
+    } else if (zug != nullptr) {
+        schrittZeile = zeileFreigeben;
+        grundZeile = zeileSchleife;
     }
     for (int z = 0; z < codeZeilen; ++z) {
-        zeilen.push_back((markiert[z] ? "> " : "  ") + std::string(pseudoCode[z]));
+        const char* marke = z == schrittZeile ? "> " : z == grundZeile ? "* " : "  ";
+        zeilen.push_back(marke + std::string(pseudoCode[z]));
     }
     return zeilen;
 }

@@ -15,6 +15,10 @@
 
 namespace maze {
 
+// Where the key s of the picture goes, in the picture and in the help.
+inline constexpr watch::jumpTarget wegSprung{"naechstes Freigeben",
+                                             "zum naechsten freigegebenen Feld"};
+
 // What the search has cost so far.
 struct wegStand {
     long long aufrufe = 0;
@@ -35,13 +39,17 @@ struct wegZug {
 // a stack of cells, so that each step can say where it came from and why.
 class wegBild : public watch::view<wegZug> {
   public:
+    // The panel's lines that say why. The longest reason, a cell entered after three
+    // directions, one of them tried in vain, and entered for the second time, takes five.
+    static constexpr int grundZeilen = 5;
+
     wegBild(const gitter& lab, std::int32_t n, std::int32_t m);
     void forward(const wegZug& zug) override;
     void back(const wegZug& zug) override;
     void draw(frame& out, const watch::playerState& state, const wegZug* zug) override;
     std::vector<windowSize> sizes() const override;
     bool matters(const wegZug& zug) const override { return !zug.betreten; }
-    const char* jumpText() const override { return "naechstes Freigeben"; }
+    watch::jumpTarget jump() const override { return wegSprung; }
     std::string legend() const override;
 
   private:
@@ -52,7 +60,9 @@ class wegBild : public watch::view<wegZug> {
     // The panel's lines for the step shown.
     std::vector<std::string> panel(const watch::playerState& state, const wegZug* zug) const;
     std::string grund(bool amEnde, const wegZug* zug) const;
-    std::string richtungen(feld f) const;
+    std::string nachbar(feld f, int r) const;
+    std::string richtungen(feld f, int von, int bis) const;
+    std::string warumRichtung(feld von, int r) const;
 
     gitter lab_;
     std::int32_t n_;

@@ -129,11 +129,11 @@ std::vector<series::column> wegSpalten(const wegReihe& reihe) {
         name = std::max(name, static_cast<int>(datei.size()));
     }
     return {{"Labyrinth", name, false},
-            {"Groesse", 7, false},
+            {"Größe", 7, false},
             {"frei", series::digits(maxBoardSize * maxBoardSize)},
             {"Aufrufe von sucheWeg", zahlBreite},
             {"freigegeben", zahlBreite},
-            {"Weglaenge", series::digits(maxBoardSize * maxBoardSize)},
+            {"Weglänge", series::digits(maxBoardSize * maxBoardSize)},
             {"Zeit (ms)", 10}};
 }
 

@@ -16,7 +16,7 @@ namespace {
 constexpr attribute zugFarbe = 0xE0;
 
 // The search in words. The line of the step shown is marked with '>', the line that led to
-// it with '*'.
+// it with '*' (watch::codeMarks).
 const char* const pseudoCode[] = {
     "dame(anzahl):",
     "  wenn anzahl = 0: Erfolg",
@@ -37,8 +37,8 @@ constexpr int zeileKeinErfolg = 6;
 constexpr int keineZeile = -1;
 
 // The panel: the step, its reason, a repeat, four lines of figures, the recursion, a blank
-// line and the code. The reason and the repeat keep their lines, so that the code stays
-// in its place.
+// line and the code. The reason and the repeat keep their lines, so that the code
+// stays in its place.
 constexpr int panelBreite = 48;
 constexpr int panelHoehe =
     1 + damenBild::grundZeilen + damenBild::wiederholungZeilen + 4 + 1 + 1 + codeZeilen;
@@ -122,10 +122,12 @@ struct beschreibung {
 // The end of the search: all queens stand, or every cell was tried for the first.
 beschreibung ende(bool erfolg, std::int32_t anzahl, std::int32_t frei) {
     if (erfolg && anzahl > 0) {
+        // dame(0), called just now by the test of its caller, reports it; the calls above
+        // pass it on.
         return {"Erfolg: alle " + zahl(anzahl) + " Damen stehen",
                 "Keine Dame fehlt mehr: dame(0) meldet Erfolg, und jeder Aufruf darueber gibt "
                 "ihn weiter",
-                zeileErfolgWeiter, zeileErfolg, anzahl + 1};
+                zeileErfolg, zeileErfolgWeiter, anzahl + 1};
     }
     if (erfolg) {
         return {"Erfolg: keine Dame verlangt",
@@ -133,8 +135,9 @@ beschreibung ende(bool erfolg, std::int32_t anzahl, std::int32_t frei) {
                 keineZeile, 1};
     }
     return {"Kein Erfolg: " + zahl(anzahl) + " Damen passen nicht",
-            frei == 0 ? std::string("Fuer die 1. Dame ist kein Feld frei")
-                      : "Fuer die 1. Dame sind alle " + zahl(frei) + " Felder ohne Erfolg versucht",
+            frei == 0
+                ? std::string("Fuer die 1. Dame ist kein Feld frei")
+                : "Fuer die 1. Dame wurden alle " + zahl(frei) + " Felder ohne Erfolg versucht",
             zeileKeinErfolg, zeileSchleife, 1};
 }
 
@@ -173,26 +176,27 @@ std::string grundText(const damenZug& zug, const damenGrund& grund, std::int32_t
                                    ? std::string("Die einzige Dame")
                                    : "Die " + zahl(grund.dame) + ". von " + zahl(anzahl) + " Damen";
     if (zug.gesetzt) {
-        const std::string feld = grund.vorherC < 0
-                                     ? " steht auf dem ersten Feld ab Zeile 1, Spalte 1"
-                                     : " steht auf dem naechsten Feld nach Zeile " +
-                                           zahl(grund.vorherR + 1) + ", Spalte " +
-                                           zahl(grund.vorherC + 1) + " (dort ohne Erfolg)";
-        return welche + feld + ", das keine Dame bedroht (Zahl 0)";
+        return welche + (grund.vorherC < 0
+                             ? " steht auf dem ersten unbedrohten Feld (gesucht ab Zeile 1, "
+                               "Spalte 1)"
+                             : " steht auf dem naechsten unbedrohten Feld nach Zeile " +
+                                   zahl(grund.vorherR + 1) + ", Spalte " + zahl(grund.vorherC + 1) +
+                                   " (dort ohne Erfolg)");
     }
+    // While she stood, so many were missing; now she has gone, one more is.
     const std::int32_t fehlen = anzahl - grund.dame;
-    const std::string fehlt = fehlen == 1 ? std::string(": mit ihr fehlt noch eine")
-                                          : ": mit ihr fehlen noch " + zahl(fehlen);
+    const std::string fehlt = fehlen == 1 ? std::string(": mit ihr fehlte noch eine")
+                                          : ": mit ihr fehlten noch " + zahl(fehlen);
     const std::string naechste = "die " + zahl(grund.dame + 1) + ".";
     if (grund.freieFelder == 0) {
-        return welche + fehlt + ", und fuer " + naechste + " ist kein Feld frei";
+        return welche + fehlt + ", und fuer " + naechste + " war kein Feld frei";
     }
     if (grund.freieFelder == 1) {
         return welche + fehlt + ", und das einzige freie Feld fuer " + naechste +
-               " ist ohne Erfolg versucht";
+               " wurde ohne Erfolg versucht";
     }
     return welche + fehlt + ", und alle " + zahl(grund.freieFelder) + " freien Felder fuer " +
-           naechste + " sind ohne Erfolg versucht";
+           naechste + " wurden ohne Erfolg versucht";
 }
 
 std::string wiederholungText(std::size_t damen, long long schritt) {
@@ -338,7 +342,9 @@ void damenBild::draw(frame& out, const watch::playerState& state, const damenZug
         was.kopf = (zug->gesetzt ? "Dame gesetzt" : "Dame genommen") + feld;
         was.grund = grundText(*zug, grundDesZugs(feld_, n_, m_, *zug), anzahl_);
         was.schrittZeile = zug->gesetzt ? zeileSetzen : zeileLoeschen;
-        was.grundZeile = zug->gesetzt ? zeileSchleife : zeileKeinErfolg;
+        // A queen is set where the loop found a free cell, and taken back when the call
+        // for the next one came back without success.
+        was.grundZeile = zug->gesetzt ? zeileSchleife : zeileErfolgWeiter;
         // The call that set the queen runs until it takes the queen back.
         was.tiefe = zug->gesetzt ? stand.stehend : stand.stehend + 1;
     }

@@ -17,6 +17,10 @@
 
 namespace queens {
 
+// Where the key s of the picture goes, in the picture and in the help.
+inline constexpr watch::jumpTarget damenSprung{"naechste Ruecknahme",
+                                               "zur naechsten Ruecknahme einer Dame"};
+
 // What the search has cost so far.
 struct damenStand {
     long long aufrufe = 0;
@@ -113,7 +117,7 @@ class damenBild : public watch::view<damenZug> {
     void draw(frame& out, const watch::playerState& state, const damenZug* zug) override;
     std::vector<windowSize> sizes() const override;
     bool matters(const damenZug& zug) const override { return !zug.gesetzt; }
-    const char* jumpText() const override { return "naechste Ruecknahme"; }
+    watch::jumpTarget jump() const override { return damenSprung; }
     std::string legend() const override;
 
     // Placements so far that built a set of queens again that the search was done with.

@@ -41,7 +41,7 @@ std::vector<series::column> damenSpalten() {
 series::chart damenKurve(std::int32_t damen) {
     const std::string wer =
         damen == 0 ? "Damenproblem" : "Damenproblem mit " + std::to_string(damen) + " Damen";
-    return {wer + ": Aufrufe von dame je Brettgroesse n", "Brettgroesse n (n x n Felder)",
+    return {wer + ": Aufrufe von dame je Brettgröße n", "Brettgröße n (n x n Felder)",
             "Aufrufe von dame"};
 }
 

@@ -24,9 +24,11 @@ int main(int argc, char* argv[]) {
     optionen.section("Unter jedem Zustand mit --zeigen",
                      "was ihn machte: welcher Wert eingelesen wurde und in welchen Platz er\n"
                      "kam, fuer das Ergebnis die Rechnung und was sie entfernte oder\n"
-                     "anhaengte; und warum die Kapazitaet so ist: Einlesen in eine volle Menge\n"
-                     "legt einen Platz an, eine volle Vereinigung zehn, und eine Zuweisung\n"
-                     "gibt dem Ziel die Kapazitaet der Quelle, wenn die groesser ist.");
+                     "anhaengte; und warum die Kapazitaet so ist: menge() legt einen Platz an\n"
+                     "(erste und das Ergebnis), menge(2) zwei (zweite); Einlesen in eine volle\n"
+                     "Menge legt einen Platz dazu, eine volle Vereinigung zehn; Entfernen\n"
+                     "verkleinert das Feld nicht, und eine Zuweisung gibt dem Ziel die\n"
+                     "Kapazitaet der Quelle, wenn die groesser ist.");
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
@@ -49,8 +51,8 @@ int main(int argc, char* argv[]) {
             warten = watch::stepPause();
         }
     };
-    // One read into m, shown with what it did.
-    const auto einlesen = [&](const char* name, setdemo::menge& m) {
+    // One read into m, shown with what it did; the first with how m was made (`angelegt`).
+    const auto einlesen = [&](const char* name, setdemo::menge& m, const std::string& angelegt) {
         if (!zeigen) {
             std::cin >> m;
             return;
@@ -58,18 +60,18 @@ int main(int argc, char* argv[]) {
         const setdemo::menge vorher(m);
         std::cin >> m;
         zustand(name, m, true,
-                setdemo::einleseErklaerung(name, vorher, setdemo::zuletztGelesen(), m));
+                angelegt + setdemo::einleseErklaerung(name, vorher, setdemo::zuletztGelesen(), m));
     };
 
     setdemo::menge a;
     setdemo::menge b(2);
     setdemo::menge c;
 
-    einlesen("erste", a);
-    einlesen("erste", a);
-    einlesen("erste", a);
-    einlesen("zweite", b);
-    einlesen("zweite", b);
+    einlesen("erste", a, setdemo::anlageErklaerung("erste", 0));
+    einlesen("erste", a, "");
+    einlesen("erste", a, "");
+    einlesen("zweite", b, setdemo::anlageErklaerung("zweite", 2));
+    einlesen("zweite", b, "");
 
     const int kapazitaetVorher = c.getKapazitaet();
     std::string erklaerung;

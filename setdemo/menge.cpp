@@ -34,16 +34,26 @@ int nachZuweisung(int ziel, int quelle) {
     return ziel < quelle ? quelle : ziel;
 }
 
-// "  dritte (kapazitaet 1) = erste - zweite (3) ergibt kapazitaet 3".
+// "  dritte (Kapazitaet 1) bekommt erste - zweite (Kapazitaet 3) zugewiesen: Kapazitaet 3".
 std::string zuweisung(const std::string& ziel, int vorher, const std::string& quelle,
                       int kapazitaet) {
-    return "  " + ziel + " (kapazitaet " + std::to_string(vorher) + ") = " + quelle + " (" +
-           std::to_string(kapazitaet) + ") ergibt kapazitaet " +
+    return "  " + ziel + " (Kapazitaet " + std::to_string(vorher) + ") bekommt " + quelle +
+           " (Kapazitaet " + std::to_string(kapazitaet) + ") zugewiesen: Kapazitaet " +
            std::to_string(nachZuweisung(vorher, kapazitaet)) + "\n";
 }
 
+// The result of an operation starts as menge() and is assigned its left operand: "  erste -
+// zweite beginnt als menge() mit Kapazitaet 1; die Zuweisung von erste (Kapazitaet 3) gibt
+// ihm Kapazitaet 3".
+std::string anfangDerRechnung(const std::string& rechnung, const std::string& links,
+                              int linksKapazitaet) {
+    return "  " + rechnung + " beginnt als menge() mit Kapazitaet 1; die Zuweisung von " + links +
+           " (Kapazitaet " + std::to_string(linksKapazitaet) + ") gibt ihm Kapazitaet " +
+           std::to_string(nachZuweisung(1, linksKapazitaet)) + "\n";
+}
+
 const char* const zuweisungsRegel =
-    "  (eine Zuweisung gibt dem Ziel die kapazitaet der Quelle, wenn die groesser ist)\n";
+    "  (eine Zuweisung gibt dem Ziel die Kapazitaet der Quelle, wenn die groesser ist)\n";
 
 // "  dritte = erste - zweite, denn erste != zweite".
 std::string auswahl(const namen& n, const char* operation, const menge& a, const menge& b) {
@@ -279,6 +289,15 @@ std::optional<int> zuletztGelesen() {
     return gelesen;
 }
 
+std::string anlageErklaerung(const std::string& name, int n) {
+    if (n == 0) {
+        return "  " + name + " wurde mit menge() angelegt: ohne Zahl legt der Konstruktor " +
+               "einen Platz an, Kapazitaet 1\n";
+    }
+    return "  " + name + " wurde mit menge(" + std::to_string(n) + ") angelegt, mit Kapazitaet " +
+           std::to_string(n) + "\n";
+}
+
 std::string einleseErklaerung(const std::string& name, const menge& vorher, std::optional<int> wert,
                               const menge& nachher) {
     const std::string anfang = "  " + name + " >> ";
@@ -307,9 +326,7 @@ std::string differenzErklaerung(const namen& n, const menge& a, const menge& b,
     // The result starts as menge(), one slot, and is assigned a; removing frees no slot.
     const int kapazitaet = nachZuweisung(1, a.getKapazitaet());
     std::string text = auswahl(n, " - ", a, b);
-    text += "  " + rechnung + ": menge() (kapazitaet 1) = " + n.links + " (" +
-            std::to_string(a.getKapazitaet()) + ") ergibt kapazitaet " +
-            std::to_string(kapazitaet) + "\n";
+    text += anfangDerRechnung(rechnung, n.links, a.getKapazitaet());
     std::vector<int> entfernt;
     for (int i = 0; i < a.getAnzahl(); i++) {
         if (b.IsElem(a.getElement(i)) == 1) {
@@ -321,8 +338,10 @@ std::string differenzErklaerung(const namen& n, const menge& a, const menge& b,
             "  kein Element von " + n.links + " ist in " + n.rechts + ": nichts wird entfernt\n";
     } else {
         const bool eines = entfernt.size() == 1;
+        // The slot of a removed element stays in the array, free: the capacity stays.
         text += "  " + aufzaehlung(entfernt) + (eines ? " ist" : " sind") + " in " + n.rechts +
-                (eines ? " und wird" : " und werden") + " entfernt, das gibt keinen Platz frei\n";
+                (eines ? " und wird" : " und werden") + " entfernt; die Kapazitaet bleibt " +
+                std::to_string(kapazitaet) + ", denn Entfernen verkleinert das Feld nicht\n";
     }
     return text + zuweisung(n.ziel, kapazitaetVorher, rechnung, kapazitaet) + zuweisungsRegel;
 }
@@ -334,9 +353,7 @@ std::string vereinigungErklaerung(const namen& n, const menge& a, const menge& b
     int anzahl = a.getAnzahl();
     int kapazitaet = nachZuweisung(1, a.getKapazitaet());
     std::string text = auswahl(n, " + ", a, b);
-    text += "  " + rechnung + ": menge() (kapazitaet 1) = " + n.links + " (" +
-            std::to_string(a.getKapazitaet()) + ") ergibt kapazitaet " +
-            std::to_string(kapazitaet) + "\n";
+    text += anfangDerRechnung(rechnung, n.links, a.getKapazitaet());
     for (int i = 0; i < b.getAnzahl(); i++) {
         const int x = b.getElement(i);
         const std::string zahl = std::to_string(x);

@@ -78,6 +78,10 @@ std::optional<int> zuletztGelesen();
 // rules the operations follow. Each is one or more lines, each starting with two blanks and
 // ending with a line end.
 
+// How the set called `name` was made: with menge() (n 0), which gives it one slot, or with
+// menge(n), n slots. "  zweite wurde mit menge(2) angelegt, mit Kapazitaet 2".
+std::string anlageErklaerung(const std::string& name, int n);
+
 // A read into the set called `name`: the set before it, the value read (none: no number)
 // and the set after it. "  erste >> 2: voll (1 von 1), waechst um 1 auf 2; 2 ist neu und
 // kommt in Platz 1".

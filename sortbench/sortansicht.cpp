@@ -41,6 +41,11 @@ balkenRolle rolle(int index, const sortSchritt* schritt) {
         return schritt->was == sortSchritt::art::tausch ? balkenRolle::getauscht
                                                         : balkenRolle::verglichen;
     }
+    // Behind the last exchange of the pass before, everything is in place too, although the
+    // pass compares it again.
+    if (schritt->festAb >= 0 && index >= schritt->festAb) {
+        return balkenRolle::fertig;
+    }
     return balkenRolle::offen;
 }
 
@@ -104,11 +109,8 @@ int aktuelleZeile(const sortSchritt* schritt, bool amEnde) {
     }
     switch (schritt->was) {
     case sortSchritt::art::aufruf:
-        if (schritt->anzahl <= 1) {
-            return zeileFertig;
-        }
-        // A pass after the first was started by the call at the end of the one before.
-        return schritt->ebene > 1 ? zeileRekursion : zeileAnfang;
+        // The call just begun is the innermost.
+        return schritt->anzahl <= 1 ? zeileFertig : zeileAnfang;
     case sortSchritt::art::vergleich:
         return zeileVergleich;
     case sortSchritt::art::tausch:
@@ -117,13 +119,31 @@ int aktuelleZeile(const sortSchritt* schritt, bool amEnde) {
     return -1;
 }
 
+int grundZeile(const sortSchritt* schritt, bool amEnde) {
+    if (schritt == nullptr) {
+        return -1;
+    }
+    // The loop leads to a comparison, a comparison that finds the pair in the wrong order to
+    // the exchange; a call after the first was made by the last line of its caller, and so
+    // was the last one, whose end is the end of the sort.
+    if (amEnde || schritt->was == sortSchritt::art::aufruf) {
+        return schritt->ebene > 1 ? zeileRekursion : -1;
+    }
+    return schritt->was == sortSchritt::art::tausch ? zeileVergleich : zeileSchleife;
+}
+
 std::vector<std::string> codeZeilen(const sortSchritt* schritt, bool amEnde) {
     const int aktuell = aktuelleZeile(schritt, amEnde);
+    const int grund = grundZeile(schritt, amEnde);
     const bool inSchleife =
         schritt != nullptr && !amEnde && schritt->was != sortSchritt::art::aufruf;
     std::vector<std::string> zeilen;
     for (std::size_t z = 0; z < pseudoCode().size(); ++z) {
-        std::string zeile = (static_cast<int>(z) == aktuell ? "> " : "  ") + pseudoCode()[z];
+        const int zeilenNummer = static_cast<int>(z);
+        std::string zeile = (zeilenNummer == aktuell ? "> "
+                             : zeilenNummer == grund ? "* "
+                                                     : "  ") +
+                            pseudoCode()[z];
         if (inSchleife && static_cast<int>(z) == zeileSchleife) {
             zeile += "  (i = " + stelle(schritt->i) + ")";
         }
@@ -137,8 +157,11 @@ std::string kopfzeile(const sortSchritt* schritt, bool amEnde) {
         return "Durchlauf -";
     }
     if (amEnde) {
-        return "Ende nach " + std::to_string(schritt->ebene) +
-               (schritt->ebene == 1 ? " Durchlauf" : " Durchlaeufen");
+        // The last pass is the call with one value, which compares nothing.
+        return schritt->ebene == 1
+                   ? std::string("Ende nach 1 Durchlauf")
+                   : "Ende nach " + std::to_string(schritt->ebene) + " Durchlaeufen; der " +
+                         std::to_string(schritt->ebene) + ". Aufruf vergleicht nichts";
     }
     return "Durchlauf " + std::to_string(schritt->ebene) +
            ": bubblesort mit n = " + std::to_string(schritt->anzahl);
@@ -150,6 +173,11 @@ std::string erklaerung(const sortSchritt* schritt, bool amEnde, const std::vecto
     }
     const int alle = schritt->anzahl + schritt->ebene - 1;
     if (amEnde) {
+        if (alle > 1 && schritt->ruhigAb > 0) {
+            // Every pass compares all its pairs, sorted or not: hence n(n-1)/2 comparisons.
+            return "Sortiert seit Durchlauf " + std::to_string(schritt->ruhigAb) +
+                   ", doch jeder verglich alle seine Paare";
+        }
         return alle > 1    ? "Fertig: alle " + std::to_string(alle) + " Werte sind sortiert"
                : alle == 1 ? "Fertig: ein Wert ist immer sortiert"
                            : "Fertig: es gab keine Werte zu sortieren";
@@ -170,6 +198,19 @@ std::string erklaerung(const sortSchritt* schritt, bool amEnde, const std::vecto
         if (schritt->ebene == 1) {
             return "Erster Durchlauf: der groesste der " + std::to_string(alle) +
                    " Werte wandert an Stelle " + std::to_string(alle);
+        }
+        const std::string davor = std::to_string(schritt->ebene - 1);
+        if (schritt->ruhigAb == schritt->ebene - 1) {
+            return "Durchlauf " + davor +
+                   " tauschte nichts: sortiert, doch alle Durchlaeufe folgen";
+        }
+        if (schritt->ruhigAb > 0) {
+            return "Durchlauf " + davor + " tauschte nichts, wie jeder seit Durchlauf " +
+                   std::to_string(schritt->ruhigAb);
+        }
+        if (schritt->festAb >= 0 && schritt->festAb < schritt->anzahl) {
+            return vorher + "ab Stelle " + stelle(schritt->festAb) +
+                   " (letzter Tausch) steht alles fest";
         }
         // The pass before sorted one value more than this one.
         const std::string platz = std::to_string(schritt->anzahl + 1);
@@ -241,7 +282,12 @@ std::vector<std::string> tafel(const sortSchritt* schritt, bool amEnde,
     zeilen.push_back(erklaerung(schritt, amEnde, werte));
     std::string zaehlung = "Vergleiche: 0  Vertauschungen: 0";
     if (schritt != nullptr) {
-        zaehlung = "Vergleiche: " + std::to_string(schritt->zaehlung.vergleiche) +
+        const int alle = schritt->anzahl + schritt->ebene - 1;
+        // At the end, the law of this bubblesort: every pair of every pass compared.
+        const std::string gesetz = amEnde && alle > 1 ? " = " + std::to_string(alle) + " * " +
+                                                            std::to_string(alle - 1) + " / 2"
+                                                      : "";
+        zaehlung = "Vergleiche: " + std::to_string(schritt->zaehlung.vergleiche) + gesetz +
                    "  Vertauschungen: " + std::to_string(schritt->zaehlung.vertauschungen);
         if (!amEnde && schritt->was != sortSchritt::art::aufruf) {
             zaehlung =

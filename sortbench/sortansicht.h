@@ -17,11 +17,16 @@
 
 namespace sortbench {
 
+// Where the key s of the picture goes, in the picture and in the help.
+inline constexpr watch::jumpTarget sortSprung{"Ende des Durchlaufs", "zum Ende des Durchlaufs"};
+
 // What a column of the picture stands for, by its colour and its mark under the bars.
 enum class balkenRolle { offen, verglichen, getauscht, fertig };
 
 // The role of value `index` in the picture of step `schritt` (nullptr: before the first
-// step, when nothing is in its final place yet).
+// step, when nothing is in its final place yet). Final is what the passes so far have
+// shown to be: the values behind the call's count and behind the last exchange of the
+// pass before, all of them once a pass exchanged nothing.
 balkenRolle rolle(int index, const sortSchritt* schritt);
 
 // The mark under a column ('^' compared, 'x' exchanged, '=' in its final place) and its
@@ -32,13 +37,15 @@ attribute farbe(balkenRolle rolle);
 // The height of a bar from 1 to `hoehe`, the smallest value 1 and the largest `hoehe`.
 int balkenHoehe(int wert, int kleinster, int groesster, int hoehe);
 
-// The six lines of pseudo-code, and which of them the step stands on; the last frame of a
-// finished sort (`amEnde`) stands on the line that ends it.
+// The six lines of pseudo-code, which of them the step stands on, and which led to it in
+// the same call (-1: none); the last frame of a finished sort (`amEnde`) stands on the line
+// that ends it.
 const std::vector<std::string>& pseudoCode();
 int aktuelleZeile(const sortSchritt* schritt, bool amEnde = false);
+int grundZeile(const sortSchritt* schritt, bool amEnde = false);
 
-// The pseudo-code as the panel shows it: "> " before the current line, and while a pass
-// runs the loop's line says which i it is at.
+// The pseudo-code as the panel shows it: "> " before the current line, "* " before the line
+// that led to it, and while a pass runs the loop's line says which i it is at.
 std::vector<std::string> codeZeilen(const sortSchritt* schritt, bool amEnde);
 
 // The pass and the count it sorts ("Durchlauf 2: bubblesort mit n = 4").
@@ -90,7 +97,7 @@ class balkenBild : public watch::view<sortSchritt> {
     bool matters(const sortSchritt& schritt) const override {
         return schritt.was == sortSchritt::art::aufruf && schritt.ebene > 1;
     }
-    const char* jumpText() const override { return "Ende des Durchlaufs"; }
+    watch::jumpTarget jump() const override { return sortSprung; }
     std::string legend() const override;
 
   private:
@@ -120,7 +127,7 @@ struct sortSuche {
 inline constexpr watch::pictureTexts zuschauTexte{
     "das Sortieren zeigen: Balken im Terminal, sonst eine Zeile je Schritt:\n"
     "vergleichen I J, tauschen I J",
-    "danach Vergleiche, Vertauschungen und Durchlaeufe nennen", "zum Ende des Durchlaufs"};
+    "danach Vergleiche, Vertauschungen und Durchlaeufe nennen", sortSprung};
 
 using sortLauf = watch::run<sortSuche>;
 // The observers the sorters' bubblesort is built for, besides keinBeobachter.

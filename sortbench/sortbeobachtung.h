@@ -26,6 +26,12 @@ struct sortSchritt {
     int ebene;  // the pass: the depth of the call of bubblesort, from 1
     int anzahl; // how many values that call sorts
     sortZaehlung zaehlung;
+    // What the passes before have shown: from this index on every value is in its final
+    // place (behind the last exchange of the pass before; 0 once a pass exchanged nothing);
+    // -1 where nothing is known beyond the call's count.
+    int festAb = -1;
+    // The first pass that exchanged nothing, after which all is sorted; 0 while none has.
+    int ruhigAb = 0;
 };
 
 // The observer the sort runs with when anyone watches: plain counts, and each step
@@ -42,20 +48,36 @@ class sortBeobachter : public watch::observerBase<Run, watched> {
         ++this->counts_.durchlaeufe;
         ebene_ = ebene;
         anzahl_ = anzahl;
-        this->report({sortSchritt::art::aufruf, 0, 0, ebene, anzahl, this->counts_});
+        if constexpr (watched) {
+            if (ebene == 1) {
+                festAb_ = anzahl;
+            } else {
+                // A pass leaves every value behind its last exchange in its final place.
+                festAb_ = letzterTausch_ + 1;
+                if (letzterTausch_ < 0 && ruhigAb_ == 0) {
+                    ruhigAb_ = ebene - 1;
+                }
+            }
+            letzterTausch_ = -1;
+        }
+        this->report(
+            {sortSchritt::art::aufruf, 0, 0, ebene, anzahl, this->counts_, festAb_, ruhigAb_});
     }
     // values[i] and values[j] are about to be compared.
     void vergleichen(int i, int j) {
         if constexpr (watched) {
             ++this->counts_.vergleiche;
-            this->report({sortSchritt::art::vergleich, i, j, ebene_, anzahl_, this->counts_});
+            this->report({sortSchritt::art::vergleich, i, j, ebene_, anzahl_, this->counts_,
+                          festAb_, ruhigAb_});
         }
     }
     // values[i] and values[j] have just been exchanged.
     void tauschen(int i, int j) {
         if constexpr (watched) {
             ++this->counts_.vertauschungen;
-            this->report({sortSchritt::art::tausch, i, j, ebene_, anzahl_, this->counts_});
+            letzterTausch_ = i;
+            this->report({sortSchritt::art::tausch, i, j, ebene_, anzahl_, this->counts_, festAb_,
+                          ruhigAb_});
         }
     }
     // A pass is over: the comparisons and exchanges it made.
@@ -69,6 +91,11 @@ class sortBeobachter : public watch::observerBase<Run, watched> {
   private:
     int ebene_ = 0;
     int anzahl_ = 0;
+    // For the picture: the pass's last exchange (its first index, -1: none yet), and what
+    // the passes so far have shown.
+    int letzterTausch_ = -1;
+    int festAb_ = -1;
+    int ruhigAb_ = 0;
 };
 
 // The trace line of a step, with positions counted from 1 as a learner counts them:

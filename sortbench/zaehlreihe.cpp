@@ -22,7 +22,7 @@ std::vector<series::column> zaehlSpalten() {
             {"Vergleiche", zahlBreite},
             {"Vertauschungen", zahlBreite},
             {"Inversionen", zahlBreite},
-            {"Durchlaeufe", series::digits(sortbench::groessteReihe)},
+            {"Durchläufe", series::digits(sortbench::groessteReihe)},
             {"Zeit (ms)", 9}};
 }
 

@@ -4,6 +4,7 @@
 #include "sortansicht.h"
 
 #include <chrono>
+#include <cmath>
 #include <string>
 
 namespace sorttimer {
@@ -12,7 +13,19 @@ namespace {
 
 using uhr = std::chrono::steady_clock;
 
+// A nanosecond, the finest the clocks give, is the sixth decimal of a millisecond.
+constexpr int meisteStellen = 6;
+
 } // namespace
+
+series::cell zeitInMs(std::chrono::nanoseconds dauer) {
+    const double ms = std::chrono::duration<double, std::milli>(dauer).count();
+    int stellen = 3;
+    while (stellen < meisteStellen && ms * std::pow(10, stellen) < 100) {
+        ++stellen;
+    }
+    return series::cell::fraction(ms, stellen);
+}
 
 std::vector<series::column> zeitSpalten() {
     return {
@@ -41,7 +54,8 @@ int reiheLaufen(const sortbench::sortReihe& reihe, std::FILE* out) {
         const uhr::duration dauer = uhr::now() - anfang;
         fortschritt.nachher();
 
-        const series::cell zeit = series::milliseconds(dauer);
+        const series::cell zeit =
+            zeitInMs(std::chrono::duration_cast<std::chrono::nanoseconds>(dauer));
         // Every sort of n values makes n(n-1)/2 comparisons, whatever their order.
         const long long vergleiche = static_cast<long long>(n) * (n - 1) / 2;
         const series::cell jeVergleich =

@@ -344,6 +344,7 @@ TEST_P(NeuronetExplanations, AgreeWithEveryPictureOfTheRecall) {
     Einblick einblick;
     einblick.erklaeren = true;
     einblick.summen = true;
+    einblick.gewichte = true;
     net.zeigen(einblick);
     const muster probe = probeFrom(GetParam().probe);
     const std::vector<Pass> passes = passesOf(printed([&] { net.identify(probe); }));
@@ -394,6 +395,42 @@ TEST_P(NeuronetExplanations, AgreeWithEveryPictureOfTheRecall) {
                                                       std::to_string(states) + " Zustaenden"));
                 expected.push_back(std::string(states == 1 ? "Er ist kein" : "Keiner ist ein") +
                                    " gelerntes Bild, also endet die Suche erst nach Durchlauf 99");
+                if (states != 2) {
+                    continue;
+                }
+                // The cells this pass flipped flip in every pass, all at once.
+                const std::vector<int>& before = passes[i - 1].picture;
+                std::vector<int> flipping;
+                std::string names;
+                for (int j = 0; j < 16; ++j) {
+                    if (picture[j] != before[j]) {
+                        flipping.push_back(j);
+                    }
+                }
+                ASSERT_GE(flipping.size(), 2u);
+                for (std::size_t f = 0; f < flipping.size(); ++f) {
+                    names += (f == 0                     ? ""
+                              : f + 1 == flipping.size() ? " und "
+                                                         : ", ") +
+                             std::string("Zeile ") + std::to_string(flipping[f] / 4 + 1) +
+                             ", Spalte " + std::to_string(flipping[f] % 4 + 1);
+                }
+                expected.push_back("In jedem Durchlauf kippen zugleich: " + names);
+                expected.push_back(flipping.size() == 2
+                                       ? "Jede richtet sich nach der anderen, wie sie vor dem "
+                                         "Durchlauf stand"
+                                       : "Jede richtet sich nach den anderen, wie sie vor dem "
+                                         "Durchlauf standen");
+                // What it says is so: had the others flipped already, each would have stayed.
+                for (const int j : flipping) {
+                    int sum = 0;
+                    for (int k = 0; k < 16; ++k) {
+                        const bool other = k != j && std::find(flipping.begin(), flipping.end(),
+                                                               k) != flipping.end();
+                        sum += weight[j][k] * (other ? picture[k] : before[k]);
+                    }
+                    EXPECT_EQ(sum < 0 ? -1 : 1, before[j]) << "cell " << j;
+                }
             }
         }
 
@@ -411,6 +448,15 @@ TEST_P(NeuronetExplanations, AgreeWithEveryPictureOfTheRecall) {
                                        std::to_string(j % 4 + 1) + ": gewichtete Summe " +
                                        std::to_string(sum) +
                                        (sum < 0 ? " < 0, also 0" : " >= 0, also 1"));
+                    // And the same sum term by term: a weight of the row times a state.
+                    std::string terms = "  =";
+                    for (int k = 0; k < 16; ++k) {
+                        const int term = weight[j][k] * before[k];
+                        terms += k == 0     ? " " + std::to_string(term)
+                                 : term < 0 ? " - " + std::to_string(-term)
+                                            : " + " + std::to_string(term);
+                    }
+                    expected.push_back(terms + " = " + std::to_string(sum));
                 }
             }
         }
@@ -466,6 +512,47 @@ INSTANTIATE_TEST_SUITE_P(
         // Without training all pictures are equally far and every cell turns dark.
         Recall{"Untrained", "1 0 1 1  0 0 0 1  1 0 0 0  1 1 1 1", false}),
     testing::PrintToStringParamName());
+
+// The table the learning shows with --gewichte: a header of the cells' names, then a row per
+// neuron, its name first, each weight under the name of the cell it multiplies.
+TEST_F(Neuronet, LearnShowsEveryWeightUnderTheNamesOfItsCells) {
+    write("muster", trainingPictures);
+    neuronet net(16, 4);
+    Einblick einblick;
+    einblick.gewichte = true;
+    net.zeigen(einblick);
+    const std::string out = printed([&] { net.learn(); });
+    const std::size_t at = out.find("Gewichte (Zeile,Spalte der Zellen):\n");
+    ASSERT_NE(at, std::string::npos) << out;
+    std::istringstream table(out.substr(at));
+    std::string line;
+    std::getline(table, line);
+    std::getline(table, line);
+    const std::string names = "1,1 1,2 1,3 1,4 2,1 2,2 2,3 2,4 3,1 3,2 3,3 3,4 4,1 4,2 4,3 4,4";
+    EXPECT_EQ(line, "    " + names);
+    std::istringstream header(names);
+    for (int j = 0; j < 16; ++j) {
+        ASSERT_TRUE(std::getline(table, line));
+        std::istringstream row(line);
+        std::string name;
+        row >> name;
+        std::string cell;
+        header >> cell;
+        EXPECT_EQ(name, cell);
+        EXPECT_EQ(line.size(), 3u + 16u * 4u) << line;
+        for (int k = 0; k < 16; ++k) {
+            int w = 0;
+            ASSERT_TRUE(row >> w) << line;
+            int expected = 0;
+            for (int p = 0; k != j && p < 4; ++p) {
+                expected += bipolar(trainingPictures, p, j) * bipolar(trainingPictures, p, k);
+            }
+            EXPECT_EQ(w, expected) << "row " << name << ", column " << k;
+        }
+    }
+    ASSERT_TRUE(std::getline(table, line));
+    EXPECT_EQ(line, "");
+}
 
 // The lines' wording where the recalls above do not reach it.
 TEST(NeuronetExplanationLines, NameEveryPictureOfATieAndTheDistances) {

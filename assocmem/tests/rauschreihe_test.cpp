@@ -123,17 +123,33 @@ class RauschReihe : public InScratchDirectory {
 TEST_F(RauschReihe, CountsWhatAModelOfTheNetworkRecallsFromTheSameNoise) {
     rauschReihe reihe;
     reihe.rauschen = {0, 16};
-    reihe.versuche = 12;
+    reihe.abrufe = 12;
     reihe.saat = 2024;
     const std::vector<std::string> rows = run(reihe);
     ASSERT_EQ(rows.size(), 18u);
-    EXPECT_EQ(rows[0], "k;richtig %;anderes %;keines %;Durchlaeufe");
+    EXPECT_EQ(rows[0], "\xEF\xBB\xBFk;richtig %;anderes %;keines %;Durchläufe");
     const std::vector<std::string> expected =
-        modelRows(Model(beispielBilder()), 0, 16, reihe.versuche, 2024);
+        modelRows(Model(beispielBilder()), 0, 16, reihe.abrufe, 2024);
     EXPECT_EQ(std::vector<std::string>(rows.begin() + 1, rows.end()), expected);
     // No noise is always the right picture at once; all cells flipped never a stored one.
     EXPECT_EQ(rows[1], "0;100,0;0,0;0,0;0,00");
     EXPECT_EQ(rows[17], "16;0,0;0,0;100,0;-");
+}
+
+// With 200 recalls a picture, one in 200 finds the right picture from nine flipped cells:
+// 0,5 % beside 100 %, which a log scale would put two powers of ten apart. Shares stay
+// linear, whatever the run's small ones.
+TEST_F(RauschReihe, PlotsTheSharesOnALinearScale) {
+    rauschReihe reihe;
+    reihe.rauschen = {0, 10};
+    reihe.abrufe = 200;
+    reihe.ausgabe.svg = "reihe.svg";
+    const std::vector<std::string> rows = run(reihe);
+    ASSERT_EQ(rows.size(), 12u);
+    EXPECT_EQ(rows[10].rfind("9;0,5;", 0), 0u) << rows[10];
+    const std::string svg = read("reihe.svg");
+    EXPECT_EQ(svg.find("logarithmisch"), std::string::npos);
+    EXPECT_NE(svg.find(">richtig erkannt (%)</text>"), std::string::npos) << svg;
 }
 
 TEST_F(RauschReihe, LearnsTheTrainingFileNamedInsteadOfTheSample) {
@@ -150,7 +166,7 @@ TEST_F(RauschReihe, LearnsTheTrainingFileNamedInsteadOfTheSample) {
     write("eigene", file);
     rauschReihe reihe;
     reihe.rauschen = {1, 3};
-    reihe.versuche = 7;
+    reihe.abrufe = 7;
     reihe.muster = "eigene";
     const std::vector<std::string> rows = run(reihe);
     ASSERT_EQ(rows.size(), 4u);

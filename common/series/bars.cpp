@@ -17,7 +17,7 @@ std::string barPlot(const chart& about, const std::vector<point>& points, int wi
             valueWidth = std::max(valueWidth, p.y.written().size());
         }
     }
-    const bool logarithmic = wantsLogScale(values);
+    const bool logarithmic = logarithmicValues(about, values);
     double smallest = 0;
     double largest = 0;
     for (const double v : values) {
@@ -30,7 +30,8 @@ std::string barPlot(const chart& about, const std::vector<point>& points, int wi
     const int room = std::max(leastBarWidth, width - static_cast<int>(labelWidth) - 3 -
                                                  static_cast<int>(valueWidth) - 1);
 
-    std::string text = about.title + (logarithmic ? " (logarithmische Skala)" : "") + "\n";
+    std::string text =
+        asciiText(about.title) + (logarithmic ? " (logarithmische Skala)" : "") + "\n";
     for (const point& p : points) {
         const std::string label = p.x.written();
         text += std::string(labelWidth - label.size(), ' ') + label + " | ";
@@ -40,6 +41,7 @@ std::string barPlot(const chart& about, const std::vector<point>& points, int wi
         }
         const double v = std::max(0.0, p.y.number());
         long length = 0;
+        // A zero has no place on a log scale: it gets no bar, only its value.
         if (v > 0 && logarithmic) {
             // The smallest value gets one mark, the largest the whole room; every power of
             // ten between them takes the same number of marks.

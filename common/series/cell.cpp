@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace series {
 
@@ -17,8 +19,12 @@ double cell::number() const {
     switch (kind_) {
     case kind::whole:
         return static_cast<double>(whole_);
-    case kind::fraction:
-        return fraction_;
+    case kind::fraction: {
+        // The value as written, so that a bar or a point and its label agree.
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*f", places_, fraction_);
+        return std::strtod(buffer, nullptr);
+    }
     case kind::text:
         break;
     }
@@ -45,6 +51,31 @@ std::string cell::written() const {
         break;
     }
     return text_;
+}
+
+std::string asciiText(const std::string& utf8) {
+    static const struct {
+        const char* letter;
+        const char* ascii;
+    } umlauts[] = {{"ä", "ae"}, {"ö", "oe"}, {"ü", "ue"}, {"Ä", "Ae"},
+                   {"Ö", "Oe"}, {"Ü", "Ue"}, {"ß", "ss"}};
+    std::string text;
+    for (std::size_t i = 0; i < utf8.size();) {
+        bool replaced = false;
+        for (const auto& u : umlauts) {
+            const std::size_t length = std::char_traits<char>::length(u.letter);
+            if (utf8.compare(i, length, u.letter) == 0) {
+                text += u.ascii;
+                i += length;
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) {
+            text += utf8[i++];
+        }
+    }
+    return text;
 }
 
 } // namespace series

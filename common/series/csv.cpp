@@ -49,7 +49,7 @@ csvFile::csvFile(const std::string& path, const std::vector<column>& columns)
     for (const column& c : columns) {
         names.emplace_back(c.header);
     }
-    write(csvLine(names, fields_));
+    write(csvByteOrderMark + csvLine(names, fields_));
 }
 
 csvFile::~csvFile() {

@@ -16,4 +16,8 @@ bool wantsLogScale(const std::vector<double>& values) {
     return smallest > 0 && largest > 100 * smallest;
 }
 
+bool logarithmicValues(const chart& about, const std::vector<double>& values) {
+    return about.values == scale::automatic && wantsLogScale(values);
+}
+
 } // namespace series

@@ -23,6 +23,9 @@ constexpr double top = 72;
 constexpr double bottom = svgHeight - 80;
 // Points keep this far from the ends of the x axis, so none sits on the y axis.
 constexpr double inset = 20;
+// Under a logarithmic y axis that has values of zero: the room between its lowest tick and
+// the line of zeros, which is the x axis.
+constexpr double zeroGap = 36;
 
 // A pixel position with one decimal and always a point, whatever the locale.
 std::string px(double value) {
@@ -93,15 +96,19 @@ struct axis {
     double high = 1;
     std::vector<double> ticks; // values
     double step = 1;           // between linear ticks
+    // A logarithmic axis with values of zero or below among its own: those have no place
+    // on the scale and stand on a line of their own, apart from it.
+    bool zeroLine = false;
 
-    // Where a value lies between the ends, from 0 to 1; a logarithmic axis puts values of
-    // zero and below at its start.
+    // Where a value lies between the ends, from 0 to 1; on a logarithmic axis only for
+    // values above zero.
     double share(double value) const {
         if (logarithmic) {
-            return value > 0 ? (std::log10(value) - low) / (high - low) : 0;
+            return (std::log10(value) - low) / (high - low);
         }
         return (value - low) / (high - low);
     }
+    bool onScale(double value) const { return !logarithmic || value > 0; }
 
     std::string label(double value) const { return tickLabel(value, logarithmic ? value : step); }
 };
@@ -143,6 +150,7 @@ axis logarithmicAxis(const std::vector<double>& values) {
             largest = std::max(largest, v);
         }
     }
+    a.zeroLine = std::any_of(values.begin(), values.end(), [](double v) { return v <= 0; });
     a.low = std::floor(std::log10(smallest) + 1e-9);
     a.high = std::ceil(std::log10(largest) - 1e-9);
     if (a.high <= a.low) {
@@ -155,14 +163,15 @@ axis logarithmicAxis(const std::vector<double>& values) {
     return a;
 }
 
-// The x axis holds the sizes of the runs, the y axis their values.
-axis axisFor(const std::vector<double>& values, bool sizes) {
+// The x axis holds the sizes of the runs, the y axis their values; `logarithmic` whether
+// these may have a logarithmic axis.
+axis axisFor(const std::vector<double>& values, bool sizes, bool logarithmic) {
     if (values.empty()) {
         return linearAxis(0, 1);
     }
     const bool allPositive =
         std::all_of(values.begin(), values.end(), [](double v) { return v > 0; });
-    if (wantsLogScale(values) && (allPositive || !sizes)) {
+    if (logarithmic && (allPositive || !sizes)) {
         return logarithmicAxis(values);
     }
     const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
@@ -211,10 +220,14 @@ std::string svgPlot(const chart& about, const std::vector<point>& points) {
             ys.push_back(p.y.number());
         }
     }
-    const axis xAxis = axisFor(xs, true);
-    const axis yAxis = axisFor(ys, false);
+    const axis xAxis = axisFor(xs, true, wantsLogScale(xs));
+    const axis yAxis = axisFor(ys, false, logarithmicValues(about, ys));
     auto xAt = [&](double v) { return left + inset + xAxis.share(v) * (right - left - 2 * inset); };
-    auto yAt = [&](double v) { return bottom - yAxis.share(v) * (bottom - top); };
+    // Zeros under a logarithmic axis stand on the x axis, the scale starts above them.
+    const double scaleBottom = yAxis.zeroLine ? bottom - zeroGap : bottom;
+    auto yAt = [&](double v) {
+        return yAxis.onScale(v) ? scaleBottom - yAxis.share(v) * (scaleBottom - top) : bottom;
+    };
 
     const std::string w = std::to_string(svgWidth);
     const std::string h = std::to_string(svgHeight);
@@ -240,6 +253,17 @@ std::string svgPlot(const chart& about, const std::vector<point>& points) {
     }
     svg += line(left, top, left, bottom, " stroke=\"black\" stroke-width=\"1.5\"");
     svg += line(left, bottom, right, bottom, " stroke=\"black\" stroke-width=\"1.5\"");
+    if (yAxis.zeroLine) {
+        // The zeros' own tick on the x axis, and the y axis broken between it and the scale.
+        svg += line(left - 5, bottom, left, bottom, " stroke=\"black\" stroke-width=\"1\"");
+        svg += text(left - 8, bottom + 4, "0", " text-anchor=\"end\"");
+        const double gap = bottom - zeroGap / 2;
+        svg += "<rect x=\"" + px(left - 3) + "\" y=\"" + px(gap - 3) +
+               "\" width=\"6\" height=\"6\" fill=\"white\"/>\n";
+        for (const double y : {gap - 3, gap + 3}) {
+            svg += line(left - 6, y + 2, left + 6, y - 2, " stroke=\"black\" stroke-width=\"1\"");
+        }
+    }
     const std::string logNote = " (logarithmische Skala)";
     svg +=
         text((left + right) / 2, svgHeight - 30, about.xAxis + (xAxis.logarithmic ? logNote : ""),
@@ -250,23 +274,31 @@ std::string svgPlot(const chart& about, const std::vector<point>& points) {
                 " text-anchor=\"middle\" font-size=\"14\" transform=\"rotate(-90 " + px(yNameX) +
                     " " + px(yNameY) + ")\"");
 
-    // The points by size, joined by a line; a run without a value leaves a gap.
+    // The points by size, joined by a line, which passes over a run without a value; a zero
+    // under a logarithmic axis stands alone, since no line leads there from the scale.
     std::vector<const point*> bySize;
     for (const point& p : points) {
         bySize.push_back(&p);
     }
     std::stable_sort(bySize.begin(), bySize.end(),
                      [](const point* a, const point* b) { return a->x.number() < b->x.number(); });
-    std::string path;
+    std::vector<std::string> paths(1);
     for (const point* p : bySize) {
         if (!p->y.isNumber()) {
             continue;
         }
+        if (!yAxis.onScale(p->y.number())) {
+            paths.emplace_back();
+            continue;
+        }
+        std::string& path = paths.back();
         path += (path.empty() ? "" : " ") + px(xAt(p->x.number())) + "," + px(yAt(p->y.number()));
     }
-    if (!path.empty()) {
-        svg += "<polyline points=\"" + path +
-               "\" fill=\"none\" stroke=\"black\" stroke-width=\"1.5\"/>\n";
+    for (const std::string& path : paths) {
+        if (!path.empty()) {
+            svg += "<polyline points=\"" + path +
+                   "\" fill=\"none\" stroke=\"black\" stroke-width=\"1.5\"/>\n";
+        }
     }
     // Labels stand upright while there is room for them, slanted when there are many.
     const bool slanted = points.size() > 12;

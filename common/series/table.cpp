@@ -31,7 +31,7 @@ int digits(long long largest) {
 table::table(std::FILE* out, std::vector<column> columns)
     : out_(out), columns_(std::move(columns)) {
     for (const column& c : columns_) {
-        widths_.push_back(std::max(static_cast<int>(c.header.size()), c.width));
+        widths_.push_back(std::max(static_cast<int>(asciiText(c.header).size()), c.width));
     }
 }
 
@@ -40,7 +40,7 @@ std::string table::headerText() const {
     std::string rule;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         const std::string separator = i == 0 ? "" : gap;
-        names += separator + padded(columns_[i].header, widths_[i], columns_[i].numbers);
+        names += separator + padded(asciiText(columns_[i].header), widths_[i], columns_[i].numbers);
         rule += separator + std::string(static_cast<std::size_t>(widths_[i]), '-');
     }
     return withoutTrailingBlanks(names) + withoutTrailingBlanks(rule);

@@ -29,7 +29,9 @@ class Summe : public watch::view<int> {
     }
     std::vector<windowSize> sizes() const override { return {{40, 2}}; }
     bool matters(const int& step) const override { return step >= 100; }
-    const char* jumpText() const override { return "naechste grosse Zahl"; }
+    watch::jumpTarget jump() const override {
+        return {"naechste grosse Zahl", "zur naechsten grossen Zahl"};
+    }
     std::string legend() const override {
         return "Summe: was alle Schritte bis hierher zusammen ergeben, eine ganze Zahl";
     }
@@ -262,12 +264,20 @@ TEST(PlayerKeys, HelpWrapsTheLegendToTheWindow) {
                   "ganze Zahl\n"),
               std::string::npos)
         << session.record.lastText();
+    // And under it what the marks of every picture's code mean.
+    EXPECT_NE(session.record.lastText().find(
+                  "ganze Zahl\nIm Code: > die Zeile des Schritts im innersten Aufruf, * die "
+                  "Zeile, die\nzu ihm fuehrte: im selben Aufruf, oder beim Aufrufer, wo ein "
+                  "Aufruf eben\nbeginnt\n"),
+              std::string::npos)
+        << session.record.lastText();
 }
 
 TEST(PlayerKeys, HelpShowsOverThePictureUntilAnyKey) {
     Session run(paused, keys("?"), 3, false);
     EXPECT_NE(run.record.lastText().find("Tasten im Bild"), std::string::npos);
-    EXPECT_NE(run.record.lastText().find("naechste grosse Zahl"), std::string::npos);
+    EXPECT_NE(run.record.lastText().find("weiter bis zur naechsten grossen Zahl, dann anhalten"),
+              std::string::npos);
     Session closed(paused, keys("? n"), 3, false);
     EXPECT_EQ(closed.record.lastText().find("Tasten im Bild"), std::string::npos);
     // The key that closed the help did not step.

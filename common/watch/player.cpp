@@ -528,22 +528,21 @@ void playerCore::draw() {
             putLine(out, lines[i], window.columns);
         }
     } else if (help_) {
-        std::vector<std::string> lines{
-            "Tasten im Bild",
-            "  Leertaste  anhalten und weiter",
-            "  n, Enter   angehalten einen Schritt vor",
-            "  b          einen Schritt zurueck (bis " + std::to_string(kept) + " Schritte)",
-            std::string("  s          weiter bis: ") + jumpText() + ", dann anhalten",
-            "  Zahl Enter zu dem Schritt mit dieser Nummer",
-            "  +, -       schneller, langsamer (ab 0 ms mehrere Schritte je Bild)",
-            "  ?          diese Hilfe",
-            "  q, Esc     ohne Bild zu Ende rechnen",
-            "  Strg+C     das Programm beenden",
-            "Am Ende bleibt das Bild stehen: n und b blaettern,",
-            "Enter, q oder Esc schliessen es.",
-            "",
-        };
+        std::vector<std::string> lines{"Tasten im Bild"};
+        const std::string keys = keyList(pictureKeys(jump()), 2, window.columns);
+        for (std::size_t begin = 0; begin < keys.size();) {
+            const std::size_t end = keys.find('\n', begin);
+            lines.push_back(keys.substr(begin, end - begin));
+            begin = end + 1;
+        }
+        for (const std::string& line : wrapped(pictureEndWords, window.columns)) {
+            lines.push_back(line);
+        }
+        lines.emplace_back("");
         for (const std::string& line : wrapped("Zeichen im Bild: " + legend(), window.columns)) {
+            lines.push_back(line);
+        }
+        for (const std::string& line : wrapped(codeMarks, window.columns)) {
             lines.push_back(line);
         }
         lines.push_back("");
@@ -583,10 +582,16 @@ void playerCore::addOwnLines(frame& out, int columns) const {
         message = "Zu Ende: n und b blaettern, Enter, q oder Esc schliessen das Bild";
     }
     putLine(out, message, columns);
-    putLine(out, std::string("Leertaste Pause/weiter  n/Enter vor  b zurueck  s ") + jumpText(),
-            columns);
-    putLine(out, "Zahl+Enter zu Schritt  +/- Tempo  ? Hilfe  q/Esc ohne Bild  Strg+C Ende",
-            columns);
+    // The keys in brief, the first four on a line of their own.
+    const std::vector<keyWords> keys = pictureKeys(jump());
+    std::string first;
+    std::string second;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        std::string& line = i < 4 ? first : second;
+        line += (line.empty() ? "" : "  ") + keys[i].shortKeys + " " + keys[i].brief;
+    }
+    putLine(out, first, columns);
+    putLine(out, second, columns);
     putLine(out, legend(), columns);
 }
 

@@ -202,6 +202,30 @@ TEST(DoppelteListe, ChainShowsBothLinksAndTheValuesReadBackwards) {
     EXPECT_EQ(kette(liste.l), "NULL\n");
 }
 
+// Of two equal values the new one has the star: in front of the old one at the start and in
+// the middle, behind it at the end.
+TEST(DoppelteListe, ChainMarksTheNodeJustInserted) {
+    Liste liste;
+    ASSERT_NE(liste.l, nullptr);
+    std::vector<std::string> ketten;
+    printedBy([&] {
+        for (const int wert : {3, 7, 3, 7, 5, 5}) {
+            const std::vector<const knoten*> vorher = knotenVon(liste.l);
+            einfuegen(wert, liste.l);
+            ketten.push_back(kette(liste.l, neuerKnoten(liste.l, vorher)));
+        }
+    });
+    EXPECT_EQ(ketten, (std::vector<std::string>{
+                          "NULL <- *[3] -> NULL\nrueckwaerts: 3\n",
+                          "NULL <- [3] <-> *[7] -> NULL\nrueckwaerts: 7 3\n",
+                          "NULL <- *[3] <-> [3] <-> [7] -> NULL\nrueckwaerts: 7 3 3\n",
+                          "NULL <- [3] <-> [3] <-> [7] <-> *[7] -> NULL\nrueckwaerts: 7 7 3 3\n",
+                          "NULL <- [3] <-> [3] <-> *[5] <-> [7] <-> [7] -> NULL\n"
+                          "rueckwaerts: 7 7 5 3 3\n",
+                          "NULL <- [3] <-> [3] <-> *[5] <-> [5] <-> [7] <-> [7] -> NULL\n"
+                          "rueckwaerts: 7 7 5 5 3 3\n"}));
+}
+
 // A broken back link shows: the chain draws only the forward link there, and reading back
 // from the end stops where the back links stop.
 TEST(DoppelteListe, ChainDrawsOnlyTheLinksThatAreThere) {
@@ -281,16 +305,19 @@ std::string erwartetEinfuegen(const Werte& vorher, int wert) {
     if (wert <= vorher.front()) {
         const std::string n = knotenName(vorher.front());
         return "  " + w + " <= " + std::to_string(vorher.front()) +
-               ", der bisher erste Wert: " + w +
-               " kommt an den Anfang, liste[0]\n  der neue Knoten zeigt vorwaerts auf " + n + ", " +
-               n + " zurueck auf ihn, anfang auf ihn\n";
+               ", der bisher erste Wert: " + w + " kommt an den Anfang, liste[0]" +
+               (wert == vorher.front() ? ", vor die alte " + w : "") +
+               "\n  der neue Knoten zeigt vorwaerts auf " + n + ", " + n +
+               " zurueck auf ihn, anfang auf ihn\n";
     }
     if (wert >= vorher.back()) {
         const std::string v = knotenName(vorher.back());
         return "  " + w + " >= " + std::to_string(vorher.back()) +
                ", der bisher letzte Wert: " + w + " kommt ans Ende, liste[" +
-               std::to_string(vorher.size()) + "]\n  der neue Knoten zeigt zurueck auf " + v +
-               ", " + v + " vorwaerts auf ihn, ende auf ihn\n";
+               std::to_string(vorher.size()) + "]" +
+               (wert == vorher.back() ? ", hinter die alte " + w : "") +
+               "\n  der neue Knoten zeigt zurueck auf " + v + ", " + v +
+               " vorwaerts auf ihn, ende auf ihn\n";
     }
     std::size_t p = 0;
     while (vorher[p] < wert) {
@@ -299,9 +326,10 @@ std::string erwartetEinfuegen(const Werte& vorher, int wert) {
     const std::string v = knotenName(vorher[p - 1]);
     const std::string n = knotenName(vorher[p]);
     return "  der Weg ab anfang haelt bei " + n + ", dem ersten Wert >= " + w + ": " + w +
-           " kommt davor, liste[" + std::to_string(p) + "]\n  der neue Knoten zeigt zurueck auf " +
-           v + " und vorwaerts auf " + n + ",\n  " + v + " zeigt vorwaerts und " + n +
-           " zurueck auf ihn\n";
+           " kommt davor, liste[" + std::to_string(p) + "]" +
+           (wert == vorher[p] ? ", vor die alte " + w : "") +
+           "\n  der neue Knoten zeigt zurueck auf " + v + " und vorwaerts auf " + n + ",\n  " + v +
+           " zeigt vorwaerts und " + n + " zurueck auf ihn\n";
 }
 
 // What loeschen does with `wert` in a list that held `vorher`.

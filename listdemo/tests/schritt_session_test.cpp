@@ -22,7 +22,7 @@ TEST(ListdemoSchritt, WaitsAfterEachChainUntilQ) {
     std::string output = session.readUntil(hint);
     // The chain and what the insertion did, then the wait.
     EXPECT_EQ(output,
-              "1 einfuegen\r\nNULL <- [1] -> NULL\r\nrueckwaerts: 1\r\n"
+              "1 einfuegen\r\nNULL <- *[1] -> NULL\r\nrueckwaerts: 1\r\n"
               "  die Liste war leer: 1 wird der einzige Knoten, liste[0]\r\n"
               "  anfang und ende zeigen auf den neuen Knoten, seine Links bleiben NULL\r\n" +
                   std::string(hint));
@@ -32,7 +32,7 @@ TEST(ListdemoSchritt, WaitsAfterEachChainUntilQ) {
     session.type("x");
     output = session.readUntil(hint, from);
     EXPECT_NE(
-        output.find("2 einfuegen\r\nNULL <- [1] <-> [2] -> NULL\r\nrueckwaerts: 2 1\r\n", from),
+        output.find("2 einfuegen\r\nNULL <- [1] <-> *[2] -> NULL\r\nrueckwaerts: 2 1\r\n", from),
         std::string::npos);
 
     ASSERT_TRUE(session.waitForKeyWait());

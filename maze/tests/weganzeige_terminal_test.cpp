@@ -206,7 +206,7 @@ TEST(MazePicture, KeepsTheEndUntilEnterAndStepsBackFromIt) {
     kind.type("b");
     bild = nextPicture(kind, "Schritt 6 von 7");
     EXPECT_EQ(zeileMit(bild, "Feld betreten"), "Feld betreten: Zeile 2, Spalte 3") << bild;
-    EXPECT_NE(bild.find("von Zeile 1, Spalte 3 nach unten."), std::string::npos) << bild;
+    EXPECT_NE(bild.find("Von Zeile 1, Spalte 3 nach unten, der ersten"), std::string::npos) << bild;
     EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|ooo|", "|.#@|", "|##.|"}));
     kind.type("n");
     bild = nextPicture(kind, "Schritt 7 von 7, zu Ende");

@@ -242,12 +242,14 @@ std::vector<std::string> zellen(const frame& bild, std::int32_t n, std::int32_t 
     return zeilen;
 }
 
-// The panel read back: the step, its reason as one text, the strip, the marked code lines.
+// The panel read back: the step, its reason as one text, the strip, the code lines marked
+// with '>' and with '*'.
 struct Panel {
     std::string schritt;
     std::string grund;
     std::string streifen;
     std::set<int> markiert;
+    std::set<int> grundZeilen;
     std::vector<std::string> zeilen;
 };
 
@@ -270,6 +272,9 @@ Panel lesen(const frame& bild, std::int32_t n) {
         if (p.zeilen[z].rfind("> ", 0) == 0) {
             p.markiert.insert(static_cast<int>(z - code));
         }
+        if (p.zeilen[z].rfind("* ", 0) == 0) {
+            p.grundZeilen.insert(static_cast<int>(z - code));
+        }
     }
     return p;
 }
@@ -291,11 +296,13 @@ char zeichen(std::int32_t wert) {
 }
 
 // The pseudo-code's lines: 0 the call, 1 betreten, 2 Ausgang, 3 the loop, 4 the call of a
-// neighbour, 5 freigeben, 6 kein Weg.
+// neighbour, 5 freigeben, 6 kein Weg. Each step marks the line it runs and the line that led
+// to it: a cell is entered by its caller's call, freed once its own loop is done.
 const std::set<int> anfangZeilen = {0};
-const std::set<int> startZeilen = {1};
-const std::set<int> nachbarZeilen = {1, 3, 4};
-const std::set<int> freigabeZeilen = {5, 6};
+const std::set<int> betretenZeilen = {1};
+const std::set<int> aufrufZeile = {4};
+const std::set<int> freigabeZeilen = {5};
+const std::set<int> schleifenZeile = {3};
 
 // One step as the picture showed it, and what the search's grid and recursion, kept by the
 // test apart from the picture, say it should have shown.
@@ -310,6 +317,7 @@ struct Befund {
     bool wiederBetreten; // the note on a cell entered again belongs here
     bool ausgang;
     std::set<int> erwarteteZeilen;
+    std::set<int> erwarteteGruende;
     std::vector<std::string> stapel; // the open calls, "(zeile,spalte)", outermost first
     std::string laenge;
 };
@@ -381,6 +389,30 @@ struct Pruefer {
 
     void aufruf() { ++stand.aufrufe; }
 
+    // What the call's neighbour in direction r is for the search, as the recursion went:
+    // called and failed, or passed over for what the search's grid holds there.
+    std::string nachbar(const Aufruf& a, int r) {
+        const std::int32_t nx = a.x + nachX[r];
+        const std::int32_t ny = a.y + nachY[r];
+        if (nx < 0 || nx >= n || ny < 0 || ny >= m) {
+            return "Rand";
+        }
+        if (a.versucht[r]) {
+            return "ohne Erfolg versucht";
+        }
+        if (lab[ny][nx] == weg) {
+            return "auf dem Weg";
+        }
+        if (lab[ny][nx] == wand) {
+            return "Wand";
+        }
+        if (lab[ny][nx] == frei) {
+            fehler.push_back("a free neighbour the search did not try: " + ortText(nx, ny));
+            return "";
+        }
+        return "Wand (" + std::to_string(lab[ny][nx]) + ")";
+    }
+
     void betreten(std::int32_t x, std::int32_t y, std::int32_t vorher) {
         ++stand.laenge;
         Befund befund{};
@@ -390,7 +422,7 @@ struct Pruefer {
                                          ? "Der Start."
                                          : "Der Start hielt eine Wand (" + std::to_string(vorher) +
                                                "): die Suche betritt ihn, was er auch enthaelt.";
-            befund.erwarteteZeilen = startZeilen;
+            befund.erwarteteZeilen = betretenZeilen;
         } else {
             Aufruf& oben = stapel.back();
             int r = 0;
@@ -401,10 +433,29 @@ struct Pruefer {
                 fehler.push_back("entered a cell that is no neighbour: " + ortText(x, y));
                 r = 0;
             }
+            // The directions before this one were each tried or passed over; those after it
+            // are still to come.
+            befund.erwarteterGrund = "Von " + ortText(oben.x, oben.y) + " nach " + richtung[r];
+            if (r == 0) {
+                befund.erwarteterGrund += ", der ersten Richtung.";
+            } else {
+                befund.erwarteterGrund += ". Davor: ";
+                for (int vorher = 0; vorher < r; ++vorher) {
+                    befund.erwarteterGrund += (vorher == 0 ? "" : ", ") +
+                                              std::string(richtung[vorher]) + " " +
+                                              nachbar(oben, vorher);
+                }
+                befund.erwarteterGrund += ".";
+            }
+            const std::vector<std::string> danach(richtung + r + 1, richtung + 4);
+            befund.erwarteterGrund +=
+                danach.empty()       ? " Links ist die letzte Richtung."
+                : danach.size() == 1 ? " Danach kommt noch " + danach[0] + "."
+                : danach.size() == 2 ? " Danach kommen noch " + danach[0] + ", " + danach[1] + "."
+                                     : " Danach kommen noch rechts, oben, links.";
             oben.versucht[r] = true;
-            befund.erwarteterGrund =
-                "von " + ortText(oben.x, oben.y) + " nach " + richtung[r] + ".";
-            befund.erwarteteZeilen = nachbarZeilen;
+            befund.erwarteteZeilen = betretenZeilen;
+            befund.erwarteteGruende = aufrufZeile;
         }
         stapel.push_back({x, y, {false, false, false, false}});
         const bool wieder = betretenBisher.count(y * n + x) > 0;
@@ -412,9 +463,6 @@ struct Pruefer {
         befund.wiederBetreten = wieder && !wiederGesagt;
         wiederGesagt = wiederGesagt || wieder;
         befund.ausgang = x == n - 1 && y == m - 1;
-        if (befund.ausgang) {
-            befund.erwarteteZeilen.insert(2);
-        }
         befund.erwarteterSchritt = "Feld betreten: " + ortText(x, y);
         zeigen({true, x, y, vorher, stand}, std::move(befund), '@');
     }
@@ -427,34 +475,19 @@ struct Pruefer {
         if (fertig.x != x || fertig.y != y) {
             fehler.push_back("freed a cell that is not the innermost call: " + ortText(x, y));
         }
-        // Each direction as the recursion went: called and failed, or passed over for what
-        // the search's grid holds there.
+        // Each direction as the recursion went.
         Befund befund{};
         for (int r = 0; r < 4; ++r) {
-            const std::int32_t nx = x + nachX[r];
-            const std::int32_t ny = y + nachY[r];
-            std::string zustand;
-            if (nx < 0 || nx >= n || ny < 0 || ny >= m) {
-                zustand = "Rand";
-            } else if (fertig.versucht[r]) {
-                zustand = "ohne Erfolg versucht";
-            } else if (lab[ny][nx] == weg) {
-                zustand = "auf dem Weg";
-            } else if (lab[ny][nx] == wand) {
-                zustand = "Wand";
-            } else if (lab[ny][nx] == frei) {
-                fehler.push_back("a free neighbour the search did not try: " + ortText(nx, ny));
-            } else {
-                zustand = "Wand (" + std::to_string(lab[ny][nx]) + ")";
-            }
-            befund.erwarteterGrund +=
-                (r == 0 ? "" : ", ") + std::string(richtung[r]) + " " + zustand;
+            befund.erwarteterGrund += (r == 0 ? "" : ", ") +
+                                      std::string(r == 0 ? "Unten" : richtung[r]) + " " +
+                                      nachbar(fertig, r);
         }
         befund.erwarteterGrund += stapel.empty()
                                       ? ". Auch vom Start aus fuehrt kein Weg zum Ausgang."
                                       : ". Kein Weg von hier: zurueck zu " +
                                             ortText(stapel.back().x, stapel.back().y) + ".";
         befund.erwarteteZeilen = freigabeZeilen;
+        befund.erwarteteGruende = schleifenZeile;
         befund.erwarteterSchritt = "Feld freigegeben: " + ortText(x, y);
         zeigen({false, x, y, frei, stand}, std::move(befund), 'x');
     }
@@ -467,18 +500,24 @@ void pruefen(const Befund& b) {
     const Panel& p = b.panel;
     EXPECT_EQ(b.zellen, b.erwarteteZellen);
     EXPECT_EQ(p.schritt, b.erwarteterSchritt);
+    // The whole reason, none of it cut off by the panel's lines.
     if (b.grundAnfang) {
-        EXPECT_EQ(p.grund.rfind(b.erwarteterGrund, 0), 0U) << p.grund;
+        EXPECT_EQ(p.grund,
+                  b.erwarteterGrund + (b.ausgang          ? " Das ist der Ausgang: gefunden."
+                                       : b.wiederBetreten ? " Schon einmal freigegeben: die Suche "
+                                                            "merkt sich keine Felder ohne Erfolg."
+                                                          : ""));
     } else {
         EXPECT_EQ(p.grund, b.erwarteterGrund);
     }
     EXPECT_EQ(p.grund.find("Schon einmal freigegeben: die Suche merkt sich keine Felder ohne "
-                           "Erfolg") != std::string::npos,
+                           "Erfolg.") != std::string::npos,
               b.wiederBetreten)
         << p.grund;
     EXPECT_EQ(p.grund.find("Das ist der Ausgang: gefunden.") != std::string::npos, b.ausgang)
         << p.grund;
     EXPECT_EQ(p.markiert, b.erwarteteZeilen);
+    EXPECT_EQ(p.grundZeilen, b.erwarteteGruende);
     EXPECT_NE(std::find(p.zeilen.begin(), p.zeilen.end(), b.laenge), p.zeilen.end());
 
     // The strip: the depth, then the innermost calls in their order, as many as the line
@@ -557,10 +596,13 @@ TEST_P(WegBild, ExplainsEveryStepAsTheSearchsGridAndRecursionStand) {
     if (ergebnis == 1) {
         EXPECT_EQ(p.schritt,
                   "Erfolg: der Weg ist " + std::to_string(wegZellen(lab, l)) + " Felder lang");
-        EXPECT_EQ(p.markiert, (wegZellen(lab, l) > 1 ? std::set<int>{2, 4} : std::set<int>{2}));
+        // The exit's own call finds it.
+        EXPECT_EQ(p.markiert, std::set<int>{2});
+        EXPECT_EQ(p.grundZeilen, std::set<int>{});
     } else {
         EXPECT_EQ(p.schritt, "Kein Weg: vom Start aus ist alles versucht");
         EXPECT_EQ(p.markiert, std::set<int>{6});
+        EXPECT_EQ(p.grundZeilen, schleifenZeile);
     }
     // No cell is the step's at the end: the grid as the search left it.
     std::vector<std::string> zeilen;
@@ -596,7 +638,14 @@ INSTANTIATE_TEST_SUITE_P(
                     BildFall{{"WalledStart", 2, 3, "100000"}, false, false},
                     BildFall{{"DigitStartAndDigits", 3, 3, "500030900"}, true, false},
                     BildFall{{"ExitWalled", 3, 3, "000000001"}, true, true},
-                    BildFall{{"WalledStartNoWay", 2, 2, "1101"}, true, false}),
+                    BildFall{{"WalledStartNoWay", 2, 2, "1101"}, true, false},
+                    BildFall{{"Sample", 11, 21,
+                              "000100010000000000000110101010111011111110000101010001010000010"
+                              "011101011101110111010010001000101000100010011101110101011101110"
+                              "000100010100000100010110101010101111111010000101010101000000010"
+                              "011111010111011111110000000010000010000000"},
+                             true,
+                             false}),
     testing::PrintToStringParamName());
 
 // The room of the family's maze of side 4 is walked through every path: many cells are

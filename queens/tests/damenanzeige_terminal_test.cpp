@@ -195,25 +195,27 @@ TEST(QueensPicture, TheJumpKeyStopsAtEachRemovalAndItsReasonAgreesWithTheBoard) 
     std::vector<std::string> panel = panelDaneben(bild, 3);
     EXPECT_EQ(panel[0], "Dame genommen: Zeile 2, Spalte 3");
     EXPECT_EQ(joinedLines(panel, 1, 4),
-              "Die 2. von 3 Damen: mit ihr fehlt noch eine, und fuer die 3. ist kein Feld frei");
+              "Die 2. von 3 Damen: mit ihr fehlte noch eine, und fuer die 3. war kein Feld frei");
     EXPECT_EQ(brett(bild), (std::vector<std::string>{"| D 1 1|", "| 1 1>0|", "| 1 0 1|"}));
+    // Both marks in the call that takes the queen back, the last under "Rekursion".
     EXPECT_EQ(marke(panel, "    dameLoeschen(Feld)"), "> ");
-    EXPECT_EQ(marke(panel, "  kein Erfolg"), "* ");
+    EXPECT_EQ(marke(panel, "    wenn dame(anzahl - 1) Erfolg hat: Erfolg"), "* ");
+    EXPECT_EQ(marke(panel, "  kein Erfolg"), "  ");
 
     kind.type("s");
     bild = nextPicture(kind, schritt(5, 5) + "angehalten");
     panel = panelDaneben(bild, 3);
     EXPECT_EQ(panel[0], "Dame genommen: Zeile 3, Spalte 2");
     EXPECT_EQ(joinedLines(panel, 1, 4),
-              "Die 2. von 3 Damen: mit ihr fehlt noch eine, und fuer die 3. ist kein Feld frei");
+              "Die 2. von 3 Damen: mit ihr fehlte noch eine, und fuer die 3. war kein Feld frei");
 
     // The two cells at 0 beside the queen on (1, 1) were each tried for the second queen.
     kind.type("s");
     bild = nextPicture(kind, schritt(6, 6) + "angehalten");
     panel = panelDaneben(bild, 3);
     EXPECT_EQ(panel[0], "Dame genommen: Zeile 1, Spalte 1");
-    EXPECT_EQ(joinedLines(panel, 1, 4), "Die 1. von 3 Damen: mit ihr fehlen noch 2, und alle 2 "
-                                        "freien Felder fuer die 2. sind ohne Erfolg versucht");
+    EXPECT_EQ(joinedLines(panel, 1, 4), "Die 1. von 3 Damen: mit ihr fehlten noch 2, und alle 2 "
+                                        "freien Felder fuer die 2. wurden ohne Erfolg versucht");
     EXPECT_EQ(brett(bild), (std::vector<std::string>{"|>0 0 0|", "| 0 0 0|", "| 0 0 0|"}));
     EXPECT_NE(panel[6].find("Damen auf dem Brett: 0 von 3"), std::string::npos) << bild;
     kind.type("\x03");
@@ -302,9 +304,9 @@ TEST_P(QueensPictureEnd, StaysUntilEnterAndBStepsBackFromIt) {
 INSTANTIATE_TEST_SUITE_P(
     Ends, QueensPictureEnd,
     testing::Values(
-        Ende{"Success", "4 4", "4", 34, "Erfolg: alle 4 Damen stehen",
-             "    wenn dame(anzahl - 1) Erfolg hat: Erfolg", "  wenn anzahl = 0: Erfolg",
-             "Dame gesetzt: Zeile 3, Spalte 1", "| 2 4 D 2|"},
+        Ende{"Success", "4 4", "4", 34, "Erfolg: alle 4 Damen stehen", "  wenn anzahl = 0: Erfolg",
+             "    wenn dame(anzahl - 1) Erfolg hat: Erfolg", "Dame gesetzt: Zeile 3, Spalte 1",
+             "| 2 4 D 2|"},
         Ende{"Failure", "3 3", "3", 50, "Kein Erfolg: 3 Damen passen nicht", "  kein Erfolg",
              "  fuer jedes freie Feld, Zeile fuer Zeile:", "Dame genommen: Zeile 2, Spalte 1",
              "nicht moeglich die Damen unter zu bringen"}),

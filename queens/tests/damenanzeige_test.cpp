@@ -279,42 +279,42 @@ INSTANTIATE_TEST_SUITE_P(
                   {true, 2, 1, {}},
                   {2, -1, -1, 0},
                   8,
-                  "Die 2. von 8 Damen steht auf dem ersten Feld ab Zeile 1, Spalte 1, das keine "
-                  "Dame bedroht (Zahl 0)"},
+                  "Die 2. von 8 Damen steht auf dem ersten unbedrohten Feld (gesucht ab Zeile "
+                  "1, Spalte 1)"},
         Grundfall{"NextFreeCell",
                   {true, 4, 1, {}},
                   {2, 3, 1, 0},
                   8,
-                  "Die 2. von 8 Damen steht auf dem naechsten Feld nach Zeile 2, Spalte 4 (dort "
-                  "ohne Erfolg), das keine Dame bedroht (Zahl 0)"},
+                  "Die 2. von 8 Damen steht auf dem naechsten unbedrohten Feld nach Zeile 2, "
+                  "Spalte 4 (dort ohne Erfolg)"},
         Grundfall{"TheOnlyQueen",
                   {true, 0, 0, {}},
                   {1, -1, -1, 0},
                   1,
-                  "Die einzige Dame steht auf dem ersten Feld ab Zeile 1, Spalte 1, das keine Dame "
-                  "bedroht (Zahl 0)"},
+                  "Die einzige Dame steht auf dem ersten unbedrohten Feld (gesucht ab Zeile 1, "
+                  "Spalte 1)"},
         Grundfall{"NoFreeCell",
                   {false, 1, 3, {}},
                   {3, -1, -1, 0},
                   8,
-                  "Die 3. von 8 Damen: mit ihr fehlen noch 5, und fuer die 4. ist kein Feld frei"},
+                  "Die 3. von 8 Damen: mit ihr fehlten noch 5, und fuer die 4. war kein Feld frei"},
         Grundfall{"OneFreeCellTried",
                   {false, 1, 3, {}},
                   {2, -1, -1, 1},
                   4,
-                  "Die 2. von 4 Damen: mit ihr fehlen noch 2, und das einzige freie Feld fuer "
-                  "die 3. ist ohne Erfolg versucht"},
+                  "Die 2. von 4 Damen: mit ihr fehlten noch 2, und das einzige freie Feld fuer "
+                  "die 3. wurde ohne Erfolg versucht"},
         Grundfall{"AllFreeCellsTried",
                   {false, 0, 0, {}},
                   {1, -1, -1, 6},
                   3,
-                  "Die 1. von 3 Damen: mit ihr fehlen noch 2, und alle 6 freien Felder fuer die "
-                  "2. sind ohne Erfolg versucht"},
+                  "Die 1. von 3 Damen: mit ihr fehlten noch 2, und alle 6 freien Felder fuer die "
+                  "2. wurden ohne Erfolg versucht"},
         Grundfall{"OneQueenMissing",
                   {false, 0, 0, {}},
                   {3, -1, -1, 0},
                   4,
-                  "Die 3. von 4 Damen: mit ihr fehlt noch eine, und fuer die 4. ist kein Feld "
+                  "Die 3. von 4 Damen: mit ihr fehlte noch eine, und fuer die 4. war kein Feld "
                   "frei"}),
     testing::PrintToStringParamName());
 
@@ -546,12 +546,13 @@ TEST_P(DamenBildPanel, AgreesWithTheStepAtEveryStepForwardAndBack) {
                 EXPECT_EQ(panel[10], rekursionText(a.anzahl, 1));
             } else if (erfolg) {
                 EXPECT_EQ(panel[0], "Erfolg: alle " + std::to_string(a.anzahl) + " Damen stehen");
-                EXPECT_EQ(codeMarken(panel), marken(4, 1));
+                // dame(0) has success at once, called by its caller's test.
+                EXPECT_EQ(codeMarken(panel), marken(1, 4));
                 EXPECT_EQ(panel[10], rekursionText(a.anzahl, a.anzahl + 1));
             } else {
                 EXPECT_EQ(panel[0],
                           "Kein Erfolg: " + std::to_string(a.anzahl) + " Damen passen nicht");
-                EXPECT_EQ(joinedLines(panel, 1, 4), "Fuer die 1. Dame sind alle " +
+                EXPECT_EQ(joinedLines(panel, 1, 4), "Fuer die 1. Dame wurden alle " +
                                                         std::to_string(a.spalten * a.zeilen) +
                                                         " Felder ohne Erfolg versucht");
                 EXPECT_EQ(codeMarken(panel), marken(6, 2));
@@ -585,7 +586,9 @@ TEST_P(DamenBildPanel, AgreesWithTheStepAtEveryStepForwardAndBack) {
                                 std::to_string(a.anzahl));
         EXPECT_EQ(panel[9], "Wiederholungen: " + std::to_string(e.wiederholungen));
         EXPECT_EQ(panel[10], rekursionText(a.anzahl, e.tiefe));
-        EXPECT_EQ(codeMarken(panel), zug.gesetzt ? marken(3, 2) : marken(5, 6));
+        // Both marks in the call that set or takes back the queen: it set her where its loop
+        // found a free cell, and takes her back when its call for the next came back in vain.
+        EXPECT_EQ(codeMarken(panel), zug.gesetzt ? marken(3, 2) : marken(5, 4));
         EXPECT_EQ(brettMarken, std::to_string(zug.r) + "," + std::to_string(zug.c) + ";");
     }
     EXPECT_TRUE(ende);

@@ -214,7 +214,7 @@ TEST(DamenReiheFileFull, SaysSoGoesOnWithTheTableAndEndsWithAFailure) {
     const std::vector<std::string> rows = linesOf(csv.substr(0, csv.rfind('\n') + 1));
     ASSERT_GT(rows.size(), 10u);
     ASSERT_LT(rows.size(), 51u);
-    EXPECT_EQ(rows[0], "n;Aufrufe von dame;gesetzt;genommen;Zeit (ms);gefunden");
+    EXPECT_EQ(rows[0], "\xEF\xBB\xBFn;Aufrufe von dame;gesetzt;genommen;Zeit (ms);gefunden");
     for (std::size_t n = 1; n < rows.size(); ++n) {
         EXPECT_EQ(rows[n].rfind(std::to_string(n) + ";2;1;0;", 0), 0u) << rows[n];
     }

@@ -633,13 +633,14 @@ TEST_P(ErgebnisErklaerung, AgreesWithTheSetsOfTheDemo) {
                                      : "  dritte = zweite + erste, denn zweite == erste");
     const int start = links.getKapazitaet() > 1 ? links.getKapazitaet() : 1;
     EXPECT_EQ(zeilen[1], "  " + rechnung +
-                             ": menge() (kapazitaet 1) = " + (verschieden ? "erste" : "zweite") +
-                             " (" + std::to_string(links.getKapazitaet()) + ") ergibt kapazitaet " +
+                             " beginnt als menge() mit Kapazitaet 1; die Zuweisung von " +
+                             (verschieden ? "erste" : "zweite") + " (Kapazitaet " +
+                             std::to_string(links.getKapazitaet()) + ") gibt ihm Kapazitaet " +
                              std::to_string(start));
     // The assignment gives dritte, which had one slot, the capacity it now has.
     const std::string k = std::to_string(c.getKapazitaet());
-    EXPECT_EQ(zeilen[zeilen.size() - 2],
-              "  dritte (kapazitaet 1) = " + rechnung + " (" + k + ") ergibt kapazitaet " + k);
+    EXPECT_EQ(zeilen[zeilen.size() - 2], "  dritte (Kapazitaet 1) bekommt " + rechnung +
+                                             " (Kapazitaet " + k + ") zugewiesen: Kapazitaet " + k);
 
     if (verschieden) {
         // Removed: what erste held and dritte does not; each of it is in zweite.
@@ -662,10 +663,14 @@ TEST_P(ErgebnisErklaerung, AgreesWithTheSetsOfTheDemo) {
                                                      : ", ") +
                          std::to_string(entfernt[i]);
             }
+            // The slot freed stays in the array: the capacity the state shows stays.
             EXPECT_EQ(zeilen[2], "  " + liste +
                                      (entfernt.size() == 1 ? " ist in zweite und wird"
                                                            : " sind in zweite und werden") +
-                                     " entfernt, das gibt keinen Platz frei");
+                                     " entfernt; die Kapazitaet bleibt " + k +
+                                     ", denn Entfernen verkleinert das Feld nicht");
+            EXPECT_EQ(c.getKapazitaet() - c.getAnzahl(),
+                      start - a.getAnzahl() + static_cast<int>(entfernt.size()));
         }
         return;
     }
@@ -726,9 +731,21 @@ TEST(VereinigungErklaerung, FollowsEveryGrowthOfALargeUnion) {
     for (int i = 0; i < 25; i++) {
         EXPECT_EQ(ergebnis.getElement(i), i + 1);
     }
-    EXPECT_EQ(zeilen[27], "  c (kapazitaet 1) = a + b (" +
-                              std::to_string(ergebnis.getKapazitaet()) + ") ergibt kapazitaet " +
+    EXPECT_EQ(zeilen[27], "  c (Kapazitaet 1) bekommt a + b (Kapazitaet " +
+                              std::to_string(ergebnis.getKapazitaet()) +
+                              ") zugewiesen: Kapazitaet " +
                               std::to_string(ergebnis.getKapazitaet()));
+}
+
+// The demo's sets as main makes them: the first with menge(), the second with menge(2).
+TEST(AnlageErklaerung, NamesTheConstructorAndTheCapacityItGives) {
+    EXPECT_EQ(anlageErklaerung("erste", 0),
+              "  erste wurde mit menge() angelegt: ohne Zahl legt der Konstruktor einen Platz "
+              "an, Kapazitaet " +
+                  std::to_string(menge().getKapazitaet()) + "\n");
+    EXPECT_EQ(anlageErklaerung("zweite", 2),
+              "  zweite wurde mit menge(2) angelegt, mit Kapazitaet " +
+                  std::to_string(menge(2).getKapazitaet()) + "\n");
 }
 
 } // namespace

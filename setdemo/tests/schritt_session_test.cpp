@@ -31,6 +31,8 @@ TEST(SetdemoSchritt, ShowsEachStateUnderTheEchoedNumberAndWaitsForAKey) {
     // it, and then the wait.
     EXPECT_NE(output.find("Element eingeben: 1\r\nerste: anzahl 1, kapazitaet 1, "
                           "elemente [1 | 0 frei]\r\n"
+                          "  erste wurde mit menge() angelegt: ohne Zahl legt der Konstruktor "
+                          "einen Platz an, Kapazitaet 1\r\n"
                           "  erste >> 1: Platz frei (0 von 1 belegt); 1 ist neu und kommt in "
                           "Platz 0\r\n" +
                           std::string(hint)),
@@ -59,7 +61,7 @@ TEST(SetdemoSchritt, ShowsEachStateUnderTheEchoedNumberAndWaitsForAKey) {
                           "  dritte = erste - zweite, denn erste != zweite\r\n",
                           from),
               std::string::npos);
-    EXPECT_NE(output.find("  (eine Zuweisung gibt dem Ziel die kapazitaet der Quelle, wenn die "
+    EXPECT_NE(output.find("  (eine Zuweisung gibt dem Ziel die Kapazitaet der Quelle, wenn die "
                           "groesser ist)\r\nM = { 1, 2 }",
                           from),
               std::string::npos);

@@ -192,9 +192,9 @@ TEST_F(SortAnsichtSession, RunningOnItsOwnReachesTheEndAtFullSpeed) {
     TerminalChild session(Program{SORTTIMER_PROGRAM, {"--zeigen", "--tempo=0"}, folder()},
                           {columns, rows});
     ASSERT_TRUE(session.started());
-    // The end stays on the screen until Enter.
+    // The end stays on the screen until Enter. The second pass found 1 and 2 in order.
     const std::vector<std::string> end = lastScreen(session.readUntil("Zu Ende"));
-    EXPECT_TRUE(holds(end, "Fertig: alle 3 Werte sind sortiert"))
+    EXPECT_TRUE(holds(end, "Sortiert seit Durchlauf 2, doch jeder verglich alle seine Paare"))
         << lastScreenText(session.readFor({}));
     session.type("\n");
     session.readUntil("Insgesammt:");
@@ -248,16 +248,20 @@ TEST_F(SortAnsichtSession, JumpKeyRunsToTheEndOfEachPassAndSaysWhatThePassLeft) 
     pictureAfter(session, "", 0, 0);
 
     // The sort by hand: the step at which each pass has ended (the next call of
-    // bubblesort) and the values then.
+    // bubblesort), the values then, and what the pass showed to be in place: everything
+    // behind its last exchange, all of it when it exchanged nothing.
     std::vector<int> werte = start;
     long long step = 1;
+    int ruhig = 0;
     for (int n = static_cast<int>(werte.size()); n > 1; --n) {
+        int letzter = -1;
         for (int i = 0; i + 1 < n; ++i) {
             ++step;
             if (werte[static_cast<std::size_t>(i)] > werte[static_cast<std::size_t>(i + 1)]) {
                 std::swap(werte[static_cast<std::size_t>(i)],
                           werte[static_cast<std::size_t>(i + 1)]);
                 ++step;
+                letzter = i;
             }
         }
         ++step;
@@ -268,21 +272,32 @@ TEST_F(SortAnsichtSession, JumpKeyRunsToTheEndOfEachPassAndSaysWhatThePassLeft) 
         EXPECT_TRUE(holds(end, "Schritt " + std::to_string(step) + " von " + std::to_string(step) +
                                    ", angehalten, Pause je Schritt: 100 ms"))
             << lastScreenText(session.readFor({}));
-        const std::string said = n - 1 > 1 ? "der groesste der ersten " + std::to_string(n) +
-                                                 " Werte steht an Stelle " + std::to_string(n)
-                                           : "nur noch ein Wert, alles sortiert";
-        EXPECT_TRUE(holds(end, "Durchlauf " + std::to_string(pass) + " fertig: " + said))
-            << lastScreenText(session.readFor({}));
+        const bool ersteRuhige = letzter < 0 && ruhig == 0;
+        ruhig = ersteRuhige ? pass : ruhig;
+        const std::string durchlauf = "Durchlauf " + std::to_string(pass);
+        const std::string said =
+            n - 1 <= 1    ? durchlauf + " fertig: nur noch ein Wert, alles sortiert"
+            : ersteRuhige ? durchlauf + " tauschte nichts: sortiert, doch alle Durchlaeufe folgen"
+            : ruhig > 0
+                ? durchlauf + " tauschte nichts, wie jeder seit Durchlauf " + std::to_string(ruhig)
+            : letzter + 1 < n - 1
+                ? durchlauf + " fertig: ab Stelle " + std::to_string(letzter + 2) +
+                      " (letzter Tausch) steht alles fest"
+                : durchlauf + " fertig: der groesste der ersten " + std::to_string(n) +
+                      " Werte steht an Stelle " + std::to_string(n);
+        EXPECT_TRUE(holds(end, said)) << said << "\n" << lastScreenText(session.readFor({}));
         EXPECT_EQ(barHeights(end, 5), heightsOf(werte, barRows));
-        // The place the pass filled is marked as done, with all places after it.
-        const std::string done = n - 1 > 1 ? std::string(static_cast<std::size_t>(n - 1), ' ') +
-                                                 std::string(werte.size() - (n - 1), '=')
-                                           : std::string(werte.size(), '=');
-        EXPECT_EQ(marksLine(end), done);
+        // The place the pass filled is marked as done, with all places after it and after
+        // the pass's last exchange.
+        const std::size_t fest =
+            static_cast<std::size_t>(n - 1 > 1 ? std::min(n - 1, letzter + 1) : 0);
+        EXPECT_EQ(marksLine(end), std::string(fest, ' ') + std::string(werte.size() - fest, '='));
     }
     // The last call was the end of the last pass; the next s goes to the end of the sort.
+    // The fourth pass, over 10 and 20, exchanged nothing.
     const std::vector<std::string> end = screenAfter(session, "s", ", zu Ende");
-    EXPECT_TRUE(holds(end, "Fertig: alle 5 Werte sind sortiert"));
+    EXPECT_TRUE(holds(end, "Sortiert seit Durchlauf 4, doch jeder verglich alle seine Paare"))
+        << lastScreenText(session.readFor({}));
     session.type("\n");
     session.readUntil("mal unterprogramm aufgerufen");
     ASSERT_TRUE(session.waitForKeyWait());
@@ -299,8 +314,9 @@ TEST_F(SortAnsichtSession, EndStaysUntilEnterAndBStepsBackFromIt) {
     pictureAfter(session, "s", 6, 6);
     pictureAfter(session, "s", 8, 8);
     const std::vector<std::string> end = screenAfter(session, "s", "Schritt 8 von 8, zu Ende");
-    EXPECT_TRUE(holds(end, "Ende nach 3 Durchlaeufen"));
-    EXPECT_TRUE(holds(end, "Fertig: alle 3 Werte sind sortiert"));
+    EXPECT_TRUE(holds(end, "Ende nach 3 Durchlaeufen; der 3. Aufruf vergleicht nichts"));
+    EXPECT_TRUE(holds(end, "Sortiert seit Durchlauf 2, doch jeder verglich alle seine Paare"));
+    EXPECT_TRUE(holds(end, "Vergleiche: 3 = 3 * 2 / 2  Vertauschungen: 2"));
     EXPECT_TRUE(holds(end, "Aufrufe: keiner mehr, alle sind zurueckgekehrt"));
     EXPECT_TRUE(holds(end, ">   wenn n <= 1: fertig"));
     EXPECT_EQ(marksLine(end), "===");
@@ -311,7 +327,7 @@ TEST_F(SortAnsichtSession, EndStaysUntilEnterAndBStepsBackFromIt) {
     EXPECT_TRUE(holds(back, "werte[1] = 10 <= werte[2] = 20: kein Tausch"));
     EXPECT_EQ(marksLine(back), "^^=");
     const std::vector<std::string> again = screenAfter(session, "n", "Schritt 8 von 8, zu Ende");
-    EXPECT_TRUE(holds(again, "Fertig: alle 3 Werte sind sortiert"));
+    EXPECT_TRUE(holds(again, "Sortiert seit Durchlauf 2, doch jeder verglich alle seine Paare"));
 
     // A key without a meaning leaves the end where it is; the sorter's output waits.
     const std::size_t from = session.readSoFar();

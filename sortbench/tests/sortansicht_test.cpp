@@ -118,6 +118,7 @@ TEST(SortAnsicht, PanelNamesPassWhyPairCountsScaleCallsAndTheCurrentLineOfCode) 
     EXPECT_EQ(zeilen[5], "  bubblesort(werte, n):");
     EXPECT_EQ(zeilen[7], "    fuer i von 1 bis n - 1:  (i = 3)");
     EXPECT_EQ(zeilen[9], ">       tausche werte[i] und werte[i + 1]");
+    EXPECT_EQ(zeilen[8], "*     wenn werte[i] > werte[i + 1]:");
     for (std::size_t z = 5; z < zeilen.size(); ++z) {
         EXPECT_EQ(zeilen[z].rfind("> ", 0) == 0, z == 9) << zeilen[z];
         EXPECT_LE(zeilen[z].size(), static_cast<std::size_t>(tafelBreite));
@@ -135,8 +136,16 @@ TEST(SortAnsicht, CurrentLineFollowsTheStep) {
         return pseudoCode()[static_cast<std::size_t>(aktuelleZeile(s, amEnde))];
     };
     EXPECT_EQ(zeile(&aufruf), "bubblesort(werte, n):");
-    // A later pass was started by the call at the end of the pass before.
-    EXPECT_EQ(zeile(&naechster), "  bubblesort(werte, n - 1)");
+    // A later pass begins like the first, in its own call; the line of the call before that
+    // made it is its reason.
+    EXPECT_EQ(zeile(&naechster), "bubblesort(werte, n):");
+    EXPECT_EQ(grundZeile(&aufruf), -1);
+    EXPECT_EQ(pseudoCode()[static_cast<std::size_t>(grundZeile(&naechster))],
+              "  bubblesort(werte, n - 1)");
+    EXPECT_EQ(pseudoCode()[static_cast<std::size_t>(grundZeile(&vergleich))],
+              "  fuer i von 1 bis n - 1:");
+    EXPECT_EQ(pseudoCode()[static_cast<std::size_t>(grundZeile(&tausch))],
+              "    wenn werte[i] > werte[i + 1]:");
     EXPECT_EQ(zeile(&letzter), "  wenn n <= 1: fertig");
     EXPECT_EQ(zeile(&vergleich), "    wenn werte[i] > werte[i + 1]:");
     EXPECT_EQ(zeile(&tausch), "      tausche werte[i] und werte[i + 1]");
@@ -154,8 +163,8 @@ TEST(SortAnsicht, EveryLineOfCodeIsMarkedAtSomeStepOfASort) {
     std::set<std::string> mitWert;
     const auto merken = [&](const sortSchritt* s, bool amEnde) {
         for (const std::string& z : codeZeilen(s, amEnde)) {
-            if (z.rfind("> ", 0) == 0) {
-                markiert.insert(z.substr(2));
+            if (z.rfind("> ", 0) == 0 || z.rfind("* ", 0) == 0) {
+                markiert.insert(z.substr(2, z.find("  (i = ") - 2));
             }
             if (z.find("(i = 1)") != std::string::npos) {
                 mitWert.insert(z);
@@ -166,8 +175,10 @@ TEST(SortAnsicht, EveryLineOfCodeIsMarkedAtSomeStepOfASort) {
         merken(&s, false);
     }
     merken(&schritte.back(), true);
-    // The loop's line is marked by the i it stands at, the others by "> ".
-    EXPECT_EQ(mitWert, (std::set<std::string>{"    fuer i von 1 bis n - 1:  (i = 1)"}));
+    // The loop's line is marked by the i it stands at, and by "* " as the reason of a
+    // comparison; the others by "> " or "* ".
+    EXPECT_EQ(mitWert, (std::set<std::string>{"    fuer i von 1 bis n - 1:  (i = 1)",
+                                              "*   fuer i von 1 bis n - 1:  (i = 1)"}));
     markiert.insert("  fuer i von 1 bis n - 1:");
     EXPECT_EQ(markiert, std::set<std::string>(pseudoCode().begin(), pseudoCode().end()));
 }
@@ -297,10 +308,10 @@ class SortAnsichtBild : public testing::TestWithParam<BildFall> {
 
     std::string zeile(int panelZeile) const { return frame_.text(hoehe_ + 1 + panelZeile); }
 
-    // The line of code marked "> ", without the mark.
-    std::string markierteZeile() const {
+    // The line of code marked "> ", or "* ", without the mark.
+    std::string markierteZeile(const char* marke = "> ") const {
         for (int z = 5; z < tafelZeilen() - 1; ++z) {
-            if (zeile(z).rfind("> ", 0) == 0) {
+            if (zeile(z).rfind(marke, 0) == 0) {
                 return zeile(z).substr(2);
             }
         }
@@ -372,18 +383,32 @@ TEST_P(SortAnsichtBild, EveryStepExplainsTheValuesThePictureShows) {
     }();
 
     int ebene = 1;
+    // What the passes so far show: from which index on all is in place (behind the last
+    // exchange of the pass before), and the first pass without an exchange.
+    int festAb = anzahl_;
+    int letzterTausch = -1;
+    int ruhigAb = 0;
     for (int n = anzahl_;; --n, ++ebene) {
         SCOPED_TRACE("Durchlauf " + std::to_string(ebene));
         ASSERT_NO_FATAL_FAILURE(naechsterSchritt());
-        // Everything from n on is in its place; after the last call, all of it.
+        if (ebene > 1) {
+            festAb = letzterTausch + 1;
+            ruhigAb = ruhigAb == 0 && letzterTausch < 0 ? ebene - 1 : ruhigAb;
+        }
+        letzterTausch = -1;
+        // Everything from n on is in its place, and behind the last exchange; after the last
+        // call, all of it. What is so marked is so.
         std::string marken(static_cast<std::size_t>(anzahl_), ' ');
-        for (int x = std::max(n <= 1 ? 0 : n, 0); x < anzahl_; ++x) {
+        for (int x = std::max(std::min(n <= 1 ? 0 : n, festAb), 0); x < anzahl_; ++x) {
             marken[static_cast<std::size_t>(x)] = '=';
+            EXPECT_EQ(werte_[static_cast<std::size_t>(x)], sortiert[static_cast<std::size_t>(x)])
+                << "marked in place at " << stelle(x);
         }
         ASSERT_NO_FATAL_FAILURE(pruefeBalken(marken));
         EXPECT_EQ(zeile(0), "Durchlauf " + std::to_string(ebene) +
                                 ": bubblesort mit n = " + std::to_string(n));
         const std::string vorher = "Durchlauf " + std::to_string(ebene - 1) + " fertig: ";
+        const std::string davor = "Durchlauf " + std::to_string(ebene - 1);
         if (n <= 1) {
             EXPECT_EQ(zeile(1), ebene > 1 ? vorher + "nur noch ein Wert, alles sortiert"
                                 : n == 1  ? "Nichts zu tun: ein Wert ist schon sortiert"
@@ -394,14 +419,27 @@ TEST_P(SortAnsichtBild, EveryStepExplainsTheValuesThePictureShows) {
             EXPECT_EQ(zeile(1), "Erster Durchlauf: der groesste der " + std::to_string(n) +
                                     " Werte wandert an Stelle " + std::to_string(n));
             EXPECT_EQ(markierteZeile(), "bubblesort(werte, n):");
+        } else if (ruhigAb == ebene - 1) {
+            EXPECT_EQ(werte_, sortiert);
+            EXPECT_EQ(zeile(1), davor + " tauschte nichts: sortiert, doch alle Durchlaeufe folgen");
+        } else if (ruhigAb > 0) {
+            EXPECT_EQ(zeile(1), davor + " tauschte nichts, wie jeder seit Durchlauf " +
+                                    std::to_string(ruhigAb));
+        } else if (festAb < n) {
+            EXPECT_EQ(zeile(1), vorher + "ab Stelle " + stelle(festAb) +
+                                    " (letzter Tausch) steht alles fest");
         } else {
             // What it says is so: place n + 1 holds the largest of the first n + 1.
             EXPECT_EQ(werte_[static_cast<std::size_t>(n)],
                       *std::max_element(werte_.begin(), werte_.begin() + n + 1));
             EXPECT_EQ(zeile(1), vorher + "der groesste der ersten " + std::to_string(n + 1) +
                                     " Werte steht an Stelle " + std::to_string(n + 1));
-            EXPECT_EQ(markierteZeile(), "  bubblesort(werte, n - 1)");
         }
+        if (n > 1) {
+            EXPECT_EQ(markierteZeile(), "bubblesort(werte, n):");
+        }
+        // A call after the first was made by the last line of the one before.
+        EXPECT_EQ(markierteZeile("* "), ebene > 1 ? "  bubblesort(werte, n - 1)" : "");
         EXPECT_EQ(zeile(2), zaehlung());
         EXPECT_EQ(zeile(3), skala());
         pruefeAufrufe(ebene, n);
@@ -424,13 +462,14 @@ TEST_P(SortAnsichtBild, EveryStepExplainsTheValuesThePictureShows) {
             EXPECT_EQ(zeile(2), "Paar: " + stelle(i) + " und " + stelle(i + 1) + "  " + zaehlung());
             EXPECT_EQ(zeile(3), skala());
             EXPECT_EQ(markierteZeile(), "    wenn werte[i] > werte[i + 1]:");
-            EXPECT_EQ(zeile(7), "    fuer i von 1 bis n - 1:  (i = " + stelle(i) + ")");
+            EXPECT_EQ(zeile(7), "*   fuer i von 1 bis n - 1:  (i = " + stelle(i) + ")");
             pruefeAufrufe(ebene, n);
             if (a <= b) {
                 continue;
             }
             std::swap(werte_[static_cast<std::size_t>(i)], werte_[static_cast<std::size_t>(i + 1)]);
             ++vertauschungen_;
+            letzterTausch = i;
             ASSERT_NO_FATAL_FAILURE(naechsterSchritt());
             paar[static_cast<std::size_t>(i)] = 'x';
             paar[static_cast<std::size_t>(i + 1)] = 'x';
@@ -439,6 +478,7 @@ TEST_P(SortAnsichtBild, EveryStepExplainsTheValuesThePictureShows) {
                                     " und werte[" + stelle(i + 1) + "] = " + std::to_string(a));
             EXPECT_EQ(zeile(2), "Paar: " + stelle(i) + " und " + stelle(i + 1) + "  " + zaehlung());
             EXPECT_EQ(markierteZeile(), "      tausche werte[i] und werte[i + 1]");
+            EXPECT_EQ(markierteZeile("* "), "    wenn werte[i] > werte[i + 1]:");
             EXPECT_EQ(zeile(7), "    fuer i von 1 bis n - 1:  (i = " + stelle(i) + ")");
         }
     }
@@ -447,15 +487,28 @@ TEST_P(SortAnsichtBild, EveryStepExplainsTheValuesThePictureShows) {
     // The last frame: the same step, now as the end of the sort.
     ASSERT_NO_FATAL_FAILURE(naechsterSchritt(true));
     ASSERT_NO_FATAL_FAILURE(pruefeBalken(std::string(static_cast<std::size_t>(anzahl_), '=')));
-    EXPECT_EQ(zeile(0),
-              "Ende nach " + std::to_string(ebene) + (ebene == 1 ? " Durchlauf" : " Durchlaeufen"));
-    EXPECT_EQ(zeile(1), anzahl_ > 1
-                            ? "Fertig: alle " + std::to_string(anzahl_) + " Werte sind sortiert"
-                        : anzahl_ == 1 ? "Fertig: ein Wert ist immer sortiert"
-                                       : "Fertig: es gab keine Werte zu sortieren");
-    EXPECT_EQ(zeile(2), zaehlung());
+    // The last call has one value and compares nothing; every pass before compared all its
+    // pairs, even those already sorted: hence n(n-1)/2 comparisons.
+    EXPECT_EQ(zeile(0), ebene == 1 ? "Ende nach 1 Durchlauf"
+                                   : "Ende nach " + std::to_string(ebene) + " Durchlaeufen; der " +
+                                         std::to_string(ebene) + ". Aufruf vergleicht nichts");
+    EXPECT_EQ(zeile(1),
+              anzahl_ > 1 && ruhigAb > 0 ? "Sortiert seit Durchlauf " + std::to_string(ruhigAb) +
+                                               ", doch jeder verglich alle seine Paare"
+              : anzahl_ > 1  ? "Fertig: alle " + std::to_string(anzahl_) + " Werte sind sortiert"
+              : anzahl_ == 1 ? "Fertig: ein Wert ist immer sortiert"
+                             : "Fertig: es gab keine Werte zu sortieren");
+    if (anzahl_ > 1) {
+        EXPECT_EQ(vergleiche_, static_cast<long long>(anzahl_) * (anzahl_ - 1) / 2);
+        EXPECT_EQ(zeile(2), "Vergleiche: " + std::to_string(vergleiche_) + " = " +
+                                std::to_string(anzahl_) + " * " + std::to_string(anzahl_ - 1) +
+                                " / 2  Vertauschungen: " + std::to_string(vertauschungen_));
+    } else {
+        EXPECT_EQ(zeile(2), zaehlung());
+    }
     EXPECT_EQ(zeile(4), "Aufrufe: keiner mehr, alle sind zurueckgekehrt");
     EXPECT_EQ(markierteZeile(), "  wenn n <= 1: fertig");
+    EXPECT_EQ(markierteZeile("* "), ebene > 1 ? "  bubblesort(werte, n - 1)" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -465,6 +518,11 @@ INSTANTIATE_TEST_SUITE_P(
         BildFall{"numgen10",
                  {1804289383, 846930886, 1681692777, 1714636915, 1957747793, 424238335, 719885386,
                   1649760492, 596516649, 1189641421},
+                 {80, 19}},
+        // numgen's first twelve, the README's example: passes 8 to 11 exchange nothing.
+        BildFall{"numgen12",
+                 {1804289383, 846930886, 1681692777, 1714636915, 1957747793, 424238335, 719885386,
+                  1649760492, 596516649, 1189641421, 1025202362, 1350490027},
                  {80, 19}},
         BildFall{"threeOneTwo", {3, 1, 2}, {72, 16}},
         BildFall{"descending", absteigend(7), {80, 30}},

@@ -68,7 +68,7 @@ TEST_P(ZaehlReihe, CountsWhatThePlainProgramAndThePairsOfTheInputShow) {
                  "--csv=reihe.csv"});
     const std::vector<std::string> rows = linesOf(folder.read("reihe.csv"));
     ASSERT_EQ(rows.size(), sizes.size() + 1) << folder.read("reihe.csv");
-    EXPECT_EQ(rows[0], "n;Vergleiche;Vertauschungen;Inversionen;Durchlaeufe;Zeit (ms)");
+    EXPECT_EQ(rows[0], "\xEF\xBB\xBFn;Vergleiche;Vertauschungen;Inversionen;Durchläufe;Zeit (ms)");
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         const long long n = sizes[i];
         const std::vector<std::string> fields = fieldsOf(rows[i + 1]);
@@ -81,6 +81,34 @@ TEST_P(ZaehlReihe, CountsWhatThePlainProgramAndThePairsOfTheInputShow) {
         EXPECT_EQ(std::stoll(fields[3]), inversions) << rows[i + 1];
         EXPECT_EQ(std::stoll(fields[4]), n) << rows[i + 1];
     }
+}
+
+// A single value needs no exchange: a zero among values that call for a logarithmic scale.
+TEST(ZaehlReiheOnTerminal, DrawsAZeroWithoutABarAndApartFromTheLogarithmicAxis) {
+    ScratchDirectory folder;
+    TerminalChild sortcounter(Program{SORTCOUNTER_PROGRAM,
+                                      {"--reihe=10,1000,1", "--svg=reihe.svg"},
+                                      folder.path().string()},
+                              {80, 24});
+    ASSERT_TRUE(sortcounter.started());
+    const std::string output = sortcounter.readRest();
+    EXPECT_EQ(sortcounter.wait(), 0) << output;
+    const std::vector<std::string> lines = linesOf(output);
+    const std::string title = "Bubblesort, Eingabe zufall: Vertauschungen je Anzahl n "
+                              "(logarithmische Skala)";
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at] != title) {
+        ++at;
+    }
+    ASSERT_EQ(lines.size(), at + 4) << output;
+    EXPECT_EQ(lines[at + 1], "  10 | # 29");
+    EXPECT_EQ(lines[at + 2].rfind("1000 | ##", 0), 0u) << lines[at + 2];
+    EXPECT_EQ(lines[at + 3], "   1 | 0");
+    // The SVG's scale starts at the power of ten under 29, the zero has its own tick below.
+    const std::string svg = folder.read("reihe.svg");
+    EXPECT_NE(svg.find("text-anchor=\"end\">10</text>"), std::string::npos) << svg;
+    EXPECT_EQ(svg.find("text-anchor=\"end\">1</text>"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("text-anchor=\"end\">0</text>"), std::string::npos) << svg;
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ZaehlReihe,

@@ -90,4 +90,33 @@ TEST(SeriesBarPlot, WritesZeroWithoutABarAndATextInPlaceOfTheBar) {
               "10000 | abgebrochen nach 10 s\n");
 }
 
+// The sorts of 1, 10 and 1000 values: the single value needs no exchange.
+TEST(SeriesBarPlot, WritesZeroWithoutABarOnALogarithmicScaleAndItsSmallestValueWithOne) {
+    const std::vector<std::string> plot = lines(
+        series::barPlot({"Vertauschungen", "n", "Anzahl"}, {{1, 0}, {10, 29}, {1000, 255998}}, 40));
+    ASSERT_EQ(plot.size(), 4u);
+    EXPECT_EQ(plot[0], "Vertauschungen (logarithmische Skala)");
+    EXPECT_EQ(plot[1], "   1 | 0");
+    EXPECT_EQ(plot[2], "  10 | # 29");
+    EXPECT_EQ(plot[3], "1000 | " + std::string(40 - 7 - 7, '#') + " 255998");
+}
+
+TEST(SeriesBarPlot, KeepsALinearChartLinearWhateverItsValuesSpan) {
+    const series::chart shares{"richtig erkannt (%)", "k", "%", series::scale::linear};
+    EXPECT_EQ(series::barPlot(shares,
+                              {{0, series::cell::fraction(100, 1)},
+                               {9, series::cell::fraction(0.5, 1)},
+                               {10, series::cell::fraction(0, 1)}},
+                              21),
+              "richtig erkannt (%)\n"
+              " 0 | ########## 100,0\n"
+              " 9 | # 0,5\n"
+              "10 | 0,0\n");
+}
+
+TEST(SeriesBarPlot, WritesItsTitleInAscii) {
+    EXPECT_EQ(lines(series::barPlot({"Aufrufe je Größe k, Durchläufe", "k", "n"}, {{1, 1}}, 20))[0],
+              "Aufrufe je Groesse k, Durchlaeufe");
+}
+
 } // namespace

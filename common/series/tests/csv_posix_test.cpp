@@ -51,7 +51,7 @@ class FileSizeLimit {
 class SeriesCsvFileFull : public InScratchDirectory {};
 
 TEST_F(SeriesCsvFileFull, KeepsTheRowsBeforeAFailureAndWritesNoneAfterIt) {
-    const std::string header = "n;Aufrufe\n";
+    const std::string header = std::string(series::csvByteOrderMark) + "n;Aufrufe\n";
     const std::string row = "10;1234567\n";
     {
         // Room for the header and two rows, not for a third.

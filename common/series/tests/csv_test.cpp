@@ -61,7 +61,8 @@ class SeriesCsvFile : public InScratchDirectory {
 
 TEST_F(SeriesCsvFile, HoldsEveryRowWrittenBeforeItIsClosed) {
     series::csvFile csv("reihe.csv", columns);
-    const std::string header = "n;Aufrufe;Zeit (ms);\"gefunden; sicher\"\n";
+    const std::string header =
+        std::string(series::csvByteOrderMark) + "n;Aufrufe;Zeit (ms);\"gefunden; sicher\"\n";
     EXPECT_EQ(read("reihe.csv"), lines(header));
     csv.row({4, 20, series::cell::fraction(0.25, 2), "ja"});
     // Read by another handle while the file is open: an interrupted series keeps the row.
@@ -77,7 +78,16 @@ TEST_F(SeriesCsvFile, EmptiesAFileThatWasThere) {
     write("reihe.csv", "alt\nalt\nalt\n");
     series::csvFile csv("reihe.csv", {{"n", 2}});
     EXPECT_TRUE(csv.close());
-    EXPECT_EQ(read("reihe.csv"), lines("n\n"));
+    EXPECT_EQ(read("reihe.csv"), lines(std::string(series::csvByteOrderMark) + "n\n"));
+}
+
+// The headers carry their umlauts, and the file says it is UTF-8 before its first byte of
+// text, which is what a spreadsheet needs to show them.
+TEST_F(SeriesCsvFile, BeginsWithTheByteOrderMarkAndWritesTheHeadersInUtf8) {
+    series::csvFile csv("reihe.csv", {{"Größe", 7, false}, {"Durchläufe", 5}});
+    EXPECT_TRUE(csv.close());
+    EXPECT_EQ(read("reihe.csv"), lines("\xEF\xBB\xBFGr\xC3\xB6\xC3\x9F"
+                                       "e;Durchl\xC3\xA4ufe\n"));
 }
 
 TEST_F(SeriesCsvFile, ReportsAFileThatCannotBeOpened) {

@@ -45,10 +45,11 @@ TEST_F(SeriesOutput, WritesEachRowToTheTableTheFileAndThePlot) {
     {
         series::output out("queens", table(), columns, about, files);
         // The header row is in the file before the first run has ended.
-        EXPECT_EQ(plain(read("reihe.csv")), "n;Aufrufe;Zeit (ms)\n");
+        const std::string header = std::string(series::csvByteOrderMark) + "n;Aufrufe;Zeit (ms)\n";
+        EXPECT_EQ(plain(read("reihe.csv")), header);
         out.row({4, 20, series::cell::fraction(0.5, 3)}, {4, 20});
         out.row({5, 6, series::cell::fraction(0.25, 3)}, {5, 6});
-        EXPECT_EQ(plain(read("reihe.csv")), "n;Aufrufe;Zeit (ms)\n4;20;0,500\n5;6;0,250\n");
+        EXPECT_EQ(plain(read("reihe.csv")), header + "4;20;0,500\n5;6;0,250\n");
         out.summary("2 Laeufe");
         EXPECT_EQ(out.finish(), 0);
     }

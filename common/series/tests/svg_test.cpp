@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
@@ -34,6 +35,19 @@ std::vector<std::pair<double, double>> marks(const std::string& svg) {
          it != std::sregex_iterator(); ++it) {
         found.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
     }
+    return found;
+}
+
+// The labels of the y axis' ticks by their height, lowest first.
+std::vector<std::pair<double, std::string>> yTicks(const std::string& svg) {
+    std::vector<std::pair<double, std::string>> found;
+    const std::regex label("<text x=\"92.0\" y=\"([-0-9.]+)\" text-anchor=\"end\">([^<]*)</text>");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), label);
+         it != std::sregex_iterator(); ++it) {
+        found.emplace_back(std::stod((*it)[1]), (*it)[2]);
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
     return found;
 }
 
@@ -102,6 +116,59 @@ TEST(SeriesSvgPlot, DrawsAMarkAndALabelPerValueHigherForLargerValues) {
         EXPECT_GT(y, 40);
         EXPECT_LT(y, series::svgHeight);
     }
+}
+
+// The exchanges of sorts of 10, 1000 and 1 values: the single value needs none.
+TEST(SeriesSvgPlot, PutsAZeroUnderALogarithmicAxisOnALineOfItsOwn) {
+    const std::string svg = series::svgPlot({"Bubblesort", "Anzahl n", "Vertauschungen"},
+                                            {{10, 29}, {1000, 255998}, {1, 0}});
+    EXPECT_EQ(occurrences(svg, ">Vertauschungen (logarithmische Skala)</text>"), 1u);
+    // The scale runs from the power of ten under 29 to the one over 255998; the zero has its
+    // own label below it, where no power of ten could stand.
+    const auto ticks = yTicks(svg);
+    ASSERT_EQ(ticks.size(), 7u);
+    EXPECT_EQ(ticks[0].second, "0");
+    EXPECT_EQ(ticks[1].second, "10");
+    EXPECT_EQ(ticks[6].second, "1 Mio");
+    EXPECT_GT(ticks[0].first - ticks[1].first, 20) << "the zero stands apart from the scale";
+    const auto centres = marks(svg);
+    ASSERT_EQ(centres.size(), 3u);
+    // Every mark inside the plotting area, the zero's on the zero line, below the others.
+    for (const auto& [x, y] : centres) {
+        EXPECT_GT(x, 100);
+        EXPECT_LT(x, series::svgWidth - 30);
+        EXPECT_GE(y, 72);
+        EXPECT_LE(y, series::svgHeight - 80);
+    }
+    EXPECT_NEAR(centres[0].second, ticks[0].first - 4, 0.1);
+    EXPECT_GT(centres[0].second, centres[1].second);
+    EXPECT_GT(centres[1].second, centres[2].second);
+    EXPECT_EQ(occurrences(svg, ">0</text>"), 2u); // its tick and its point's label
+    // No line leads from the scale down to the zero: one joins the other two points alone.
+    std::smatch line;
+    ASSERT_TRUE(std::regex_search(svg, line, std::regex("<polyline points=\"([^\"]*)\"")));
+    EXPECT_EQ(occurrences(line[1], " "), 1u) << line[1];
+    EXPECT_EQ(occurrences(svg, "<polyline"), 1u);
+}
+
+TEST(SeriesSvgPlot, KeepsALinearChartLinearWhateverItsValuesSpan) {
+    const std::string svg = series::svgPlot(
+        {"Hopfield-Netz", "gekippte Zellen k", "richtig erkannt (%)", series::scale::linear},
+        {{0, series::cell::fraction(100, 1)},
+         {9, series::cell::fraction(0.5, 1)},
+         {10, series::cell::fraction(0, 1)}});
+    EXPECT_EQ(svg.find("logarithmisch"), std::string::npos);
+    const auto ticks = yTicks(svg);
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_EQ(ticks.front().second, "0");
+    EXPECT_EQ(ticks.back().second, "100");
+}
+
+TEST(SeriesSvgPlot, WritesItsTextsInUtf8) {
+    const std::string svg = series::svgPlot({"Damenproblem", "Brettgröße n", "Durchläufe"}, {});
+    EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", 0), 0u);
+    EXPECT_EQ(occurrences(svg, ">Brettgröße n</text>"), 1u);
+    EXPECT_EQ(occurrences(svg, ">Durchläufe</text>"), 1u);
 }
 
 TEST(SeriesSvgPlot, WritesTheNoteOfARunWithoutAValueInPlaceOfItsMark) {

@@ -45,8 +45,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SeriesCell, GivesTheNumberOfWholesAndFractionsAndZeroForATextCell) {
     EXPECT_EQ(series::cell(42).number(), 42);
-    EXPECT_EQ(series::cell::fraction(0.25, 1).number(), 0.25);
+    EXPECT_EQ(series::cell::fraction(0.25, 2).number(), 0.25);
     EXPECT_EQ(series::cell("ohne Suche").number(), 0);
+}
+
+// A plot draws what its label says: two values both written 0,000 get the same bar.
+TEST(SeriesCell, GivesAFractionAsItIsWritten) {
+    EXPECT_EQ(series::cell::fraction(0.0003, 3).number(), 0);
+    EXPECT_EQ(series::cell::fraction(0.0004, 3).number(), series::cell::fraction(0, 3).number());
+    EXPECT_DOUBLE_EQ(series::cell::fraction(2.0 / 3.0, 2).number(), 0.67);
+    EXPECT_DOUBLE_EQ(series::cell::fraction(-1.256, 2).number(), -1.26);
 }
 
 series::table queensTable(std::FILE* out) {
@@ -83,6 +91,19 @@ TEST(SeriesTable, EndsNoLineInBlanks) {
     EXPECT_EQ(t.headerText(), "Name        k\n--------  ---\n");
     EXPECT_EQ(t.rowText({"x"}), "x\n");
     EXPECT_EQ(t.rowText({}), "\n");
+}
+
+// The terminal shows German in ASCII; the column is as wide as the header it shows.
+TEST(SeriesTable, WritesItsHeadersInAsciiAndKeepsTheCellsAsTheyAre) {
+    const series::table t(stdout, {{"Größe", 5, false}, {"Durchläufe", 3}});
+    EXPECT_EQ(t.headerText(), "Groesse  Durchlaeufe\n-------  -----------\n");
+    EXPECT_EQ(t.rowText({"größe.def", 4}), "größe.def            4\n");
+}
+
+TEST(SeriesAsciiText, WritesEachUmlautAsItsVowelAndAnEAndTheSharpSAsSs) {
+    EXPECT_EQ(series::asciiText("Äpfel, Öl, Übung: Größe, Weglänge, Brüche"),
+              "Aepfel, Oel, Uebung: Groesse, Weglaenge, Brueche");
+    EXPECT_EQ(series::asciiText("Zeit (ms)"), "Zeit (ms)");
 }
 
 class SeriesTableOutput : public InScratchDirectory {};

@@ -23,7 +23,7 @@ constexpr int leastBarWidth = 10;
 
 // The plot as lines of plain characters, each with its line end: the chart's title, then
 // one line per point. The longest bar and its value end at the window's edge. Values below
-// zero are drawn as zero.
+// zero are drawn as zero, and a zero has no bar, on either scale: only its value.
 std::string barPlot(const chart& about, const std::vector<point>& points, int width);
 
 } // namespace series

@@ -28,7 +28,7 @@ class cell {
 
     kind what() const { return kind_; }
     bool isNumber() const { return kind_ != kind::text; }
-    // The value of a number; 0 for a text.
+    // The value of a number as written, a fraction rounded to its places; 0 for a text.
     double number() const;
 
     // As a German reader writes it: 153760, 12,5 (a decimal comma), or the text itself.
@@ -43,5 +43,10 @@ class cell {
     int places_ = 0;
     std::string text_;
 };
+
+// German text in ASCII as the terminal shows it: each umlaut as its vowel and an e, ß as ss.
+// The column headers and the plots' names are written with umlauts for the spreadsheet file
+// and the SVG picture, which are UTF-8.
+std::string asciiText(const std::string& utf8);
 
 } // namespace series

@@ -1,7 +1,9 @@
 // The table of a series as a file for spreadsheets set to German: a header row, fields
 // separated by semicolons, whole numbers as they are, fractions with a decimal comma, and
 // texts in double quotes where they hold a semicolon, a quote, a line end or blanks at an
-// end. Each row is flushed when it is written, so an interrupted series keeps its rows.
+// end. The text is UTF-8, the headers with their umlauts, and the file begins with the
+// byte order mark. Each row is flushed when it is written, so an interrupted series keeps
+// its rows.
 //
 //   series::csvFile csv(name, t.columns());   // writes the header row
 //   csv.row({n, calls, series::cell::fraction(ms, 1)});
@@ -18,6 +20,11 @@
 
 namespace series {
 
+// The first bytes of the file: UTF-8's byte order mark. Excel, the file opened by a double
+// click, reads a CSV file without it in the system's old code page and garbles the umlauts;
+// with it Excel, and LibreOffice's import dialog, take the text for UTF-8.
+inline constexpr char csvByteOrderMark[] = "\xEF\xBB\xBF";
+
 // One field as the file holds it.
 std::string csvField(const cell& value);
 // A whole line with its line end; missing cells at the end are empty fields, up to `fields`.
@@ -25,7 +32,7 @@ std::string csvLine(const std::vector<cell>& cells, std::size_t fields);
 
 class csvFile {
   public:
-    // Opens the file anew (emptying it) and writes the header row.
+    // Opens the file anew (emptying it) and writes the byte order mark and the header row.
     csvFile(const std::string& path, const std::vector<column>& columns);
     ~csvFile();
     csvFile(const csvFile&) = delete;

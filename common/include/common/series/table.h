@@ -33,7 +33,8 @@ struct column {
     column(std::string header, int width, bool numbers = true)
         : header(std::move(header)), width(width), numbers(numbers) {}
 
-    std::string header; // German, with its unit where it has one: "Zeit (ms)"
+    std::string header; // German, with its unit where it has one: "Zeit (ms)"; UTF-8, the
+                        // terminal shows it in ASCII (asciiText)
     int width;          // the most characters a value of the column will take
     bool numbers;       // numbers stand right-aligned, and so does their header
 };

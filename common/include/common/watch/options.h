@@ -8,6 +8,8 @@
 //   watch::declare(optionen, zuschauen, watch::pictureTexts{"...", "...", "..."});
 #pragma once
 
+#include "common/watch/keys.h"
+
 #include <cstdint>
 
 class commandLine;
@@ -33,10 +35,11 @@ struct options {
 struct pictureTexts {
     const char* show;
     const char* count;
-    const char* jump;
+    jumpTarget jump;
 };
 
-// What a text program's help says: what --zeigen shows, and after what --schritt waits.
+// What a text program's help says: what --zeigen shows, and after what --schritt waits; it
+// lists the keys of the wait.
 struct textTexts {
     const char* show;
     const char* step;

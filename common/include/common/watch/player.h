@@ -32,6 +32,7 @@
 
 #include "common/frame.h"
 #include "common/screen.h"
+#include "common/watch/keys.h"
 #include "common/watch/options.h"
 
 #include <chrono>
@@ -67,6 +68,12 @@ class stage {
 
 // The terminal's own stage: a fullScreen, which leaves the picture when it goes.
 std::unique_ptr<stage> terminalStage();
+
+// What the marks in the pseudo-code of every picture mean; the help over the picture says it
+// under the view's legend, and the views keep to it.
+inline constexpr char codeMarks[] =
+    "Im Code: > die Zeile des Schritts im innersten Aufruf, * die Zeile, die zu ihm fuehrte: "
+    "im selben Aufruf, oder beim Aufrufer, wo ein Aufruf eben beginnt";
 
 // How the picture starts: paused (--schritt), and the pause between steps (--tempo).
 struct settings {
@@ -113,8 +120,8 @@ class view {
     virtual std::vector<windowSize> sizes() const = 0;
     // The steps that s runs on to.
     virtual bool matters(const Step& step) const = 0;
-    // Where s goes, in a few words: "naechste Ruecknahme".
-    virtual const char* jumpText() const = 0;
+    // Where s goes: "naechste Ruecknahme", "zur naechsten Ruecknahme einer Dame".
+    virtual jumpTarget jump() const = 0;
     // One line that names every mark and colour of the picture.
     virtual std::string legend() const = 0;
 };
@@ -156,7 +163,7 @@ class playerCore {
     virtual void drawView(frame& out, const playerState& state) = 0;
     virtual std::vector<windowSize> viewSizes() const = 0;
     virtual bool matters(long long step) const = 0;
-    virtual const char* jumpText() const = 0;
+    virtual jumpTarget jump() const = 0;
     virtual std::string legend() const = 0;
     virtual long long oldestKept() const = 0;
 
@@ -240,7 +247,7 @@ class player : public playerCore {
     }
     std::vector<windowSize> viewSizes() const override { return view_.sizes(); }
     bool matters(long long step) const override { return step > 0 && view_.matters(at(step)); }
-    const char* jumpText() const override { return view_.jumpText(); }
+    jumpTarget jump() const override { return view_.jump(); }
     std::string legend() const override { return view_.legend(); }
     long long oldestKept() const override {
         return made_ - static_cast<long long>(history_.size()) + 1;

@@ -1,0 +1,247 @@
+// Every key has one description: the help over each picture, the key lines under it, each
+// program's --hilfe and LIESMICH.md give it in the words of the key table.
+#include "damenanzeige.h"
+#include "sortansicht.h"
+#include "weganzeige.h"
+
+#include "common/options.h"
+#include "common/testing/scripted_stage.h"
+#include "common/testing/text.h"
+#include "common/watch/keys.h"
+#include "common/watch/options.h"
+#include "common/watch/player.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A list of keys as text shows it, the key in its column and its words after it, words that
+// do not fit going on, indented, on the lines below: key -> words, the lines joined.
+std::map<std::string, std::string> keysIn(const std::vector<std::string>& lines,
+                                          std::size_t indent) {
+    std::map<std::string, std::string> found;
+    std::string last;
+    for (const std::string& line : lines) {
+        if (line.size() <= indent + 12 || line.compare(0, indent, std::string(indent, ' ')) != 0) {
+            last.clear();
+            continue;
+        }
+        const std::string key = line.substr(indent, 12);
+        const std::string words = line.substr(indent + 12);
+        // A key is followed by two blanks at least; prose runs on through the column.
+        if (key.compare(10, 2, "  ") != 0) {
+            last.clear();
+            continue;
+        }
+        if (key == std::string(12, ' ') && !last.empty()) {
+            found[last] += " " + words;
+            continue;
+        }
+        last = key.substr(0, key.find_last_not_of(' ') + 1);
+        found[last] = words;
+    }
+    return found;
+}
+
+std::map<std::string, std::string> tableOf(const std::vector<watch::keyWords>& keys) {
+    std::map<std::string, std::string> table;
+    for (const watch::keyWords& k : keys) {
+        table[k.keys] = k.words;
+    }
+    return table;
+}
+
+// The lines of `text` under the heading, up to the next empty line.
+std::vector<std::string> sectionOf(const std::string& text, const std::string& heading) {
+    std::vector<std::string> lines = linesOf(text);
+    std::vector<std::string> section;
+    bool in = false;
+    for (const std::string& line : lines) {
+        if (line == heading) {
+            in = true;
+        } else if (in && line.empty()) {
+            break;
+        } else if (in) {
+            section.push_back(line);
+        }
+    }
+    return section;
+}
+
+// Blanks and line ends as one blank each, to compare texts wrapped differently.
+std::string flowed(const std::string& text) {
+    std::string result;
+    for (const char c : text) {
+        if (c == ' ' || c == '\n') {
+            if (!result.empty() && result.back() != ' ') {
+                result += ' ';
+            }
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+struct Program {
+    const char* name;
+    watch::jumpTarget jump;
+};
+
+const Program programs[] = {
+    {"queens", queens::damenSprung}, {"maze", maze::wegSprung}, {"sorters", sortbench::sortSprung}};
+
+// A picture that only says where s goes, as the programs' do.
+struct JumpView : watch::view<int> {
+    explicit JumpView(watch::jumpTarget where) : where_(where) {}
+    void forward(const int&) override {}
+    void back(const int&) override {}
+    void draw(frame& out, const watch::playerState&, const int*) override {
+        out.put("Bild");
+        out.endLine();
+    }
+    std::vector<windowSize> sizes() const override { return {{40, 2}}; }
+    bool matters(const int&) const override { return false; }
+    watch::jumpTarget jump() const override { return where_; }
+    std::string legend() const override { return "Bild: das Bild"; }
+
+    watch::jumpTarget where_;
+};
+
+// The last frame with the help open over the picture, and the one after it closed.
+std::vector<frame> helpAndPicture(const watch::jumpTarget& jump, windowSize window) {
+    StageRecord record;
+    record.window = window;
+    JumpView view(jump);
+    {
+        watch::player<int> player({true, 100}, view,
+                                  std::make_unique<ScriptedStage>(record, keys("?")));
+        player.step(1);
+    }
+    return record.frames;
+}
+
+TEST(KeyTable, TheHelpOverThePictureGivesEveryKeyItsWords) {
+    for (const Program& p : programs) {
+        for (const windowSize window : {windowSize{80, 24}, windowSize{72, 30}}) {
+            SCOPED_TRACE(std::string(p.name) + ", " + std::to_string(window.columns));
+            const std::vector<frame> frames = helpAndPicture(p.jump, window);
+            ASSERT_GE(frames.size(), 2u);
+            std::vector<std::string> lines;
+            for (int row = 0; row < frames.back().rows(); ++row) {
+                lines.push_back(frames.back().text(row));
+                EXPECT_LE(lines.back().size(), static_cast<std::size_t>(window.columns));
+            }
+            ASSERT_EQ(lines.at(0), "Tasten im Bild");
+            EXPECT_EQ(keysIn(lines, 2), tableOf(watch::pictureKeys(p.jump)));
+            std::string all;
+            for (const std::string& line : lines) {
+                all += line + "\n";
+            }
+            EXPECT_NE(flowed(all).find(flowed(watch::pictureEndWords)), std::string::npos);
+            EXPECT_NE(flowed(all).find(flowed(watch::codeMarks)), std::string::npos);
+        }
+    }
+}
+
+// What the words of + and - promise is the ladder of speeds the player steps through.
+TEST(KeyTable, TheWordsOfTheSpeedKeysAreTheSpeedsThePlayerHas) {
+    const std::vector<watch::speed>& speeds = watch::speeds();
+    ASSERT_FALSE(speeds.empty());
+    EXPECT_EQ(speeds.front(), (watch::speed{2000, 1})); // "von 2 Sekunden je Schritt"
+    std::vector<watch::speed> frames;
+    watch::speed fastestTimed = speeds.front();
+    for (const watch::speed& s : speeds) {
+        if (s.stepsPerFrame == 1) {
+            fastestTimed = s;
+        } else if (s.stepsPerFrame > 1) {
+            frames.push_back(s);
+        }
+    }
+    EXPECT_EQ(fastestTimed, (watch::speed{10, 1})); // "bis 10 ms"
+    EXPECT_EQ(frames, (std::vector<watch::speed>{{0, 10}, {0, 100}, {0, 1000}, {0, 10000}}));
+    EXPECT_EQ(speeds.back(), (watch::speed{0, 0})); // "dann ohne Pause"
+    const std::string words = watch::pictureKeys(queens::damenSprung)[5].words;
+    EXPECT_EQ(words, "schneller, langsamer: von 2 Sekunden je Schritt bis 10 ms, dann 10, 100, "
+                     "1000 und 10000 Schritte je Bild, dann ohne Pause");
+}
+
+TEST(KeyTable, TheKeyLinesUnderThePictureNameEveryKeyBriefly) {
+    for (const Program& p : programs) {
+        SCOPED_TRACE(p.name);
+        const frame shown = helpAndPicture(p.jump, {80, 24}).front();
+        const std::string lines =
+            shown.text(shown.rows() - 3) + "  " + shown.text(shown.rows() - 2);
+        for (const watch::keyWords& k : watch::pictureKeys(p.jump)) {
+            EXPECT_NE(lines.find(k.shortKeys + " " + k.brief), std::string::npos)
+                << k.keys << " in " << lines;
+        }
+        EXPECT_EQ(shown.text(shown.rows() - 3),
+                  std::string("Leertaste Pause/weiter  n/Enter vor  b zurueck  s ") + p.jump.brief);
+    }
+}
+
+TEST(KeyTable, EachProgramsHelpGivesEveryKeyItsWords) {
+    for (const Program& p : programs) {
+        SCOPED_TRACE(p.name);
+        commandLine line{p.name, "Zeigt.", "Keine."};
+        watch::options target;
+        watch::declare(line, target, watch::pictureTexts{"zeigen", "zaehlen", p.jump});
+        const std::vector<std::string> section = sectionOf(line.helpText(), "Tasten im Bild:");
+        EXPECT_EQ(keysIn(section, 2), tableOf(watch::pictureKeys(p.jump)));
+        std::string all;
+        for (const std::string& l : section) {
+            all += l + "\n";
+        }
+        EXPECT_NE(flowed(all).find(flowed(watch::pictureEndWords)), std::string::npos);
+    }
+    commandLine line{"setdemo", "Zeigt.", "Keine."};
+    watch::options target;
+    watch::declare(line, target, watch::textTexts{"zeigen", "warten"});
+    EXPECT_EQ(keysIn(sectionOf(line.helpText(), "Tasten bei --schritt:"), 2),
+              tableOf(watch::stepWaitKeys()));
+}
+
+// LIESMICH.md serves all picture programs at once: s names where it goes in each.
+TEST(KeyTable, TheLiesmichGivesEveryKeyItsWords) {
+    std::ifstream file(LIESMICH_FILE);
+    ASSERT_TRUE(file) << LIESMICH_FILE;
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::vector<std::string> lines = linesOf(text.str());
+    std::vector<std::string> pictureSection;
+    std::vector<std::string> waitSection;
+    std::vector<std::string>* section = nullptr;
+    for (const std::string& line : lines) {
+        if (line == "Im Bild von queens, maze, sorttimer und sortcounter:") {
+            section = &pictureSection;
+        } else if (line == "Bei --schritt von assocmem, setdemo und listdemo:") {
+            section = &waitSection;
+        } else if (section != nullptr && line.rfind("## ", 0) == 0) {
+            section = nullptr;
+        } else if (section != nullptr) {
+            section->push_back(line);
+        }
+    }
+    const std::string allWords = std::string(queens::damenSprung.words) + " (queens), " +
+                                 maze::wegSprung.words + " (maze) oder " +
+                                 sortbench::sortSprung.words + " (Sortierer)";
+    EXPECT_EQ(keysIn(pictureSection, 4),
+              tableOf(watch::pictureKeys(watch::jumpTarget{"", allWords.c_str()})));
+    std::string prose;
+    for (const std::string& line : pictureSection) {
+        prose += line + "\n";
+    }
+    EXPECT_NE(flowed(prose).find(flowed(watch::pictureEndWords)), std::string::npos) << prose;
+    EXPECT_NE(flowed(prose).find(flowed(watch::codeMarks)), std::string::npos) << prose;
+    EXPECT_EQ(keysIn(waitSection, 4), tableOf(watch::stepWaitKeys()));
+}
+
+} // namespace

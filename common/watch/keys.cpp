@@ -1,0 +1,65 @@
+#include "common/watch/keys.h"
+
+#include "common/watch/player.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace watch {
+
+namespace {
+
+// The widest keys of the lists, "Zahl Enter" and "eine Taste", and two blanks after them.
+constexpr std::size_t keyColumn = 12;
+
+} // namespace
+
+std::vector<keyWords> pictureKeys(const jumpTarget& jump) {
+    const std::string kept = std::to_string(playerCore::kept);
+    return {
+        {"Leertaste", "anhalten und weiter", "Leertaste", "Pause/weiter"},
+        {"n, Enter", "angehalten einen Schritt vor", "n/Enter", "vor"},
+        {"b", "im Bild einen Schritt zurueck und anhalten (bis " + kept + " Schritte)", "b",
+         "zurueck"},
+        {"s", std::string("weiter bis ") + jump.words + ", dann anhalten", "s", jump.brief},
+        {"Zahl Enter", "zu dem Schritt mit dieser Nummer", "Zahl+Enter", "zu Schritt"},
+        {"+, -",
+         "schneller, langsamer: von 2 Sekunden je Schritt bis 10 ms, dann 10, 100, 1000 und "
+         "10000 Schritte je Bild, dann ohne Pause",
+         "+/-", "Tempo"},
+        {"?", "kurze Hilfe ueber dem Bild, jede Taste schliesst sie", "?", "Hilfe"},
+        {"q, Esc", "ohne Bild zu Ende rechnen", "q/Esc", "ohne Bild"},
+        {"Strg+C", "das Programm beenden", "Strg+C", "Ende"},
+    };
+}
+
+const char pictureEndWords[] =
+    "Am Ende bleibt das Bild stehen: n und b blaettern, Enter, q oder Esc schliessen es.";
+
+std::vector<keyWords> stepWaitKeys() {
+    return {
+        {"eine Taste", "weiter zum naechsten Schritt", "eine Taste", "weiter"},
+        {"q, Esc", "ohne Halt zu Ende laufen", "q", "ohne Halt"},
+    };
+}
+
+std::string keyList(const std::vector<keyWords>& keys, int indent, int width) {
+    const std::string before(static_cast<std::size_t>(std::max(indent, 0)), ' ');
+    std::string text;
+    for (const keyWords& k : keys) {
+        const std::string key =
+            k.keys + std::string(keyColumn - std::min(keyColumn, k.keys.size()), ' ');
+        if (width <= 0) {
+            text += before + key + k.words + "\n";
+            continue;
+        }
+        const int room = std::max(width - static_cast<int>(before.size() + key.size()), 10);
+        const std::vector<std::string> lines = wrapped(k.words, room);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            text += before + (i == 0 ? key : std::string(key.size(), ' ')) + lines[i] + "\n";
+        }
+    }
+    return text;
+}
+
+} // namespace watch
