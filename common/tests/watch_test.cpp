@@ -176,7 +176,7 @@ class Zeile : public watch::view<Schritt> {
     }
     std::vector<windowSize> sizes() const override { return {{20, 1}}; }
     bool matters(const Schritt&) const override { return false; }
-    const char* jumpText() const override { return "nie"; }
+    watch::jumpTarget jump() const override { return {"nie", "nie"}; }
     std::string legend() const override { return ""; }
 };
 template <class Run, bool watched>
