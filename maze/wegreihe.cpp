@@ -56,7 +56,8 @@ class reihenLauf {
         bool gefunden = false;
         uhr::duration dauer{};
         try {
-            // The search's own time, as in queens' series.
+            // The row's time is the search's own: making the run and its progress line asks
+            // the console about standard error, which takes wine's console a while.
             watch::run<wegReihenSuche> lauf(plan, suche);
             lauf.limit(std::chrono::seconds(reihe_.ausgabe.seconds()));
             lauf([&](auto& beobachter) { return sucheWeg(lab, n, m, 0, 0, beobachter); });
