@@ -6,6 +6,7 @@
 
 #include "common/input.h"
 #include "common/options.h"
+#include "common/output_file.h"
 #include "common/screen.h"
 #include "common/series/output.h"
 #include "common/series/values.h"
@@ -106,7 +107,7 @@ int main(int argc, char* argv[]) {
     optionen.text("muster", "DATEI",
                   "mit --rauschen: die Bilder aus DATEI lernen, im Format von \"muster\" "
                   "(ohne diese Option die Bilder der Beispieldatei \"muster\")",
-                  series::readableCheck, reihe.muster);
+                  inputCheck, reihe.muster);
     series::declare(optionen, reihe.ausgabe,
                     "mit --rauschen: die Abrufe eines k nach SEKUNDEN abbrechen; dort endet die "
                     "Reihe",
@@ -196,14 +197,18 @@ int main(int argc, char* argv[]) {
 
         // Keys typed during the recall would otherwise show in its pictures.
         enterTerminalMode(terminalMode::quiet);
-        std::FILE* file = std::fopen(name, "r");
-        if (file == nullptr) {
+        // A file without a single number holds no picture to recall: it is refused as one
+        // that cannot be read.
+        std::FILE* file = assocmem::oeffneBilddatei(name);
+        const int numbers = file != nullptr ? probe.set(file) : 0;
+        if (file != nullptr) {
+            std::fclose(file);
+        }
+        if (numbers == 0) {
             std::fputs("Fehler beim Einlesen der RauschDatei!\n", stderr);
             leaveTerminalMode();
             continue;
         }
-        probe.set(file);
-        std::fclose(file);
 
         warten = true;
         network.identify(probe);

@@ -79,18 +79,21 @@ int muster::compare_to(const muster& other) const {
     return 1;
 }
 
-void muster::set(std::FILE* file) {
+int muster::set(std::FILE* file) {
     // Until a number has been read, a cell counts as white (file number 0).
     // A number beyond 32 bits is held at the nearest 32-bit value, where "%d" would leave
     // it undefined.
     std::int32_t number = 0;
+    int numbers = 0;
     for (int i = 0; i < count; ++i) {
         std::int32_t read = 0;
         if (readNumber(file, read) == 1) {
             number = read;
+            ++numbers;
         }
         values[i] = konvert_bin_to_bip(number);
     }
+    return numbers;
 }
 
 void muster::print() const {
@@ -133,6 +136,20 @@ int muster::konvert_bin_to_bip(int x) const {
 
 int muster::konvert_bip_to_bin(int x) const {
     return static_cast<int>((static_cast<long long>(x) + 1) / 2);
+}
+
+std::FILE* oeffneBilddatei(const char* name) {
+    std::FILE* file = std::fopen(name, "r");
+    if (file == nullptr) {
+        return nullptr;
+    }
+    const int first = std::getc(file);
+    if (first == EOF && std::ferror(file)) {
+        std::fclose(file);
+        return nullptr;
+    }
+    std::ungetc(first, file);
+    return file;
 }
 
 } // namespace assocmem

@@ -15,7 +15,9 @@ class muster {
 
     void resize(int n);
     int compare_to(const muster& other) const;
-    void set(std::FILE* file);
+    // Reads the next count numbers of the file; gives how many it could read, so that a
+    // file without a single number can be told from a short one.
+    int set(std::FILE* file);
     void print() const;
     // The same picture with the cells marked whose entry in `markiert` is true: such a
     // cell keeps its background (white or dark) and shows a star and its digit in red.
@@ -46,5 +48,9 @@ class muster {
 
 // The number of cells in which two pictures of the same size differ.
 int abstand(const muster& a, const muster& b);
+
+// Opens a picture file for reading as text; null when it cannot be opened, or opens but
+// cannot be read at all, as a folder does on some systems and not on others.
+std::FILE* oeffneBilddatei(const char* name);
 
 } // namespace assocmem

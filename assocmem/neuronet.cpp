@@ -260,7 +260,7 @@ bool neuronet::usable() const {
 
 void neuronet::learn() {
     std::fputs("Lernphase\n", stdout);
-    std::FILE* file = std::fopen(trainingFile, "r");
+    std::FILE* file = oeffneBilddatei(trainingFile);
     if (file == nullptr) {
         // What was written so far comes first where both streams go to one place.
         std::fflush(stdout);
@@ -277,11 +277,13 @@ void neuronet::learn() {
     }
 }
 
-void neuronet::lerneAus(std::FILE* file) {
+int neuronet::lerneAus(std::FILE* file) {
+    int numbers = 0;
     for (int p = 0; p < patternCount; ++p) {
-        patterns[p].set(file);
+        numbers += patterns[p].set(file);
     }
     train();
+    return numbers;
 }
 
 void neuronet::lerneBilder(const std::vector<int>& werte) {

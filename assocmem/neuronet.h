@@ -98,9 +98,9 @@ class neuronet {
     void identify(muster probe);
 
     // The learning of learn without a word: the pictures from the open file, in the format
-    // of "muster", or from 0/1 values, a picture's cells row after row, one picture after
-    // the other (patternCount times neuronCount of them).
-    void lerneAus(std::FILE* file);
+    // of "muster" (giving how many numbers it read), or from 0/1 values, a picture's cells
+    // row after row, one picture after the other (patternCount times neuronCount of them).
+    int lerneAus(std::FILE* file);
     void lerneBilder(const std::vector<int>& werte);
 
     // The recall of identify without a word: the same passes, each updating the probe in

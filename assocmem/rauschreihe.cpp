@@ -4,6 +4,7 @@
 #include "neuronet.h"
 
 #include "common/series/random.h"
+#include "common/visible_text.h"
 #include "common/watch/progress.h"
 
 #include <chrono>
@@ -15,6 +16,13 @@ namespace assocmem {
 namespace {
 
 using uhr = std::chrono::steady_clock;
+
+std::string zahlenText(int zahlen) {
+    if (zahlen == 0) {
+        return "keine Zahl";
+    }
+    return "nur " + std::to_string(zahlen) + (zahlen == 1 ? " Zahl" : " Zahlen");
+}
 
 } // namespace
 
@@ -68,14 +76,21 @@ int reiheLaufen(const rauschReihe& reihe, std::FILE* out) {
     if (reihe.muster.empty()) {
         netz.lerneBilder(beispielBilder());
     } else {
-        std::FILE* datei = std::fopen(reihe.muster.c_str(), "r");
+        const std::string name = visibleText(reihe.muster);
+        std::FILE* datei = oeffneBilddatei(reihe.muster.c_str());
         if (datei == nullptr) {
-            std::fprintf(stderr, "assocmem: \"%s\" kann nicht gelesen werden\n",
-                         reihe.muster.c_str());
+            std::fprintf(stderr, "assocmem: \"%s\" kann nicht gelesen werden\n", name.c_str());
             return EXIT_FAILURE;
         }
-        netz.lerneAus(datei);
+        const int zahlen = netz.lerneAus(datei);
         std::fclose(datei);
+        // Short of its pictures the series would measure a network that learned nothing.
+        if (zahlen < reihenBilder * reihenNeuronen) {
+            std::fprintf(stderr, "assocmem: \"%s\" enthaelt %s, %d Bilder brauchen %d\n",
+                         name.c_str(), zahlenText(zahlen).c_str(), reihenBilder,
+                         reihenBilder * reihenNeuronen);
+            return EXIT_FAILURE;
+        }
     }
 
     series::output ausgabe("assocmem", out, rauschSpalten(), rauschKurve(), reihe.ausgabe);

@@ -2,6 +2,7 @@
 #include "common/console.h"
 #include "common/terminal_mode.h"
 #include "console_settings.h"
+#include "ending_signals.h"
 #include "terminal_posix.h"
 
 #include <cerrno>
@@ -118,7 +119,8 @@ void putModesBack() {
 
 // ---- Signals, exit and uncaught exceptions ---------------------------------------------
 
-constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// SIGPIPE too: a table whose reader has gone ends the program, and its files must be settled.
+constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 
 void setHandler(int signal, void (*handler)(int)) {
     struct sigaction action {};
@@ -128,8 +130,10 @@ void setHandler(int signal, void (*handler)(int)) {
     sigaction(signal, &action, nullptr);
 }
 
-// Restores the terminal, then lets the signal end the program as it would have.
+// Settles the files, restores the terminal, then lets the signal end the program as it
+// would have.
 void endBySignal(int signal) {
+    settleUnfinishedFiles();
     // The output may have stopped anywhere, even inside a coloured cell.
     putTerminalBack(terminalColoured != 0);
     setHandler(signal, SIG_DFL);
@@ -161,6 +165,7 @@ void continueBySignal(int) {
 std::terminate_handler previousTerminate = nullptr;
 
 void terminateCleanly() {
+    settleUnfinishedFiles();
     std::fflush(stdout);
     putTerminalBack(terminalColoured != 0);
     if (previousTerminate != nullptr) {
@@ -181,17 +186,9 @@ void endNormally() {
     }
 }
 
-// Installed when there is something to put back, and kept from then on. A signal that
-// was ignored when the program started (nohup, a shell without job control) stays so; one
-// set back to its default since is taken over again.
+// Installed when there is something to put back, and kept from then on.
 void guardTerminal() {
-    for (int signal : endingSignals) {
-        struct sigaction current {};
-        sigaction(signal, nullptr, &current);
-        if (current.sa_handler == SIG_DFL) {
-            setHandler(signal, endBySignal);
-        }
-    }
+    guardEndingSignals();
     struct sigaction current {};
     sigaction(SIGTSTP, nullptr, &current);
     if (current.sa_handler == SIG_DFL) {
@@ -202,9 +199,48 @@ void guardTerminal() {
     if (!registered) {
         registered = true;
         std::atexit(endNormally);
+    }
+}
+
+} // namespace
+
+// A signal that was ignored when the program started (nohup, a shell without job control)
+// stays so; one set back to its default since is taken over again.
+void guardEndingSignals() {
+    for (int signal : endingSignals) {
+        struct sigaction current {};
+        sigaction(signal, nullptr, &current);
+        if (current.sa_handler == SIG_DFL) {
+            setHandler(signal, endBySignal);
+        }
+    }
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
         previousTerminate = std::set_terminate(terminateCleanly);
     }
 }
+
+namespace {
+
+sigset_t heldBefore;
+
+} // namespace
+
+void holdEndingSignals() {
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (int signal : endingSignals) {
+        sigaddset(&ending, signal);
+    }
+    sigprocmask(SIG_BLOCK, &ending, &heldBefore);
+}
+
+void releaseEndingSignals() {
+    sigprocmask(SIG_SETMASK, &heldBefore, nullptr);
+}
+
+namespace {
 
 // ---- Single key ---------------------------------------------------------------------
 

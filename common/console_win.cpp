@@ -5,6 +5,7 @@
 #include "common/screen.h"
 #include "common/terminal_mode.h"
 #include "console_settings.h"
+#include "ending_signals.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -82,10 +83,17 @@ void putConsoleBack(bool colours) {
     }
 }
 
-// Ctrl-C, Ctrl-Break and closing the window: the console is put back, then the default
-// handler ends the program. A line on standard error being written is finished first,
-// and the lock is kept, so that none is written after.
+// The handler of control events runs in a thread of its own: it waits while a new output
+// file is made and noted.
+SRWLOCK filesBeingMade = SRWLOCK_INIT;
+
+// Ctrl-C, Ctrl-Break and closing the window: the files are settled and the console is put
+// back, then the default handler ends the program. A line on standard error being written
+// is finished first, and its lock is kept, so that none is written after.
 BOOL WINAPI endByControlEvent(DWORD) {
+    AcquireSRWLockExclusive(&filesBeingMade);
+    settleUnfinishedFiles();
+    ReleaseSRWLockExclusive(&filesBeingMade);
     EnterCriticalSection(&errorLineLock);
     eraseErrorLine();
     putConsoleBack(consoleColoured != 0);
@@ -104,16 +112,32 @@ void endNormally() {
 }
 
 void guardConsole() {
+    guardEndingSignals();
     static bool registered = false;
     if (!registered) {
         registered = true;
-        readyErrorLineLock();
-        SetConsoleCtrlHandler(endByControlEvent, TRUE);
         std::atexit(endNormally);
     }
 }
 
 } // namespace
+
+void guardEndingSignals() {
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        readyErrorLineLock();
+        SetConsoleCtrlHandler(endByControlEvent, TRUE);
+    }
+}
+
+void holdEndingSignals() {
+    AcquireSRWLockExclusive(&filesBeingMade);
+}
+
+void releaseEndingSignals() {
+    ReleaseSRWLockExclusive(&filesBeingMade);
+}
 
 bool enterTerminalMode(terminalMode mode, const char*, const char*, const char*) {
     const int level = usedLevels();

@@ -1,7 +1,8 @@
 #include "common/options.h"
 
+#include "common/visible_text.h"
+
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -78,17 +79,6 @@ std::string indentLines(const std::string& text, const char* indent) {
     return result;
 }
 
-// A whole decimal number and nothing else: no blanks, no exponent, no trailing letters.
-bool readValue(const char* text, long& value) {
-    if (text == nullptr || *text == '\0' || std::strchr("+-0123456789", *text) == nullptr) {
-        return false;
-    }
-    errno = 0;
-    char* end = nullptr;
-    value = std::strtol(text, &end, 10);
-    return errno == 0 && *end == '\0' && end != text;
-}
-
 // The command the launcher was given, or the program's own name.
 std::string commandToType(const char* program) {
     const char* command = std::getenv("ALGODEMOS_AUFRUF");
@@ -96,6 +86,24 @@ std::string commandToType(const char* program) {
 }
 
 } // namespace
+
+bool wholeNumber(const std::string& text, long long& value) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return false;
+    }
+    const std::size_t last = text.find_last_not_of(' ');
+    const std::string number = text.substr(first, last - first + 1);
+    const std::size_t digits = number[0] == '+' || number[0] == '-' ? 1 : 0;
+    if (digits == number.size() ||
+        number.find_first_not_of("0123456789", digits) != std::string::npos) {
+        return false;
+    }
+    // strtoll holds a number beyond its range at the nearest end, which is all a range
+    // check needs.
+    value = std::strtoll(number.c_str(), nullptr, 10);
+    return true;
+}
 
 commandLine::commandLine(const char* program, const char* purpose, const char* files)
     : program_(program), command_(commandToType(program)), purpose_(purpose), files_(files) {}
@@ -167,6 +175,10 @@ std::string commandLine::helpText() const {
            indentLines(flowing(files_), "  ") + "\nUmgebung:\n" + columns(environment);
 }
 
+bool commandLine::given(const char* name) const {
+    return std::find(given_.begin(), given_.end(), name) != given_.end();
+}
+
 int commandLine::refuse(std::FILE* err, const std::string& text) const {
     std::fprintf(err, "%s: %s\nHilfe: %s --hilfe\n", program_.c_str(), text.c_str(),
                  command_.c_str());
@@ -186,7 +198,7 @@ std::optional<int> commandLine::read(int argc, char* argv[], std::FILE* out, std
     table.push_back({nullptr, 0, nullptr, 0});
 
     // Values are kept aside, so that a refused command line changes nothing.
-    std::vector<long> values(options_.size(), 0);
+    std::vector<long long> values(options_.size(), 0);
     std::vector<std::vector<std::string>> texts(options_.size());
     std::vector<bool> given(options_.size(), false);
 
@@ -222,30 +234,34 @@ std::optional<int> commandLine::read(int argc, char* argv[], std::FILE* out, std
         }
         if (found == '?') {
             if (optopt != 0) {
-                return refuse(err, std::string("unbekannte Option \"-") +
-                                       static_cast<char>(optopt) + "\"");
+                return refuse(err, "unbekannte Option \"-" +
+                                       visibleText(std::string(1, static_cast<char>(optopt))) +
+                                       "\"");
             }
-            // A long name that is no option's, or the beginning of several.
+            // A long name that is no option's, or the beginning of several; an empty name
+            // ("--=5") begins every name but names none.
             const std::string givenText = argv[optind - 1];
             const std::string name = givenText.substr(2, givenText.find('=') - 2);
             std::string matching;
             for (const ::option& o : table) {
-                if (o.name != nullptr && std::strncmp(o.name, name.c_str(), name.size()) == 0) {
+                if (!name.empty() && o.name != nullptr &&
+                    std::strncmp(o.name, name.c_str(), name.size()) == 0) {
                     matching += std::string(matching.empty() ? "" : ", ") + "--" + o.name;
                 }
             }
             if (matching.find(',') != std::string::npos) {
-                return refuse(err, "mehrdeutige Option \"" + givenText + "\" (" + matching + ")");
+                return refuse(err, "mehrdeutige Option \"" + visibleText(givenText) + "\" (" +
+                                       matching + ")");
             }
-            return refuse(err, "unbekannte Option \"" + givenText + "\"");
+            return refuse(err, "unbekannte Option \"" + visibleText(givenText) + "\"");
         }
         const std::size_t index = static_cast<std::size_t>(found - firstOption);
         const option& o = options_[index];
         given[index] = true;
         if (o.numberTarget != nullptr) {
-            long value = 0;
-            if (!readValue(optarg, value) || value < o.smallest || value > o.largest) {
-                return refuse(err, std::string("ungueltiger Wert \"") + optarg + "\" fuer --" +
+            long long value = 0;
+            if (!wholeNumber(optarg, value) || value < o.smallest || value > o.largest) {
+                return refuse(err, "ungueltiger Wert \"" + visibleText(optarg) + "\" fuer --" +
                                        o.name + " (erlaubt: " + std::to_string(o.smallest) +
                                        " bis " + std::to_string(o.largest) + ")");
             }
@@ -253,21 +269,23 @@ std::optional<int> commandLine::read(int argc, char* argv[], std::FILE* out, std
         } else if (o.flagTarget == nullptr) {
             const std::string why = o.check ? o.check(optarg) : std::string();
             if (!why.empty()) {
-                return refuse(err, std::string("ungueltiger Wert \"") + optarg + "\" fuer --" +
+                return refuse(err, "ungueltiger Wert \"" + visibleText(optarg) + "\" fuer --" +
                                        o.name + " (" + why + ")");
             }
             texts[index].push_back(optarg);
         }
     }
     if (optind < argc) {
-        return refuse(err, std::string("unerwartetes Argument \"") + argv[optind] + "\"");
+        return refuse(err, "unerwartetes Argument \"" + visibleText(argv[optind]) + "\"");
     }
 
+    given_.clear();
     for (std::size_t i = 0; i < options_.size(); ++i) {
         if (!given[i]) {
             continue;
         }
         const option& o = options_[i];
+        given_.push_back(o.name);
         if (o.flagTarget != nullptr) {
             *o.flagTarget = true;
         } else if (o.numberTarget != nullptr) {

@@ -1,9 +1,8 @@
 #include "werte.h"
 
-#include <cctype>
-#include <cerrno>
+#include "common/options.h"
+
 #include <climits>
-#include <cstdlib>
 
 namespace listdemo {
 
@@ -26,20 +25,6 @@ std::vector<std::string> eintraege(const std::string& text) {
     }
 }
 
-// An optional sign, then decimal digits, and nothing else.
-bool ganzeZahl(const std::string& eintrag) {
-    const std::string::size_type ziffern = eintrag[0] == '+' || eintrag[0] == '-' ? 1 : 0;
-    if (eintrag.size() == ziffern) {
-        return false;
-    }
-    for (std::string::size_type i = ziffern; i < eintrag.size(); i++) {
-        if (!std::isdigit(static_cast<unsigned char>(eintrag[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 std::string werteFehler(const std::string& text) {
@@ -48,15 +33,14 @@ std::string werteFehler(const std::string& text) {
         return "hoechstens " + std::to_string(hoechstensWerte) + " Werte";
     }
     for (const std::string& eintrag : teile) {
-        if (eintrag.empty()) {
+        if (eintrag.find_first_not_of(' ') == std::string::npos) {
             return "ein Wert fehlt: leerer Eintrag zwischen Kommas";
         }
-        if (!ganzeZahl(eintrag)) {
+        long long wert = 0;
+        if (!wholeNumber(eintrag, wert)) {
             return "\"" + eintrag + "\" ist keine ganze Zahl";
         }
-        errno = 0;
-        const long long wert = std::strtoll(eintrag.c_str(), nullptr, 10);
-        if (errno == ERANGE || wert < INT_MIN || wert > INT_MAX) {
+        if (wert < INT_MIN || wert > INT_MAX) {
             return "\"" + eintrag + "\" liegt nicht zwischen " + std::to_string(INT_MIN) + " und " +
                    std::to_string(INT_MAX);
         }
@@ -67,7 +51,9 @@ std::string werteFehler(const std::string& text) {
 std::vector<int> werteAus(const std::string& text) {
     std::vector<int> werte;
     for (const std::string& eintrag : eintraege(text)) {
-        werte.push_back(static_cast<int>(std::strtoll(eintrag.c_str(), nullptr, 10)));
+        long long wert = 0;
+        wholeNumber(eintrag, wert);
+        werte.push_back(static_cast<int>(wert));
     }
     return werte;
 }

@@ -11,7 +11,8 @@ namespace listdemo {
 constexpr int hoechstensWerte = 20;
 
 // What is wrong with `text` as a list of values, in a few German words; empty when it is
-// one: whole numbers of the int range, separated by commas, without blanks, at most
+// one: whole numbers of the int range, separated by commas, blanks around them allowed as
+// around every number of a command line (wholeNumber of common/options.h), at most
 // hoechstensWerte of them. The empty text is the empty list.
 std::string werteFehler(const std::string& text);
 

@@ -6,6 +6,7 @@
 #include "common/console.h"
 #include "common/input.h"
 #include "common/options.h"
+#include "common/output_file.h"
 #include "common/screen.h"
 #include "common/series/output.h"
 #include "common/series/values.h"
@@ -77,7 +78,7 @@ int main(int argc, char* argv[]) {
                    "die Reihe (auch ohne --reihe) um das Labyrinth in NAME ergaenzen: je Zeile "
                    "eine 0 (frei) oder 1 (Wand) je Spalte, alle Zeilen gleich lang; mehrmals "
                    "erlaubt",
-                   series::readableCheck, auftrag.dateien);
+                   inputCheck, auftrag.dateien);
     series::declare(optionen, auftrag.ausgabe,
                     "mit --reihe oder --datei: eine Suche nach SEKUNDEN abbrechen; dort endet "
                     "die Reihe",
@@ -92,6 +93,7 @@ int main(int argc, char* argv[]) {
                                                      {"--grenze", auftrag.ausgabe.limit != 0}},
                                                     {{"--zeigen", zuschauen.show},
                                                      {"--schritt", zuschauen.startPaused},
+                                                     {"--tempo", optionen.given("tempo")},
                                                      {"--zaehlen", zuschauen.count}});
     if (!fehler.empty()) {
         return optionen.refuse(stderr, fehler);

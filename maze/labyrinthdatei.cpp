@@ -26,8 +26,38 @@ std::string zeichenName(int zeichen) {
 } // namespace
 
 std::string leseLabyrinthDatei(std::FILE* datei, gitter& lab, std::int32_t& n, std::int32_t& m) {
-    std::vector<std::string> zeilen(1);
-    // Read aside first, so that a refused file leaves the maze as it was.
+    // Read aside first, so that a refused file leaves the maze as it was; never more than a
+    // maze can hold, so that a file of any size costs no more memory than the largest maze.
+    char felder[maxBoardSize][maxBoardSize];
+    int zeilen = 0;     // lines with fields so far
+    int breite = -1;    // the length of line 1; -1 until it has ended
+    int zeile = 1;      // the line being read
+    int laenge = 0;     // its fields so far
+    int ersteLeere = 0; // the first empty line after the last with fields; 0: none
+    const auto abweichung = [&](int welche, int hat) {
+        return "Zeile " + std::to_string(welche) + " hat " + std::to_string(hat) +
+               " Zeichen, Zeile 1 hat " + std::to_string(breite);
+    };
+    // A line has ended: empty, it may still be one of the ignored ones at the end, unless it
+    // is the first.
+    const auto zeileEndet = [&]() -> std::string {
+        if (laenge == 0 && breite < 0) {
+            return "Zeile 1 ist leer";
+        }
+        if (laenge == 0) {
+            ersteLeere = ersteLeere == 0 ? zeile : ersteLeere;
+        } else if (breite < 0) {
+            breite = laenge;
+            ++zeilen;
+        } else if (laenge != breite) {
+            return abweichung(zeile, laenge);
+        } else {
+            ++zeilen;
+        }
+        ++zeile;
+        laenge = 0;
+        return "";
+    };
     for (int zeichen = std::getc(datei); zeichen != EOF; zeichen = std::getc(datei)) {
         if (zeichen == '\r') {
             const int naechstes = std::getc(datei);
@@ -38,43 +68,48 @@ std::string leseLabyrinthDatei(std::FILE* datei, gitter& lab, std::int32_t& n, s
             }
         }
         if (zeichen == '\n') {
-            zeilen.emplace_back();
+            if (std::string grund = zeileEndet(); !grund.empty()) {
+                return grund;
+            }
             continue;
         }
-        const std::string wo = "Zeile " + std::to_string(zeilen.size()) + ", Spalte " +
-                               std::to_string(zeilen.back().size() + 1);
-        if (zeichen != '0' && zeichen != '1') {
-            return wo + ": " + zeichenName(zeichen) + " ist weder 0 noch 1";
+        // Fields after the last line a maze may have, or after an empty line, can no longer
+        // make a maze: the reading stops here.
+        if (laenge == 0 && zeile > maxBoardSize) {
+            return "mehr als " + std::to_string(maxBoardSize) + " Zeilen";
         }
-        if (zeilen.back().size() == static_cast<std::size_t>(maxBoardSize)) {
-            return "Zeile " + std::to_string(zeilen.size()) + " hat mehr als " +
+        if (laenge == 0 && ersteLeere != 0) {
+            return abweichung(ersteLeere, 0);
+        }
+        if (zeichen != '0' && zeichen != '1') {
+            return "Zeile " + std::to_string(zeile) + ", Spalte " + std::to_string(laenge + 1) +
+                   ": " + zeichenName(zeichen) + " ist weder 0 noch 1";
+        }
+        if (laenge == maxBoardSize) {
+            return "Zeile " + std::to_string(zeile) + " hat mehr als " +
                    std::to_string(maxBoardSize) + " Felder";
         }
-        zeilen.back() += static_cast<char>(zeichen);
+        // Within the maze's bounds: a line past the last one a maze may have stopped the
+        // reading above, and so did a line that grew too long.
+        felder[zeile - 1][laenge] = static_cast<char>(zeichen);
+        ++laenge;
     }
     if (std::ferror(datei)) {
         return "die Datei kann nicht gelesen werden";
     }
-    while (!zeilen.empty() && zeilen.back().empty()) {
-        zeilen.pop_back();
-    }
-    if (zeilen.empty()) {
-        return "die Datei enthaelt kein Feld";
-    }
-    if (zeilen.size() > static_cast<std::size_t>(maxBoardSize)) {
-        return "mehr als " + std::to_string(maxBoardSize) + " Zeilen";
-    }
-    for (std::size_t y = 1; y < zeilen.size(); ++y) {
-        if (zeilen[y].size() != zeilen[0].size()) {
-            return "Zeile " + std::to_string(y + 1) + " hat " + std::to_string(zeilen[y].size()) +
-                   " Zeichen, Zeile 1 hat " + std::to_string(zeilen[0].size());
+    if (laenge > 0) {
+        if (std::string grund = zeileEndet(); !grund.empty()) {
+            return grund;
         }
     }
-    m = static_cast<std::int32_t>(zeilen.size());
-    n = static_cast<std::int32_t>(zeilen[0].size());
+    if (zeilen == 0) {
+        return "die Datei enthaelt kein Feld";
+    }
+    m = static_cast<std::int32_t>(zeilen);
+    n = static_cast<std::int32_t>(breite);
     for (std::int32_t y = 0; y < m; ++y) {
         for (std::int32_t x = 0; x < n; ++x) {
-            lab[y][x] = zeilen[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] - '0';
+            lab[y][x] = felder[y][x] - '0';
         }
     }
     return "";

@@ -3,6 +3,7 @@
 #include "labyrinth.h"
 #include "labyrinthdatei.h"
 
+#include "common/visible_text.h"
 #include "common/watch/run.h"
 
 #include <algorithm>
@@ -127,7 +128,7 @@ std::vector<series::column> wegSpalten(const wegReihe& reihe) {
         name = static_cast<int>(familienName(reihe.familie->to).size());
     }
     for (const std::string& datei : reihe.dateien) {
-        name = std::max(name, static_cast<int>(datei.size()));
+        name = std::max(name, static_cast<int>(visibleText(datei).size()));
     }
     return {{"Labyrinth", name, false},
             {"Größe", 7, false},
@@ -157,12 +158,15 @@ int reiheLaufen(const wegReihe& reihe, std::FILE* out) {
         gitter lab = {};
         std::int32_t n = 0;
         std::int32_t m = 0;
+        // The name as the table and the file show it: a control character in it must not
+        // reach the terminal or the spreadsheet.
+        const std::string name = visibleText(reihe.dateien[i]);
         const std::string grund = ladeLabyrinthDatei(reihe.dateien[i], lab, n, m);
         if (!grund.empty()) {
-            laeufe.abgelehnt(reihe.dateien[i], grund);
+            laeufe.abgelehnt(name, grund);
             continue;
         }
-        weiter = laeufe.suche(reihe.dateien[i], lab, n, m);
+        weiter = laeufe.suche(name, lab, n, m);
     }
     return laeufe.ende();
 }

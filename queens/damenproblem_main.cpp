@@ -82,6 +82,7 @@ int main(int argc, char* argv[]) {
                                                      {"--grenze", auftrag.dateien.limit != 0}},
                                                     {{"--zeigen", zuschauen.show},
                                                      {"--schritt", zuschauen.startPaused},
+                                                     {"--tempo", optionen.given("tempo")},
                                                      {"--zaehlen", zuschauen.count}});
     if (!fehler.empty()) {
         return optionen.refuse(stderr, fehler);

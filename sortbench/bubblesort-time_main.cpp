@@ -2,6 +2,7 @@
 #include "bubblesort-time.h"
 #include "common/console.h"
 #include "common/options.h"
+#include "common/output_file.h"
 #include "common/terminal_mode.h"
 #include "common/watch/options.h"
 #include "common/watch/run.h"
@@ -81,14 +82,22 @@ int main(int argc, char* argv[]) {
     std::time_t writeEnd = sortEnd;
 
     index = 0;
-    file = std::fopen("sorted.txt", "w");
-    if (file != nullptr) {
-        writeStart = std::time(nullptr);
-        for (; index < count; ++index) {
-            std::fprintf(file, "%d\n", values[index]);
+    int status = 0;
+    {
+        // A file that cannot be opened is skipped without a word, as it always was; one that
+        // cannot be written to its end is said, and the old one stays as it was.
+        outputFile sorted("sorted.txt");
+        if (sorted.opened()) {
+            writeStart = std::time(nullptr);
+            for (; index < count; ++index) {
+                std::fprintf(sorted.stream(), "%d\n", values[index]);
+            }
+            writeEnd = std::time(nullptr);
+            if (!sorted.commit()) {
+                std::fprintf(stderr, "%s\n", sorted.failure("sorttimer").c_str());
+                status = 1;
+            }
         }
-        writeEnd = std::time(nullptr);
-        std::fclose(file);
     }
     const std::time_t runEnd = std::time(nullptr);
 
@@ -102,5 +111,5 @@ int main(int argc, char* argv[]) {
 
     getKey();
     leaveTerminalMode();
-    return 0;
+    return status;
 }

@@ -26,13 +26,15 @@ std::optional<int> pruefeReihe(const commandLine& line, sortReihenOptionen& gele
                                const watch::options& sehen) {
     const series::outputOptions& ausgabe = gelesen.auftrag.ausgabe;
     const bool inReihe = !gelesen.reihe.empty();
-    const std::string fehler = series::optionMisuse(
-        "--reihe", inReihe,
-        {{"--eingabe", !gelesen.eingabe.empty()},
-         {"--csv", !ausgabe.csv.empty()},
-         {"--svg", !ausgabe.svg.empty()},
-         {"--grenze", ausgabe.limit != 0}},
-        {{"--zeigen", sehen.show}, {"--schritt", sehen.startPaused}, {"--zaehlen", sehen.count}});
+    const std::string fehler = series::optionMisuse("--reihe", inReihe,
+                                                    {{"--eingabe", !gelesen.eingabe.empty()},
+                                                     {"--csv", !ausgabe.csv.empty()},
+                                                     {"--svg", !ausgabe.svg.empty()},
+                                                     {"--grenze", ausgabe.limit != 0}},
+                                                    {{"--zeigen", sehen.show},
+                                                     {"--schritt", sehen.startPaused},
+                                                     {"--tempo", line.given("tempo")},
+                                                     {"--zaehlen", sehen.count}});
     if (!fehler.empty()) {
         return line.refuse(stderr, fehler);
     }

@@ -3,6 +3,7 @@
 #include "zufallszahlen.h"
 
 #include "common/options.h"
+#include "common/output_file.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -16,19 +17,23 @@ int main(int argc, char* argv[]) {
         "numgen",
         "Schreibt 10000 Zufallszahlen fuer sorttimer und sortcounter in eine Zahlendatei;\n"
         "jeder Lauf schreibt dieselben Zahlen.",
-        "Schreibt \"tosort.txt\" in den aktuellen Ordner (eine vorhandene Datei wird ersetzt)."};
+        "Schreibt \"tosort.txt\" in den aktuellen Ordner und ersetzt eine vorhandene Datei\n"
+        "erst, wenn die neue ganz geschrieben ist; laesst sie sich nicht schreiben, sagt es\n"
+        "das und endet mit Status 1."};
     optionen.number("anzahl", "N", "nur die ersten N dieser Zahlen schreiben (1 bis 10000)", 1,
                     zahlenAnzahl, anzahl);
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
 
-    std::FILE* datei = std::fopen("tosort.txt", "w");
-    if (datei == nullptr) {
-        // Nothing to say: the program has no other output. The status tells a script.
+    // A cut number file must never stand under its name: the sorters would take it for all.
+    outputFile datei("tosort.txt");
+    if (datei.opened()) {
+        schreibeZufallszahlen(datei.stream(), anzahl);
+    }
+    if (!datei.commit()) {
+        std::fprintf(stderr, "%s\n", datei.failure("numgen").c_str());
         return EXIT_FAILURE;
     }
-    schreibeZufallszahlen(datei, anzahl);
-    std::fclose(datei);
     return EXIT_SUCCESS;
 }

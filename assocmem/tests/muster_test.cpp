@@ -58,6 +58,7 @@ struct Reading {
     const char* name;
     const char* file;
     const char* picture;
+    int numbers; // how many set reads
 };
 
 void PrintTo(const Reading& r, std::ostream* os) {
@@ -66,33 +67,48 @@ void PrintTo(const Reading& r, std::ostream* os) {
 
 class MusterReading : public testing::TestWithParam<Reading> {};
 
-TEST_P(MusterReading, PrintsWhatWasRead) {
+TEST_P(MusterReading, PrintsWhatWasReadAndCountsTheNumbers) {
     muster pattern(16);
     ScratchFile file(GetParam().file);
-    pattern.set(file);
+    EXPECT_EQ(pattern.set(file), GetParam().numbers);
     EXPECT_EQ(printed([&] { pattern.print(); }), GetParam().picture);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, MusterReading,
-    testing::Values(Reading{"RowOrder", "1 0 0 1 0 1 1 0\n1 1 1 1 0 0 0 0\n",
-                            "\t\t 1 0 0 1\n\t\t 0 1 1 0\n\t\t 1 1 1 1\n\t\t 0 0 0 0\n\n"},
+    testing::Values(Reading{"RowOrder", "1 0 0 1 0 1 1 0 1 1 1 1 0 0 0 0\n",
+                            "\t\t 1 0 0 1\n\t\t 0 1 1 0\n\t\t 1 1 1 1\n\t\t 0 0 0 0\n\n", 16},
                     Reading{"LineStructureDoesNotMatter", "1\n0\t0 1\n\n0 1 1 0 1 1 1 1 0 0 0 0",
-                            "\t\t 1 0 0 1\n\t\t 0 1 1 0\n\t\t 1 1 1 1\n\t\t 0 0 0 0\n\n"},
+                            "\t\t 1 0 0 1\n\t\t 0 1 1 0\n\t\t 1 1 1 1\n\t\t 0 0 0 0\n\n", 16},
                     Reading{"TenNumbersRepeatTheTenth", "1 1 1 1 0 0 0 0 1 0",
-                            "\t\t 1 1 1 1\n\t\t 0 0 0 0\n\t\t 1 0 0 0\n\t\t 0 0 0 0\n\n"},
+                            "\t\t 1 1 1 1\n\t\t 0 0 0 0\n\t\t 1 0 0 0\n\t\t 0 0 0 0\n\n", 10},
                     Reading{"CommasStopAfterTheFirstNumber", "1,0,0,1,0,1,1,0,1,1,1,1,0,0,0,0",
-                            "\t\t 1 1 1 1\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\n"},
+                            "\t\t 1 1 1 1\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\n", 1},
                     Reading{"TextInTheMiddleRepeatsTheLastNumber",
                             "0 1 x 0 0 0 0 0 0 0 0 0 0 0 0 0",
-                            "\t\t 0 1 1 1\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\n"},
+                            "\t\t 0 1 1 1\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\n", 2},
                     Reading{"NoNumberAtAllGivesWhiteCells", "",
-                            "\t\t 0 0 0 0\n\t\t 0 0 0 0\n\t\t 0 0 0 0\n\t\t 0 0 0 0\n\n"},
+                            "\t\t 0 0 0 0\n\t\t 0 0 0 0\n\t\t 0 0 0 0\n\t\t 0 0 0 0\n\n", 0},
                     Reading{"OtherNumbersAreCarriedThrough", "2 -1 7 0 1 1 1 1 1 1 1 1 1 1 1 -5",
-                            "\t\t 2 -1 7 0\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\t\t 1 1 1 -5\n\n"},
+                            "\t\t 2 -1 7 0\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\t\t 1 1 1 -5\n\n", 16},
                     Reading{"SignsAreAccepted", "+1 -0 +0 1 1 1 1 1 1 1 1 1 1 1 1 1",
-                            "\t\t 1 0 0 1\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\n"}),
+                            "\t\t 1 0 0 1\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\t\t 1 1 1 1\n\n", 16}),
     testing::PrintToStringParamName());
+
+class MusterFile : public InScratchDirectory {};
+
+// A folder opens for reading on some systems and reads nothing; on others it does not open.
+TEST_F(MusterFile, OpensAFileThatCanBeReadAndNoFolder) {
+    write("bild", "1 0 1 0");
+    std::filesystem::create_directory(directory() / "ordner");
+    std::FILE* file = oeffneBilddatei("bild");
+    ASSERT_NE(file, nullptr);
+    muster pattern(4);
+    EXPECT_EQ(pattern.set(file), 4);
+    std::fclose(file);
+    EXPECT_EQ(oeffneBilddatei("ordner"), nullptr);
+    EXPECT_EQ(oeffneBilddatei("fehlt"), nullptr);
+}
 
 TEST(Muster, NumbersBeyond32BitsAreReadAsTheNearest32BitValue) {
     ScratchFile file("4294967297 -4294967297 123456789012345678901234567890 1");

@@ -3,11 +3,13 @@
 #include "test_support.h"
 
 #include "common/series/random.h"
+#include "common/testing/capture.h"
 #include "common/testing/text.h"
 
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -173,6 +175,52 @@ TEST_F(RauschReihe, LearnsTheTrainingFileNamedInsteadOfTheSample) {
     EXPECT_EQ(std::vector<std::string>(rows.begin() + 1, rows.end()),
               modelRows(Model(cells), 1, 3, 7, standardSaat));
 }
+
+// n numbers 1, blank after blank.
+std::string einsen(int n) {
+    std::string zahlen;
+    for (int i = 0; i < n; ++i) {
+        zahlen += "1 ";
+    }
+    return zahlen;
+}
+
+struct KurzeDatei {
+    const char* name;
+    std::string inhalt;
+    const char* fehler;
+};
+
+void PrintTo(const KurzeDatei& k, std::ostream* os) {
+    *os << k.name;
+}
+
+class RauschReiheKurzeMuster : public InScratchDirectory,
+                               public testing::WithParamInterface<KurzeDatei> {};
+
+// A series would otherwise recall pictures that were never learned, and find them all.
+TEST_P(RauschReiheKurzeMuster, RefusesAFileWithoutFourPicturesAndRunsNothing) {
+    write("bilder", GetParam().inhalt);
+    rauschReihe reihe;
+    reihe.rauschen = {0, 2};
+    reihe.muster = "bilder";
+    std::FILE* table = std::tmpfile();
+    int status = -1;
+    const std::string errors = errorsPrintedBy([&] { status = reiheLaufen(reihe, table); });
+    std::rewind(table);
+    EXPECT_EQ(std::fgetc(table), EOF) << "no table";
+    std::fclose(table);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(errors, std::string("assocmem: \"bilder\" enthaelt ") + GetParam().fehler +
+                          ", 4 Bilder brauchen 64\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RauschReiheKurzeMuster,
+                         testing::Values(KurzeDatei{"Empty", "", "keine Zahl"},
+                                         KurzeDatei{"Words", "eins null eins", "keine Zahl"},
+                                         KurzeDatei{"OneNumberThenAComma", "1,0,1", "nur 1 Zahl"},
+                                         KurzeDatei{"OneNumberShort", einsen(63), "nur 63 Zahlen"}),
+                         testing::PrintToStringParamName());
 
 TEST(RauschReiheBeispiel, HoldsThePicturesOfTheSampleFile) {
     std::ifstream sample(EXAMPLES_DIR "/muster");

@@ -1,9 +1,5 @@
 #include "common/series/csv.h"
 
-#include "common/series/output_file.h"
-
-#include <cerrno>
-
 namespace series {
 
 std::string csvField(const cell& value) {
@@ -37,14 +33,7 @@ std::string csvLine(const std::vector<cell>& cells, std::size_t fields) {
 }
 
 csvFile::csvFile(const std::string& path, const std::vector<column>& columns)
-    : file_(nullptr), fields_(columns.size()) {
-    errno = 0;
-    // Text mode: the line ends are the platform's, as in every file the programs write.
-    file_ = std::fopen(path.c_str(), "w");
-    if (file_ == nullptr) {
-        error_ = failureReason(errno);
-        return;
-    }
+    : file_(path, whenInterrupted::keep), fields_(columns.size()) {
     std::vector<cell> names;
     for (const column& c : columns) {
         names.emplace_back(c.header);
@@ -57,14 +46,12 @@ csvFile::~csvFile() {
 }
 
 void csvFile::write(const std::string& line) {
-    if (file_ == nullptr || !good()) {
+    if (file_.stream() == nullptr) {
         return;
     }
-    errno = 0;
-    // Flushed at once: the rows written are on disk when the series is interrupted.
-    if (std::fputs(line.c_str(), file_) == EOF || std::fflush(file_) == EOF) {
-        error_ = failureReason(errno);
-    }
+    // Flushed at once: the rows written are in the file when the series is interrupted.
+    std::fputs(line.c_str(), file_.stream());
+    file_.flush();
 }
 
 void csvFile::row(const std::vector<cell>& cells) {
@@ -72,15 +59,7 @@ void csvFile::row(const std::vector<cell>& cells) {
 }
 
 bool csvFile::close() {
-    if (file_ != nullptr) {
-        errno = 0;
-        const bool closed = std::fclose(file_) == 0;
-        file_ = nullptr;
-        if (!closed && good()) {
-            error_ = failureReason(errno);
-        }
-    }
-    return good();
+    return file_.commit();
 }
 
 } // namespace series

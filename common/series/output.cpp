@@ -1,8 +1,9 @@
 #include "common/series/output.h"
 
+#include "common/output_file.h"
 #include "common/screen.h"
 #include "common/series/bars.h"
-#include "common/series/output_file.h"
+#include "common/visible_text.h"
 
 #include <filesystem>
 #include <system_error>
@@ -15,7 +16,7 @@ namespace {
 constexpr int usualWidth = 80;
 
 std::string inQuotes(const std::string& path) {
-    return "\"" + path + "\"";
+    return "\"" + visibleText(path) + "\"";
 }
 
 } // namespace
@@ -38,10 +39,11 @@ void declare(commandLine& line, outputOptions& target, const char* limitHelp,
     line.text("csv", "DATEI",
               "die Tabelle der Reihe auch in DATEI schreiben, fuer Tabellenkalkulationen: "
               "Semikolon zwischen den Feldern, Brueche mit Dezimalkomma",
-              writableCheck, target.csv);
+              outputCheck, target.csv);
     line.text("svg", "DATEI",
-              "die Kurve der Reihe als SVG-Bild in DATEI schreiben, nach jedem Lauf erneuert",
-              replaceableCheck, target.svg);
+              "die Kurve der Reihe als SVG-Bild in DATEI schreiben, waehrend der Reihe bis zu "
+              "viermal je Sekunde erneuert",
+              outputCheck, target.svg);
     const std::string help = std::string(limitHelp) + " (1 bis " + std::to_string(longestLimit) +
                              ", Vorgabe " + std::to_string(defaultLimit) + ")";
     line.number("grenze", "SEKUNDEN", help.c_str(), 1, longestLimit, target.limit);
@@ -53,9 +55,10 @@ void declare(commandLine& line, outputOptions& target, const char* limitHelp,
         " als Balken, logarithmisch, wo die Werte mehr als zwei Zehnerpotenzen umspannen. "
         "Nach der ersten Sekunde nennt im Terminal eine Zeile auf der Standardfehlerausgabe, "
         "welcher Lauf wie lange laeuft.\n"
-        "Strg+C beendet die Reihe sofort; die fertigen Zeilen bleiben in den Dateien von "
-        "--csv und --svg. Laesst sich eine Datei nicht zu Ende schreiben, sagt das Programm "
-        "es und endet mit Status 1.";
+        "Strg+C beendet die Reihe sofort; die fertigen Zeilen bleiben in der Datei von --csv "
+        "und, bis auf die der letzten Viertelsekunde, im Bild von --svg. Laesst sich eine "
+        "Datei nicht zu Ende schreiben, sagt das Programm es, laesst die alte Datei, wie sie "
+        "war, und endet mit Status 1.";
     line.section(title.c_str(), text.c_str());
 }
 
@@ -68,27 +71,6 @@ bool sameFile(const std::string& first, const std::string& second) {
     // One of them is still to be made: the names must be told apart as the system would.
     return fs::weakly_canonical(fs::absolute(first, ignored), ignored) ==
            fs::weakly_canonical(fs::absolute(second, ignored), ignored);
-}
-
-std::string readableCheck(const std::string& value) {
-    namespace fs = std::filesystem;
-    if (value.empty()) {
-        return "kein Dateiname";
-    }
-    std::error_code ignored;
-    const auto status = fs::status(value, ignored);
-    if (!fs::exists(status)) {
-        return "die Datei gibt es nicht";
-    }
-    if (fs::is_directory(status)) {
-        return "ist ein Ordner";
-    }
-    std::FILE* file = std::fopen(value.c_str(), "r");
-    if (file == nullptr) {
-        return "nicht lesbar";
-    }
-    std::fclose(file);
-    return "";
 }
 
 std::string optionMisuse(const char* seriesOption, bool series,
@@ -114,7 +96,6 @@ std::string outputClash(const outputOptions& files, const std::vector<inputFile>
     }
     if (!files.svg.empty()) {
         outputs.push_back({"--svg", files.svg});
-        outputs.push_back({"die Hilfsdatei von --svg", temporaryName(files.svg)});
     }
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         for (std::size_t j = i + 1; j < outputs.size(); ++j) {
@@ -137,13 +118,15 @@ output::output(std::string program, std::FILE* out, std::vector<column> columns,
                const outputOptions& files)
     : program_(std::move(program)), out_(out), table_(out, std::move(columns)),
       about_(std::move(about)), csvName_(files.csv), svgName_(files.svg) {
+    // The header first: a FIFO named by --csv waits for its reader here.
+    table_.header();
+    std::fflush(out_);
     if (!csvName_.empty()) {
         csv_ = std::make_unique<csvFile>(csvName_, table_.columns());
     }
     if (!svgName_.empty()) {
         svg_ = std::make_unique<svgFile>(svgName_, about_);
     }
-    table_.header();
     checkFiles();
 }
 
@@ -171,7 +154,7 @@ void output::checkFiles() {
     const auto tell = [this](const std::string& name, const std::string& why) {
         // What the table holds so far comes first where both streams go to one place.
         std::fflush(out_);
-        std::fprintf(stderr, "%s: %s kann nicht weiter geschrieben werden (%s)\n", program_.c_str(),
+        std::fprintf(stderr, "%s: %s kann nicht geschrieben werden (%s)\n", program_.c_str(),
                      inQuotes(name).c_str(), why.c_str());
     };
     if (csv_ && !csv_->good() && !csvTold_) {
@@ -194,6 +177,9 @@ int output::finish() {
     std::fflush(out_);
     if (csv_) {
         csv_->close();
+    }
+    if (svg_) {
+        svg_->finish();
     }
     checkFiles();
     return csvTold_ || svgTold_ ? 1 : 0;

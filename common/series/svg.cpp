@@ -1,13 +1,10 @@
 #include "common/series/svg.h"
 
-#include "common/series/output_file.h"
+#include "common/output_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 namespace series {
@@ -325,42 +322,47 @@ std::string svgPlot(const chart& about, const std::vector<point>& points) {
     return svg;
 }
 
-svgFile::svgFile(std::string path, chart about) : path_(std::move(path)), about_(std::move(about)) {
-    rewrite();
+svgFile::svgFile(std::string path, chart about, clock now)
+    : path_(std::move(path)), about_(std::move(about)), now_(std::move(now)),
+      stream_(outputIsStream(path_)) {
+    // A stream cannot be rewritten: it gets the whole plot once, at the end.
+    if (!stream_) {
+        rewrite();
+    }
 }
 
 void svgFile::add(const point& p) {
     points_.push_back(p);
+    if (stream_) {
+        return;
+    }
+    const auto now = now_();
+    if (rewritten_ && now - *rewritten_ < svgRewriteInterval) {
+        waiting_ = true;
+        return;
+    }
+    rewritten_ = now;
     rewrite();
 }
 
+bool svgFile::finish() {
+    if (stream_ || waiting_) {
+        rewrite();
+    }
+    return good();
+}
+
 void svgFile::rewrite() {
+    waiting_ = false;
     if (!good()) {
         return;
     }
-    const std::string beside = temporaryName(path_);
-    errno = 0;
-    // Text mode: the line ends are the platform's, as in every file the programs write.
-    std::FILE* file = std::fopen(beside.c_str(), "w");
-    if (file == nullptr) {
-        error_ = failureReason(errno);
-        return;
+    outputFile file(path_);
+    if (file.opened()) {
+        std::fputs(svgPlot(about_, points_).c_str(), file.stream());
     }
-    const std::string svg = svgPlot(about_, points_);
-    errno = 0;
-    const bool written = std::fputs(svg.c_str(), file) != EOF && std::fflush(file) == 0;
-    const int writeError = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
-        error_ = failureReason(written ? errno : writeError);
-        std::remove(beside.c_str());
-        return;
-    }
-    std::error_code moved;
-    std::filesystem::rename(beside, path_, moved);
-    if (moved) {
-        error_ = failureReason(moved.default_error_condition().value());
-        std::remove(beside.c_str());
+    if (!file.commit()) {
+        error_ = file.error();
     }
 }
 

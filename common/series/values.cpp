@@ -19,30 +19,14 @@ std::string trimmed(const std::string& text) {
 std::string readNumber(const std::string& given, std::int32_t smallest, std::int32_t largest,
                        std::int32_t& number) {
     const std::string text = trimmed(given);
-    std::size_t i = text.size() > 1 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-    if (i == text.size()) {
+    long long value = 0;
+    if (!wholeNumber(text, value)) {
         return "\"" + text + "\" ist keine ganze Zahl";
     }
-    // Past 19 digits the number is far out of any range; counting on would overflow.
-    long long value = 0;
-    bool huge = false;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') {
-            return "\"" + text + "\" ist keine ganze Zahl";
-        }
-        if (value < 1000000000000LL) {
-            value = value * 10 + (text[i] - '0');
-        } else {
-            huge = true;
-        }
-    }
-    if (text[0] == '-') {
-        value = -value;
-    }
-    if (value > largest || (huge && text[0] != '-')) {
+    if (value > largest) {
         return text + " ist groesser als " + std::to_string(largest);
     }
-    if (value < smallest || huge) {
+    if (value < smallest) {
         return text + " ist kleiner als " + std::to_string(smallest);
     }
     number = static_cast<std::int32_t>(value);

@@ -1,3 +1,4 @@
+#include "common/testing/scratch.h"
 #include "common/testing/screen_model.h"
 #include "common/testing/terminal_child.h"
 
@@ -6,7 +7,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <system_error>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -287,6 +292,14 @@ std::string TerminalChild::readRest() {
     return screen_;
 }
 
+std::string TerminalChild::readToEnd() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!outputEnded_ && output_ >= 0 && std::chrono::steady_clock::now() < deadline) {
+        readSome(100);
+    }
+    return screen_;
+}
+
 bool TerminalChild::running() {
     if (reaped_ || pid_ <= 0) {
         return false;
@@ -328,6 +341,32 @@ std::string outputOnPipes(const Program& program, const std::string& input) {
     const std::string output = child.readRest();
     EXPECT_EQ(child.wait(), 0);
     return output;
+}
+
+Finished runToEnd(Program program, const std::string& input) {
+    // A folder of its own for standard error where the test names no file; not a
+    // ScratchDirectory, which would change the test's working directory.
+    std::filesystem::path own;
+    if (program.errors.empty()) {
+        own = newScratchDirectory();
+        program.errors = (own / "fehler.txt").string();
+    }
+    TerminalChild child(program, {}, Connection::pipes);
+    EXPECT_TRUE(child.started());
+    child.type(input);
+    child.endInput();
+    Finished finished;
+    finished.output = child.readToEnd();
+    finished.status = child.wait();
+    {
+        std::ifstream errors(program.errors, std::ios::binary);
+        finished.errors.assign(std::istreambuf_iterator<char>(errors), {});
+    }
+    if (!own.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(own, ignored);
+    }
+    return finished;
 }
 
 std::vector<std::string> lastScreen(const std::string& output) {

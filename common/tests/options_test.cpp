@@ -254,6 +254,48 @@ INSTANTIATE_TEST_SUITE_P(
              false,
              false,
              100},
+        Case{"BlanksAroundTheNumber", {"--tempo= 250 "}, -1, "", "", false, false, 250},
+        Case{"BlankInsideTheNumber",
+             {"--tempo=2 50"},
+             2,
+             "",
+             "probe: ungueltiger Wert \"2 50\" fuer --tempo (erlaubt: 0 bis 2000)",
+             false,
+             false,
+             100},
+        Case{"OnlyBlanks",
+             {"--tempo=  "},
+             2,
+             "",
+             "probe: ungueltiger Wert \"  \" fuer --tempo (erlaubt: 0 bis 2000)",
+             false,
+             false,
+             100},
+        Case{"EmptyName", {"--=5"}, 2, "", "probe: unbekannte Option \"--=5\"", false, false, 100},
+        Case{"ControlCharactersShownVisibly",
+             {"--farbe=\x1b[31mrot\t"},
+             2,
+             "",
+             "probe: unbekannte Option \"--farbe=\\e[31mrot\\t\"",
+             false,
+             false,
+             100},
+        Case{"ControlCharactersOfAValueShownVisibly",
+             {"--tempo=\x1b[2J"},
+             2,
+             "",
+             "probe: ungueltiger Wert \"\\e[2J\" fuer --tempo (erlaubt: 0 bis 2000)",
+             false,
+             false,
+             100},
+        Case{"ControlCharactersOfAStrayArgumentShownVisibly",
+             {"a\rb"},
+             2,
+             "",
+             "probe: unerwartetes Argument \"a\\rb\"",
+             false,
+             false,
+             100},
         Case{"FirstFaultCounts",
              {"--farbe", "--tempo=x"},
              2,
@@ -294,6 +336,21 @@ TEST(CommandLineAgain, ReadsFromTheStartOnASecondCall) {
     ASSERT_EQ(first.read({"--farbe"}, out, err), 2);
     EXPECT_EQ(second.read({"--zeigen"}, out, err), -1);
     EXPECT_TRUE(second.shown);
+}
+
+// Given at its default value an option still counts as given: --tempo=100 with a series is
+// as much a misuse as --tempo=5.
+TEST(CommandLineGiven, TellsWhichOptionsTheLastReadTookWhateverTheirValues) {
+    Probe probe;
+    std::string out;
+    std::string err;
+    ASSERT_EQ(probe.read({"--tempo=100", "--zaehlen"}, out, err), -1);
+    EXPECT_TRUE(probe.options.given("tempo"));
+    EXPECT_TRUE(probe.options.given("zaehlen"));
+    EXPECT_FALSE(probe.options.given("zeigen"));
+    ASSERT_EQ(probe.read({"--zeigen"}, out, err), -1);
+    EXPECT_FALSE(probe.options.given("tempo"));
+    EXPECT_TRUE(probe.options.given("zeigen"));
 }
 
 // A program with a text option whose value is checked and one that may be given repeatedly.

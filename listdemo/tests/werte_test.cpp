@@ -33,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Liste{"Signs", "-4,+2,-0", {-4, 2, 0}},
                     Liste{"Bounds", "-2147483648,2147483647", {INT_MIN, INT_MAX}},
                     Liste{"LeadingZeros", "0000000000000000000000012", {12}},
+                    Liste{"BlanksAroundTheValues", " 5, 1 ,-3 ", {5, 1, -3}},
                     Liste{"Empty", "", {}},
                     Liste{"AtTheLimit",
                           "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20",
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
     Lists, WerteFehler,
     testing::Values(
         Fehler{"Word", "5,x,1", "\"x\" ist keine ganze Zahl"},
-        Fehler{"Blank", "5, 1", "\" 1\" ist keine ganze Zahl"},
+        Fehler{"BlankInsideANumber", "5,1 2", "\"1 2\" ist keine ganze Zahl"},
+        Fehler{"OnlyBlanks", "5,  ,1", "ein Wert fehlt: leerer Eintrag zwischen Kommas"},
         Fehler{"TrailingLetters", "12abc", "\"12abc\" ist keine ganze Zahl"},
         Fehler{"LoneSign", "-", "\"-\" ist keine ganze Zahl"},
         Fehler{"Decimal", "1.5", "\"1.5\" ist keine ganze Zahl"},

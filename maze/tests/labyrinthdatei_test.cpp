@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -110,10 +111,53 @@ INSTANTIATE_TEST_SUITE_P(
                   "Zeile 1, Spalte 3: das Zeichen mit dem Code 13 ist weder 0 noch 1",
                   {}},
         DateiFall{"Empty", "", "die Datei enthaelt kein Feld", {}},
-        DateiFall{"OnlyLineEnds", "\n\r\n\n", "die Datei enthaelt kein Feld", {}},
+        DateiFall{"OnlyLineEnds", "\n\r\n\n", "Zeile 1 ist leer", {}},
+        DateiFall{"EmptyFirstLine", "\n0100\n0001\n", "Zeile 1 ist leer", {}},
         DateiFall{
             "TooManyColumns", std::string(51, '1') + "\n", "Zeile 1 hat mehr als 50 Felder", {}},
         DateiFall{"TooManyRows", zeilenMal(51, "01"), "mehr als 50 Zeilen", {}}),
+    testing::PrintToStringParamName());
+
+struct AbbruchFall {
+    const char* name;
+    std::string anfang; // after it the file can no longer be a maze
+    std::string grund;
+};
+
+void PrintTo(const AbbruchFall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
+class LeseLabyrinthDateiAbbruch : public testing::TestWithParam<AbbruchFall> {};
+
+// A megabyte of lines follows what rules the file out; the reading stops before them, at
+// most after the rest of a line that was too long.
+TEST_P(LeseLabyrinthDateiAbbruch, StopsReadingAsSoonAsTheFileCannotBeAMaze) {
+    const AbbruchFall& fall = GetParam();
+    std::string inhalt = fall.anfang;
+    while (inhalt.size() < 1000000) {
+        inhalt += "0101\n";
+    }
+    ScratchFile datei(inhalt);
+    Gitter g;
+    std::int32_t n = -1;
+    std::int32_t m = -1;
+    EXPECT_EQ(maze::leseLabyrinthDatei(datei, g.lab, n, m), fall.grund);
+    EXPECT_LE(std::ftell(datei), static_cast<long>(fall.anfang.size() + maxBoardSize + 2));
+    EXPECT_TRUE(g == Gitter());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Beginnings, LeseLabyrinthDateiAbbruch,
+    testing::Values(
+        AbbruchFall{"TooManyRows", zeilenMal(50, "0101") + "0", "mehr als 50 Zeilen"},
+        AbbruchFall{"FieldsAfterAnEmptyLine", "0101\n0101\n\n0",
+                    "Zeile 3 hat 0 Zeichen, Zeile 1 hat 4"},
+        AbbruchFall{"LineOfOtherLength", "0101\n011\n", "Zeile 2 hat 3 Zeichen, Zeile 1 hat 4"},
+        AbbruchFall{"LongerLine", "0101\n01010\n", "Zeile 2 hat 5 Zeichen, Zeile 1 hat 4"},
+        AbbruchFall{"EmptyFirstLine", "\n", "Zeile 1 ist leer"},
+        AbbruchFall{"TooManyColumns", std::string(51, '0'), "Zeile 1 hat mehr als 50 Felder"},
+        AbbruchFall{"OtherCharacter", "01x", "Zeile 1, Spalte 3: \"x\" ist weder 0 noch 1"}),
     testing::PrintToStringParamName());
 
 class LadeLabyrinthDatei : public InScratchDirectory {};

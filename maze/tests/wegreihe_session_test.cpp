@@ -3,11 +3,13 @@
 #include "familie.h"
 
 #include "common/testing/kit.h"
+#include "common/testing/named_pipe.h"
 #include "common/testing/terminal_child.h"
 #include "common/testing/text.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,6 +17,8 @@
 #include <vector>
 
 namespace {
+
+using namespace std::chrono_literals;
 
 // Runs the program through pipes in the folder with `input` and gives all it wrote.
 std::string run(const ScratchDirectory& folder, std::vector<std::string> arguments,
@@ -103,6 +107,44 @@ TEST(WegReihe, CountsWhatTheTraceOfASingleRunShowsForAFile) {
     const std::vector<std::string> rows = linesOf(folder.read("reihe.csv"));
     ASSERT_EQ(rows.size(), 2u) << folder.read("reihe.csv");
     expectRowOfSingleRun(rows[1], folder, 11, 21);
+}
+
+// The check of the options does not open the file: the table's header stands before anyone
+// writes into the FIFO, and its row comes when the maze has come through it.
+TEST(WegReiheDatei, ReadsAFifoWhenItsRowComesAndNotInTheCheck) {
+    ScratchDirectory folder;
+    ASSERT_TRUE(makeNamedPipe((folder.path() / "rohr.def").string()));
+    TerminalChild maze(Program{MAZE_PROGRAM, {"--datei=rohr.def"}, folder.path().string()}, {},
+                       Connection::pipes);
+    ASSERT_TRUE(maze.started());
+    maze.endInput();
+    const std::string header = maze.readUntil("Weglaenge", 30s);
+    ASSERT_NE(header.find("Weglaenge"), std::string::npos) << header;
+    std::ofstream(folder.path() / "rohr.def", std::ios::binary) << "0000\n0110\n0000\n";
+    const std::string output = maze.readToEnd();
+    EXPECT_EQ(maze.wait(), 0);
+    EXPECT_NE(output.find("\nrohr.def   3 x 4 "), std::string::npos) << output;
+}
+
+// A name that holds a control character reaches neither the terminal nor the spreadsheet as
+// it is: it would colour, move or clear what comes after it.
+TEST(WegReiheDatei, ShowsControlCharactersOfAFileNameVisiblyInTheTableAndTheFile) {
+    ScratchDirectory folder;
+    const std::string name = "\x1b[31mROT\t.def";
+    folder.write(name, "0000\n0110\n0000\n");
+    const Finished shown = runToEnd(
+        Program{MAZE_PROGRAM, {"--datei=" + name, "--csv=reihe.csv"}, folder.path().string()});
+    EXPECT_EQ(shown.status, 0);
+    EXPECT_EQ(shown.output.find('\x1b'), std::string::npos) << shown.output;
+    EXPECT_NE(shown.output.find("\n\\e[31mROT\\t.def  3 x 4 "), std::string::npos) << shown.output;
+    const std::vector<std::string> rows = linesOf(folder.read("reihe.csv"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].rfind("\\e[31mROT\\t.def;3 x 4;", 0), 0u) << rows[1];
+
+    const Finished missing =
+        runToEnd(Program{MAZE_PROGRAM, {"--datei=\x1b[2Jfehlt.def"}, folder.path().string()});
+    EXPECT_EQ(missing.errors, "maze: ungueltiger Wert \"\\e[2Jfehlt.def\" fuer --datei (die Datei "
+                              "gibt es nicht)\nHilfe: maze --hilfe\n");
 }
 
 } // namespace

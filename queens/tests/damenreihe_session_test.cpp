@@ -1,7 +1,9 @@
 // queens --reihe as a user meets it: its counts against the trace of single runs, the bars
-// after the table on a terminal, the progress line, Ctrl-C, a file that fills up, and the
-// SVG drawn by a real renderer.
+// after the table on a terminal, the progress line, Ctrl-C and other signals, a file that
+// fills up, FIFOs, devices and links as its files, and the SVG drawn by a real renderer.
+#include "common/testing/failing_disk.h"
 #include "common/testing/kit.h"
+#include "common/testing/named_pipe.h"
 #include "common/testing/rendered_svg.h"
 #include "common/testing/screen_model.h"
 #include "common/testing/terminal_child.h"
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -16,8 +19,11 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 namespace {
@@ -157,67 +163,167 @@ TEST(DamenReiheProgress, StaysAwayWhenStandardErrorIsRedirected) {
     EXPECT_EQ(folder.read("fehler.txt"), "");
 }
 
-TEST(DamenReiheInterrupted, EndsAtOnceOnCtrlCAndKeepsTheRowsDoneInItsFiles) {
+// Every name in the folder, sorted: a file left beside the outputs shows.
+std::vector<std::string> namesIn(const ScratchDirectory& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// How a series is ended from outside: Ctrl-C typed at the terminal, or a signal sent.
+struct Ending {
+    const char* name;
+    int signal;
+    bool typed;
+};
+
+void PrintTo(const Ending& e, std::ostream* os) {
+    *os << e.name;
+}
+
+class DamenReiheInterrupted : public testing::TestWithParam<Ending> {};
+
+TEST_P(DamenReiheInterrupted, EndsAtOnceKeepsTheRowsDoneAndLeavesNothingBeside) {
     ScratchDirectory folder;
     TerminalChild queens(Program{QUEENS_PROGRAM,
                                  {"--reihe=9..14", "--csv=reihe.csv", "--svg=reihe.svg"},
                                  folder.path().string()},
                          {80, 24});
     ASSERT_TRUE(queens.started());
-    // Three short runs, then one of two million calls, long enough for Ctrl-C to come in it
-    // also in a build with the sanitizers.
+    // Three short runs, then one of two million calls, long enough for the signal to come in
+    // it also in a build with the sanitizers.
     const std::string before = queens.readUntil("\r\n11  ", 30s);
     ASSERT_NE(before.find("\r\n11  "), std::string::npos) << before;
     ASSERT_TRUE(queens.waitForNoEcho());
-    queens.type("\x03");
+    if (GetParam().typed) {
+        queens.type("\x03");
+    } else {
+        kill(queens.pid(), GetParam().signal);
+    }
     const int status = queens.wait();
     ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(WTERMSIG(status), SIGINT);
+    EXPECT_EQ(WTERMSIG(status), GetParam().signal);
     EXPECT_TRUE(echoAndLinesOn(queens.settings()));
 
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"reihe.csv", "reihe.svg"}));
     const std::vector<std::string> rows = linesOf(folder.read("reihe.csv"));
     ASSERT_EQ(rows.size(), 4u) << folder.read("reihe.csv");
     EXPECT_EQ(rows[1].rfind("9;6346;6345;6336;", 0), 0u);
     EXPECT_EQ(rows[3].rfind("11;25913;25912;25901;", 0), 0u);
+    // A whole picture, with at least the first run, which is drawn at once; the others may
+    // wait for the next rewrite.
     const std::string svg = folder.read("reihe.svg");
-    EXPECT_NE(svg.find(">25913<"), std::string::npos) << svg;
-    EXPECT_NE(svg.rfind("</svg>\n"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "reihe.svg.neu"));
+    EXPECT_NE(svg.find(">6346<"), std::string::npos) << svg;
+    EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
 }
 
-TEST(DamenReiheFileFull, SaysSoGoesOnWithTheTableAndEndsWithAFailure) {
+INSTANTIATE_TEST_SUITE_P(Endings, DamenReiheInterrupted,
+                         testing::Values(Ending{"CtrlC", SIGINT, true},
+                                         Ending{"Terminate", SIGTERM, false},
+                                         Ending{"HangUp", SIGHUP, false}),
+                         testing::PrintToStringParamName());
+
+TEST(DamenReiheFileFull, SaysSoGoesOnWithTheTableAndLeavesTheOldFileAsItWas) {
     ScratchDirectory folder;
-    const std::string errors = (folder.path() / "fehler.txt").string();
-    // One queen on each board: 50 short runs, whose rows outgrow a file of 512 bytes.
-    TerminalChild queens(Program{"/bin/sh",
-                                 {"-c", "trap '' XFSZ; ulimit -f 1; exec \"$0\" \"$@\"",
-                                  QUEENS_PROGRAM, "--reihe=1..50", "--damen=1", "--csv=reihe.csv"},
-                                 folder.path().string(),
-                                 {"NO_COLOR", "CLICOLOR_FORCE"},
-                                 errors},
+    folder.write("reihe.csv", "die alte Reihe\n");
+    // One queen on each board: 50 short runs, whose rows outgrow a file of 512 bytes. The
+    // shell leaves SIGXFSZ as it is: the program must ignore it itself.
+    const Finished r = runToEnd(Program{
+        "/bin/sh",
+        fileSizeLimitCommand(1, QUEENS_PROGRAM, {"--reihe=1..50", "--damen=1", "--csv=reihe.csv"}),
+        folder.path().string()});
+    ASSERT_TRUE(WIFEXITED(r.status)) << "ended by signal " << WTERMSIG(r.status);
+    EXPECT_EQ(WEXITSTATUS(r.status), 1);
+    // Header, rule, 50 rows and the summary.
+    const std::vector<std::string> table = linesOf(r.output);
+    ASSERT_EQ(table.size(), 53u);
+    EXPECT_EQ(table[51].rfind("50 ", 0), 0u);
+    EXPECT_EQ(r.errors, "queens: \"reihe.csv\" kann nicht geschrieben werden (die Datei wird zu "
+                        "gross)\n");
+    EXPECT_EQ(folder.read("reihe.csv"), "die alte Reihe\n");
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"reihe.csv"});
+}
+
+// A FIFO is written as it is, when the series writes to it: the table's header stands before
+// anyone reads the CSV, and the SVG comes whole at the end.
+TEST(DamenReiheFiles, WritesIntoFifosAsStreamsAndWaitsForTheirReadersOnlyThen) {
+    ScratchDirectory folder;
+    ASSERT_TRUE(makeNamedPipe((folder.path() / "reihe.csv").string()));
+    ASSERT_TRUE(makeNamedPipe((folder.path() / "reihe.svg").string()));
+    TerminalChild queens(Program{QUEENS_PROGRAM,
+                                 {"--reihe=4..5", "--csv=reihe.csv", "--svg=reihe.svg"},
+                                 folder.path().string()},
                          {}, Connection::pipes);
     ASSERT_TRUE(queens.started());
     queens.endInput();
-    const std::vector<std::string> table = linesOf(queens.readRest());
-    const int status = queens.wait();
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    // Header, rule, 50 rows and the summary.
-    ASSERT_EQ(table.size(), 53u);
-    EXPECT_EQ(table[51].rfind("50 ", 0), 0u);
-    EXPECT_EQ(folder.read("fehler.txt"), "queens: \"reihe.csv\" kann nicht weiter geschrieben "
-                                         "werden (die Datei wird zu gross)\n");
-    // The file holds what fit up to the limit (512 bytes, or 1024 where the shell counts
-    // in kilobytes): the header and the first rows whole.
-    const std::string csv = folder.read("reihe.csv");
-    EXPECT_TRUE(csv.size() == 512u || csv.size() == 1024u) << csv.size();
-    const std::vector<std::string> rows = linesOf(csv.substr(0, csv.rfind('\n') + 1));
-    ASSERT_GT(rows.size(), 10u);
-    ASSERT_LT(rows.size(), 51u);
-    EXPECT_EQ(rows[0], "\xEF\xBB\xBFn;Aufrufe von dame;gesetzt;genommen;Zeit (ms);gefunden");
-    for (std::size_t n = 1; n < rows.size(); ++n) {
-        EXPECT_EQ(rows[n].rfind(std::to_string(n) + ";2;1;0;", 0), 0u) << rows[n];
+    const std::string header = queens.readUntil("Aufrufe von dame", 30s);
+    ASSERT_NE(header.find("Aufrufe von dame"), std::string::npos) << header;
+    std::string csv;
+    std::string svg;
+    std::thread csvReader([&] { csv = folder.read("reihe.csv"); });
+    std::thread svgReader([&] { svg = folder.read("reihe.svg"); });
+    queens.readToEnd();
+    EXPECT_EQ(queens.wait(), 0);
+    csvReader.join();
+    svgReader.join();
+    const std::vector<std::string> rows = linesOf(csv);
+    ASSERT_EQ(rows.size(), 3u) << csv;
+    EXPECT_EQ(rows[1].rfind("4;20;", 0), 0u) << csv;
+    EXPECT_NE(svg.find(">20<"), std::string::npos) << svg;
+    EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+    for (const char* name : {"reihe.csv", "reihe.svg"}) {
+        EXPECT_EQ(std::filesystem::status(folder.path() / name).type(),
+                  std::filesystem::file_type::fifo);
     }
+}
+
+TEST(DamenReiheFiles, WritesIntoDevicesAndLeavesThemDevices) {
+    ScratchDirectory folder;
+    const std::string null = (folder.path() / "null").string();
+    const std::string full = (folder.path() / "voll").string();
+    if (mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0 ||
+        mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+        GTEST_SKIP() << "this user may not make device nodes";
+    }
+    const Finished r = runToEnd(Program{
+        QUEENS_PROGRAM, {"--reihe=4..5", "--csv=null", "--svg=voll"}, folder.path().string()});
+    ASSERT_TRUE(WIFEXITED(r.status));
+    EXPECT_EQ(WEXITSTATUS(r.status), 1);
+    EXPECT_EQ(r.errors, "queens: \"voll\" kann nicht geschrieben werden (kein Platz mehr auf "
+                        "dem Datentraeger)\n");
+    for (const char* name : {"null", "voll"}) {
+        EXPECT_EQ(std::filesystem::status(folder.path() / name).type(),
+                  std::filesystem::file_type::character);
+    }
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"null", "voll"}));
+}
+
+TEST(DamenReiheFiles, NeverFollowsALinkPlantedBesideThePlot) {
+    ScratchDirectory folder;
+    folder.write("p.txt", "KOSTBAR\n");
+    std::filesystem::create_symlink("p.txt", folder.path() / "plot.svg.neu");
+    run(folder, {"--reihe=4..5", "--svg=plot.svg"});
+    EXPECT_EQ(folder.read("p.txt"), "KOSTBAR\n");
+    EXPECT_NE(folder.read("plot.svg").find(">20<"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "plot.svg.neu"));
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"p.txt", "plot.svg", "plot.svg.neu"}));
+}
+
+TEST(DamenReiheFiles, RefusesALinkThatLeadsNowhereAndLeavesItAsItWas) {
+    ScratchDirectory folder;
+    std::filesystem::create_symlink("anderswo.csv", folder.path() / "verweis");
+    const Finished r = runToEnd(
+        Program{QUEENS_PROGRAM, {"--reihe=4..5", "--csv=verweis"}, folder.path().string()});
+    EXPECT_EQ(r.output, "");
+    ASSERT_TRUE(WIFEXITED(r.status));
+    EXPECT_EQ(WEXITSTATUS(r.status), 2);
+    EXPECT_EQ(r.errors, "queens: ungueltiger Wert \"verweis\" fuer --csv (ist ein Verweis, der "
+                        "ins Leere fuehrt)\nHilfe: queens --hilfe\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "verweis"));
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"verweis"});
 }
 
 TEST(DamenReiheSvg, IsDrawnByARealRendererAsAPictureOfItsSizeWithItsMarks) {

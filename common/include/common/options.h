@@ -35,6 +35,12 @@
 // Exit status of a program called the wrong way.
 constexpr int usageError = 2;
 
+// The one rule for every number on a command line, in an option of its own, a range or a
+// list alike: an optional sign and decimal digits, with blanks around them at most (" 5",
+// "-3 "), nothing else. True when `text` is one; `value` is then its value, held at the
+// nearest end of long long where it lies beyond.
+bool wholeNumber(const std::string& text, long long& value);
+
 class commandLine {
   public:
     // program: the name in the usage line and the messages; purpose: a line or two on
@@ -73,6 +79,10 @@ class commandLine {
     std::optional<int> read(int argc, char* argv[], std::FILE* out = stdout,
                             std::FILE* err = stderr);
 
+    // Whether the last read took the option of that name (without its dashes), for the
+    // relations between options that only the options together show.
+    bool given(const char* name) const;
+
     // The usage text that --hilfe prints.
     std::string helpText() const;
 
@@ -99,5 +109,6 @@ class commandLine {
     std::string purpose_;
     std::string files_;
     std::vector<option> options_;
+    std::vector<std::string> given_; // the options the last read took
     std::string sections_;
 };

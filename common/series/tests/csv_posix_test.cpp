@@ -1,15 +1,13 @@
 // Writing that fails: a full device, and a file that may not grow past a limit, which only
 // POSIX systems give a program.
 #include "common/series/csv.h"
+#include "common/testing/failing_disk.h"
 #include "common/testing/scratch.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -25,32 +23,10 @@ TEST(SeriesCsvFileOnAFullDevice, ReportsThatTheDiskIsFull) {
     EXPECT_EQ(csv.error(), "kein Platz mehr auf dem Datentraeger");
 }
 
-// Files may grow to `bytes` while this lives; writing past it fails instead of ending the
-// program with SIGXFSZ.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        rlimit limit = before_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit before_{};
-    void (*handler_)(int);
-};
-
 class SeriesCsvFileFull : public InScratchDirectory {};
 
-TEST_F(SeriesCsvFileFull, KeepsTheRowsBeforeAFailureAndWritesNoneAfterIt) {
+TEST_F(SeriesCsvFileFull, SaysSoWritesNoMoreRowsAndLeavesTheOldFileAsItWas) {
+    write("reihe.csv", "die alte Reihe\n");
     const std::string header = std::string(series::csvByteOrderMark) + "n;Aufrufe\n";
     const std::string row = "10;1234567\n";
     {
@@ -66,9 +42,14 @@ TEST_F(SeriesCsvFileFull, KeepsTheRowsBeforeAFailureAndWritesNoneAfterIt) {
         csv.row({1, 1});
         EXPECT_FALSE(csv.close());
     }
-    // What fit of the third row stays; nothing of the fourth was tried.
-    const std::string kept = read("reihe.csv");
-    EXPECT_EQ(kept, (header + row + row + row).substr(0, header.size() + 2 * row.size() + 3));
+    // A cut table never stands under the name, and nothing is left beside it.
+    EXPECT_EQ(read("reihe.csv"), "die alte Reihe\n");
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(directory())) {
+        ++files;
+        EXPECT_EQ(entry.path().filename(), "reihe.csv");
+    }
+    EXPECT_EQ(files, 1u);
 }
 
 } // namespace

@@ -59,14 +59,14 @@ class SeriesCsvFile : public InScratchDirectory {
     }
 };
 
-TEST_F(SeriesCsvFile, HoldsEveryRowWrittenBeforeItIsClosed) {
+TEST_F(SeriesCsvFile, PutsTheWholeTableUnderItsNameWhenItIsClosed) {
+    write("reihe.csv", "alte Reihe\n");
     series::csvFile csv("reihe.csv", columns);
     const std::string header =
         std::string(series::csvByteOrderMark) + "n;Aufrufe;Zeit (ms);\"gefunden; sicher\"\n";
-    EXPECT_EQ(read("reihe.csv"), lines(header));
     csv.row({4, 20, series::cell::fraction(0.25, 2), "ja"});
-    // Read by another handle while the file is open: an interrupted series keeps the row.
-    EXPECT_EQ(read("reihe.csv"), lines(header + "4;20;0,25;ja\n"));
+    // Until then the old file stays as it was.
+    EXPECT_EQ(read("reihe.csv"), "alte Reihe\n");
     csv.row({5, "abgebrochen nach 10 s"});
     EXPECT_TRUE(csv.close());
     EXPECT_TRUE(csv.good());

@@ -44,15 +44,13 @@ TEST_F(SeriesOutput, WritesEachRowToTheTableTheFileAndThePlot) {
     files.svg = "reihe.svg";
     {
         series::output out("queens", table(), columns, about, files);
-        // The header row is in the file before the first run has ended.
-        const std::string header = std::string(series::csvByteOrderMark) + "n;Aufrufe;Zeit (ms)\n";
-        EXPECT_EQ(plain(read("reihe.csv")), header);
         out.row({4, 20, series::cell::fraction(0.5, 3)}, {4, 20});
         out.row({5, 6, series::cell::fraction(0.25, 3)}, {5, 6});
-        EXPECT_EQ(plain(read("reihe.csv")), header + "4;20;0,500\n5;6;0,250\n");
         out.summary("2 Laeufe");
         EXPECT_EQ(out.finish(), 0);
     }
+    EXPECT_EQ(plain(read("reihe.csv")), std::string(series::csvByteOrderMark) +
+                                            "n;Aufrufe;Zeit (ms)\n4;20;0,500\n5;6;0,250\n");
     EXPECT_EQ(tableText(), " n   Aufrufe  Zeit (ms)\n"
                            "--  --------  ---------\n"
                            " 4        20      0,500\n"
@@ -61,8 +59,13 @@ TEST_F(SeriesOutput, WritesEachRowToTheTableTheFileAndThePlot) {
     const std::string svg = plain(read("reihe.svg"));
     EXPECT_NE(svg.find(">20<"), std::string::npos) << svg;
     EXPECT_NE(svg.find(">6<"), std::string::npos) << svg;
-    // The file beside it, in which each new plot is written first, is gone.
-    EXPECT_FALSE(std::filesystem::exists("reihe.svg.neu"));
+    // The files in which each new version was written first are gone.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"reihe.csv", "reihe.svg", "tabelle.txt"}));
 }
 
 TEST_F(SeriesOutput, KeepsARowWithoutAPointOutOfThePlot) {
@@ -161,9 +164,6 @@ TEST_F(SeriesOutputClash, RefusesOneFileForBothOutputs) {
     files.csv = "reihe";
     files.svg = "./reihe";
     EXPECT_EQ(series::outputClash(files, {}), "--csv und --svg nennen dieselbe Datei \"reihe\"");
-    files.csv = "reihe.neu";
-    EXPECT_EQ(series::outputClash(files, {}),
-              "--csv und die Hilfsdatei von --svg nennen dieselbe Datei \"reihe.neu\"");
     files.csv = "reihe.csv";
     EXPECT_EQ(series::outputClash(files, {}), "");
 }
@@ -176,19 +176,7 @@ TEST_F(SeriesOutputClash, RefusesAnOutputThatWouldOverwriteAnInput) {
               "--csv wuerde die Datei \"gross.def\" von --datei ueberschreiben");
     files.csv = "";
     files.svg = "gross";
-    EXPECT_EQ(series::outputClash(files, {{"datei", "gross.neu"}}),
-              "die Hilfsdatei von --svg wuerde die Datei \"gross.neu\" von --datei "
-              "ueberschreiben");
     EXPECT_EQ(series::outputClash(files, {{"datei", "gross.def"}}), "");
-}
-
-TEST_F(SeriesOutputClash, TellsAFileToReadFromAMissingOneAndAFolder) {
-    write("muster", "1 0\n");
-    std::filesystem::create_directory("ordner");
-    EXPECT_EQ(series::readableCheck("muster"), "");
-    EXPECT_EQ(series::readableCheck("fehlt"), "die Datei gibt es nicht");
-    EXPECT_EQ(series::readableCheck("ordner"), "ist ein Ordner");
-    EXPECT_EQ(series::readableCheck(""), "kein Dateiname");
 }
 
 } // namespace

@@ -1,10 +1,10 @@
-#include "common/series/output_file.h"
 #include "common/series/svg.h"
 #include "common/testing/scratch.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
@@ -195,28 +195,68 @@ class SeriesSvgFile : public InScratchDirectory {
         std::rewind(asText);
         return asText.rest();
     }
+    // Every name in the folder, so that a file left beside the plot shows.
+    std::vector<std::string> names() const {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(directory())) {
+            found.push_back(entry.path().filename().string());
+        }
+        return found;
+    }
+
+    // The time the file sees; the test moves it.
+    std::chrono::steady_clock::time_point now_{};
+    series::svgFile::clock clock() {
+        return [this] { return now_; };
+    }
 };
 
-TEST_F(SeriesSvgFile, HoldsTheWholePlotOfThePointsSoFarAfterEachPoint) {
+TEST_F(SeriesSvgFile, HoldsTheWholePlotOfThePointsSoFarAfterEachPointThatComesLateEnough) {
     write("plot.svg", "alt");
-    series::svgFile svg("plot.svg", mazeChart);
+    series::svgFile svg("plot.svg", mazeChart, clock());
     EXPECT_EQ(read("plot.svg"), lines(series::svgPlot(mazeChart, {})));
     std::vector<series::point> sofar;
     for (const series::point& p : mazeCalls) {
         svg.add(p);
         sofar.push_back(p);
         EXPECT_EQ(read("plot.svg"), lines(series::svgPlot(mazeChart, sofar)));
-        EXPECT_FALSE(std::filesystem::exists(series::temporaryName("plot.svg")));
+        EXPECT_EQ(names(), std::vector<std::string>{"plot.svg"});
+        now_ += series::svgRewriteInterval;
     }
-    EXPECT_TRUE(svg.good());
+    EXPECT_TRUE(svg.finish());
+    EXPECT_EQ(read("plot.svg"), lines(series::svgPlot(mazeChart, mazeCalls)));
     EXPECT_EQ(svg.error(), "");
 }
 
+TEST_F(SeriesSvgFile, RewritesAtMostOnceAnIntervalAndWritesWhatWaitsAtTheEnd) {
+    series::svgFile svg("plot.svg", mazeChart, clock());
+    const std::vector<series::point> first{mazeCalls[0]};
+    // The first point is written at once, the next two come too soon after it.
+    svg.add(mazeCalls[0]);
+    now_ += series::svgRewriteInterval / 2;
+    svg.add(mazeCalls[1]);
+    now_ += series::svgRewriteInterval / 2 - std::chrono::milliseconds(1);
+    svg.add(mazeCalls[2]);
+    EXPECT_EQ(read("plot.svg"), lines(series::svgPlot(mazeChart, first)));
+    // A whole interval after the last rewrite, a point brings the waiting ones with it.
+    now_ += std::chrono::milliseconds(1);
+    svg.add(mazeCalls[3]);
+    const std::vector<series::point> four(mazeCalls.begin(), mazeCalls.begin() + 4);
+    EXPECT_EQ(read("plot.svg"), lines(series::svgPlot(mazeChart, four)));
+    // One that comes too soon waits for the end.
+    svg.add(mazeCalls[4]);
+    EXPECT_EQ(read("plot.svg"), lines(series::svgPlot(mazeChart, four)));
+    EXPECT_TRUE(svg.finish());
+    EXPECT_EQ(read("plot.svg"), lines(series::svgPlot(mazeChart, mazeCalls)));
+    EXPECT_EQ(names(), std::vector<std::string>{"plot.svg"});
+}
+
 TEST_F(SeriesSvgFile, ReportsAFolderThatTakesNoFileAndWritesNothingMore) {
-    series::svgFile svg("fehlt/plot.svg", mazeChart);
+    series::svgFile svg("fehlt/plot.svg", mazeChart, clock());
     EXPECT_FALSE(svg.good());
     EXPECT_EQ(svg.error(), "den Ordner gibt es nicht");
     svg.add({2, 16});
+    EXPECT_FALSE(svg.finish());
     EXPECT_EQ(svg.error(), "den Ordner gibt es nicht");
     EXPECT_TRUE(std::filesystem::is_empty(directory()));
 }
@@ -224,10 +264,10 @@ TEST_F(SeriesSvgFile, ReportsAFolderThatTakesNoFileAndWritesNothingMore) {
 TEST_F(SeriesSvgFile, ReportsAFileThatCannotBeReplacedAndLeavesNothingBeside) {
     // A folder where the plot should be cannot be replaced by a file.
     std::filesystem::create_directory(directory() / "plot.svg");
-    series::svgFile svg("plot.svg", mazeChart);
+    series::svgFile svg("plot.svg", mazeChart, clock());
     EXPECT_FALSE(svg.good());
-    EXPECT_NE(svg.error(), "");
-    EXPECT_FALSE(std::filesystem::exists(series::temporaryName("plot.svg")));
+    EXPECT_EQ(svg.error(), "ist ein Ordner");
+    EXPECT_EQ(names(), std::vector<std::string>{"plot.svg"});
     EXPECT_TRUE(std::filesystem::is_directory(directory() / "plot.svg"));
 }
 

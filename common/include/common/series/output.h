@@ -66,17 +66,12 @@ struct inputFile {
 };
 
 // What is wrong with the output files taken together, once the options are read: one file
-// named twice, or an output that is one of the inputs (or the SVG's file beside it,
-// temporaryName), which writing would destroy before it is read. Empty when nothing is.
+// named twice, or an output that is one of the inputs, which writing would destroy before
+// it is read. Empty when nothing is.
 std::string outputClash(const outputOptions& files, const std::vector<inputFile>& inputs);
 
 // True when the two names stand for the same file, or would once it is made.
 bool sameFile(const std::string& first, const std::string& second);
-
-// Empty when the file can be read (it exists and is no folder), else why not: a check for
-// commandLine::text for the files a series reads, so that a missing one is refused before
-// the first run.
-std::string readableCheck(const std::string& value);
 
 // An option as the command line gave it or not.
 struct optionUse {
@@ -93,8 +88,9 @@ std::string optionMisuse(const char* seriesOption, bool series,
 
 class output {
   public:
-    // Writes the table's header to `out`, and opens the files the options name: the CSV
-    // file with its header row, the SVG file with an empty plot.
+    // Writes the table's header to `out`, then opens the files the options name: the CSV
+    // file with its header row, the SVG file with an empty plot. Each is written as
+    // common/output_file.h writes every file.
     output(std::string program, std::FILE* out, std::vector<column> columns, chart about,
            const outputOptions& files);
     output(const output&) = delete;
@@ -108,8 +104,9 @@ class output {
     void summary(const std::string& line);
 
     // After the last row: the bars where `out` is standard output on a terminal, and the
-    // files closed. The exit status: 0, or 1 when a file could not be written to its end,
-    // which standard error has been told.
+    // files closed and put in place. The exit status: 0, or 1 when a file could not be
+    // written to its end, which standard error has been told and which then leaves the old
+    // file as it was.
     int finish();
 
   private:

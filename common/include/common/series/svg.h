@@ -11,6 +11,9 @@
 
 #include "common/series/plot.h"
 
+#include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,15 +26,27 @@ constexpr int svgHeight = 500;
 // The whole SVG document for the points, in the order given (the line joins them by size).
 std::string svgPlot(const chart& about, const std::vector<point>& points);
 
-// A file that always holds a whole plot: it is written when this is made, with no points,
-// and written anew after every point, each time beside the file under temporaryName(path)
-// and then moved over it, so that the file is never seen half written.
+// The least time between two rewrites of the file after a point: each costs the whole
+// plot, which for a long series of short runs would cost more than the runs.
+constexpr std::chrono::milliseconds svgRewriteInterval{250};
+
+// A file that always holds a whole plot, written as common/output_file.h writes every file,
+// so that it is never seen half written: it is written when this is made, with no points,
+// and anew after a point, at most once in svgRewriteInterval; a point that comes sooner
+// waits for the next rewrite, at the next point after the interval or at the end. A FIFO,
+// a device or "-" gets the plot once, at the end.
 class svgFile {
   public:
-    svgFile(std::string path, chart about);
+    using clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    // Adds a point and rewrites the file; once writing has failed, nothing more is written.
+    // `now` tells the time for the interval; a test passes a clock of its own.
+    svgFile(std::string path, chart about, clock now = std::chrono::steady_clock::now);
+
+    // Adds a point and rewrites the file when it is time; once writing has failed, nothing
+    // more is written.
     void add(const point& p);
+    // Writes the points that wait; false when writing failed at any time.
+    bool finish();
 
     bool good() const { return error_.empty(); }
     // Why writing failed, in German; empty while all is well.
@@ -42,7 +57,11 @@ class svgFile {
 
     std::string path_;
     chart about_;
+    clock now_;
+    bool stream_;
     std::vector<point> points_;
+    std::optional<std::chrono::steady_clock::time_point> rewritten_; // after a point
+    bool waiting_ = false; // points have come since the last rewrite
     std::string error_;
 };
 

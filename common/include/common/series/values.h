@@ -9,7 +9,8 @@
 //   ...
 //   const series::range bereich = *series::readRange(reihe, 1, 50);
 //
-// Blanks around the numbers are allowed; the numbers are whole and written in decimal.
+// The numbers are whole and written in decimal, with blanks around them allowed, as around
+// every number of a command line (wholeNumber of common/options.h).
 #pragma once
 
 #include "common/options.h"

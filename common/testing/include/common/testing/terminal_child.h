@@ -105,6 +105,9 @@ class TerminalChild {
     std::string readFor(std::chrono::milliseconds time);
     // Everything the child has written so far, once it has stopped writing.
     std::string readRest();
+    // Everything the child writes until its output ends (it closed it or ended), however
+    // long it computes before; a child that writes on for a minute is taken to hang.
+    std::string readToEnd();
     // The number of bytes read so far.
     std::size_t readSoFar() const { return screen_.size(); }
 
@@ -148,6 +151,17 @@ TerminalChild underJobControl(std::function<void()> body, WindowSize window = {}
 // Runs the program on pipes with `input` as all of its standard input and gives everything
 // it wrote; the test fails unless it ends with status 0.
 std::string outputOnPipes(const Program& program, const std::string& input = "");
+
+// What a program run to its end gave: its status as waitpid gives it, and all it wrote to
+// standard output and to standard error.
+struct Finished {
+    int status = -1;
+    std::string output;
+    std::string errors;
+};
+// Runs the program on pipes with `input` as all of its standard input, to its end; its
+// standard error goes to a file of its own (the program's `errors`, or a fresh one).
+Finished runToEnd(Program program, const std::string& input = "");
 
 // The last screen a program drew in place on the alternate screen, as a terminal shows it
 // (see screen_model.h), up to where it left that screen; lines without their trailing

@@ -1,12 +1,12 @@
-// The allocation functions of this test binary, refused on request through the test kit.
-// (Apart from the tests, so that this delete is not inlined into code whose new is
-// valgrind's.)
+// The allocation functions of a test binary that has this file among its own sources (a
+// replacement of a global function must live in the binary itself), refused on request
+// through the test kit: every operator new and new[]. (Apart from the tests, so that this
+// delete is not inlined into code whose new is valgrind's.)
 #include "common/testing/failing_allocation.h"
 
 #include <cstdlib>
 #include <new>
 
-namespace assocmem {
 namespace {
 
 void* allocate(std::size_t size) {
@@ -20,13 +20,12 @@ void* allocate(std::size_t size) {
 }
 
 } // namespace
-} // namespace assocmem
 
 void* operator new(std::size_t size) {
-    return assocmem::allocate(size);
+    return allocate(size);
 }
 void* operator new[](std::size_t size) {
-    return assocmem::allocate(size);
+    return allocate(size);
 }
 void operator delete(void* p) noexcept {
     std::free(p);

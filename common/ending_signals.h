@@ -1,0 +1,19 @@
+// What the console layer and the output files share about the ways a program ends.
+#pragma once
+
+// Installs, once, the handlers of what ends a program from outside (SIGINT, SIGTERM,
+// SIGHUP, SIGQUIT, SIGPIPE; on Windows the console's control events) and of an uncaught
+// exception: they settle the output files still being written and put the terminal back,
+// then the program ends as it would have. A signal that was ignored when the program
+// started (nohup) stays ignored. In console_posix.cpp and console_win.cpp.
+void guardEndingSignals();
+
+// While a new file is made and noted for the way out, the signals that end the program
+// wait, so that none comes between the two. In the same files.
+void holdEndingSignals();
+void releaseEndingSignals();
+
+// Settles every output file still being written (common/output_file.h): the new file goes,
+// or takes the old one's place where it was made to be kept. Async-signal-safe; in
+// output_file.cpp.
+void settleUnfinishedFiles();
