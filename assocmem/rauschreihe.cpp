@@ -67,6 +67,16 @@ series::chart rauschKurve() {
             "richtig erkannt (%)", series::scale::linear};
 }
 
+std::vector<std::string> rauschFortschritt(std::int32_t k, std::int32_t nummer, std::int32_t laeufe,
+                                           long long fertig, long long jeK, long long sekunden,
+                                           int grenze) {
+    return {"k = " + std::to_string(k) + " (" + std::to_string(nummer) + " von " +
+                std::to_string(laeufe) + ")",
+            ": seit " + std::to_string(sekunden) + " s",
+            ", " + std::to_string(fertig) + " von " + std::to_string(jeK) + " Abrufen",
+            " (Grenze " + std::to_string(grenze) + " s)", " - Strg+C bricht ab"};
+}
+
 int reiheLaufen(const rauschReihe& reihe, std::FILE* out) {
     neuronet netz(reihenNeuronen, reihenBilder);
     muster probe(reihenNeuronen);
@@ -94,16 +104,17 @@ int reiheLaufen(const rauschReihe& reihe, std::FILE* out) {
     }
 
     series::output ausgabe("assocmem", out, rauschSpalten(), rauschKurve(), reihe.ausgabe);
-    std::unique_ptr<watch::progressLine> fortschritt;
-    if (reihe.fortschritt) {
-        fortschritt = std::make_unique<watch::progressLine>();
-    }
     series::generator zufall(static_cast<std::uint64_t>(reihe.saat));
     const long long jeK = static_cast<long long>(reihenBilder) * reihe.abrufe;
     const std::int32_t zeilen = reihe.rauschen.to - reihe.rauschen.from + 1;
     std::int32_t abbruch = -1;
     for (std::int32_t k = reihe.rauschen.from; abbruch < 0 && k <= reihe.rauschen.to; ++k) {
         const uhr::time_point grenze = uhr::now() + std::chrono::seconds(reihe.ausgabe.seconds());
+        // A line of each run's own, as the runs of the other series have, counting its time.
+        std::unique_ptr<watch::progressLine> fortschritt;
+        if (reihe.fortschritt) {
+            fortschritt = std::make_unique<watch::progressLine>();
+        }
         rauschZeile zeile;
         for (int bild = 0; abbruch < 0 && bild < reihenBilder; ++bild) {
             const muster& gelernt = netz.patternAt(bild);
@@ -114,12 +125,9 @@ int reiheLaufen(const rauschReihe& reihe, std::FILE* out) {
                 }
                 if (fortschritt && fortschritt->due()) {
                     const long long fertig = bild * static_cast<long long>(reihe.abrufe) + abruf;
-                    fortschritt->show(
-                        {"k = " + std::to_string(k) + " (" +
-                             std::to_string(k - reihe.rauschen.from + 1) + " von " +
-                             std::to_string(zeilen) + ")",
-                         ": " + std::to_string(fertig) + " von " + std::to_string(jeK) + " Abrufen",
-                         " - Strg+C bricht ab"});
+                    fortschritt->show(rauschFortschritt(k, k - reihe.rauschen.from + 1, zeilen,
+                                                        fertig, jeK, fortschritt->seconds(),
+                                                        reihe.ausgabe.seconds()));
                 }
                 for (int j = 0; j < reihenNeuronen; ++j) {
                     probe.setValue(j, gelernt.value(j));

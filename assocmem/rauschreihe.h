@@ -55,6 +55,12 @@ series::cell mittel(long long summe, long long anzahl);
 std::vector<series::column> rauschSpalten();
 series::chart rauschKurve();
 
+// The progress line of the run for k, the `nummer`th of `laeufe`, once it has made `fertig`
+// of its `jeK` recalls in `sekunden` whole seconds, against the limit of `grenze` seconds.
+std::vector<std::string> rauschFortschritt(std::int32_t k, std::int32_t nummer, std::int32_t laeufe,
+                                           long long fertig, long long jeK, long long sekunden,
+                                           int grenze);
+
 // Runs the series, the table on `out`; gives the exit status.
 int reiheLaufen(const rauschReihe& reihe, std::FILE* out);
 

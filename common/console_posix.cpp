@@ -53,6 +53,17 @@ void writeText(const char* text) {
     writeOut(text, std::strlen(text));
 }
 
+// In the terminal's foreground group, or without a terminal at all. From the background,
+// changing the terminal's settings stops the program (SIGTTOU), and the shell has them.
+// Async-signal-safe.
+bool ownsTerminal() {
+    pid_t foreground = tcgetpgrp(STDIN_FILENO);
+    if (foreground == -1) {
+        foreground = tcgetpgrp(STDOUT_FILENO);
+    }
+    return foreground == -1 || foreground == getpgrp();
+}
+
 // The length of the line on standard error to erase on the way out.
 volatile std::sig_atomic_t errorLine = 0;
 
@@ -79,9 +90,13 @@ int usedLevels() {
 }
 
 // Puts the terminal back as the program found it: the leave texts of every open mode, the
-// first saved keyboard settings and, when `colours`, the normal colours. Only
-// async-signal-safe calls.
+// first saved keyboard settings and, when `colours`, the normal colours. Nothing from the
+// background (a program ended while stopped, or started with &): the shell has the
+// terminal as it wants it. Only async-signal-safe calls.
 void putTerminalBack(bool colours) {
+    if (!ownsTerminal()) {
+        return;
+    }
     const int errnoBefore = errno;
     eraseErrorLine();
     for (int i = usedLevels() - 1; i >= 0; --i) {
@@ -122,10 +137,14 @@ void putModesBack() {
 // SIGPIPE too: a table whose reader has gone ends the program, and its files must be settled.
 constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 
-void setHandler(int signal, void (*handler)(int)) {
+// `alsoBlocked`: a signal held back while the handler runs (0: none).
+void setHandler(int signal, void (*handler)(int), int alsoBlocked = 0) {
     struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
+    if (alsoBlocked != 0) {
+        sigaddset(&action.sa_mask, alsoBlocked);
+    }
     action.sa_flags = SA_RESTART;
     sigaction(signal, &action, nullptr);
 }
@@ -157,6 +176,8 @@ void stopBySignal(int) {
 }
 
 // The picture's key wait hears of the continue by the wake pipe and draws itself again.
+// Continued in the background (bg), the program stops here again (SIGTTOU), as full-screen
+// programs do, until fg.
 void continueBySignal(int) {
     putModesBack();
     wakeKeyWait();
@@ -181,7 +202,7 @@ void endNormally() {
     putTerminalBack(colourInForce != 0);
     depth = 0;
     // Typed-ahead input would otherwise reach the shell as a command line.
-    if (isatty(STDIN_FILENO) == 1) {
+    if (isatty(STDIN_FILENO) == 1 && ownsTerminal()) {
         tcflush(STDIN_FILENO, TCIFLUSH);
     }
 }
@@ -211,7 +232,9 @@ void guardEndingSignals() {
         struct sigaction current {};
         sigaction(signal, nullptr, &current);
         if (current.sa_handler == SIG_DFL) {
-            setHandler(signal, endBySignal);
+            // kill on a stopped job sends the signal and then SIGCONT: this handler runs
+            // first, with the terminal still the shell's, and the continue's never.
+            setHandler(signal, endBySignal, SIGCONT);
         }
     }
     static bool registered = false;

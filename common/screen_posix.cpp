@@ -69,6 +69,12 @@ bool outputOnTerminal() {
     return isatty(STDOUT_FILENO) == 1;
 }
 
+bool lineTypedAhead() {
+    // In line mode the terminal reports input only once a line is complete.
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    return isatty(STDIN_FILENO) == 1 && poll(&input, 1, 0) == 1;
+}
+
 windowSize terminalSize() {
     const windowSize output = sizeOf(STDOUT_FILENO);
     return output.columns != 0 ? output : sizeOf(STDERR_FILENO);

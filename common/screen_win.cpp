@@ -264,6 +264,11 @@ bool outputOnTerminal() {
     return isConsole(STD_OUTPUT_HANDLE);
 }
 
+bool lineTypedAhead() {
+    // The console echoes a line as it is read, after the prompt of that read.
+    return false;
+}
+
 windowSize terminalSize() {
     const windowSize size = windowOf(output());
     return size.columns != 0 ? size : windowOf(GetStdHandle(STD_ERROR_HANDLE));

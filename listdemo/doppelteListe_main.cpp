@@ -4,6 +4,7 @@
 #include "common/options.h"
 #include "common/screen.h"
 #include "common/watch/options.h"
+#include "common/watch/player.h"
 #include "common/watch/step_pause.h"
 #include "doppelteListe.h"
 #include "werte.h"
@@ -54,8 +55,11 @@ int main(int argc, char* argv[]) {
         if (!zeigen) {
             return;
         }
-        std::fputs(listdemo::kette(l, neu).c_str(), stdout);
-        std::fputs(erklaerung.c_str(), stdout);
+        // Broken at blanks to the window, the further lines of each indented under it.
+        std::fputs(
+            watch::wrappedLines(listdemo::kette(l, neu) + erklaerung, watch::lineColumns(), 2)
+                .c_str(),
+            stdout);
         if (warten) {
             warten = watch::stepPause();
         }

@@ -87,9 +87,13 @@ void ausgabe(const gitter& lab, std::int32_t n, std::int32_t m) {
             case wand:
                 zelle(wandFarbe, "1");
                 break;
-            default:
-                // Digits 2 to 9 block the way but have no picture.
+            default: {
+                // Digits 2 to 9 block the way as a wall does: drawn as one, each with its
+                // digit, as free cells and walls have theirs, so that the row keeps its width.
+                const char ziffer[] = {static_cast<char>('0' + lab[y][x]), '\0'};
+                zelle(wandFarbe, ziffer);
                 break;
+            }
             }
         }
         printRowEnd();

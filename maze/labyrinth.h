@@ -12,7 +12,8 @@
 
 namespace maze {
 
-// Cell values: 0 free, 1 wall, 2 to 9 blocked and drawn as nothing, -1 on the way.
+// Cell values: 0 free, 1 wall, 2 to 9 blocked and drawn as a wall with its digit, -1 on
+// the way.
 constexpr std::int32_t frei = 0;
 constexpr std::int32_t wand = 1;
 constexpr std::int32_t weg = -1;
@@ -37,7 +38,8 @@ inline constexpr char dimensionsFehler[] =
 // grid is then unchanged.
 std::int32_t init(gitter& lab, std::int32_t n, std::int32_t m);
 
-// Draws the grid in its coloured frame.
+// Draws the grid in its coloured frame: each cell one character, its digit (o for the way)
+// in the colour of what it is.
 void ausgabe(const gitter& lab, std::int32_t n, std::int32_t m);
 
 // Searches a way from column x, row y to the bottom-right cell, trying down, right, up and

@@ -106,6 +106,9 @@ wegBild::wegBild(const gitter& lab, std::int32_t n, std::int32_t m)
 
 void wegBild::forward(const wegZug& zug) {
     ++schritt_;
+    if (zug.ende) {
+        return;
+    }
     std::int32_t& besucht = besuche_[static_cast<std::size_t>(zug.y * n_ + zug.x)];
     if (zug.betreten) {
         lab_[zug.y][zug.x] = weg;
@@ -121,6 +124,10 @@ void wegBild::forward(const wegZug& zug) {
 }
 
 void wegBild::back(const wegZug& zug) {
+    if (zug.ende) {
+        --schritt_;
+        return;
+    }
     if (zug.betreten) {
         // The start cell is entered whatever it holds: a wall or a digit comes back too.
         lab_[zug.y][zug.x] = zug.vorher;
@@ -191,18 +198,22 @@ std::string wegBild::warumRichtung(feld von, int r) const {
     return text + (r == 2 ? " Danach kommt noch " : " Danach kommen noch ") + danach + ".";
 }
 
+bool wegBild::ausgangErreicht() const {
+    return !weg_.empty() && weg_.back().x == n_ - 1 && weg_.back().y == m_ - 1;
+}
+
 // Where the step came from and why, in one text; the picture is that after the step.
-std::string wegBild::grund(bool amEnde, const wegZug* zug) const {
+std::string wegBild::grund(const wegZug* zug) const {
     if (zug == nullptr) {
         return "Die Suche beginnt am Start, " + ort(0, 0) + ", und sucht den Ausgang, " +
                ort(n_ - 1, m_ - 1) + ".";
     }
-    const bool ausgang = zug->betreten && zug->x == n_ - 1 && zug->y == m_ - 1;
-    if (amEnde && ausgang) {
+    if (zug->ende && ausgangErreicht()) {
         return "Am Ausgang: jeder offene Aufruf gibt gefunden zurueck, die Felder des Weges "
                "bleiben markiert.";
     }
-    if (amEnde) {
+    const bool ausgang = zug->betreten && zug->x == n_ - 1 && zug->y == m_ - 1;
+    if (zug->ende) {
         return "Start: " + richtungen({0, 0}, 0, 4) + ". Jedes betretene Feld ist wieder frei.";
     }
     if (!zug->betreten) {
@@ -237,10 +248,12 @@ std::string wegBild::grund(bool amEnde, const wegZug* zug) const {
     return text;
 }
 
-std::vector<std::string> wegBild::panel(const watch::playerState& state, const wegZug* zug) const {
+std::vector<std::string> wegBild::panel(const wegZug* zug) const {
     std::vector<std::string> zeilen;
-    const bool amEnde = state.ended && state.step == state.made;
-    const bool ausgang = zug != nullptr && zug->betreten && zug->x == n_ - 1 && zug->y == m_ - 1;
+    const bool amEnde = zug != nullptr && zug->ende;
+    const bool ausgang =
+        amEnde ? ausgangErreicht()
+               : zug != nullptr && zug->betreten && zug->x == n_ - 1 && zug->y == m_ - 1;
     const wegStand stand = zug == nullptr ? wegStand{} : zug->stand;
     if (amEnde && ausgang) {
         zeilen.push_back("Erfolg: der Weg ist " + std::to_string(stand.laenge) + " Felder lang");
@@ -253,7 +266,7 @@ std::vector<std::string> wegBild::panel(const watch::playerState& state, const w
                          ort(zug->x, zug->y));
     }
 
-    std::vector<std::string> warum = umbrechen(grund(amEnde, zug), textBreite);
+    std::vector<std::string> warum = umbrechen(grund(zug), textBreite);
     warum.resize(wegBild::grundZeilen);
     zeilen.insert(zeilen.end(), warum.begin(), warum.end());
 
@@ -309,25 +322,24 @@ std::vector<std::string> wegBild::panel(const watch::playerState& state, const w
 }
 
 void wegBild::draw(frame& out, const watch::playerState& state, const wegZug* zug) {
-    const bool amEnde = state.ended && state.step == state.made;
-    grid::drawPicture(out, anordnung(n_, m_), state.room, panel(state, zug),
-                      [&](frame& bild, int y) {
-                          for (std::int32_t x = 0; x < n_; ++x) {
-                              const std::int32_t wert = lab_[y][x];
-                              if (zug != nullptr && !amEnde && zug->x == x && zug->y == y) {
-                                  zellenBild(bild, zugFarbe, zug->betreten ? '@' : 'x');
-                              } else if (wert == weg) {
-                                  zellenBild(bild, wegFarbe, 'o');
-                              } else if (wert == frei) {
-                                  zellenBild(bild, freiFarbe, '.');
-                              } else if (wert == wand) {
-                                  zellenBild(bild, wandFarbe, '#');
-                              } else {
-                                  // Blocked like a wall, and its digit without colours.
-                                  zellenBild(bild, wandFarbe, static_cast<char>('0' + wert));
-                              }
-                          }
-                      });
+    const bool amEnde = zug != nullptr && zug->ende;
+    grid::drawPicture(out, anordnung(n_, m_), state.room, panel(zug), [&](frame& bild, int y) {
+        for (std::int32_t x = 0; x < n_; ++x) {
+            const std::int32_t wert = lab_[y][x];
+            if (zug != nullptr && !amEnde && zug->x == x && zug->y == y) {
+                zellenBild(bild, zugFarbe, zug->betreten ? '@' : 'x');
+            } else if (wert == weg) {
+                zellenBild(bild, wegFarbe, 'o');
+            } else if (wert == frei) {
+                zellenBild(bild, freiFarbe, '.');
+            } else if (wert == wand) {
+                zellenBild(bild, wandFarbe, '#');
+            } else {
+                // Blocked like a wall, and its digit without colours.
+                zellenBild(bild, wandFarbe, static_cast<char>('0' + wert));
+            }
+        }
+    });
 }
 
 std::unique_ptr<watch::view<wegZug>> wegSuche::picture() const {

@@ -33,6 +33,7 @@ struct wegZug {
     std::int32_t y;
     std::int32_t vorher; // what an entered cell held
     wegStand stand;      // right after the step
+    bool ende = false;   // the end of the search, a step of the picture's own: no cell
 };
 
 // The maze on the screen: a copy that follows the steps forward and back, with the way as
@@ -48,7 +49,7 @@ class wegBild : public watch::view<wegZug> {
     void back(const wegZug& zug) override;
     void draw(frame& out, const watch::playerState& state, const wegZug* zug) override;
     std::vector<windowSize> sizes() const override;
-    bool matters(const wegZug& zug) const override { return !zug.betreten; }
+    bool matters(const wegZug& zug) const override { return !zug.betreten && !zug.ende; }
     watch::jumpTarget jump() const override { return wegSprung; }
     std::string legend() const override;
 
@@ -58,8 +59,10 @@ class wegBild : public watch::view<wegZug> {
         std::int32_t y;
     };
     // The panel's lines for the step shown.
-    std::vector<std::string> panel(const watch::playerState& state, const wegZug* zug) const;
-    std::string grund(bool amEnde, const wegZug* zug) const;
+    std::vector<std::string> panel(const wegZug* zug) const;
+    std::string grund(const wegZug* zug) const;
+    // At the end: the exit is on the way.
+    bool ausgangErreicht() const;
     std::string nachbar(feld f, int r) const;
     std::string richtungen(feld f, int von, int bis) const;
     std::string warumRichtung(feld von, int r) const;
@@ -142,6 +145,8 @@ struct wegSuche {
     std::unique_ptr<watch::view<wegZug>> picture() const;
     void trace(watch::traceWriter& out, const wegZug& zug) const;
     std::vector<std::string> progress(const wegStand& stand, long long sekunden) const;
+    // The end after the exit entered or the start freed.
+    wegZug endStep(const wegStand& stand) const { return {false, -1, -1, frei, stand, true}; }
 };
 
 // The counts after the search, one a line; `ohneSuche` says why there was none.

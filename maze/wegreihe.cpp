@@ -40,9 +40,9 @@ class reihenLauf {
         const std::int32_t freie = felderMit(lab, n, m, frei);
         // As in a single run: where no chain of free cells leads out, there is no search.
         if (wegMoeglich(lab, n, m) != 1) {
-            ausgabe_.row({name, groesse, freie,
-                          "kein Weg, ohne Suche: keine Kette freier Felder zum Ausgang"},
-                         {freie, "kein Weg"});
+            ausgabe_.row(
+                {name, groesse, freie, "ohne Suche: keine Kette freier Felder zum Ausgang"},
+                {freie, "kein Weg"});
             ++fertig_;
             return true;
         }
@@ -123,6 +123,18 @@ std::vector<std::string> wegReihenSuche::progress(const wegStand& stand, long lo
 }
 
 std::vector<series::column> wegSpalten(const wegReihe& reihe) {
+    std::vector<series::column> spalten{{"Größe", 7, false},
+                                        {"frei", series::digits(maxBoardSize * maxBoardSize)},
+                                        {"Aufrufe", zahlBreite},
+                                        {"freigegeben", zahlBreite},
+                                        {"Weglänge", series::digits(maxBoardSize * maxBoardSize)},
+                                        {"Zeit (ms)", 10}};
+    // The names get what the other columns leave of a line; a longer one shows its end.
+    int rest = series::tableColumns;
+    for (const series::column& spalte : spalten) {
+        rest -=
+            std::max(spalte.width, static_cast<int>(series::asciiText(spalte.header).size())) + 2;
+    }
     int name = 0;
     if (reihe.familie) {
         name = static_cast<int>(familienName(reihe.familie->to).size());
@@ -130,13 +142,8 @@ std::vector<series::column> wegSpalten(const wegReihe& reihe) {
     for (const std::string& datei : reihe.dateien) {
         name = std::max(name, static_cast<int>(visibleText(datei).size()));
     }
-    return {{"Labyrinth", name, false},
-            {"Größe", 7, false},
-            {"frei", series::digits(maxBoardSize * maxBoardSize)},
-            {"Aufrufe von sucheWeg", zahlBreite},
-            {"freigegeben", zahlBreite},
-            {"Weglänge", series::digits(maxBoardSize * maxBoardSize)},
-            {"Zeit (ms)", 10}};
+    spalten.insert(spalten.begin(), {"Labyrinth", std::min(name, rest), false, true});
+    return spalten;
 }
 
 series::chart wegKurve() {

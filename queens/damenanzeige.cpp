@@ -290,6 +290,9 @@ long long damenBild::erledigtBei() const {
 
 void damenBild::forward(const damenZug& zug) {
     ++schritt_;
+    if (zug.ende) {
+        return;
+    }
     if (zug.gesetzt) {
         dameSetzen(feld_, n_, m_, zug.c, zug.r);
         damen_.push_back(zug.r * maxBoardSize + zug.c);
@@ -305,6 +308,10 @@ void damenBild::forward(const damenZug& zug) {
 }
 
 void damenBild::back(const damenZug& zug) {
+    if (zug.ende) {
+        --schritt_;
+        return;
+    }
     if (zug.gesetzt) {
         if (erledigtBei() != 0) {
             --wiederholt_;
@@ -327,8 +334,9 @@ std::string damenBild::legend() const {
 }
 
 void damenBild::draw(frame& out, const watch::playerState& state, const damenZug* zug) {
-    const bool amEnde = state.ended && state.step == state.made;
-    const damenStand stand = zug == nullptr ? damenStand{} : zug->stand;
+    const bool amEnde = zug != nullptr && zug->ende;
+    // Before the first step, dame(anzahl) has begun: one call.
+    const damenStand stand = zug == nullptr ? damenStand{1, 0, 0, 0} : zug->stand;
 
     beschreibung was;
     if (amEnde) {

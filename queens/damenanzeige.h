@@ -34,7 +34,8 @@ struct damenZug {
     bool gesetzt; // dameSetzen; else dameLoeschen
     std::int32_t c;
     std::int32_t r;
-    damenStand stand; // right after the step
+    damenStand stand;  // right after the step
+    bool ende = false; // the end of the search, a step of the picture's own: no cell
 };
 
 // Why the search made a step, read from the board right after it.
@@ -116,7 +117,7 @@ class damenBild : public watch::view<damenZug> {
     void back(const damenZug& zug) override;
     void draw(frame& out, const watch::playerState& state, const damenZug* zug) override;
     std::vector<windowSize> sizes() const override;
-    bool matters(const damenZug& zug) const override { return !zug.gesetzt; }
+    bool matters(const damenZug& zug) const override { return !zug.gesetzt && !zug.ende; }
     watch::jumpTarget jump() const override { return damenSprung; }
     std::string legend() const override;
 
@@ -175,6 +176,9 @@ struct damenSuche {
     std::unique_ptr<watch::view<damenZug>> picture() const;
     void trace(watch::traceWriter& out, const damenZug& zug) const;
     std::vector<std::string> progress(const damenStand& stand, long long sekunden) const;
+    // The end after the last queen set or taken: the last call of dame, dame(0) when all
+    // queens stand, comes after it.
+    damenZug endStep(const damenStand& stand) const { return {false, -1, -1, stand, true}; }
 };
 
 // The counts after the search, one a line; `ohneSuche` says why there was none.

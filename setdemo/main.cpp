@@ -3,6 +3,7 @@
 #include "common/options.h"
 #include "common/screen.h"
 #include "common/watch/options.h"
+#include "common/watch/player.h"
 #include "common/watch/step_pause.h"
 #include "menge.h"
 
@@ -36,21 +37,27 @@ int main(int argc, char* argv[]) {
     const bool terminal = onTerminal();
     bool warten = zuschauen.startPaused && terminal;
 
-    // After a read the line ends by the echo of Enter only where someone typed on the
-    // terminal that shows the output; elsewhere the state begins a line of its own.
-    const auto zustand = [&](const char* name, const setdemo::menge& m, bool nachEingabe,
+    // After a read the line ends by the echo of Enter only where someone typed the number
+    // after its prompt, on the terminal that shows the output; elsewhere (a pipe, a number
+    // taken from a line typed before the prompt) the state begins a line of its own.
+    const auto zustand = [&](const char* name, const setdemo::menge& m, bool neueZeile,
                              const std::string& erklaerung) {
         if (!zeigen) {
             return;
         }
-        if (nachEingabe && !terminal) {
+        if (neueZeile) {
             std::cout << '\n';
         }
-        std::cout << setdemo::innenansicht(name, m) << erklaerung << std::flush;
+        // Broken at blanks to the window, the further lines of each indented under it.
+        std::cout << watch::wrappedLines(setdemo::innenansicht(name, m) + erklaerung,
+                                         watch::lineColumns(), 2)
+                  << std::flush;
         if (warten) {
             warten = watch::stepPause();
         }
     };
+    // The line of the last number read holds more numbers: the next read takes one at once.
+    bool nochAufDerZeile = false;
     // One read into m, shown with what it did; the first with how m was made (`angelegt`).
     const auto einlesen = [&](const char* name, setdemo::menge& m, const std::string& angelegt) {
         if (!zeigen) {
@@ -58,8 +65,12 @@ int main(int argc, char* argv[]) {
             return;
         }
         const setdemo::menge vorher(m);
+        const bool ohneEcho = !terminal || nochAufDerZeile || lineTypedAhead();
         std::cin >> m;
-        zustand(name, m, true,
+        // After a number read from the terminal its whole line is in the buffer, so looking
+        // at the rest of it waits for nothing.
+        nochAufDerZeile = terminal && setdemo::zuletztGelesen() && setdemo::mehrAufDerZeile();
+        zustand(name, m, ohneEcho,
                 angelegt + setdemo::einleseErklaerung(name, vorher, setdemo::zuletztGelesen(), m));
     };
 

@@ -289,6 +289,14 @@ std::optional<int> zuletztGelesen() {
     return gelesen;
 }
 
+bool mehrAufDerZeile() {
+    while (std::cin.peek() == ' ' || std::cin.peek() == '\t') {
+        std::cin.get();
+    }
+    const int naechstes = std::cin.peek();
+    return naechstes != '\n' && naechstes != std::char_traits<char>::eof();
+}
+
 std::string anlageErklaerung(const std::string& name, int n) {
     if (n == 0) {
         return "  " + name + " wurde mit menge() angelegt: ohne Zahl legt der Konstruktor " +

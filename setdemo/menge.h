@@ -74,6 +74,11 @@ std::istream& operator>>(std::istream& is, menge& m);
 // number beyond the integer range, the end of the input).
 std::optional<int> zuletztGelesen();
 
+// After a number read: whether its line holds more than blanks after it (which it skips),
+// so that the next read takes from that line. Reads from std::cin only what is buffered
+// when the whole line is, as after a number read from a terminal.
+bool mehrAufDerZeile();
+
 // The explanations of --zeigen: what made a state and why its capacity is what it is, by the
 // rules the operations follow. Each is one or more lines, each starting with two blanks and
 // ending with a line end.

@@ -313,15 +313,34 @@ int tafelZeilen() {
     return 1 + 5 + static_cast<int>(pseudoCode().size());
 }
 
+namespace {
+
+// The most bars a window of `spalten` columns shows, or one as wide as the panel needs when
+// it is narrower.
+int werteImFenster(int spalten) {
+    return std::max(spalten, tafelBreite);
+}
+
+} // namespace
+
 std::string zuVieleWerte(int anzahl, int spalten) {
-    return "Zu viele Werte fuer " + std::to_string(spalten) + " Spalten (" +
-           std::to_string(anzahl) + "): numgen --anzahl=" + std::to_string(std::max(spalten, 1)) +
-           " schreibt eine kleinere Datei\n";
+    std::string text = "Zu viele Werte fuer " + std::to_string(spalten) + " Spalten (" +
+                       std::to_string(anzahl) +
+                       "): numgen --anzahl=" + std::to_string(werteImFenster(spalten)) +
+                       " schreibt eine kleinere Datei";
+    if (spalten < tafelBreite) {
+        text +=
+            ", und das Bild braucht ein Fenster von " + std::to_string(tafelBreite) + " Spalten";
+    }
+    // The last column stays free: a line that fills it makes some terminals wrap.
+    return watch::wrappedLines(text, spalten - 1);
 }
 
 bool balkenPassen(int anzahl) {
     const int spalten = terminalSize().columns;
-    if (spalten == 0 || anzahl <= spalten) {
+    // A window narrower than the panel that would hold the bars once it is wide enough says
+    // so in the picture, which waits for it to grow.
+    if (spalten == 0 || anzahl <= werteImFenster(spalten)) {
         return true;
     }
     std::fputs(zuVieleWerte(anzahl, spalten).c_str(), stderr);

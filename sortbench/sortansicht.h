@@ -76,12 +76,15 @@ constexpr int kleinsteBalkenHoehe = 4;
 // Columns the panel needs: as many as the player's own lines, which no window lacks.
 constexpr int tafelBreite = watch::playerCore::ownColumns;
 
-// The one line said when the window has fewer columns than there are values, naming the
-// way to a smaller file.
+// What is said when there are more values than a window of `spalten` columns shows (or
+// one as wide as the panel needs, where it is narrower), naming the way to a smaller
+// file (and the window the picture needs, where it is narrower): broken at blanks to the
+// window, each line with its line end.
 std::string zuVieleWerte(int anzahl, int spalten);
 
-// True when the terminal's window has a column for each of `anzahl` bars (or its width
-// cannot be told); else the line of zuVieleWerte goes to standard error.
+// True when the terminal's window has a column for each of `anzahl` bars, or will have once
+// it is as wide as the panel needs, or its width cannot be told; else the text of
+// zuVieleWerte goes to standard error.
 bool balkenPassen(int anzahl);
 
 // The values as bars: a copy that follows the steps forward and back.

@@ -1,5 +1,7 @@
 #include "common/series/bars.h"
 
+#include "common/watch/player.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -30,8 +32,9 @@ std::string barPlot(const chart& about, const std::vector<point>& points, int wi
     const int room = std::max(leastBarWidth, width - static_cast<int>(labelWidth) - 3 -
                                                  static_cast<int>(valueWidth) - 1);
 
-    std::string text =
-        asciiText(about.title) + (logarithmic ? " (logarithmische Skala)" : "") + "\n";
+    // The title broken at blanks, where the window is narrower.
+    std::string text = watch::wrappedLines(
+        asciiText(about.title) + (logarithmic ? " (logarithmische Skala)" : ""), width);
     for (const point& p : points) {
         const std::string label = p.x.written();
         text += std::string(labelWidth - label.size(), ' ') + label + " | ";

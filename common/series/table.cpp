@@ -1,5 +1,7 @@
 #include "common/series/table.h"
 
+#include "common/watch/player.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -20,6 +22,31 @@ std::string padded(const std::string& text, int width, bool right) {
 std::string withoutTrailingBlanks(std::string line) {
     line.erase(line.find_last_not_of(' ') + 1);
     return line + "\n";
+}
+
+// The end of a text that is longer than `width`, after "...".
+std::string cutToEnd(const std::string& text, int width) {
+    constexpr std::size_t dots = 3;
+    const std::size_t most = static_cast<std::size_t>(std::max(width, 0));
+    if (text.size() <= most || most <= dots) {
+        return text;
+    }
+    return "..." + text.substr(text.size() - (most - dots));
+}
+
+// `start` and the text after it, broken at blanks so that no line is longer than the
+// table's; the further lines begin at the column where the text began.
+std::string brokenAfter(const std::string& start, const std::string& text) {
+    const int indent = static_cast<int>(start.size());
+    if (indent + static_cast<int>(text.size()) <= tableColumns || indent >= tableColumns / 2) {
+        return withoutTrailingBlanks(start + text);
+    }
+    std::string lines;
+    for (const std::string& line : watch::wrapped(text, tableColumns - indent)) {
+        lines +=
+            withoutTrailingBlanks((lines.empty() ? start : std::string(start.size(), ' ')) + line);
+    }
+    return lines;
 }
 
 } // namespace
@@ -55,9 +82,21 @@ std::string table::rowText(const std::vector<cell>& cells) const {
             line += separator + std::string(static_cast<std::size_t>(width), ' ');
             continue;
         }
-        line += separator + padded(cells[i].written(), width, cells[i].isNumber());
+        std::string text = cells[i].written();
+        if (i < columns_.size() && columns_[i].cut) {
+            text = cutToEnd(text, width);
+        }
+        if (i + 1 == cells.size() && !cells[i].isNumber()) {
+            // The last cell: a note may go on in further lines.
+            return brokenAfter(line + separator, text);
+        }
+        line += separator + padded(text, width, cells[i].isNumber());
     }
     return withoutTrailingBlanks(line);
+}
+
+std::string table::summaryText(const std::string& line) const {
+    return brokenAfter("", line);
 }
 
 void table::write(const std::string& text) const {
@@ -75,7 +114,7 @@ void table::row(const std::vector<cell>& cells) const {
 }
 
 void table::summary(const std::string& line) const {
-    write(line + "\n");
+    write(summaryText(line));
 }
 
 } // namespace series

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -66,6 +67,18 @@ namespace {
     _exit(127);
 }
 
+// The signal a kill line names ("kill -HUP %1"); SIGTERM when it names none.
+int signalOfKill(const std::string& line) {
+    constexpr std::pair<const char*, int> named[] = {
+        {"-HUP ", SIGHUP}, {"-INT ", SIGINT}, {"-QUIT ", SIGQUIT}, {"-KILL ", SIGKILL}};
+    for (const auto& [name, signal] : named) {
+        if (line.find(name) != std::string::npos) {
+            return signal;
+        }
+    }
+    return SIGTERM;
+}
+
 // Runs in the child: the shell of underJobControl, and the job in a child of its own.
 [[noreturn]] void jobControlShell(const std::function<void()>& body) {
     constexpr int jobSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU, SIGINT, SIGQUIT};
@@ -104,11 +117,20 @@ namespace {
         const std::string told = std::string(jobStopped) + "\n";
         (void)!write(STDOUT_FILENO, told.data(), told.size());
         // The line that continues the job, in whatever mode the job left the terminal.
+        std::string line;
         for (char c = 0; c != '\n';) {
             if (read(STDIN_FILENO, &c, 1) != 1) {
                 kill(-job, SIGKILL);
                 _exit(125);
             }
+            line += c;
+        }
+        // kill, as bash sends it to a stopped job: the signal, then a continue so that the
+        // job can act on it, while the terminal stays the shell's.
+        if (line.rfind("kill", 0) == 0) {
+            kill(-job, signalOfKill(line));
+            kill(-job, SIGCONT);
+            continue;
         }
         tcsetpgrp(STDIN_FILENO, job);
         kill(-job, SIGCONT);
@@ -338,7 +360,8 @@ std::string outputOnPipes(const Program& program, const std::string& input) {
     EXPECT_TRUE(child.started());
     child.type(input);
     child.endInput();
-    const std::string output = child.readRest();
+    // To the end of its output: a pause in it (a slow start, a busy machine) is no end.
+    const std::string output = child.readToEnd();
     EXPECT_EQ(child.wait(), 0);
     return output;
 }

@@ -1,7 +1,8 @@
 // The picture of --zeigen and --schritt as a user meets it on a terminal, through the
 // programs themselves (queens, the simplest): how it enters and leaves the screen, Ctrl-Z
 // and fg, keys typed ahead, keys without a meaning, the end of a search, the progress line
-// of a long one, and terminals that cannot draw. Also a key wait with a prompt after fg.
+// of a long one, and terminals that cannot draw. Also a key wait with a prompt after fg, and
+// a program stopped and then ended by kill.
 #include "common/testing/scratch.h"
 #include "common/testing/screen_model.h"
 #include "common/testing/terminal_child.h"
@@ -256,16 +257,22 @@ std::string sample(const std::string& name) {
     return text.str();
 }
 
+// The program under job control, run in `folder` with these files in it.
+TerminalChild jobIn(ScratchDirectory& folder, const char* program,
+                    const std::vector<std::string>& arguments,
+                    const std::map<std::string, std::string>& files) {
+    for (const auto& [name, content] : files) {
+        folder.write(name, content);
+    }
+    return underJobControl(Program{program, arguments, folder.path().string()}, window);
+}
+
 class KeyWaitStopped : public testing::TestWithParam<PromptCase> {};
 
 TEST_P(KeyWaitStopped, FgWritesThePromptAgainAndTheWaitTakesItsKey) {
     const PromptCase& c = GetParam();
     ScratchDirectory folder;
-    for (const auto& [name, content] : c.files) {
-        folder.write(name, content);
-    }
-    TerminalChild child =
-        underJobControl(Program{c.program, c.arguments, folder.path().string()}, window);
+    TerminalChild child = jobIn(folder, c.program, c.arguments, c.files);
     ASSERT_TRUE(child.started());
     give(child, c.steps);
     ASSERT_TRUE(shows(child, c.prompt)) << child.readFor(0ms);
@@ -312,6 +319,114 @@ INSTANTIATE_TEST_SUITE_P(
         PromptCase{
             "ListdemoStep", LISTDEMO_PROGRAM, {"--schritt"}, {}, {}, weiter, "x", "2 einfuegen"}),
     testing::PrintToStringParamName());
+
+// ---- Ctrl-Z and kill ----------------------------------------------------------------------
+
+// Where a program is when it is stopped: reached with the keys of `steps`, then `shown`.
+struct StoppedCase {
+    const char* name;
+    const char* program;
+    std::vector<std::string> arguments;
+    std::map<std::string, std::string> files;
+    std::vector<Answer> steps;
+    std::string shown;
+    bool atKeyWait = false; // `shown` stands at a key wait
+};
+
+void PrintTo(const StoppedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+struct KillLine {
+    const char* name;
+    const char* line; // typed at the shell while the program is stopped
+    int signal;
+};
+
+void PrintTo(const KillLine& k, std::ostream* os) {
+    *os << k.name;
+}
+
+// A maze of 14 x 13 cells whose way runs along the top row and down the last column; the
+// search tries every path through the room of 11 x 11 cells beside it first, which it
+// cannot finish.
+std::string roomBesideTheWay() {
+    std::string rows = std::string(13, '0') + "\n0" + std::string(11, '1') + "0\n";
+    for (int row = 2; row < 13; ++row) {
+        rows += std::string(11, '0') + "10\n";
+    }
+    return rows + std::string(12, '1') + "0\n";
+}
+
+class StoppedThenKilled : public testing::TestWithParam<std::tuple<StoppedCase, KillLine>> {};
+
+// At Ctrl-Z the program gave the shell its terminal; ended while stopped, it has nothing
+// left to put back, and must not try from the background (which would stop it again).
+TEST_P(StoppedThenKilled, EndsAtOnceAndLeavesTheTerminalAsTheShellHasIt) {
+    const StoppedCase& c = std::get<0>(GetParam());
+    const KillLine& k = std::get<1>(GetParam());
+    ScratchDirectory folder;
+    TerminalChild child = jobIn(folder, c.program, c.arguments, c.files);
+    ASSERT_TRUE(child.started());
+    give(child, c.steps);
+    ASSERT_TRUE(child.readUntil(c.shown, 0, 20s).find(c.shown) != std::string::npos)
+        << child.readFor(0ms);
+    if (c.atKeyWait) {
+        ASSERT_TRUE(child.waitForKeyWait());
+    }
+    const std::size_t before = child.readSoFar();
+    child.type("\x1a");
+    ASSERT_TRUE(shows(child, std::string(jobStopped) + "\r\n", before)) << child.readFor(0ms);
+    const std::size_t stopped = child.readSoFar();
+    child.type(k.line);
+    const int status = child.wait();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == k.signal) << status;
+    // The shell's echo of the line, and nothing after it: no second stop, nothing restored.
+    const std::string output = child.readRest();
+    std::string echoed = k.line;
+    echoed.insert(echoed.size() - 1, "\r");
+    EXPECT_EQ(output.substr(stopped), echoed);
+    EXPECT_TRUE(echoAndLinesOn(child.settings()));
+    const ScreenModel screen = screenOf(output);
+    EXPECT_FALSE(screen.alternate());
+    EXPECT_TRUE(screen.cursorVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, StoppedThenKilled,
+    testing::Combine(
+        testing::Values(
+            StoppedCase{"MazeKeyWait",
+                        MAZE_PROGRAM,
+                        {},
+                        {{"labyrint.def", "000\n010\n110\n"}},
+                        {{"(zeile,spalte)", "3 3\n"}},
+                        "Suche mit Enter beginnen",
+                        true},
+            StoppedCase{"QueensPausedPicture",
+                        QUEENS_PROGRAM,
+                        {"--schritt"},
+                        {},
+                        {{"(Zeile, Spalte)", "6 6\n"}, {"Anzahl der Damen eingeben:", "6\n"}},
+                        "Schritt 0 von 0",
+                        true},
+            StoppedCase{"MazeRunningPicture",
+                        MAZE_PROGRAM,
+                        {"--zeigen", "--tempo=1"},
+                        {{"labyrint.def", roomBesideTheWay()}},
+                        {{"(zeile,spalte)", "14 13\n"}, {"Suche mit Enter beginnen", "\n", true}},
+                        "Schritt "},
+            StoppedCase{"MazeSearching",
+                        MAZE_PROGRAM,
+                        {},
+                        {{"labyrint.def", roomBesideTheWay()}},
+                        {{"(zeile,spalte)", "14 13\n"}, {"Suche mit Enter beginnen", "\n", true}},
+                        "Suche laeuft seit 1 s"}),
+        testing::Values(KillLine{"Term", "kill %1\n", SIGTERM},
+                        KillLine{"Hup", "kill -HUP %1\n", SIGHUP})),
+    [](const testing::TestParamInfo<std::tuple<StoppedCase, KillLine>>& info) {
+        return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    });
 
 // ---- Keys --------------------------------------------------------------------------------
 

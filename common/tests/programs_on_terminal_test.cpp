@@ -278,4 +278,55 @@ INSTANTIATE_TEST_SUITE_P(Programs, ProgramHelp,
                              return name.substr(name.rfind('/') + 1);
                          });
 
+// A series and the files it reads.
+struct SeriesRun {
+    const char* name;
+    const char* program;
+    std::vector<std::string> arguments;
+    std::map<std::string, std::string> files;
+};
+
+void PrintTo(const SeriesRun& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class ProgramSeries : public testing::TestWithParam<SeriesRun> {};
+
+// As it reads in an 80-column window: no line of the table or under it wraps.
+TEST_P(ProgramSeries, KeepsEveryLineWithin79Columns) {
+    const SeriesRun& r = GetParam();
+    ScratchDirectory folder;
+    for (const auto& [name, content] : r.files) {
+        folder.write(name, content);
+    }
+    const std::string output =
+        outputOnPipes(Program{r.program, r.arguments, folder.path().string()});
+    ASSERT_NE(output.find("\n--"), std::string::npos) << output;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), 79U) << line;
+    }
+}
+
+const char* const longMazeName = "ein-recht-langer-name-fuer-ein-labyrinth.def";
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, ProgramSeries,
+    testing::Values(SeriesRun{"Queens", QUEENS_PROGRAM, {"--reihe=1..5"}, {}},
+                    SeriesRun{"MazeFamily", MAZE_PROGRAM, {"--reihe=1..3"}, {}},
+                    // A way, no way, a long name and a refusal with a long reason.
+                    SeriesRun{"MazeFiles",
+                              MAZE_PROGRAM,
+                              {"--datei=weg.def", "--datei=kein-weg.def",
+                               std::string("--datei=") + longMazeName, "--datei=kaputt.def"},
+                              {{"weg.def", "0000\n1110\n0000\n"},
+                               {"kein-weg.def", "0000\n1111\n0000\n"},
+                               {longMazeName, "00\n00\n"},
+                               {"kaputt.def", "0000\n00\xc8"
+                                              "0\n"}}},
+                    SeriesRun{"Assocmem", ASSOCMEM_PROGRAM, {"--rauschen=0..2"}, {}},
+                    SeriesRun{"Sortcounter", SORTCOUNTER_PROGRAM, {"--reihe=10,20"}, {}},
+                    SeriesRun{"Sorttimer", SORTTIMER_PROGRAM, {"--reihe=10,20"}, {}}),
+    testing::PrintToStringParamName());
+
 } // namespace

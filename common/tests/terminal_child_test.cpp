@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -112,6 +113,12 @@ TEST(TerminalChildOnPipes, EndsTheChildsInputOnRequest) {
     EXPECT_EQ(child.wait(), 0);
 }
 
+// A program that computes a while between two lines: the output is whole however long.
+TEST(TerminalChildOnPipes, OutputOnPipesReadsPastAPauseToTheEndOfTheOutput) {
+    EXPECT_EQ(outputOnPipes(Program{"/bin/sh", {"-c", "echo eins; sleep 1; echo zwei"}}),
+              "eins\nzwei\n");
+}
+
 TEST(TerminalChildJobControl, StopsTheProgramAndContinuesItOnALine) {
     TerminalChild child =
         underJobControl(Program{"/bin/sh", {"-c", "echo vorher; kill -TSTP $$; echo nachher"}});
@@ -122,6 +129,24 @@ TEST(TerminalChildJobControl, StopsTheProgramAndContinuesItOnALine) {
     child.type("fg\n");
     EXPECT_EQ(child.readUntil("nachher\r\n"), stopped + "fg\r\nnachher\r\n");
     EXPECT_EQ(child.wait(), 0);
+}
+
+TEST(TerminalChildJobControl, AKillLineEndsTheStoppedJobByItsSignalWithoutContinuingIt) {
+    const std::pair<const char*, int> lines[] = {{"kill %1\n", SIGTERM},
+                                                 {"kill -HUP %1\n", SIGHUP}};
+    for (const auto& [line, signal] : lines) {
+        SCOPED_TRACE(line);
+        TerminalChild child =
+            underJobControl(Program{"/bin/sh", {"-c", "echo vorher; kill -TSTP $$; echo nachher"}});
+        ASSERT_TRUE(child.started());
+        const std::string stopped = std::string("vorher\r\n") + jobStopped + "\r\n";
+        ASSERT_EQ(child.readUntil(stopped), stopped);
+        child.type(line);
+        const int status = child.wait();
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        EXPECT_EQ(WTERMSIG(status), signal);
+        EXPECT_EQ(child.readRest().find("nachher"), std::string::npos);
+    }
 }
 
 TEST(TerminalChildJobControl, EndsAsTheProgramEnded) {

@@ -416,4 +416,24 @@ INSTANTIATE_TEST_SUITE_P(Modes, TerminalModeStopped,
                                          StopCase{"Quiet", terminalMode::quiet, quiet, "k\n"}),
                          testing::PrintToStringParamName());
 
+// As a program started with &: its key wait stops it (SIGTTOU) before it has changed
+// anything, and kill must end it without another stop.
+TEST(TerminalModeInTheBackground, KillEndsItWithoutTouchingTheShellsTerminal) {
+    TerminalChild shell = underJobControl([] {
+        std::signal(SIGTTOU, SIG_IGN);
+        tcsetpgrp(STDIN_FILENO, getpgid(getppid()));
+        std::signal(SIGTTOU, SIG_DFL);
+        std::printf("ready\n");
+        std::printf("read %c\n", getKey());
+    });
+    ASSERT_TRUE(shell.started());
+    const std::string stopped = std::string("ready\r\n") + jobStopped + "\r\n";
+    ASSERT_EQ(shell.readUntil(stopped), stopped);
+    shell.type("kill %1\n");
+    const int status = shell.wait();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_EQ(shell.readRest(), stopped + "kill %1\r\n");
+    EXPECT_STREQ(settingsName(shell.settings()), "restored");
+}
+
 } // namespace

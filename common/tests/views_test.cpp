@@ -47,7 +47,7 @@ struct RecordingRun {
         }
     }
     void look(const Counts&) {}
-    void end() { ended = true; }
+    void end(const Counts&) { ended = true; }
 };
 
 // The steps of a run of the algorithm, and whether it got to its end.

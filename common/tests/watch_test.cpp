@@ -155,6 +155,47 @@ TEST(WatchTooSmall, WrapsAtBlanksAndCutsOnlyWordsLongerThanALine) {
     }
 }
 
+struct Wrap {
+    const char* name;
+    std::string text;
+    int columns;
+    int hanging;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const Wrap& w, std::ostream* os) {
+    *os << w.name;
+}
+
+class WatchWrapped : public testing::TestWithParam<Wrap> {};
+
+TEST_P(WatchWrapped, BreaksAtBlanksKeepingTheIndentAndHangingTheFurtherLines) {
+    const Wrap& w = GetParam();
+    EXPECT_EQ(watch::wrapped(w.text, w.columns, w.hanging), w.lines);
+    std::string joined;
+    for (const std::string& line : w.lines) {
+        joined += line + "\n";
+    }
+    EXPECT_EQ(watch::wrappedLines(w.text + "\n" + w.text, w.columns, w.hanging), joined + joined);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WatchWrapped,
+    testing::Values(Wrap{"FitsAsItIs", "  kurz genug", 20, 2, {"  kurz genug"}},
+                    Wrap{"IndentedWithHanging",
+                         "  erste >> 2: voll, waechst um 1 auf 2",
+                         20,
+                         2,
+                         {"  erste >> 2: voll,", "    waechst um 1 auf", "    2"}},
+                    Wrap{"NoIndent",
+                         "NULL <- [1] <-> [2] -> NULL",
+                         12,
+                         2,
+                         {"NULL <- [1]", "  <-> [2] ->", "  NULL"}},
+                    Wrap{"WordLongerThanALineIsCut", "ab abcdefghij", 8, 2, {"ab", "  abcdef"}},
+                    Wrap{"NoLimit", "  alles auf einer Zeile", 0, 2, {"  alles auf einer Zeile"}}),
+    testing::PrintToStringParamName());
+
 // A search that makes `n` steps, each one call, as the runs of the programs do.
 struct Stand {
     long long aufrufe = 0;

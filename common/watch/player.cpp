@@ -65,27 +65,49 @@ void putLine(frame& out, const std::string& text, int columns) {
 
 } // namespace
 
-std::vector<std::string> wrapped(const std::string& text, int columns) {
-    // At blanks; a word longer than a line is cut.
+std::vector<std::string> wrapped(const std::string& text, int columns, int hanging) {
+    const std::size_t indent = std::min(text.find_first_not_of(' '), text.size());
+    const std::string further(indent + static_cast<std::size_t>(std::max(hanging, 0)), ' ');
     std::vector<std::string> lines;
-    std::string line;
-    std::size_t begin = 0;
-    while (begin < text.size()) {
+    std::string start(indent, ' '); // the blanks in front of the line being filled
+    std::string line;               // its words
+    for (std::size_t begin = indent; begin < text.size();) {
         const std::size_t end = std::min(text.find(' ', begin), text.size());
         std::string word = text.substr(begin, end - begin);
         begin = end + 1;
-        if (columns > 0 && static_cast<int>(word.size()) > columns) {
-            word.resize(static_cast<std::size_t>(columns));
-        }
-        if (!line.empty() && columns > 0 &&
-            static_cast<int>(line.size() + 1 + word.size()) > columns) {
-            lines.push_back(line);
+        if (columns > 0 && !line.empty() &&
+            static_cast<int>(start.size() + line.size() + 1 + word.size()) > columns) {
+            lines.push_back(start + line);
+            start = further;
             line.clear();
+        }
+        const int room = columns - static_cast<int>(start.size());
+        if (columns > 0 && room > 0 && static_cast<int>(word.size()) > room) {
+            word.resize(static_cast<std::size_t>(room));
         }
         line += (line.empty() ? "" : " ") + word;
     }
-    lines.push_back(line);
+    lines.push_back(start + line);
     return lines;
+}
+
+std::string wrappedLines(const std::string& text, int columns, int hanging) {
+    std::string result;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        const std::size_t end = std::min(text.find('\n', begin), text.size());
+        for (const std::string& line : wrapped(text.substr(begin, end - begin), columns, hanging)) {
+            result += line + "\n";
+        }
+        begin = end + 1;
+    }
+    return result;
+}
+
+int lineColumns() {
+    constexpr int elsewhere = 79;
+    const int window = outputOnTerminal() ? terminalSize().columns : 0;
+    return window > 1 ? window - 1 : elsewhere;
 }
 
 std::unique_ptr<stage> terminalStage() {
@@ -189,6 +211,14 @@ void playerCore::finish() {
     target_ = 0;
     owed_ = 0;
     go();
+}
+
+void playerCore::endMade() {
+    // The algorithm ran, so the picture shows its newest step: it goes on to the end.
+    ++made_;
+    forward(made_);
+    shown_ = made_;
+    finish();
 }
 
 void playerCore::start() {

@@ -2,6 +2,7 @@
 // q to run on.
 #include "common/testing/scratch.h"
 #include "common/testing/terminal_child.h"
+#include "common/testing/text.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,32 @@ TEST(ListdemoSchritt, WaitsAfterEachChainUntilQ) {
     session.type("x");
     EXPECT_EQ(session.wait(), 0);
     EXPECT_TRUE(echoAndLinesOn(session.settings()));
+}
+
+TEST(ListdemoZeigen, BreaksEachLineAtBlanksToTheWindowAndIndentsWhatGoesOn) {
+    ScratchDirectory folder;
+    TerminalChild session(Program{LISTDEMO_PROGRAM,
+                                  {"--zeigen", "--werte=-2147483648,5,2147483647,-7"},
+                                  folder.path().string()},
+                          {40, 12});
+    ASSERT_TRUE(session.started());
+    const std::string output = session.readUntil("Liste ausgeben:");
+    ASSERT_TRUE(session.waitForKeyWait());
+    session.type("x");
+    EXPECT_EQ(session.wait(), 0);
+    EXPECT_NE(output.find("  der neue Knoten zeigt zurueck auf\r\n"
+                          "    [5], [5] vorwaerts auf ihn, ende\r\n"
+                          "    auf ihn\r\n"),
+              std::string::npos)
+        << output;
+    // The chain of four values is longer than the window, too.
+    EXPECT_NE(output.find("NULL <- [-2147483648] <-> *[-7] <-> [5]\r\n  <-> [2147483647] -> "
+                          "NULL\r\n"),
+              std::string::npos)
+        << output;
+    for (const std::string& line : linesOf(output)) {
+        EXPECT_LE(line.size(), 39U) << line;
+    }
 }
 
 } // namespace

@@ -51,6 +51,15 @@ std::string bild(const Labyrinth& l) {
 
 const std::vector<std::string> dreiMalDrei = {"010", "000", "110"};
 
+// ---- Drawing ---------------------------------------------------------------------------
+
+// A digit 2 to 9 blocks like a wall and is drawn as one, its digit in its place.
+TEST(LabyrinthDrawing, GivesEveryCellOneCharacterSoEachRowIsAsWideAsTheBorder) {
+    const Labyrinth l({"0234", "0o05", "6700", "8901"});
+    EXPECT_EQ(printedBy([&] { ausgabe(l.lab, 4, 4); }),
+              "\t\t+----+\n\t\t|0234|\n\t\t|0o05|\n\t\t|6700|\n\t\t|8901|\n\t\t+----+\n\n");
+}
+
 // ---- Loading ---------------------------------------------------------------------------
 
 struct LadeFall {

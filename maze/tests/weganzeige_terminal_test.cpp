@@ -196,20 +196,26 @@ TEST(MazePicture, KeepsTheEndUntilEnterAndStepsBackFromIt) {
     sucheBeginnen(kind, "3 3");
     std::string ausgabe = kind.readUntil("zu Ende");
     std::string bild = lastScreenText(ausgabe);
-    EXPECT_EQ(zeileMit(bild, "Schritt "), "Schritt 7 von 7, zu Ende, ohne Pause") << bild;
+    EXPECT_EQ(zeileMit(bild, "Schritt "), "Schritt 8 von 8, zu Ende, ohne Pause") << bild;
     EXPECT_EQ(zeileMit(bild, "Erfolg"), "Erfolg: der Weg ist 5 Felder lang") << bild;
     EXPECT_NE(bild.find(">   wenn Feld = Ausgang: gefunden"), std::string::npos) << bild;
     EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|ooo|", "|.#o|", "|##o|"}));
     // The way is printed only once the picture is closed.
     EXPECT_EQ(kind.readFor(100ms).find("Weg gefunden"), std::string::npos);
 
+    // The end has a step of its own: b shows the last step of the search, the exit entered.
     kind.type("b");
-    bild = nextPicture(kind, "Schritt 6 von 7");
+    bild = nextPicture(kind, "Schritt 7 von 8");
+    EXPECT_EQ(zeileMit(bild, "Feld betreten"), "Feld betreten: Zeile 3, Spalte 3") << bild;
+    EXPECT_NE(bild.find("Das ist der Ausgang: gefunden."), std::string::npos) << bild;
+    EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|ooo|", "|.#o|", "|##@|"}));
+    kind.type("b");
+    bild = nextPicture(kind, "Schritt 6 von 8");
     EXPECT_EQ(zeileMit(bild, "Feld betreten"), "Feld betreten: Zeile 2, Spalte 3") << bild;
     EXPECT_NE(bild.find("Von Zeile 1, Spalte 3 nach unten, der ersten"), std::string::npos) << bild;
     EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|ooo|", "|.#@|", "|##.|"}));
-    kind.type("n");
-    bild = nextPicture(kind, "Schritt 7 von 7, zu Ende");
+    kind.type("nn");
+    bild = nextPicture(kind, "Schritt 8 von 8, zu Ende");
     EXPECT_EQ(zeileMit(bild, "Erfolg"), "Erfolg: der Weg ist 5 Felder lang") << bild;
 
     kind.type("\n");

@@ -146,7 +146,7 @@ struct LookingRun {
     const wegSuche& search() const { return beschreibung; }
     void look(const wegStand& stand) { blicke.push_back(stand); }
     void report(const wegZug&) {}
-    void end() {}
+    void end(const wegStand&) {}
 };
 
 std::vector<wegStand> blickeDerSuche(bool schritte) {
@@ -588,11 +588,16 @@ TEST_P(WegBild, ExplainsEveryStepAsTheSearchsGridAndRecursionStand) {
     EXPECT_EQ(freigaben > 0, GetParam().freigaben);
     EXPECT_EQ(wieder, GetParam().wieder ? 1 : 0);
 
-    // The end is a frame of its own at the last step.
+    // The end is a step of its own after the last, with the counts at the end.
     const long long schritte = pruefer.schritt;
+    const wegZug endeZug = wegSuche{lab, l.spalten, l.zeilen}.endStep(pruefer.stand);
+    pruefer.bild.forward(endeZug);
     frame ende;
-    pruefer.bild.draw(ende, {schritte, schritte, true, {0, 0}}, &pruefer.zuege.back());
+    pruefer.bild.draw(ende, {schritte + 1, schritte + 1, true, {0, 0}}, &endeZug);
     const Panel p = lesen(ende, l.spalten);
+    EXPECT_NE(std::find(p.zeilen.begin(), p.zeilen.end(),
+                        "Aufrufe von sucheWeg: " + std::to_string(pruefer.stand.aufrufe)),
+              p.zeilen.end());
     if (ergebnis == 1) {
         EXPECT_EQ(p.schritt,
                   "Erfolg: der Weg ist " + std::to_string(wegZellen(lab, l)) + " Felder lang");
@@ -615,8 +620,15 @@ TEST_P(WegBild, ExplainsEveryStepAsTheSearchsGridAndRecursionStand) {
     }
     EXPECT_EQ(zellen(ende, l.spalten, l.zeilen), zeilen);
 
-    // Back step by step to the start: each frame as it was the first time, the start cell's
-    // wall or digit included.
+    // Back step by step to the start: each frame as it was the first time, the last step's
+    // and the start cell's wall or digit included.
+    pruefer.bild.back(endeZug);
+    frame letzter;
+    pruefer.bild.draw(letzter, {schritte, schritte + 1, true, {0, 0}}, &pruefer.zuege.back());
+    EXPECT_EQ(zeilenText(lesen(letzter, l.spalten).zeilen) +
+                  zeilenText(zellen(letzter, l.spalten, l.zeilen)),
+              pruefer.frames.back())
+        << "back at the last step";
     for (long long s = schritte; s > 0; --s) {
         pruefer.bild.back(pruefer.zuege[static_cast<std::size_t>(s - 1)]);
         frame f;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -249,11 +250,12 @@ struct Ende {
     const char* name;
     const char* groesse;
     const char* anzahl;
-    long long schritte;
+    long long schritte; // of the search; the end is one more
     const char* kopf;
     const char* schrittZeile; // marked "> "
     const char* grundZeile;   // marked "* "
-    const char* zurueck;      // the panel's first line one step back
+    const char* aufrufe;      // at the end, as --zaehlen counts them
+    const char* zurueck;      // the panel's first line one step back: the search's last step
     const char* danach;       // what the program prints once the picture is closed
 };
 
@@ -268,10 +270,11 @@ TEST_P(QueensPictureEnd, StaysUntilEnterAndBStepsBackFromIt) {
     TerminalChild kind = queens({"--zeigen", "--tempo=0"});
     ASSERT_TRUE(kind.started());
     fragenBeantworten(kind, e.groesse, e.anzahl);
-    const std::string amEnde = schritt(e.schritte, e.schritte) + "zu Ende";
+    const std::string amEnde = schritt(e.schritte + 1, e.schritte + 1) + "zu Ende";
     std::string bild = lastScreenText(kind.readUntil(amEnde));
     std::vector<std::string> panel = panelDaneben(bild, e.groesse[0] - '0');
     EXPECT_EQ(panel[0], e.kopf) << bild;
+    EXPECT_NE(std::find(panel.begin(), panel.end(), e.aufrufe), panel.end()) << bild;
     EXPECT_EQ(marke(panel, e.schrittZeile), "> ") << bild;
     EXPECT_EQ(marke(panel, e.grundZeile), "* ") << bild;
     EXPECT_EQ(bild.find('>', bild.find("+")), bild.find("> ", bild.find("Rekursion")))
@@ -283,7 +286,7 @@ TEST_P(QueensPictureEnd, StaysUntilEnterAndBStepsBackFromIt) {
     EXPECT_EQ(kind.readFor(300ms).find("\x1b[?1049l", bisher), std::string::npos);
 
     kind.type("b");
-    bild = nextPicture(kind, schritt(e.schritte - 1, e.schritte) + "angehalten");
+    bild = nextPicture(kind, schritt(e.schritte, e.schritte + 1) + "angehalten");
     EXPECT_EQ(panelDaneben(bild, e.groesse[0] - '0')[0], e.zurueck) << bild;
     kind.type("n");
     bild = nextPicture(kind, amEnde);
@@ -305,11 +308,11 @@ INSTANTIATE_TEST_SUITE_P(
     Ends, QueensPictureEnd,
     testing::Values(
         Ende{"Success", "4 4", "4", 34, "Erfolg: alle 4 Damen stehen", "  wenn anzahl = 0: Erfolg",
-             "    wenn dame(anzahl - 1) Erfolg hat: Erfolg", "Dame gesetzt: Zeile 3, Spalte 1",
-             "| 2 4 D 2|"},
+             "    wenn dame(anzahl - 1) Erfolg hat: Erfolg", "Aufrufe von dame: 20",
+             "Dame gesetzt: Zeile 4, Spalte 3", "| 2 4 D 2|"},
         Ende{"Failure", "3 3", "3", 50, "Kein Erfolg: 3 Damen passen nicht", "  kein Erfolg",
-             "  fuer jedes freie Feld, Zeile fuer Zeile:", "Dame genommen: Zeile 2, Spalte 1",
-             "nicht moeglich die Damen unter zu bringen"}),
+             "  fuer jedes freie Feld, Zeile fuer Zeile:", "Aufrufe von dame: 26",
+             "Dame genommen: Zeile 3, Spalte 3", "nicht moeglich die Damen unter zu bringen"}),
     testing::PrintToStringParamName());
 
 // The step numbers of the status lines written after `from`, in their order.

@@ -502,8 +502,18 @@ TEST_P(DamenBildPanel, AgreesWithTheStepAtEveryStepForwardAndBack) {
         damenBeobachter<AnDenSpieler, true> beobachter(lauf);
         brett feld = {};
         dame(a.anzahl, feld, a.spalten, a.zeilen, beobachter);
-        spieler.finish();
+        spieler.finish(
+            damenSuche{leer, a.spalten, a.zeilen, a.anzahl}.endStep(beobachter.counts()));
     }
+    // Every placement is followed by one call of dame, and the first call comes before any:
+    // the calls made when step `schritt` shows, the end (after the last step) included.
+    const auto aufrufeVor = [&](long long schritt) {
+        long long aufrufe = 1;
+        for (long long i = 0; i + 1 < schritt; ++i) {
+            aufrufe += zuege[static_cast<std::size_t>(i)].gesetzt ? 1 : 0;
+        }
+        return "Aufrufe von dame: " + std::to_string(aufrufe);
+    };
 
     const std::size_t panelSpalte = static_cast<std::size_t>(2 + 2 + 2 * a.spalten + 2);
     std::set<long long> vor;
@@ -535,7 +545,10 @@ TEST_P(DamenBildPanel, AgreesWithTheStepAtEveryStepForwardAndBack) {
         }
         if (zuEnde) {
             ende = true;
-            EXPECT_EQ(k, gemacht);
+            // The end is a step of its own, after the last, with every call counted.
+            EXPECT_EQ(k, gemacht + 1);
+            EXPECT_EQ(m, gemacht + 1);
+            EXPECT_EQ(panel[7], aufrufeVor(gemacht + 1));
             EXPECT_EQ(brettMarken, "");
             const bool erfolg =
                 a.anzahl <= 0 ||
@@ -561,6 +574,7 @@ TEST_P(DamenBildPanel, AgreesWithTheStepAtEveryStepForwardAndBack) {
             continue;
         }
         (ende ? rueck : vor).insert(k);
+        EXPECT_EQ(panel[7], aufrufeVor(k));
         if (k == 0) {
             EXPECT_EQ(panel[0], "Noch keine Dame gesetzt");
             EXPECT_EQ(codeMarken(panel), marken(0, -1));
@@ -592,11 +606,10 @@ TEST_P(DamenBildPanel, AgreesWithTheStepAtEveryStepForwardAndBack) {
         EXPECT_EQ(brettMarken, std::to_string(zug.r) + "," + std::to_string(zug.c) + ";");
     }
     EXPECT_TRUE(ende);
+    // Every step of the search shows forward, and again back from the end.
     for (long long k = 0; k <= gemacht; ++k) {
         EXPECT_EQ(vor.count(k), 1U) << "forward, step " << k;
-        if (k < gemacht) {
-            EXPECT_EQ(rueck.count(k), 1U) << "back, step " << k;
-        }
+        EXPECT_EQ(rueck.count(k), 1U) << "back, step " << k;
     }
 }
 

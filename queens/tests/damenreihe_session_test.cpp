@@ -107,19 +107,25 @@ TEST_P(DamenReiheOnTerminal, ShowsBarsFittedToTheWindowAfterTheTable) {
     ASSERT_GE(title, 2u);
     EXPECT_EQ(lines[title - 2].rfind("5 Laeufe in zusammen ", 0), 0u);
     EXPECT_EQ(lines[title - 1], "");
-    // 20 and 25944 span more than two powers of ten.
-    EXPECT_NE(lines[title].find("(logarithmische Skala)"), std::string::npos);
+    // The title, broken at blanks where the window is narrower; 20 and 25944 span more than
+    // two powers of ten.
     const std::vector<std::string> calls{"20", "6", "1440", "12", "25944"};
-    ASSERT_EQ(lines.size(), title + 1 + calls.size()) << output;
+    ASSERT_GE(lines.size(), title + 1 + calls.size()) << output;
+    const std::size_t bars = lines.size() - calls.size();
+    for (std::size_t i = title; i < bars; ++i) {
+        EXPECT_LT(lines[i].size(), w.columns) << lines[i];
+    }
+    EXPECT_EQ(joinedLines(lines, title, bars),
+              "Damenproblem: Aufrufe von dame je Brettgroesse n (logarithmische Skala)");
     for (std::size_t i = 0; i < calls.size(); ++i) {
-        const std::string& bar = lines[title + 1 + i];
+        const std::string& bar = lines[bars + i];
         const std::string n = std::to_string(4 + i);
         EXPECT_EQ(bar.rfind(n + " | #", 0), 0u) << bar;
         EXPECT_EQ(bar.substr(bar.size() - calls[i].size() - 1), " " + calls[i]) << bar;
         EXPECT_LT(bar.size(), w.columns) << bar;
     }
     // The largest value's bar ends at the window's last column but one.
-    EXPECT_EQ(lines[title + calls.size()].size(), w.columns - 1u);
+    EXPECT_EQ(lines.back().size(), w.columns - 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DamenReiheOnTerminal,

@@ -2,10 +2,13 @@
 // number typed, a key wait after it, q to go on without waits.
 #include "common/testing/scratch.h"
 #include "common/testing/terminal_child.h"
+#include "common/testing/text.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 
@@ -32,7 +35,7 @@ TEST(SetdemoSchritt, ShowsEachStateUnderTheEchoedNumberAndWaitsForAKey) {
     EXPECT_NE(output.find("Element eingeben: 1\r\nerste: anzahl 1, kapazitaet 1, "
                           "elemente [1 | 0 frei]\r\n"
                           "  erste wurde mit menge() angelegt: ohne Zahl legt der Konstruktor "
-                          "einen Platz an, Kapazitaet 1\r\n"
+                          "einen Platz\r\n    an, Kapazitaet 1\r\n"
                           "  erste >> 1: Platz frei (0 von 1 belegt); 1 ist neu und kommt in "
                           "Platz 0\r\n" +
                           std::string(hint)),
@@ -62,7 +65,7 @@ TEST(SetdemoSchritt, ShowsEachStateUnderTheEchoedNumberAndWaitsForAKey) {
                           from),
               std::string::npos);
     EXPECT_NE(output.find("  (eine Zuweisung gibt dem Ziel die Kapazitaet der Quelle, wenn die "
-                          "groesser ist)\r\nM = { 1, 2 }",
+                          "groesser\r\n    ist)\r\nM = { 1, 2 }",
                           from),
               std::string::npos);
     EXPECT_EQ(output.find(hint, from), std::string::npos);
@@ -71,6 +74,68 @@ TEST(SetdemoSchritt, ShowsEachStateUnderTheEchoedNumberAndWaitsForAKey) {
     EXPECT_EQ(session.wait(), 0);
     EXPECT_TRUE(echoAndLinesOn(session.settings()));
 }
+
+TEST(SetdemoZeigen, BreaksEachLineAtBlanksToTheWindowAndIndentsWhatGoesOn) {
+    ScratchDirectory folder;
+    TerminalChild session(Program{SETDEMO_PROGRAM, {"--zeigen"}, folder.path().string()}, {40, 12});
+    ASSERT_TRUE(session.started());
+    answer(session, "1 2 3 4 5\n", 0);
+    std::string output = session.readUntil("M = {");
+    ASSERT_TRUE(session.waitForKeyWait());
+    session.type("x");
+    EXPECT_EQ(session.wait(), 0);
+    EXPECT_NE(output.find("  erste >> 1: Platz frei (0 von 1\r\n"
+                          "    belegt); 1 ist neu und kommt in\r\n"
+                          "    Platz 0\r\n"),
+              std::string::npos)
+        << output;
+    // The lines of --zeigen; the program's own lines stay as they are.
+    output.erase(output.find("M = {"));
+    for (const std::string& line : linesOf(output)) {
+        EXPECT_LE(line.size(), 39U) << line;
+    }
+}
+
+struct Typed {
+    const char* name;
+    std::string first; // at the first prompt
+    std::string ahead; // typed at once after it
+};
+
+void PrintTo(const Typed& t, std::ostream* os) {
+    *os << t.name;
+}
+
+class SetdemoTypedAhead : public testing::TestWithParam<Typed> {};
+
+// A number taken from a line typed before its prompt gets no echo after that prompt: its
+// state still begins a line of its own, as one typed after the prompt does.
+TEST_P(SetdemoTypedAhead, EveryStateBeginsALineOfItsOwn) {
+    ScratchDirectory folder;
+    TerminalChild session(Program{SETDEMO_PROGRAM, {"--zeigen"}, folder.path().string()}, {80, 24});
+    ASSERT_TRUE(session.started());
+    answer(session, GetParam().first, 0);
+    session.type(GetParam().ahead);
+    const std::string output = session.readUntil("M = {");
+    ASSERT_TRUE(session.waitForKeyWait());
+    session.type("x");
+    EXPECT_EQ(session.wait(), 0);
+    int states = 0;
+    for (const std::string& line : linesOf(output)) {
+        if (line.find("anzahl ") != std::string::npos) {
+            ++states;
+            EXPECT_TRUE(line.rfind("erste: ", 0) == 0 || line.rfind("zweite: ", 0) == 0 ||
+                        line.rfind("dritte: ", 0) == 0)
+                << line;
+        }
+    }
+    EXPECT_EQ(states, 6) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Input, SetdemoTypedAhead,
+                         testing::Values(Typed{"SeveralOnOneLine", "1 2 3 4 5\n", ""},
+                                         Typed{"LinesTypedAhead", "1\n", "2\n3\n4\n5\n"}),
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace setdemo

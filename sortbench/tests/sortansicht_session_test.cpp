@@ -471,7 +471,11 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SortAnsichtWindow,
                                          WindowCase{"oneColumnLess", 3, 71, 21, false},
                                          WindowCase{"oneRowLess", 3, 72, 20, false},
                                          WindowCase{"exactForManyValues", 76, 76, 21, true},
-                                         WindowCase{"oneRowLessForManyValues", 76, 76, 20, false}),
+                                         WindowCase{"oneRowLessForManyValues", 76, 76, 20, false},
+                                         // As many values as the panel's columns: not refused
+                                         // in a window one column narrower, which can grow.
+                                         WindowCase{"panelWideValuesInANarrowerWindow", 72, 71, 21,
+                                                    false}),
                          testing::PrintToStringParamName());
 
 // Both sorters, with more values than the window has columns.
@@ -491,9 +495,9 @@ TEST_P(SortAnsichtTooManyValues, AreRefusedBeforeAnythingIsSorted) {
     values(std::vector<int>(81, 7));
     TerminalChild session(Program{GetParam().program, {"--zeigen"}, folder()}, {columns, rows});
     ASSERT_TRUE(session.started());
-    const std::string output = session.readUntil("kleinere Datei");
+    const std::string output = session.readUntil("Datei\r\n");
     EXPECT_EQ(output, "Zu viele Werte fuer 80 Spalten (81): numgen --anzahl=80 schreibt eine "
-                      "kleinere Datei\r\n");
+                      "kleinere\r\nDatei\r\n");
     const int status = session.wait();
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);

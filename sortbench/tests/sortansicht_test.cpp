@@ -207,10 +207,18 @@ TEST(SortAnsicht, CallsShowTheDepthAndTheInnermostWhenTheyDoNotFit) {
     }
 }
 
-TEST(SortAnsicht, TooManyValuesNamesASmallerFile) {
+TEST(SortAnsicht, TooManyValuesNamesASmallerFileTheWindowShowsBrokenAtBlanksToIt) {
+    EXPECT_EQ(zuVieleWerte(10000, 100),
+              "Zu viele Werte fuer 100 Spalten (10000): numgen --anzahl=100 schreibt eine "
+              "kleinere Datei\n");
     EXPECT_EQ(zuVieleWerte(10000, 80),
-              "Zu viele Werte fuer 80 Spalten (10000): numgen --anzahl=80 schreibt eine kleinere "
-              "Datei\n");
+              "Zu viele Werte fuer 80 Spalten (10000): numgen --anzahl=80 schreibt eine\n"
+              "kleinere Datei\n");
+    // Narrower than the panel: a count that fills the panel's width, and that width.
+    EXPECT_EQ(zuVieleWerte(100, 40), "Zu viele Werte fuer 40 Spalten (100):\n"
+                                     "numgen --anzahl=72 schreibt eine\n"
+                                     "kleinere Datei, und das Bild braucht\n"
+                                     "ein Fenster von 72 Spalten\n");
 }
 
 struct BildFall {

@@ -5,7 +5,9 @@
 // and restores them on the normal return, exit(), an uncaught exception and the signals
 // that end a program (SIGINT, SIGTERM, SIGHUP, SIGQUIT; the signal then ends the program
 // as it would have, so the exit status stays 128 + N). Ctrl-Z (SIGTSTP) puts the terminal
-// back before the program stops, and continuing (SIGCONT) puts the mode back again.
+// back before the program stops, and continuing (SIGCONT) puts the mode back again. A
+// program ended while it is in the background (stopped, then `kill %1`) puts nothing back:
+// the shell has the terminal then.
 #pragma once
 
 #include <string>

@@ -76,7 +76,15 @@ TEST(SeriesBarPlot, FitsEveryLineIntoTheWindowAndFillsItWithTheLongest) {
 
 TEST(SeriesBarPlot, KeepsRoomForSomeMarksInANarrowWindow) {
     const std::vector<std::string> plot = lines(series::barPlot(calls, mazeCalls, 5));
-    EXPECT_EQ(marks(plot[5]), static_cast<std::size_t>(series::leastBarWidth));
+    EXPECT_EQ(marks(plot.back()), static_cast<std::size_t>(series::leastBarWidth));
+}
+
+TEST(SeriesBarPlot, BreaksATitleWiderThanTheWindowAtBlanks) {
+    const std::vector<std::string> plot = lines(series::barPlot(calls, mazeCalls, 39));
+    ASSERT_EQ(plot.size(), 7u);
+    EXPECT_EQ(plot[0], "Aufrufe von sucheWeg je Groesse k");
+    EXPECT_EQ(plot[1], "(logarithmische Skala)");
+    EXPECT_EQ(plot[2], "2 | # 16");
 }
 
 TEST(SeriesBarPlot, WritesZeroWithoutABarAndATextInPlaceOfTheBar) {
@@ -115,7 +123,8 @@ TEST(SeriesBarPlot, KeepsALinearChartLinearWhateverItsValuesSpan) {
 }
 
 TEST(SeriesBarPlot, WritesItsTitleInAscii) {
-    EXPECT_EQ(lines(series::barPlot({"Aufrufe je Größe k, Durchläufe", "k", "n"}, {{1, 1}}, 20))[0],
+    // A window wide enough for the title, which is broken at blanks in a narrower one.
+    EXPECT_EQ(lines(series::barPlot({"Aufrufe je Größe k, Durchläufe", "k", "n"}, {{1, 1}}, 40))[0],
               "Aufrufe je Groesse k, Durchlaeufe");
 }
 

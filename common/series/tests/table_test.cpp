@@ -86,6 +86,31 @@ TEST(SeriesTable, WritesAValueWiderThanItsColumnWhole) {
               "12  12345678901        1,0  ja\n");
 }
 
+TEST(SeriesTable, BreaksANoteThatWouldRunPastTheLineAtBlanksAndGoesOnUnderIt) {
+    const series::table t(stdout, {{"Labyrinth", 12, false}, {"frei", 4}, {"Aufrufe", 11}});
+    const std::string note = "abgelehnt: Zeile 12, Spalte 34: das Zeichen mit dem Code 200 ist "
+                             "weder 0 noch 1";
+    EXPECT_EQ(t.rowText({"kaputt.def", note}),
+              "kaputt.def    abgelehnt: Zeile 12, Spalte 34: das Zeichen mit dem Code 200 ist\n"
+              "              weder 0 noch 1\n");
+    EXPECT_EQ(t.rowText({"kaputt.def", "abgelehnt: kurz"}), "kaputt.def    abgelehnt: kurz\n");
+}
+
+TEST(SeriesTable, ShowsTheEndOfATooLongNameInACuttingColumn) {
+    const series::table t(stdout, {{"Labyrinth", 15, false, true}, {"frei", 4}});
+    EXPECT_EQ(t.rowText({"mazes/ein-langer-name.def", 12}), "...ger-name.def    12\n");
+    EXPECT_EQ(t.rowText({"genau-15-lang.x", 12}), "genau-15-lang.x    12\n");
+}
+
+TEST(SeriesTable, BreaksASummaryLongerThanALineAtBlanks) {
+    const series::table t(stdout, {{"n", 2}});
+    EXPECT_EQ(t.summaryText("Die Reihe endet bei ein-recht-langer-name-fuer-ein-labyrinth.def: "
+                            "der Lauf brauchte mehr als 10 s (--grenze=10)"),
+              "Die Reihe endet bei ein-recht-langer-name-fuer-ein-labyrinth.def: der Lauf\n"
+              "brauchte mehr als 10 s (--grenze=10)\n");
+    EXPECT_EQ(t.summaryText("3 Laeufe in zusammen 0,074 ms"), "3 Laeufe in zusammen 0,074 ms\n");
+}
+
 TEST(SeriesTable, EndsNoLineInBlanks) {
     const series::table t(stdout, {{"Name", 8, false}, {"k", 3}});
     EXPECT_EQ(t.headerText(), "Name        k\n--------  ---\n");

@@ -17,7 +17,9 @@
 //   Alle Laeufe fertig.
 //
 // Rows come one at a time, so the widths are fixed before the first: each column is as wide
-// as its header or its declared widest value, whichever is wider.
+// as its header or its declared widest value, whichever is wider. Every line fits 79
+// columns, so that an 80-column window shows it unbroken: a note that runs on past them, and
+// a summary line, go on in further lines, broken at blanks.
 #pragma once
 
 #include "common/series/cell.h"
@@ -30,14 +32,20 @@
 namespace series {
 
 struct column {
-    column(std::string header, int width, bool numbers = true)
-        : header(std::move(header)), width(width), numbers(numbers) {}
+    column(std::string header, int width, bool numbers = true, bool cut = false)
+        : header(std::move(header)), width(width), numbers(numbers), cut(cut) {}
 
     std::string header; // German, with its unit where it has one: "Zeit (ms)"; UTF-8, the
                         // terminal shows it in ASCII (asciiText)
     int width;          // the most characters a value of the column will take
     bool numbers;       // numbers stand right-aligned, and so does their header
+    // A longer text is shown by its end after "...", as a long file name is (the CSV file
+    // keeps it whole), instead of pushing the cells after it to the right.
+    bool cut;
 };
+
+// The characters a table's line takes at most.
+inline constexpr int tableColumns = 79;
 
 // The characters a whole number takes, its sign included: a column's width for values up to
 // `largest`.
@@ -51,15 +59,17 @@ class table {
     void header() const;
     // One row: its cells in column order, fewer when the last ones are empty. A number
     // stands right-aligned in its column, a text left-aligned; a text as the last cell may
-    // run on past its column, where a note takes the place of the rest of the row. A value
-    // wider than its column is written whole, and pushes the cells after it to the right.
+    // run on past its column, where a note takes the place of the rest of the row, and on in
+    // further lines that begin under it. A value wider than its column is written whole
+    // (unless the column cuts it), and pushes the cells after it to the right.
     void row(const std::vector<cell>& cells) const;
-    // A line of its own under the table.
+    // A line of its own under the table (lines, when it is longer than the table's lines).
     void summary(const std::string& line) const;
 
     // The same lines as text, each with its line end.
     std::string headerText() const;
     std::string rowText(const std::vector<cell>& cells) const;
+    std::string summaryText(const std::string& line) const;
 
     const std::vector<column>& columns() const { return columns_; }
 

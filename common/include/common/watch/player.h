@@ -23,6 +23,7 @@
 //   watch::player<zug> zuschauer({schritt, tempo}, view);
 //   ... in the algorithm, after each step: zuschauer.step({...});
 //   zuschauer.finish(); // the end stays on screen; then the program's own output follows
+//   zuschauer.finish({...}); // the same, the end a step of its own after the last
 //
 // The player draws through a stage: the terminal, or in a test a script of keys with a
 // clock of its own. A window too small for the picture shows what size it needs, and the
@@ -157,6 +158,8 @@ class playerCore {
     void start();
     // The algorithm made a step; it is the newest in the history.
     void stepMade();
+    // The algorithm has ended with a step of its own for its end, the newest in the history.
+    void endMade();
 
     virtual void forward(long long step) = 0;
     virtual void back(long long step) = 0;
@@ -229,14 +232,28 @@ class player : public playerCore {
         if (!showing()) {
             return;
         }
+        keep(s);
+        stepMade();
+    }
+
+    using playerCore::finish;
+    // The algorithm has ended, and its end is a step of its own after the last: shown at
+    // once as the end, while b goes back to the last step of the algorithm.
+    void finish(const Step& end) {
+        if (!showing()) {
+            return;
+        }
+        keep(end);
+        endMade();
+    }
+
+  private:
+    void keep(const Step& s) {
         history_.push_back(s);
         if (history_.size() > kept) {
             history_.pop_front();
         }
-        stepMade();
     }
-
-  private:
     const Step& at(long long step) const {
         return history_[static_cast<std::size_t>(step - oldestKept())];
     }
@@ -267,8 +284,17 @@ windowSize besidePanel(windowSize picture, windowSize panel);
 windowSize underPicture(windowSize picture, windowSize panel);
 panelPlace placePanel(windowSize picture, windowSize panel, windowSize room);
 
-// The text in lines of at most `columns` characters (0: one line), broken at blanks.
-std::vector<std::string> wrapped(const std::string& text, int columns);
+// The text in lines of at most `columns` characters (0: one line), broken at blanks; a word
+// longer than a line is cut. The blanks the text begins with stay in front of its first
+// line, and each further line begins with as many and `hanging` more.
+std::vector<std::string> wrapped(const std::string& text, int columns, int hanging = 0);
+
+// Every line of the text wrapped so, each ended by a line end.
+std::string wrappedLines(const std::string& text, int columns, int hanging = 0);
+
+// The columns a line written to standard output may take without wrapping: one less than
+// the window of the terminal it goes to, so that no line fills it; 79 elsewhere.
+int lineColumns();
 
 // The message of a window too small for every layout, wrapped at blanks to `columns`.
 std::vector<std::string> tooSmallText(const std::vector<windowSize>& needed, int columns);

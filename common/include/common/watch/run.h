@@ -14,6 +14,7 @@
 //       std::unique_ptr<watch::view<step>> picture() const;     // made when shown
 //       void trace(watch::traceWriter& out, const step& s) const;
 //       std::vector<std::string> progress(const counts& c, long long seconds) const;
+//       step endStep(const counts& c) const;  // optional: the end as a step of its own
 //   };
 //
 //   watch::run<damenSuche> suche(watch::planFor(zuschauen, true), damenSuche{...});
@@ -24,6 +25,10 @@
 // The observer derives from observerBase: its counts are plain increments in the
 // algorithm; every call() of the recursion counts down to a look at the clock every few
 // thousand calls (the progress line); report() hands a step on only when steps are watched.
+//
+// A search whose last step is no end of its own (a queen set, a cell entered) gives the
+// picture its end as one more step, made from the counts at the end: endStep. Its frame
+// then has a number of its own, and b shows the last step of the search again.
 #pragma once
 
 #include "common/watch/options.h"
@@ -67,6 +72,14 @@ void printSearchTime(long long milliseconds, const char* noSearch);
 // Thrown out of the algorithm when a run's time limit has passed (run::limit).
 struct timeUp {};
 
+// Whether a search gives its end as a step of its own.
+template <class Search, class = void>
+struct endsWithStep : std::false_type {};
+template <class Search>
+struct endsWithStep<Search, std::void_t<decltype(std::declval<const Search&>().endStep(
+                                std::declval<const typename Search::counts&>()))>>
+    : std::true_type {};
+
 template <class Run, bool watched>
 class observerBase {
   public:
@@ -93,7 +106,7 @@ class observerBase {
         }
     }
     // The algorithm is done before it returns (it prints its result from inside).
-    void done() { run_.end(); }
+    void done() { run_.end(counts_); }
 
     typename Run::countType counts_{};
 
@@ -193,7 +206,12 @@ class run {
     }
     // The algorithm is over: the clock stops, the trace is written out, the picture stays
     // until the user closes it, the progress line goes. Only the first call counts.
-    void end() {
+    void end() { close(nullptr); }
+    // The same, with the counts at the end, for the picture's end step (endStep).
+    void end(const countType& last) { close(&last); }
+
+  private:
+    void close(const countType* last) {
         if (ended_) {
             return;
         }
@@ -203,13 +221,20 @@ class run {
             trace_->flush();
         }
         if (player_ != nullptr) {
-            player_->finish();
+            if constexpr (endsWithStep<Search>::value) {
+                if (last != nullptr) {
+                    player_->finish(search_.endStep(*last));
+                } else {
+                    player_->finish();
+                }
+            } else {
+                player_->finish();
+            }
             player_.reset();
         }
         progress_.erase();
     }
 
-  private:
     // Does what the picture does, and counts its time as the picture's.
     template <class Show>
     void watching(Show show) {
@@ -223,14 +248,22 @@ class run {
         typename Search::template observer<run, watched> observer(*this);
         if constexpr (std::is_void_v<decltype(algorithm(observer))>) {
             algorithm(observer);
-            end();
-            counts_ = observer.counts();
+            finishObserved<watched>(observer);
         } else {
             auto result = algorithm(observer);
-            end();
-            counts_ = observer.counts();
+            finishObserved<watched>(observer);
             return result;
         }
+    }
+    // Only a watched run has a picture that needs the counts at the end.
+    template <bool watched, class Observer>
+    void finishObserved(Observer& observer) {
+        if constexpr (watched) {
+            end(observer.counts());
+        } else {
+            end();
+        }
+        counts_ = observer.counts();
     }
 
     plan plan_;

@@ -142,14 +142,16 @@ class TerminalChild {
 // process group of its own, in the terminal's foreground. When it stops (Ctrl-Z), the
 // shell takes the terminal back and writes jobStopped on a line of its own; the next line
 // typed at the terminal (such as "fg\n") gives the terminal back to the job and continues
-// it, as fg does. The child ends as the job ended: with its exit status, or by the same
-// signal.
+// it, as fg does. A line "kill %1\n" (or "kill -HUP %1\n", -INT, -QUIT, -KILL) sends the
+// job that signal (SIGTERM when none is named) and then SIGCONT, as bash does for a
+// stopped job, and keeps the terminal. The child ends as the job ended: with its exit
+// status, or by the same signal.
 inline constexpr char jobStopped[] = "[job stopped]";
 TerminalChild underJobControl(const Program& program, WindowSize window = {});
 TerminalChild underJobControl(std::function<void()> body, WindowSize window = {});
 
 // Runs the program on pipes with `input` as all of its standard input and gives everything
-// it wrote; the test fails unless it ends with status 0.
+// it wrote, to the end of its output; the test fails unless it ends with status 0.
 std::string outputOnPipes(const Program& program, const std::string& input = "");
 
 // What a program run to its end gave: its status as waitpid gives it, and all it wrote to
