@@ -53,7 +53,10 @@ function(add_demo_program program)
 
     add_executable(${program} ${arg_MAIN})
     target_link_libraries(${program} PRIVATE ${program}_core algodemos_warnings)
-    install(TARGETS ${program} DESTINATION ${ALGODEMOS_PROGRAM_DIR})
+    # The web build installs the page, which holds the programs (web/CMakeLists.txt).
+    if(NOT EMSCRIPTEN)
+        install(TARGETS ${program} DESTINATION ${ALGODEMOS_PROGRAM_DIR})
+    endif()
 
     foreach(source IN LISTS arg_FUZZ)
         get_filename_component(name ${source} NAME_WE)

@@ -3,6 +3,8 @@
 #   Windows (windows preset):  cpack --preset windows   ->  algodemos-<version>-win64.zip
 #       the programs, the sample files, LIESMICH.txt and LICENSE.txt side by side in one folder,
 #       since the programs read their files from the folder they are started in.
+#   web (web preset):          cpack --preset web       ->  algodemos-<version>-web.zip
+#       the page in one folder (web/CMakeLists.txt installs it), the programs and samples in it
 #   Linux (release preset):    cpack --preset deb       ->  algodemos_<version>_<arch>.deb
 #       bin/algodemos           the launcher, the only name on the PATH
 #       libexec/algodemos/      the eight programs, which only the launcher starts (generic
@@ -29,7 +31,11 @@ else()
     set(ALGODEMOS_SAMPLE_DIR ${CMAKE_INSTALL_DATADIR}/${PROJECT_NAME})
 endif()
 
-install(DIRECTORY examples/ DESTINATION ${ALGODEMOS_SAMPLE_DIR})
+# The page holds its samples in its own scripts, since a page opened from a folder may not read
+# the files beside it.
+if(NOT EMSCRIPTEN)
+    install(DIRECTORY examples/ DESTINATION ${ALGODEMOS_SAMPLE_DIR})
+endif()
 
 if(WIN32)
     # Notepad and the console both want CR LF. The read-me is made from LIESMICH.md, for
@@ -45,7 +51,7 @@ if(WIN32)
     configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
     install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LIESMICH.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
             DESTINATION .)
-else()
+elseif(NOT EMSCRIPTEN)
     file(RELATIVE_PATH LAUNCHER_TO_PROGRAMS /${CMAKE_INSTALL_BINDIR} /${ALGODEMOS_PROGRAM_DIR})
     file(RELATIVE_PATH LAUNCHER_TO_SAMPLES /${CMAKE_INSTALL_BINDIR} /${ALGODEMOS_SAMPLE_DIR})
     configure_file(packaging/algodemos.in bin/algodemos @ONLY
@@ -121,6 +127,9 @@ endif()
 
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
+elseif(EMSCRIPTEN)
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_SYSTEM_NAME web)
 else()
     set(CPACK_GENERATOR DEB)
 endif()

@@ -1,6 +1,7 @@
 // The parts of the console layer that are the same on every platform.
 #include "common/console.h"
 #include "console_settings.h"
+#include "key_sequence.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,4 +46,34 @@ void pauseForKey() {
     getKey();
     std::fputs("\n", stdout);
     std::fflush(stdout);
+}
+
+void swallowRestOfKey(unsigned char first, byteReader readByteWithin) {
+    constexpr int sequenceGapMs = 30;
+    unsigned char byte = first;
+    if (first == 0x1b) {
+        if (!readByteWithin(sequenceGapMs, byte)) {
+            return; // the Escape key itself
+        }
+        if (byte == 'O') {
+            readByteWithin(sequenceGapMs, byte); // ESC O and one letter
+            return;
+        }
+        if (byte == '[') {
+            // Parameter and intermediate bytes (0x20-0x3F), then one final byte; the Linux
+            // console sends its F1 to F5 as ESC [ [ and a letter.
+            bool firstOfSequence = true;
+            while (readByteWithin(sequenceGapMs, byte)) {
+                if ((byte < 0x20 || byte > 0x3F) && !(firstOfSequence && byte == '[')) {
+                    return;
+                }
+                firstOfSequence = false;
+            }
+            return;
+        }
+        // Escape and one more key, as Alt with that key sends it.
+    }
+    int continuationBytes = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : 0;
+    while (continuationBytes-- > 0 && readByteWithin(sequenceGapMs, byte)) {
+    }
 }

@@ -3,6 +3,7 @@
 #include "common/terminal_mode.h"
 #include "console_settings.h"
 #include "ending_signals.h"
+#include "key_sequence.h"
 #include "terminal_posix.h"
 
 #include <cerrno>
@@ -263,6 +264,9 @@ void releaseEndingSignals() {
     sigprocmask(SIG_SETMASK, &heldBefore, nullptr);
 }
 
+// A signal's handler settles the files itself.
+void unfinishedFilesChanged() {}
+
 namespace {
 
 // ---- Single key ---------------------------------------------------------------------
@@ -350,33 +354,7 @@ bool takeWakeUps() {
 }
 
 void swallowRestOfKey(unsigned char first) {
-    constexpr int sequenceGapMs = 30;
-    unsigned char byte = first;
-    if (first == 0x1b) {
-        if (!readByteWithin(sequenceGapMs, byte)) {
-            return; // the Escape key itself
-        }
-        if (byte == 'O') {
-            readByteWithin(sequenceGapMs, byte); // ESC O and one letter
-            return;
-        }
-        if (byte == '[') {
-            // Parameter and intermediate bytes (0x20-0x3F), then one final byte; the Linux
-            // console sends its F1 to F5 as ESC [ [ and a letter.
-            bool firstOfSequence = true;
-            while (readByteWithin(sequenceGapMs, byte)) {
-                if ((byte < 0x20 || byte > 0x3F) && !(firstOfSequence && byte == '[')) {
-                    return;
-                }
-                firstOfSequence = false;
-            }
-            return;
-        }
-        // Escape and one more key, as Alt with that key sends it.
-    }
-    int continuationBytes = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : 0;
-    while (continuationBytes-- > 0 && readByteWithin(sequenceGapMs, byte)) {
-    }
+    swallowRestOfKey(first, readByteWithin);
 }
 
 namespace {

@@ -139,6 +139,9 @@ void releaseEndingSignals() {
     ReleaseSRWLockExclusive(&filesBeingMade);
 }
 
+// The console's handler settles the files itself.
+void unfinishedFilesChanged() {}
+
 bool enterTerminalMode(terminalMode mode, const char*, const char*, const char*) {
     const int level = usedLevels();
     if (level == deepestLevel) {

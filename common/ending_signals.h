@@ -17,3 +17,13 @@ void releaseEndingSignals();
 // or takes the old one's place where it was made to be kept. Async-signal-safe; in
 // output_file.cpp.
 void settleUnfinishedFiles();
+
+// The files still being written have changed. The web build's page ends a program from
+// outside, where nothing of the program runs any more, so it is told each time what
+// settling them would do; elsewhere this does nothing. In console_posix.cpp, console_win.cpp
+// and console_web.cpp.
+void unfinishedFilesChanged();
+
+// Calls `each` for every file still being written: the new file, the file whose place it
+// takes when it is kept, and whether it is (else it goes). In output_file.cpp.
+void forEachUnfinishedFile(void (*each)(const char* made, const char* target, bool keep));

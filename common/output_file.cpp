@@ -143,6 +143,14 @@ void settleUnfinishedFiles() {
     }
 }
 
+void forEachUnfinishedFile(void (*each)(const char* made, const char* target, bool keep)) {
+    for (const unfinished& slot : slots) {
+        if (slot.state == keepSlot || slot.state == discardSlot) {
+            each(slot.made, slot.target, slot.state == keepSlot);
+        }
+    }
+}
+
 std::string writeFailure(int error) {
     switch (error) {
     case 0:
@@ -289,6 +297,7 @@ outputFile::outputFile(std::string path, whenInterrupted interrupted) : path_(st
     std::atomic_signal_fence(std::memory_order_seq_cst);
     slots[slot_].state = interrupted == whenInterrupted::keep ? keepSlot : discardSlot;
     releaseEndingSignals();
+    unfinishedFilesChanged();
     ownsStream_ = true;
     opened_ = true;
 }
@@ -342,6 +351,7 @@ bool outputFile::commit() {
         }
         slots[slot_].state = freeSlot;
         slot_ = -1;
+        unfinishedFilesChanged();
     }
     committed_ = true;
     return true;
@@ -356,6 +366,7 @@ void outputFile::abandon() {
         outputPlatform::removeNow(slots[slot_].made);
         slots[slot_].state = freeSlot;
         slot_ = -1;
+        unfinishedFilesChanged();
     }
 }
 
