@@ -201,7 +201,7 @@ class run {
             search_.trace(*trace_, step);
         }
         if (player_ != nullptr) {
-            watching([&] { player_->step(step); });
+            showStep(step);
         }
     }
     // The algorithm is over: the clock stops, the trace is written out, the picture stays
@@ -241,6 +241,12 @@ class run {
         const auto from = Clock::now();
         show();
         watched_ += Clock::now() - from;
+    }
+    // Out of the algorithm's way, as the observer's look is: inlined, its clock would make
+    // every frame of a deep recursion larger, and 3000 levels of a sort overflow the
+    // WebAssembly stack of the web build.
+    [[gnu::noinline]] void showStep(const stepType& step) {
+        watching([&] { player_->step(step); });
     }
 
     template <bool watched, class Algorithm>
