@@ -328,10 +328,11 @@ TEST_F(WatchRunTime, IsTheAlgorithmsAloneWithoutMakingDrawingAndWatchingThePictu
         record.now += 3ms;
         return zaehle(3, b);
     });
-    // The session took the making and the three keys 7 ms apart; 3 ms of it were the search's.
+    // The session took the making and the three keys 7 ms apart; 3 ms of it were the search's
+    // (and a few of the microseconds the stage's clock moves at each look).
     EXPECT_EQ(record.lastLine("Schritt 3"), "Schritt 3");
     EXPECT_GE(micros(record.now.time_since_epoch()), 26000);
-    EXPECT_EQ(micros(lauf.time()), 3000);
+    EXPECT_EQ(lauf.milliseconds(), 3);
 }
 
 TEST_F(WatchRunTime, BeginsWithTheAlgorithmNotWithTheRunAndItsLimit) {

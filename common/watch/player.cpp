@@ -210,6 +210,7 @@ void playerCore::finish() {
     jumping_ = false;
     target_ = 0;
     owed_ = 0;
+    freeSteps_ = 0;
     go();
 }
 
@@ -229,14 +230,18 @@ void playerCore::start() {
     go();
 }
 
-void playerCore::stepMade() {
-    ++made_;
-    forward(made_);
-    shown_ = made_;
+void playerCore::attend() {
     if (owed_ > 0) {
         --owed_;
     }
     go();
+}
+
+int playerCore::waitForKey(int milliseconds) {
+    const auto begin = stage_->now();
+    const int key = stage_->readKey(milliseconds);
+    watched_ += stage_->now() - begin;
+    return key;
 }
 
 void playerCore::go() {
@@ -248,7 +253,7 @@ void playerCore::go() {
             // The algorithm waits until the picture can be seen again. Any other key draws
             // anew, with the window's size as the terminal gives it then: not every console
             // says when the window changed.
-            const int key = stage_->readKey(-1);
+            const int key = waitForKey(-1);
             if (isQuit(key)) {
                 leave();
             } else if (key != noKey) {
@@ -280,7 +285,7 @@ void playerCore::go() {
                 owed_ = 0;
             }
             draw();
-            const int key = stage_->readKey(-1);
+            const int key = waitForKey(-1);
             if (key == noKey) {
                 if (stage_->needsRedraw()) {
                     draw();
@@ -314,10 +319,19 @@ void playerCore::go() {
 bool playerCore::pace() {
     if (runningOn() || speed_.stepsPerFrame == 0) {
         drawIfDue();
-        return showing() && !paused_ && !tooSmall_;
+        const bool goesOn = showing() && !paused_ && !tooSmall_;
+        if (goesOn && !runningOn() && speed_.stepsPerFrame == 0) {
+            // Nothing is due before the next look at the clock.
+            freeSteps_ = stepsToLook_ - 1;
+            stepsToLook_ = 1;
+        }
+        return goesOn;
     }
     if (speed_.stepsPerFrame > 1) {
-        if (shown_ - framedStep_ < speed_.stepsPerFrame) {
+        const long long sinceFrame = shown_ - framedStep_;
+        if (sinceFrame < speed_.stepsPerFrame) {
+            // The steps up to the next frame go by without a look.
+            freeSteps_ = speed_.stepsPerFrame - sinceFrame - 1;
             return true;
         }
         const auto begun = lastFrame_;
@@ -331,6 +345,10 @@ bool playerCore::pace() {
 }
 
 void playerCore::drawIfDue() {
+    if (--stepsToLook_ > 0) {
+        return;
+    }
+    stepsToLook_ = stepsPerLook;
     if (stage_->now() - lastFrame_ < frameTime) {
         return;
     }
@@ -349,7 +367,7 @@ bool playerCore::waitFor(long long milliseconds) {
         if (left <= 0) {
             return true;
         }
-        const int key = stage_->readKey(static_cast<int>(left));
+        const int key = waitForKey(static_cast<int>(left));
         if (key == noKey) {
             if (stage_->needsRedraw()) {
                 draw();
@@ -591,6 +609,7 @@ void playerCore::draw() {
         addOwnLines(out, window.columns);
     }
     stage_->show(out);
+    watched_ += stage_->now() - lastFrame_;
 }
 
 void playerCore::addOwnLines(frame& out, int columns) const {

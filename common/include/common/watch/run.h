@@ -120,7 +120,7 @@ class observerBase {
   private:
     // Out of the recursion's way: its spills would otherwise cost every call.
     template <class Complete>
-    [[gnu::noinline]] [[gnu::cold]] void look(Complete& complete) {
+    [[gnu::noinline]] [[gnu::cold]] void look(Complete complete) {
         countdown_ = Run::callsPerLook;
         ++looks_;
         complete(counts_);
@@ -158,12 +158,12 @@ class run {
             trace_.emplace(stdout);
         }
         if (plan_.picture) {
-            // Making the picture, as drawing it, can take a console a while.
-            watching([&] {
-                view_ = search_.picture();
-                player_ =
-                    std::make_unique<player<stepType>>(plan_.start, *view_, plan_.makeStage());
-            });
+            // Making the picture's screen can take a console a while (wine's some ms); the
+            // player itself counts only its drawing and waiting, the first picture's too.
+            const auto making = Clock::now();
+            view_ = search_.picture();
+            player_ = std::make_unique<player<stepType>>(plan_.start, *view_, plan_.makeStage());
+            madeIn_ = Clock::now() - making - player_->watchTime();
         }
         if (plan_.steps()) {
             return observe<true>(algorithm);
@@ -201,7 +201,7 @@ class run {
             search_.trace(*trace_, step);
         }
         if (player_ != nullptr) {
-            showStep(step);
+            player_->step(step);
         }
     }
     // The algorithm is over: the clock stops, the trace is written out, the picture stays
@@ -216,11 +216,12 @@ class run {
             return;
         }
         ended_ = true;
-        duration_ = Clock::now() - begin_ - watched_;
+        duration_ = Clock::now() - begin_;
         if (trace_) {
             trace_->flush();
         }
         if (player_ != nullptr) {
+            duration_ -= madeIn_ + player_->watchTime();
             if constexpr (endsWithStep<Search>::value) {
                 if (last != nullptr) {
                     player_->finish(search_.endStep(*last));
@@ -233,20 +234,6 @@ class run {
             player_.reset();
         }
         progress_.erase();
-    }
-
-    // Does what the picture does, and counts its time as the picture's.
-    template <class Show>
-    void watching(Show show) {
-        const auto from = Clock::now();
-        show();
-        watched_ += Clock::now() - from;
-    }
-    // Out of the algorithm's way, as the observer's look is: inlined, its clock would make
-    // every frame of a deep recursion larger, and 3000 levels of a sort overflow the
-    // WebAssembly stack of the web build.
-    [[gnu::noinline]] void showStep(const stepType& step) {
-        watching([&] { player_->step(step); });
     }
 
     template <bool watched, class Algorithm>
@@ -280,7 +267,7 @@ class run {
     progressLine progress_;
     typename Clock::time_point begin_{};
     typename Clock::duration duration_{};
-    typename Clock::duration watched_{};
+    typename Clock::duration madeIn_{};
     std::optional<typename Clock::time_point> deadline_;
     countType counts_{};
     bool ended_ = false;
