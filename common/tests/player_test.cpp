@@ -324,9 +324,10 @@ TEST(PlayerSpeed, WithoutDelayTheClockIsReadEveryFewThousandStepsAndForEachFrame
     ASSERT_EQ(run.stepsWhileShown, steps);
     ASSERT_GT(run.record.frames.size(), 1U);
     // A look costs what hundreds of steps cost: not one a step, as a frame is due only 60
-    // times a second.
+    // times a second. A frame takes five: whether it is due, the drawing's begin and end,
+    // and the look for typed keys after it (timed as the picture's too).
     EXPECT_LE(run.record.looks, steps / watch::playerCore::stepsPerLook +
-                                    3 * static_cast<long long>(run.record.frames.size()) + 3);
+                                    5 * static_cast<long long>(run.record.frames.size()) + 3);
 }
 
 TEST(PlayerWindow, TooSmallAWindowSaysWhatFitsAndTheAlgorithmWaits) {

@@ -313,25 +313,30 @@ class WatchRunTime : public testing::Test {
     StageRecord record;
 };
 
-TEST_F(WatchRunTime, IsTheAlgorithmsAloneWithoutMakingDrawingAndWatchingThePicture) {
+TEST_F(WatchRunTime, IsTheAlgorithmsAloneWithoutMakingWatchingAndLeavingThePicture) {
     watch::plan zeigen;
     zeigen.picture = true;
     zeigen.count = true;
     zeigen.start = {true, 100};
+    // A console that takes a while to make the picture's screen, to say whether a key is
+    // there and to put the program's screen back, as wine's does.
     zeigen.makeStage = [this] {
-        // A console that takes a while to make the picture's screen, as wine's does.
         record.now += 5ms;
-        return std::make_unique<ScriptedStage>(record, keys("n n n", 7));
+        return std::make_unique<ScriptedStage>(record, keys("n n q", 7));
     };
+    record.asking = 1ms;
+    record.leaving = 4ms;
     watch::run<Zaehlen, StageClock> lauf(zeigen, Zaehlen{true});
     lauf([&](auto& b) {
         record.now += 3ms;
         return zaehle(3, b);
     });
-    // The session took the making and the three keys 7 ms apart; 3 ms of it were the search's
-    // (and a few of the microseconds the stage's clock moves at each look).
-    EXPECT_EQ(record.lastLine("Schritt 3"), "Schritt 3");
-    EXPECT_GE(micros(record.now.time_since_epoch()), 26000);
+    // Two steps watched, then q left the picture; the session took the making, the keys 7 ms
+    // apart, the looks for keys and the leaving, and 3 ms of it were the search's (and a few
+    // of the microseconds the stage's clock moves at each look).
+    EXPECT_EQ(record.lastLine("Schritt 2"), "Schritt 2");
+    EXPECT_TRUE(record.left);
+    EXPECT_GE(micros(record.now.time_since_epoch()), 5000 + 3 * 7000 + 4000);
     EXPECT_EQ(lauf.milliseconds(), 3);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 namespace watch {
 
@@ -38,16 +39,18 @@ constexpr std::size_t longestNumber = 15;
 
 class terminal : public stage {
   public:
-    windowSize size() override { return screen_.size(); }
-    void show(const frame& picture) override { screen_.show(picture); }
-    int readKey(int milliseconds) override { return screen_.readKey(milliseconds); }
-    bool needsRedraw() override { return screen_.needsRedraw(); }
-    void redrawWhole() override { screen_.redrawWhole(); }
-    void dropTypedKeys() override { screen_.dropTypedKeys(); }
+    terminal() { screen_.emplace(); }
+    windowSize size() override { return screen_->size(); }
+    void show(const frame& picture) override { screen_->show(picture); }
+    int readKey(int milliseconds) override { return screen_->readKey(milliseconds); }
+    bool needsRedraw() override { return screen_->needsRedraw(); }
+    void redrawWhole() override { screen_->redrawWhole(); }
+    void dropTypedKeys() override { screen_->dropTypedKeys(); }
+    void leave() override { screen_.reset(); }
     clock::time_point now() override { return clock::now(); }
 
   private:
-    fullScreen screen_;
+    std::optional<fullScreen> screen_;
 };
 
 std::string olderNotKept() {
@@ -386,7 +389,8 @@ bool playerCore::waitFor(long long milliseconds) {
 bool playerCore::takeTypedKeys() {
     bool unchanged = true;
     while (showing()) {
-        const int key = stage_->readKey(0);
+        // Counted as waiting too: a console can take a while to say that no key is there.
+        const int key = waitForKey(0);
         if (key == noKey) {
             if (stage_->needsRedraw()) {
                 draw();
@@ -551,6 +555,10 @@ bool playerCore::fits(windowSize window) const {
 }
 
 void playerCore::leave() {
+    // Putting the terminal back is the picture's time too: a console can take a while for it.
+    const auto begin = stage_->now();
+    stage_->leave();
+    watched_ += stage_->now() - begin;
     stage_.reset();
 }
 

@@ -64,6 +64,8 @@ class stage {
     virtual void redrawWhole() = 0;
     // Drops what was typed before the picture showed.
     virtual void dropTypedKeys() = 0;
+    // The picture is left: the terminal as it was before it, now; nothing is shown after.
+    virtual void leave() = 0;
     virtual clock::time_point now() = 0;
 };
 

@@ -37,6 +37,10 @@ struct StageRecord {
     watch::clock::time_point now{};
     long long looks = 0; // times the player looked at the clock
     windowSize window{100, 40};
+    // How long leaving the picture takes, as putting a console back does, and each look for
+    // a key, as a console's answer.
+    watch::clock::duration leaving{};
+    watch::clock::duration asking{};
 
     // The text of the last frame, line by line.
     std::string lastText() const;
@@ -54,6 +58,10 @@ class ScriptedStage : public watch::stage {
     int readKey(int milliseconds) override;
     bool needsRedraw() override;
     void redrawWhole() override { ++record_.wholeRedraws; }
+    void leave() override {
+        record_.now += record_.leaving;
+        record_.left = true;
+    }
     void dropTypedKeys() override {
         ++record_.droppedKeys;
         record_.framesBeforeDrop = record_.frames.size();
