@@ -272,14 +272,18 @@ int getKey() {
 
 // The console has no stop and continue, so the prompt is written once.
 int getKeyAfter(const char* prompt) {
-    std::fputs(prompt, stdout);
-    std::fflush(stdout);
     if (!isConsole(STD_INPUT_HANDLE)) {
+        std::fputs(prompt, stdout);
+        std::fflush(stdout);
         return std::getchar();
     }
+    // The keys typed before the wait go first, then the prompt is written: a key pressed
+    // once the prompt shows is the one the wait takes.
+    enterTerminalMode(terminalMode::singleKey);
+    std::fputs(prompt, stdout);
+    std::fflush(stdout);
     // The console's own input records, as the picture reads them: the runtime's _getch
     // knows no Escape where the console gives it without a character.
-    enterTerminalMode(terminalMode::singleKey);
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
     int key = EOF;
     for (;;) {
