@@ -67,7 +67,7 @@ struct wegSuche {
         "die Suche Schritt fuer Schritt zeigen: im Terminal als Bild, sonst\n"
         "eine Zeile je Schritt: betreten ZEILE SPALTE, freigeben ZEILE SPALTE",
         "nach der Suche zeigen: Aufrufe von sucheWeg, freigegebene Felder,\n"
-        "Laenge des Weges, Zeit der Suche (ohne das Warten des Bildes)",
+        "Laenge des Weges, Zeit der Suche (ohne die Zeit des Bildes)",
         {"naechstes Freigeben", "zum naechsten freigegebenen Feld"}};
 
     const gitter& lab;

@@ -108,11 +108,12 @@ int reiheLaufen(const wegReihe& reihe, std::FILE* out) {
             watch::run<series::inSeries<wegSuche>> weg(plan,
                                                        {{lab, n, m}, lauf.label(), lauf.seconds()});
             weg.limit(lauf.limit());
-            lauf.begin();
-            // A way was possible, so the search finds it.
+            // A way was possible, so the search finds it. The row's time is the search's
+            // own: making the run and its progress line asks the console about standard
+            // error, which takes wine's console a while.
             const bool gefunden =
                 weg([&](auto& beobachter) { return sucheWeg(lab, n, m, 0, 0, beobachter); }) == 1;
-            const series::cell zeit = lauf.time();
+            const series::cell zeit = lauf.time(weg.time());
             const wegStand& stand = weg.counted();
             return series::result{{name, groesse, freie, stand.aufrufe, stand.freigegeben,
                                    gefunden ? stand.laenge : 0, zeit},

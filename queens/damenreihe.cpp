@@ -75,14 +75,15 @@ int reiheLaufen(const damenReihe& reihe, std::FILE* out) {
             watch::plan plan;
             plan.count = true;
             plan.progress = reihe.fortschritt;
-            // The run, its progress line gone, ends before its row is printed.
+            // The run, its progress line gone, ends before its row is printed. Its time is
+            // the search's alone: making the run and its progress line asks the console
+            // about standard error, which takes wine's console a while.
             watch::run<series::inSeries<damenSuche>> suche(
                 plan, {{feld, n, n, anzahl}, lauf.label(), lauf.seconds()});
             suche.limit(lauf.limit());
-            lauf.begin();
             const bool gefunden =
                 suche([&](auto& beobachter) { return dame(anzahl, feld, n, n, beobachter); }) != 0;
-            const series::cell zeit = lauf.time();
+            const series::cell zeit = lauf.time(suche.time());
             const damenStand& stand = suche.counted();
             return series::result{
                 {n, stand.aufrufe, stand.gesetzt, stand.genommen, zeit, gefunden ? "ja" : "nein"},

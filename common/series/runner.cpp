@@ -23,6 +23,13 @@ cell currentRun::time() {
     return milliseconds(duration());
 }
 
+cell currentRun::time(clock::duration own) {
+    if (!stopped_) {
+        stopped_ = own;
+    }
+    return milliseconds(*stopped_);
+}
+
 runner::runner(std::string program, std::FILE* out, std::vector<column> columns, chart about,
                const outputOptions& files, std::int32_t runs, bool progress, runKind kind,
                clockReading now)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 namespace watch {
 
@@ -26,6 +27,20 @@ double rate(speed s) {
     return 1000.0 / s.delayMs;
 }
 
+// Under the message of a window too small for the picture: any key draws it anew, and the
+// key that leaves the picture says so as its key line does.
+std::string tooSmallKeys(const std::vector<keyWords>& keys) {
+    std::string line = "Taste: neu zeichnen";
+    for (const keyWords& k : keys) {
+        for (const keyCodes& c : k.does) {
+            if (c.action == keyAction::leave) {
+                line += ", " + k.shortKeys + ": " + k.brief;
+            }
+        }
+    }
+    return line;
+}
+
 constexpr int backspace = 8;
 constexpr int erase = 127;
 // A step number of more digits than this is no step a search ever makes.
@@ -33,15 +48,18 @@ constexpr std::size_t longestNumber = 15;
 
 class terminal : public stage {
   public:
-    console::windowSize size() override { return screen_.size(); }
-    void show(const console::frame& picture) override { screen_.show(picture); }
-    int readKey(int milliseconds) override { return screen_.readKey(milliseconds); }
-    bool needsRedraw() override { return screen_.needsRedraw(); }
-    void dropTypedKeys() override { screen_.dropTypedKeys(); }
+    terminal() { screen_.emplace(); }
+    console::windowSize size() override { return screen_->size(); }
+    void show(const console::frame& picture) override { screen_->show(picture); }
+    int readKey(int milliseconds) override { return screen_->readKey(milliseconds); }
+    bool needsRedraw() override { return screen_->needsRedraw(); }
+    void redrawWhole() override { screen_->redrawWhole(); }
+    void dropTypedKeys() override { screen_->dropTypedKeys(); }
+    void leave() override { screen_.reset(); }
     clock::time_point now() override { return clock::now(); }
 
   private:
-    console::fullScreen screen_;
+    std::optional<console::fullScreen> screen_;
 };
 
 std::string olderNotKept() {
@@ -202,11 +220,16 @@ void playerCore::go() {
             return;
         }
         if (tooSmall_) {
-            // The algorithm waits until the picture can be seen again.
+            // The algorithm waits until the picture can be seen again. Any other key draws
+            // anew, with the window's size as the terminal gives it then: not every console
+            // says when the window changed.
             const int key = waitForKey(-1);
             if (key == console::endOfKeys || actionOf(keys_, key) == keyAction::leave) {
                 leave();
-            } else if (key == console::noKey && stage_->needsRedraw()) {
+            } else if (key != console::noKey) {
+                stage_->redrawWhole();
+                draw();
+            } else if (stage_->needsRedraw()) {
                 draw();
             }
             continue;
@@ -333,7 +356,8 @@ bool playerCore::waitFor(long long milliseconds) {
 bool playerCore::takeTypedKeys() {
     bool unchanged = true;
     while (showing()) {
-        const int key = stage_->readKey(0);
+        // Counted as waiting too: a console can take a while to say that no key is there.
+        const int key = waitForKey(0);
         if (key == console::noKey) {
             if (stage_->needsRedraw()) {
                 draw();
@@ -497,6 +521,10 @@ bool playerCore::fits(console::windowSize window) const {
 }
 
 void playerCore::leave() {
+    // Putting the terminal back is the picture's time too: a console can take a while for it.
+    const auto begin = stage_->now();
+    stage_->leave();
+    watched_ += stage_->now() - begin;
     stage_.reset();
 }
 
@@ -514,7 +542,10 @@ void playerCore::draw() {
         for (const console::windowSize& s : viewSizes()) {
             needed.push_back({std::max(s.columns, ownColumns), s.rows + ownRows});
         }
-        const std::vector<std::string> lines = tooSmallText(needed, window.columns);
+        std::vector<std::string> lines = tooSmallText(needed, window.columns);
+        for (const std::string& line : wrapped(tooSmallKeys(keys_), window.columns)) {
+            lines.push_back(line);
+        }
         for (std::size_t i = 0; i < lines.size() && static_cast<int>(i) < window.rows; ++i) {
             putLine(out, lines[i], window.columns);
         }

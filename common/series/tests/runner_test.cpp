@@ -79,6 +79,31 @@ TEST_F(SeriesRunner, NamesEachRunByItsPlaceTimesItAndCountsTheTotal) {
     EXPECT_EQ(lines[5], "3 Laeufe in zusammen 6,000 ms");
 }
 
+TEST_F(SeriesRunner, TakesTheTimeTheWatchLayerTookOfTheAlgorithmAloneForTheRowAndTheTotal) {
+    std::vector<std::string> lines;
+    {
+        series::runner laeufe("probe", table(), columns, about, files, 2, false, series::searches,
+                              readTestClock);
+        for (int n = 1; laeufe.going() && n <= 2; ++n) {
+            laeufe.run("n = " + std::to_string(n), {n}, n, [&](series::currentRun& lauf) {
+                // Making the run and its progress line, then the search of n ms.
+                testNow += 4ms;
+                testNow += std::chrono::milliseconds(n);
+                const series::cell zeit = lauf.time(std::chrono::milliseconds(n));
+                EXPECT_EQ(lauf.time().written(), zeit.written()); // the first call counts
+                return series::result{{n, 10 * n, zeit}, {n, 10 * n}};
+            });
+        }
+        laeufe.summary(laeufe.total());
+        laeufe.finish();
+    }
+    lines = tableLines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[2], " 1        10       1,000");
+    EXPECT_EQ(lines[3], " 2        20       2,000");
+    EXPECT_EQ(lines[4], "2 Laeufe in zusammen 3,000 ms");
+}
+
 TEST_F(SeriesRunner, EndsAtTheFirstRunCutShortWithItsRowAndTheLineThatSaysWhy) {
     std::vector<std::string> lines;
     int runs = 0;

@@ -5,8 +5,8 @@
 //   series::runner laeufe("queens", stdout, spalten, kurve, dateien, 10, fortschritt);
 //   for (std::int32_t n = 1; laeufe.going() && n <= 10; ++n) {
 //       laeufe.run("n = " + std::to_string(n), {n}, n, [&](series::currentRun& lauf) {
-//           ... the run, cut short by watch::timeUp after lauf.seconds() ...
-//           return series::result{{n, aufrufe, lauf.time()}, {n, aufrufe}};
+//           ... watch::run suche, cut short by watch::timeUp after lauf.seconds() ...
+//           return series::result{{n, aufrufe, lauf.time(suche.time())}, {n, aufrufe}};
 //       });
 //   }
 //   laeufe.summary(laeufe.total());
@@ -83,6 +83,10 @@ class currentRun {
     // counts that time.
     cell time();
     clock::duration duration();
+    // The same with the time the watch layer took of the algorithm alone (watch::run::time):
+    // making a run and its progress line asks the console about standard error, which takes
+    // wine's console a while, and is no part of the run's time.
+    cell time(clock::duration own);
     // Its clock starts again now: what came before was preparation, not the run.
     void begin() { begin_ = now_(); }
     // Its time so far, the clock going on.
