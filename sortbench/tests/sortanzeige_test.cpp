@@ -528,7 +528,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {1804289383, 846930886, 1681692777, 1714636915, 1957747793, 424238335, 719885386,
                   1649760492, 596516649, 1189641421},
                  {80, 19}},
-        // numgen's first twelve, the README's example: passes 8 to 11 exchange nothing.
+        // numgen's first twelve, the example of docs/programs/sortbench.md: passes 8 to 11
+        // exchange nothing.
         BildFall{"numgen12",
                  {1804289383, 846930886, 1681692777, 1714636915, 1957747793, 424238335, 719885386,
                   1649760492, 596516649, 1189641421, 1025202362, 1350490027},
