@@ -93,6 +93,9 @@ function(add_demo_program program)
     if(tests)
         add_unit_tests(${program}_tests ${tests} ${arg_TEST_SOURCES}
             LIBRARIES ${program}_core ${arg_TEST_LIBS})
+        # The read-me that a view's test holds the key s of its picture to.
+        target_compile_definitions(${program}_tests PRIVATE
+            LIESMICH_FILE="${PROJECT_SOURCE_DIR}/LIESMICH.md")
     endif()
 
     foreach(cases IN LISTS arg_CASES)
@@ -148,7 +151,9 @@ function(add_windows_console_test name script)
             "-DRUNNER=${CMAKE_CROSSCOMPILING_EMULATOR}" -D${variable}=$<TARGET_FILE:${arg_PROGRAM}>
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/${work}
             -P ${script})
-    if(arg_TIMEOUT)
-        set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+    # Wine may take long for a start or a step on a busy machine; only a hang takes longer.
+    if(NOT arg_TIMEOUT)
+        set(arg_TIMEOUT 900)
     endif()
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
 endfunction()

@@ -1,23 +1,19 @@
 // The key wait against what a terminal can send: keys of several bytes, keys in quick
 // succession, signals during the wait. Run in a child process on a pseudo-terminal.
-#include "common/console.h"
+#include "common/console/console.h"
 #include "common/testing/terminal_child.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <ostream>
 #include <string>
-#include <thread>
 
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
-
-using namespace std::chrono_literals;
 
 // What the terminal holds after a key wait, read without waiting for a line end.
 std::string leftInTheTerminal() {
@@ -39,7 +35,7 @@ std::string leftInTheTerminal() {
 
 // The child reads one key and tells it and what the terminal still holds.
 void readOneKeyAndTell() {
-    const int key = getKey();
+    const int key = console::getKey();
     std::printf("key %d, left \"%s\"\n", key, leftInTheTerminal().c_str());
 }
 
@@ -80,21 +76,29 @@ INSTANTIATE_TEST_SUITE_P(
                     LongKey{"LeadByteF0", "\xf0\x9f\x98\x80"}),
     testing::PrintToStringParamName());
 
+// Nothing comes after the Escape: the wait gives it as a key by itself, and the key typed
+// once it has is the next one.
 TEST(KeyWaitOnTerminal, EscapeAloneIsAKeyOfItsOwn) {
-    TerminalChild child(readOneKeyAndTell);
+    TerminalChild child([] {
+        const int first = console::getKey();
+        std::printf("first %d\n", first);
+        const int second = console::getKey();
+        std::printf("second %d\n", second);
+    });
     ASSERT_TRUE(child.started());
     ASSERT_TRUE(child.waitForRawMode());
     child.type("\x1b");
-    std::this_thread::sleep_for(100ms);
+    ASSERT_NE(child.readUntil("first 27\r\n").find("first 27\r\n"), std::string::npos);
+    ASSERT_TRUE(child.waitForIdle());
     child.type("y");
-    EXPECT_NE(child.readUntil("\n").find("key 27, left \"y\"\r\n"), std::string::npos);
+    EXPECT_EQ(child.readUntil("second 121\r\n"), "first 27\r\nsecond 121\r\n");
     EXPECT_EQ(child.wait(), 0);
 }
 
 TEST(KeyWaitOnTerminal, LeavesTheSignalDispositionsAsItFoundThem) {
     TerminalChild child([] {
         std::signal(SIGTERM, SIG_IGN);
-        getKey();
+        console::getKey();
         std::raise(SIGTERM);
         std::printf("survived\n");
     });
@@ -120,14 +124,14 @@ TEST(KeyWaitOnTerminal, ASignalDuringTheWaitDoesNotLoseTheKeyAfterIt) {
         sigemptyset(&action.sa_mask);
         action.sa_flags = 0;
         sigaction(SIGUSR1, &action, nullptr);
-        const int key = getKey();
+        const int key = console::getKey();
         std::printf("key %d, interrupted %d\n", key, static_cast<int>(interrupted));
     });
     ASSERT_TRUE(child.started());
-    ASSERT_TRUE(child.waitForRawMode());
-    std::this_thread::sleep_for(50ms);
+    // The signal comes while the wait sleeps, and the key only once the wait sleeps again.
+    ASSERT_TRUE(child.waitForIdle());
     ASSERT_EQ(kill(child.pid(), SIGUSR1), 0);
-    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(child.waitForIdle());
     child.type("k");
     EXPECT_EQ(child.readUntil("\n"), "key 107, interrupted 1\r\n");
     EXPECT_EQ(child.wait(), 0);

@@ -21,7 +21,7 @@ class Summe : public watch::view<int> {
   public:
     void forward(const int& step) override { sum += step; }
     void back(const int& step) override { sum -= step; }
-    void draw(frame& out, const watch::playerState& state, const int* current) override {
+    void draw(console::frame& out, const watch::playerState& state, const int* current) override {
         out.put("Summe " + std::to_string(sum));
         out.endLine();
         out.put(current == nullptr ? std::string("vor dem ersten Schritt")
@@ -29,17 +29,17 @@ class Summe : public watch::view<int> {
                                          (state.ended && state.step == state.made ? ", Ende" : ""));
         out.endLine();
     }
-    std::vector<windowSize> sizes() const override { return {{40, 2}}; }
+    std::vector<console::windowSize> sizes() const override { return {{40, 2}}; }
     bool matters(const int& step) const override { return step >= 100; }
-    watch::jumpTarget jump() const override {
-        return {"naechste grosse Zahl", "zur naechsten grossen Zahl"};
-    }
     std::string legend() const override {
         return "Summe: was alle Schritte bis hierher zusammen ergeben, eine ganze Zahl";
     }
 
     long long sum = 0;
 };
+
+// Where s goes in it.
+constexpr watch::jumpTarget summenSprung{"naechste grosse Zahl", "zur naechsten grossen Zahl"};
 
 // The steps 1, 2, 3, ..., n, with 10 * k at every tenth step.
 int stepNumber(int i) {
@@ -64,7 +64,7 @@ struct Session {
     watch::clock::duration watched{};
 
     Session(watch::settings start, std::vector<StageEvent> events, int steps, bool ends = true) {
-        watch::player<int> player(start, view,
+        watch::player<int> player(start, view, summenSprung,
                                   std::make_unique<ScriptedStage>(record, std::move(events)));
         for (int i = 1; i <= steps; ++i) {
             if (player.showing()) {
@@ -83,7 +83,7 @@ struct Session {
     // The status lines of every frame, "Schritt k von m, ..." cut after the counts.
     std::vector<std::string> states() const {
         std::vector<std::string> result;
-        for (const frame& f : record.frames) {
+        for (const console::frame& f : record.frames) {
             for (int row = 0; row < f.rows(); ++row) {
                 const std::string line = f.text(row);
                 if (line.rfind("Schritt ", 0) == 0 && line.find(" von ") != std::string::npos) {
@@ -96,12 +96,12 @@ struct Session {
     std::string lastState() const { return states().empty() ? "" : states().back(); }
     // The player's own line `i` (0: the status line) of the last frame.
     std::string ownLine(int i) const {
-        const frame& last = record.frames.back();
+        const console::frame& last = record.frames.back();
         return last.text(last.rows() - watch::playerCore::ownRows + i);
     }
     // The status of frame `i`, cut after the counts.
     std::string stateOf(std::size_t i) const {
-        const frame& f = record.frames[i];
+        const console::frame& f = record.frames[i];
         const std::string line = f.text(f.rows() - watch::playerCore::ownRows);
         return line.substr(0, line.find(','));
     }
@@ -167,7 +167,7 @@ TEST(PlayerKeys, BackStopsAtTheOldestKeptStepWithItsOwnPanelAndSaysSo) {
 }
 
 TEST(PlayerKeys, QuitAndEscapeAndTheEndOfTheKeysLeaveThePictureAtOnce) {
-    for (const int key : {int{'q'}, int{'Q'}, escapeKey}) {
+    for (const int key : {int{'q'}, int{'Q'}, console::escapeKey}) {
         std::vector<StageEvent> events = keys("n");
         events.push_back({1, key});
         Session run(paused, events, 10);
@@ -276,7 +276,7 @@ TEST_P(PlayerFast, LeertastePausesAtTheStepLastShown) {
     std::string running;
     std::string paused;
     for (std::size_t i = 0; i < run.record.frames.size() && paused.empty(); ++i) {
-        const frame& f = run.record.frames[i];
+        const console::frame& f = run.record.frames[i];
         const std::string status = f.text(f.rows() - watch::playerCore::ownRows);
         (status.find(", angehalten,") != std::string::npos ? paused : running) = run.stateOf(i);
     }
@@ -296,13 +296,14 @@ TEST(PlayerKeys, JumpStopsAtTheFirstStepWhenThatMatters) {
     StageRecord record;
     Summe view;
     {
-        watch::player<int> player(paused, view, std::make_unique<ScriptedStage>(record, keys("s")));
+        watch::player<int> player(paused, view, summenSprung,
+                                  std::make_unique<ScriptedStage>(record, keys("s")));
         // Steps of 100 and more matter.
         for (const int step : {100, 1, 2, 3}) {
             player.step(step);
         }
     }
-    const frame& last = record.frames.back();
+    const console::frame& last = record.frames.back();
     const std::string status = last.text(last.rows() - watch::playerCore::ownRows);
     EXPECT_EQ(status.substr(0, status.find(',')), "Schritt 1 von 1") << status;
 }
@@ -329,8 +330,8 @@ TEST(PlayerKeys, NumberAndEnterGoToThatStepForwardOrBack) {
     EXPECT_EQ(back.lastState(), "Schritt 7 von 25");
     EXPECT_EQ(back.record.lastLine("Summe"), "Summe " + std::to_string(sumOfSteps(7)));
     // Escape takes back a number half typed, and nothing else.
-    Session cancelled(paused, std::vector<StageEvent>{{0, '3'}, {0, escapeKey}, {0, 'n'}}, 40,
-                      false);
+    Session cancelled(paused, std::vector<StageEvent>{{0, '3'}, {0, console::escapeKey}, {0, 'n'}},
+                      40, false);
     EXPECT_EQ(cancelled.lastState(), "Schritt 1 von 1");
 }
 
@@ -353,16 +354,17 @@ TEST_P(PlayerNumber, IsTypedTakenBackOrDroppedAsTheKeysSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, PlayerNumber,
-    testing::Values(
-        NumberKeys{"EnterGoes", keys("25\n"), "Schritt 25 von 25"},
-        NumberKeys{"BackAndForwardInTheHistory", keys("25\n7\n20\n"), "Schritt 20 von 25"},
-        NumberKeys{"ZeroIsTheStart", keys("25\n0\n"), "Schritt 0 von 25"},
-        NumberKeys{"BackspaceTakesBackTheLastDigit", keys("25\b\n"), "Schritt 2 von 2"},
-        NumberKeys{"DeleteTakesBackTheLastDigit", keys("25\x7f\n"), "Schritt 2 von 2"},
-        // Any other key drops the number and does what it always does.
-        NumberKeys{"AStepKeyDropsTheNumberAndSteps", keys("3n"), "Schritt 1 von 1"},
-        NumberKeys{"EscapeDropsTheNumberOnly",
-                   std::vector<StageEvent>{{1, '3'}, {1, escapeKey}, {1, 'n'}}, "Schritt 1 von 1"}),
+    testing::Values(NumberKeys{"EnterGoes", keys("25\n"), "Schritt 25 von 25"},
+                    NumberKeys{"BackAndForwardInTheHistory", keys("25\n7\n20\n"),
+                               "Schritt 20 von 25"},
+                    NumberKeys{"ZeroIsTheStart", keys("25\n0\n"), "Schritt 0 von 25"},
+                    NumberKeys{"BackspaceTakesBackTheLastDigit", keys("25\b\n"), "Schritt 2 von 2"},
+                    NumberKeys{"DeleteTakesBackTheLastDigit", keys("25\x7f\n"), "Schritt 2 von 2"},
+                    // Any other key drops the number and does what it always does.
+                    NumberKeys{"AStepKeyDropsTheNumberAndSteps", keys("3n"), "Schritt 1 von 1"},
+                    NumberKeys{"EscapeDropsTheNumberOnly",
+                               std::vector<StageEvent>{{1, '3'}, {1, console::escapeKey}, {1, 'n'}},
+                               "Schritt 1 von 1"}),
     testing::PrintToStringParamName());
 
 TEST(PlayerNumber, TypedWhileRunningWaitsForItsEnterAcrossThePauses) {
@@ -389,7 +391,7 @@ TEST(PlayerEnd, LeertasteAtTheEndKeepsTheEndAndEnterClosesIt) {
 
 TEST(PlayerLines, StatusMessageKeysAndLegendEachStandOnALineOfTheirOwnUnderThePicture) {
     Session session(paused, keys("n"), 3, false);
-    const frame& last = session.record.frames.back();
+    const console::frame& last = session.record.frames.back();
     ASSERT_EQ(last.rows(), 2 + watch::playerCore::ownRows);
     EXPECT_EQ(last.text(0), "Summe 1");
     EXPECT_EQ(last.text(2), "Schritt 1 von 1, angehalten, Pause je Schritt: 100 ms");
@@ -416,7 +418,7 @@ TEST(PlayerLines, SeveralStepsToAFrameSayHowManyInTheStatusLine) {
     Session run({false, 0}, {}, 200000, false);
     std::size_t said = 0;
     long long before = -1;
-    for (const frame& f : run.record.frames) {
+    for (const console::frame& f : run.record.frames) {
         const std::string status = f.text(f.rows() - watch::playerCore::ownRows);
         const long long step = std::stoll(status.substr(8));
         const std::size_t open = status.find(" (");
@@ -434,13 +436,13 @@ TEST(PlayerLines, SeveralStepsToAFrameSayHowManyInTheStatusLine) {
 TEST(PlayerLines, NoLineIsWiderThanTheNarrowestWindowWhileRunningOnWithoutPause) {
     // Running on to a step far ahead at tempo 0, the status line names the step, the speed
     // and the steps to a frame: more than the 72 columns of the narrowest window.
-    std::vector<StageEvent> events{{0, noKey, {watch::playerCore::ownColumns, 40}}};
+    std::vector<StageEvent> events{{0, console::noKey, {watch::playerCore::ownColumns, 40}}};
     const std::vector<StageEvent> go = keys("1500000\n");
     events.insert(events.end(), go.begin(), go.end());
     Session run({true, 0}, events, 1500000, false);
     EXPECT_EQ(run.lastState(), "Schritt 1500000 von 1500000");
     bool cut = false;
-    for (const frame& f : run.record.frames) {
+    for (const console::frame& f : run.record.frames) {
         for (int row = 0; row < f.rows(); ++row) {
             const std::string line = f.text(row);
             ASSERT_LE(line.size(), static_cast<std::size_t>(watch::playerCore::ownColumns)) << line;
@@ -454,11 +456,11 @@ TEST(PlayerLines, NoLineIsWiderThanTheNarrowestWindowWhileRunningOnWithoutPause)
 }
 
 TEST(PlayerKeys, HelpWrapsTheLegendToTheWindow) {
-    std::vector<StageEvent> events{{0, noKey, {72, 40}}};
+    std::vector<StageEvent> events{{0, console::noKey, {72, 40}}};
     const std::vector<StageEvent> help = keys("?");
     events.insert(events.end(), help.begin(), help.end());
     Session session(paused, events, 3, false);
-    const frame& shown = session.record.frames.back();
+    const console::frame& shown = session.record.frames.back();
     for (int row = 0; row < shown.rows(); ++row) {
         EXPECT_LE(shown.text(row).size(), 72U) << shown.text(row);
     }
@@ -482,7 +484,8 @@ TEST(PlayerKeys, HelpShowsWholeWhereTheWindowsSizeIsUnknown) {
     record.window = {0, 0};
     Summe view;
     {
-        watch::player<int> player(paused, view, std::make_unique<ScriptedStage>(record, keys("?")));
+        watch::player<int> player(paused, view, summenSprung,
+                                  std::make_unique<ScriptedStage>(record, keys("?")));
         player.step(1);
     }
     const std::string shown = record.lastText();
@@ -550,18 +553,19 @@ TEST(PlayerSpeed, WithoutDelayTheClockIsReadEveryFewThousandStepsAndForEachFrame
     ASSERT_EQ(run.stepsWhileShown, steps);
     ASSERT_GT(run.record.frames.size(), 1U);
     // A look costs what hundreds of steps cost: not one a step, as a frame is due only 60
-    // times a second.
+    // times a second. A frame takes five: whether it is due, the drawing's begin and end,
+    // and the look for typed keys after it (timed as the picture's too).
     EXPECT_LE(run.record.looks, steps / watch::playerCore::stepsPerLook +
-                                    3 * static_cast<long long>(run.record.frames.size()) + 3);
+                                    5 * static_cast<long long>(run.record.frames.size()) + 3);
 }
 
 TEST(PlayerWindow, TooSmallAWindowSaysWhatFitsAndTheAlgorithmWaits) {
-    std::vector<StageEvent> events{{0, noKey, {30, 5}}};
-    events.push_back({500, noKey, {100, 40}});
+    std::vector<StageEvent> events{{0, console::noKey, {30, 5}}};
+    events.push_back({500, console::noKey, {100, 40}});
     Session run({false, 10}, events, 3, false);
     // Wrapped at blanks to the 30 columns there are.
     bool said = false;
-    for (const frame& f : run.record.frames) {
+    for (const console::frame& f : run.record.frames) {
         said =
             said || (f.text(0) == "Fenster zu klein: mindestens" && f.text(1) == "72 x 7 Zeichen");
     }
@@ -571,13 +575,29 @@ TEST(PlayerWindow, TooSmallAWindowSaysWhatFitsAndTheAlgorithmWaits) {
     EXPECT_GE(run.record.now.time_since_epoch(), std::chrono::milliseconds(500));
 }
 
+TEST(PlayerWindow, TooSmallAWindowIsDrawnWholeAgainOnAKeyAndSaysSo) {
+    std::vector<StageEvent> events{
+        {0, console::noKey, {30, 5}}, {10, 'x'}, {490, console::noKey, {100, 40}}};
+    Session run({false, 10}, events, 3, false);
+    EXPECT_EQ(run.record.wholeRedraws, 1);
+    // The message at the key, then the picture once the window had grown.
+    std::vector<std::string> said;
+    for (const console::frame& f : run.record.frames) {
+        if (f.text(0).rfind("Fenster zu klein", 0) == 0) {
+            said.push_back(f.text(2) + "|" + f.text(3));
+        }
+    }
+    EXPECT_EQ(said, (std::vector<std::string>(2, "Taste: neu zeichnen, q/Esc:|ohne Bild")));
+    EXPECT_EQ(run.stepsWhileShown, 3);
+}
+
 TEST(PlayerWindow, AContinueAfterAStopDrawsThePictureAgainAtOnce) {
     std::vector<StageEvent> events = keys("n");
-    events.push_back({1, noKey, {0, 0}, true});
+    events.push_back({1, console::noKey, {0, 0}, true});
     Session run(paused, events, 3, false);
     ASSERT_GE(run.record.frames.size(), 3U);
-    const frame& last = run.record.frames.back();
-    const frame& before = run.record.frames[run.record.frames.size() - 2];
+    const console::frame& last = run.record.frames.back();
+    const console::frame& before = run.record.frames[run.record.frames.size() - 2];
     EXPECT_EQ(last.lines(), before.lines());
 }
 

@@ -256,12 +256,8 @@ TEST_P(SeriesProgress, NamesTheRunAndGoesBeforeItsRow) {
     ASSERT_TRUE(child.started());
     // Until a line that held the progress line has been ended by a row.
     const std::regex rowAfterTheLine(" - Strg\\+C bricht ab[^\n]*\n");
-    std::string output;
-    for (const auto deadline = std::chrono::steady_clock::now() + hang;
-         !std::regex_search(output, rowAfterTheLine) &&
-         std::chrono::steady_clock::now() < deadline;) {
-        output = child.readFor(100ms);
-    }
+    const std::string output = child.readUntilTrue(
+        [&](const std::string& text) { return std::regex_search(text, rowAfterTheLine); });
     std::smatch erased;
     std::regex_search(output, erased, erasedBeforeARow);
     ASSERT_FALSE(erased.empty()) << output;
@@ -291,12 +287,8 @@ TEST_P(SeriesProgress, NamesTheRunAndGoesBeforeItsRow) {
     // A line is erased only where one stood: no blanks before the next rows unless their
     // run had a line of its own.
     const std::size_t after = static_cast<std::size_t>(erased.position(0) + erased.length());
-    std::string later = output;
-    for (const auto deadline = std::chrono::steady_clock::now() + hang;
-         linesOf(later.substr(after)).size() < 3 && std::chrono::steady_clock::now() < deadline &&
-         child.running();) {
-        later = child.readFor(100ms);
-    }
+    const std::string later = child.readUntilTrue(
+        [](const std::string& text) { return linesOf(text).size() >= 3; }, after);
     for (const std::string& shown : linesOf(later.substr(after))) {
         if (std::regex_search(shown, std::regex("\r +\r"))) {
             EXPECT_NE(shown.find(" - Strg+C bricht ab"), std::string::npos) << shown;

@@ -1,10 +1,12 @@
 // The watch layer's pieces: the trace lines, the speeds of the picture, the sign of life's
 // line, the message of a window too small, and one run as its plan says.
 #include "common/testing/capture.h"
+#include "common/testing/scripted_stage.h"
 #include "common/watch/player.h"
 #include "common/watch/progress.h"
 #include "common/watch/run.h"
 #include "common/watch/trace.h"
+#include "common/wrapped.h"
 
 #include <gtest/gtest.h>
 
@@ -182,12 +184,12 @@ class WatchWrapped : public testing::TestWithParam<Wrap> {};
 
 TEST_P(WatchWrapped, BreaksAtBlanksKeepingTheIndentAndHangingTheFurtherLines) {
     const Wrap& w = GetParam();
-    EXPECT_EQ(watch::wrapped(w.text, w.columns, w.hanging), w.lines);
+    EXPECT_EQ(wrapped(w.text, w.columns, {w.hanging}), w.lines);
     std::string joined;
     for (const std::string& line : w.lines) {
         joined += line + "\n";
     }
-    EXPECT_EQ(watch::wrappedLines(w.text + "\n" + w.text, w.columns, w.hanging), joined + joined);
+    EXPECT_EQ(wrappedLines(w.text + "\n" + w.text, w.columns, {w.hanging}), joined + joined);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,6 +221,19 @@ struct Schritt {
 struct Keiner {
     void aufruf(int) {}
 };
+// A picture of one line, for a run that shows its steps.
+class Zeile : public watch::view<Schritt> {
+  public:
+    void forward(const Schritt&) override {}
+    void back(const Schritt&) override {}
+    void draw(console::frame& out, const watch::playerState& state, const Schritt*) override {
+        out.put("Schritt " + std::to_string(state.step));
+        out.endLine();
+    }
+    std::vector<console::windowSize> sizes() const override { return {{20, 1}}; }
+    bool matters(const Schritt&) const override { return false; }
+    std::string legend() const override { return ""; }
+};
 template <class Run, bool watched>
 class Beobachter : public watch::observerBase<Run, watched> {
   public:
@@ -230,12 +245,12 @@ class Beobachter : public watch::observerBase<Run, watched> {
     }
 };
 struct Zaehlen {
-    using step = Schritt;
-    using counts = Stand;
-    using unobserved = Keiner;
-    template <class Run, bool watched>
-    using observer = Beobachter<Run, watched>;
-    std::unique_ptr<watch::view<Schritt>> picture() const { return nullptr; }
+    using types = watch::types<Schritt, Stand, Keiner, Beobachter>;
+    static constexpr watch::pictureTexts texts{"zeigen", "zaehlen", {"weiter", "weiter"}};
+    bool bild = false;
+    std::unique_ptr<watch::view<Schritt>> picture() const {
+        return bild ? std::make_unique<Zeile>() : nullptr;
+    }
     void trace(watch::traceWriter& out, const Schritt& s) const {
         out.line("schritt", s.nummer, 0);
     }
@@ -274,26 +289,102 @@ TEST(WatchRun, CountedRunCountsWithoutATraceAndTracedRunWritesEveryStep) {
     EXPECT_EQ(verfolgt.counted().aufrufe, 2);
 }
 
+// The run's time is held against the same clock read around it: it covers the 30 ms
+// before the first end, and none of the time after it, which is made longer than all that
+// went before.
 TEST(WatchRun, ClockRunsUntilTheFirstEndOnly) {
+    using uhr = std::chrono::steady_clock;
     watch::plan zaehlen;
     zaehlen.count = true;
     watch::run<Zaehlen> lauf(zaehlen, Zaehlen{});
+    const uhr::time_point vorher = uhr::now();
+    uhr::time_point ende{};
     lauf([&](auto& b) {
+        const uhr::time_point innen = uhr::now();
         std::this_thread::sleep_for(30ms);
         lauf.end();
-        std::this_thread::sleep_for(30ms);
+        ende = uhr::now();
+        while (uhr::now() < ende + (innen - vorher) + 2ms) {
+            std::this_thread::sleep_for(1ms);
+        }
+        lauf.end();
         return zaehle(1, b);
     });
     EXPECT_GE(lauf.milliseconds(), 30);
-    EXPECT_LT(lauf.milliseconds(), 60);
+    EXPECT_LE(lauf.milliseconds(),
+              std::chrono::duration_cast<std::chrono::milliseconds>(ende - vorher).count());
+}
+
+// The clock of a scripted stage as the run's: it moves only where the test moves it and as
+// the player waits, so that a test says exactly how long each part of a run takes.
+struct StageClock {
+    using duration = watch::clock::duration;
+    using time_point = watch::clock::time_point;
+    static inline StageRecord* record = nullptr;
+    static time_point now() { return record->now; }
+};
+
+// In microseconds, which GoogleTest prints as a number.
+long long micros(watch::clock::duration d) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(d).count();
+}
+
+// A run on the stage's clock.
+class WatchRunTime : public testing::Test {
+  protected:
+    WatchRunTime() { StageClock::record = &record; }
+    StageRecord record;
+};
+
+TEST_F(WatchRunTime, IsTheAlgorithmsAloneWithoutMakingWatchingAndLeavingThePicture) {
+    watch::plan zeigen;
+    zeigen.picture = true;
+    zeigen.count = true;
+    zeigen.start = {true, 100};
+    // A console that takes a while to make the picture's screen, to say whether a key is
+    // there and to put the program's screen back, as wine's does.
+    zeigen.makeStage = [this] {
+        record.now += 5ms;
+        return std::make_unique<ScriptedStage>(record, keys("n n q", 7));
+    };
+    record.asking = 1ms;
+    record.leaving = 4ms;
+    watch::run<Zaehlen, StageClock> lauf(zeigen, Zaehlen{true});
+    lauf([&](auto& b) {
+        record.now += 3ms;
+        return zaehle(3, b);
+    });
+    // Two steps watched, then q left the picture; the session took the making, the keys 7 ms
+    // apart, the looks for keys and the leaving, and 3 ms of it were the search's (and a few
+    // of the microseconds the stage's clock moves at each look).
+    EXPECT_EQ(record.lastLine("Schritt 2"), "Schritt 2");
+    EXPECT_TRUE(record.left);
+    EXPECT_GE(micros(record.now.time_since_epoch()), 5000 + 3 * 7000 + 4000);
+    EXPECT_EQ(lauf.milliseconds(), 3);
+}
+
+TEST_F(WatchRunTime, BeginsWithTheAlgorithmNotWithTheRunAndItsLimit) {
+    watch::plan zaehlen;
+    zaehlen.count = true;
+    zaehlen.progress = true;
+    watch::run<Zaehlen, StageClock> lauf(zaehlen, Zaehlen{});
+    record.now += 5ms;
+    lauf.limit(1s);
+    record.now += 5ms;
+    lauf([&](auto& b) {
+        record.now += 3ms;
+        return zaehle(1, b);
+    });
+    EXPECT_EQ(micros(lauf.time()), 3000);
+    EXPECT_EQ(lauf.milliseconds(), 3);
 }
 
 TEST(WatchRun, RunPastItsLimitIsCutShortAtTheNextLookAtTheClock) {
     watch::plan zaehlen;
     zaehlen.count = true;
     watch::run<Zaehlen> lauf(zaehlen, Zaehlen{});
-    lauf.limit(0ms);
-    std::this_thread::sleep_for(1ms);
+    // A limit already passed.
+    lauf.limit(-1ms);
     EXPECT_THROW(lauf([](auto& b) { return zaehle(watch::run<Zaehlen>::callsPerLook, b); }),
                  watch::timeUp);
     watch::run<Zaehlen> kurz(zaehlen, Zaehlen{});

@@ -1,6 +1,6 @@
 #include "common/watch/run.h"
 
-#include "common/screen.h"
+#include "common/console/screen.h"
 
 #include <cstdio>
 
@@ -8,11 +8,12 @@ namespace watch {
 
 plan planFor(const options& chosen, bool progress) {
     plan p;
-    p.picture = chosen.shown() && picturesOnTerminal();
+    p.picture = chosen.shown() && console::picturesOnTerminal();
     p.trace = chosen.shown() && !p.picture;
     p.count = chosen.count;
-    p.progress = progress && errorsOnTerminal();
-    p.start = {chosen.startPaused, chosen.delayMs};
+    p.progress = progress && console::errorsOnTerminal();
+    p.start = chosen;
+    p.pauses = chosen.startPaused && console::onTerminal();
     return p;
 }
 

@@ -1,26 +1,35 @@
 // One run of an algorithm as its watch options say: the plain algorithm when nobody
 // watches, else the same algorithm with an observer that counts, and that reports each
-// step to the trace and the picture when they are wanted. The choice is made here, the
-// same way for every program.
+// step to the trace and the picture when they are wanted, or for a text program each state
+// to its lines. The choice is made here, the same way for every program.
 //
-// A program describes its algorithm to the run once:
+// A program describes its algorithm to the run once, in the file of its view:
 //
 //   struct damenSuche {
-//       using step = damenZug;              // one step, as trace and picture show it
-//       using counts = damenStand;          // what the observer counts
-//       using unobserved = keinBeobachter;  // the observer of the plain run
-//       template <class Run, bool watched>
-//       using observer = damenBeobachter<Run, watched>;
-//       std::unique_ptr<watch::view<step>> picture() const;     // made when shown
-//       void trace(watch::traceWriter& out, const step& s) const;
-//       std::vector<std::string> progress(const counts& c, long long seconds) const;
-//       step endStep(const counts& c) const;  // optional: the end as a step of its own
+//       // one step, what the observer counts, the observer of the plain run, the observer
+//       using types = watch::types<damenZug, damenStand, keinBeobachter, damenBeobachter>;
+//       static constexpr watch::pictureTexts texts{...};        // what --hilfe says
+//       std::unique_ptr<watch::view<damenZug>> picture() const;  // made when shown
+//       void trace(watch::traceWriter& out, const damenZug& s) const;
+//       std::vector<std::string> progress(const damenStand& c, long long seconds) const;
+//       damenZug endStep(const damenStand& c) const;  // optional: the end as a step of its own
 //   };
 //
 //   watch::run<damenSuche> suche(watch::planFor(zuschauen, true), damenSuche{...});
 //   const int ergebnis = suche([&](auto& beobachter) { return dame(..., beobachter); });
 //   suche.counted();        // what the observer counted
-//   suche.milliseconds();   // the algorithm's own time, without the picture's waits
+//   suche.milliseconds();   // the algorithm's own time, without the picture's
+//
+// A text program (its output scrolls on as usual) describes its lines instead of a picture,
+// a trace and a progress line; its states are shown where they happen, and with --schritt on
+// a terminal the run waits for a key after each (q: no more waits in this run):
+//
+//   struct mengenSchau {
+//       using types = watch::types<mengenZustand, watch::noCounts, keinBeobachter,
+//                                  mengenBeobachter>;
+//       static constexpr watch::textTexts texts{...};
+//       std::unique_ptr<watch::textView<mengenZustand>> text() const;
+//   };
 //
 // The observer derives from observerBase: its counts are plain increments in the
 // algorithm; every call() of the recursion counts down to a look at the clock every few
@@ -34,10 +43,12 @@
 #include "common/watch/options.h"
 #include "common/watch/player.h"
 #include "common/watch/progress.h"
+#include "common/watch/step_pause.h"
 #include "common/watch/trace.h"
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -45,22 +56,52 @@
 
 namespace watch {
 
+// The types a watched algorithm is described by: one step, as trace, picture and lines show
+// it; what the observer counts; the observer of the plain run, which does nothing; and the
+// observer of a run that anyone watches (Observer<Run, watched>).
+template <class Step, class Counts, class Unobserved, template <class, bool> class Observer>
+struct types {
+    using step = Step;
+    using counts = Counts;
+    using unobserved = Unobserved;
+    template <class Run, bool watched>
+    using observer = Observer<Run, watched>;
+};
+
+// What a text program counts: nothing.
+struct noCounts {};
+
+// A text program's view of its states: the lines of each, as it is shown.
+template <class Step>
+class textView {
+  public:
+    virtual ~textView() = default;
+    // The lines for the state, each ended by a line end.
+    virtual std::string text(const Step& state) = 0;
+    // Whether --schritt waits for a key after the state.
+    virtual bool waitsAfter(const Step&) const { return true; }
+};
+
 // What a run does beyond the plain algorithm.
 struct plan {
     bool trace = false;    // a line per step on standard output
     bool picture = false;  // the picture on the terminal
     bool count = false;    // --zaehlen
     bool progress = false; // a sign of life on standard error in a long run
+    bool pauses = false;   // a text program's key wait after each state (--schritt)
     settings start{};
+    // Where the picture is drawn: the terminal, or in a test a stage of its own.
+    std::function<std::unique_ptr<stage>()> makeStage = terminalStage;
 
     bool plain() const { return !trace && !picture && !count && !progress; }
     bool steps() const { return trace || picture; }
 };
 
-// The plan for a picture program's options: the picture where the terminal can draw one,
-// the trace lines anywhere else; with `progress`, the sign of life where standard error
-// is a terminal.
-plan planFor(const options& chosen, bool progress);
+// The plan for a program's options: the picture where the terminal can draw one, the trace
+// lines anywhere else; with `progress`, the sign of life where standard error is a terminal.
+// For a text program, its states shown wherever the output goes, and the key wait after each
+// where someone can press a key.
+plan planFor(const options& chosen, bool progress = false);
 
 // The last count lines of a search: its own time, and why there was no search if there was
 // none (`noSearch`, else nullptr).
@@ -74,7 +115,7 @@ template <class Search, class = void>
 struct endsWithStep : std::false_type {};
 template <class Search>
 struct endsWithStep<Search, std::void_t<decltype(std::declval<const Search&>().endStep(
-                                std::declval<const typename Search::counts&>()))>>
+                                std::declval<const typename Search::types::counts&>()))>>
     : std::true_type {};
 
 template <class Run, bool watched>
@@ -102,9 +143,6 @@ class observerBase {
             run_.report(step);
         }
     }
-    // The algorithm is done before it returns (it prints its result from inside).
-    void done() { run_.end(counts_); }
-
     typename Run::countType counts_{};
 
     const Run& owner() const { return run_; }
@@ -129,11 +167,19 @@ class observerBase {
     long long looks_ = 0;
 };
 
+// Whether a watched algorithm is described by its lines (a text program) or by its picture.
+template <class Search, class = void>
+struct showsText : std::false_type {};
 template <class Search>
+struct showsText<Search, std::void_t<decltype(std::declval<const Search&>().text())>>
+    : std::true_type {};
+
+// `Clock` gives the run its time: the steady clock, or in a test one that the test moves.
+template <class Search, class Clock = clock>
 class run {
   public:
-    using stepType = typename Search::step;
-    using countType = typename Search::counts;
+    using stepType = typename Search::types::step;
+    using countType = typename Search::types::counts;
     // Calls of the recursion between two looks at the clock.
     static constexpr int callsPerLook = 4096;
 
@@ -146,37 +192,51 @@ class run {
     template <class Algorithm>
     auto operator()(Algorithm algorithm) {
         if (plan_.plain()) {
-            typename Search::unobserved none;
+            typename Search::types::unobserved none;
             return algorithm(none);
         }
-        begin_ = clock::now();
-        if (plan_.trace) {
-            trace_.emplace(stdout);
-        }
-        if (plan_.picture) {
-            view_ = search_.picture();
-            player_ = std::make_unique<player<stepType>>(plan_.start, *view_);
-        }
-        if (plan_.steps()) {
+        begin_ = Clock::now();
+        if constexpr (showsText<Search>::value) {
+            lines_ = search_.text();
+            pausing_ = plan_.pauses;
             return observe<true>(algorithm);
+        } else {
+            if (plan_.trace) {
+                trace_.emplace(stdout);
+            }
+            if (plan_.picture) {
+                // Making the picture's screen can take a console a while (wine's some ms);
+                // the player itself counts only its drawing and waiting, the first picture's
+                // too.
+                const auto making = Clock::now();
+                view_ = search_.picture();
+                player_ = std::make_unique<player<stepType>>(plan_.start, *view_,
+                                                             Search::texts.jump, plan_.makeStage());
+                madeIn_ = Clock::now() - making - player_->watchTime();
+            }
+            if (plan_.steps()) {
+                return observe<true>(algorithm);
+            }
+            return observe<false>(algorithm);
         }
-        return observe<false>(algorithm);
     }
 
     // The algorithm's description, for an observer that derives counts from what it sees.
     const Search& search() const { return search_; }
     // What the observer counted (all 0 after the plain run).
     const countType& counted() const { return counts_; }
-    // The algorithm's own time, without the time the picture waited.
+    // The algorithm's own time, from its start to its end, without the time the picture took
+    // to be made, drawn and looked at; none for the plain run. Known once the run has ended.
+    typename Clock::duration time() const { return duration_; }
     long long milliseconds() const {
         return std::chrono::duration_cast<std::chrono::milliseconds>(duration_).count();
     }
     // A run that takes longer is cut short by timeUp, from the next look at the clock on.
-    void limit(clock::duration longest) { deadline_ = clock::now() + longest; }
+    void limit(typename Clock::duration longest) { deadline_ = Clock::now() + longest; }
 
     // For the observer: now and then, with the counts so far.
     void look(const countType& counts) {
-        if (deadline_ && clock::now() > *deadline_) {
+        if (deadline_ && Clock::now() > *deadline_) {
             throw timeUp{};
         }
         if (!plan_.progress || !progress_.active() || (player_ != nullptr && player_->showing()) ||
@@ -185,13 +245,21 @@ class run {
         }
         progress_.show(search_.progress(counts, progress_.seconds()));
     }
-    // For the observer: a step, to the trace and the picture.
+    // For the observer: a step, to the trace and the picture, or a state to its lines.
     void report(const stepType& step) {
-        if (trace_) {
-            search_.trace(*trace_, step);
-        }
-        if (player_ != nullptr) {
-            player_->step(step);
+        if constexpr (showsText<Search>::value) {
+            std::fputs(lines_->text(step).c_str(), stdout);
+            std::fflush(stdout);
+            if (pausing_ && lines_->waitsAfter(step)) {
+                pausing_ = stepPause();
+            }
+        } else {
+            if (trace_) {
+                search_.trace(*trace_, step);
+            }
+            if (player_ != nullptr) {
+                player_->step(step);
+            }
         }
     }
     // The algorithm is over: the clock stops, the trace is written out, the picture stays
@@ -206,12 +274,12 @@ class run {
             return;
         }
         ended_ = true;
-        duration_ = clock::now() - begin_;
+        duration_ = Clock::now() - begin_;
         if (trace_) {
             trace_->flush();
         }
         if (player_ != nullptr) {
-            duration_ -= player_->watchTime();
+            duration_ -= madeIn_ + player_->watchTime();
             if constexpr (endsWithStep<Search>::value) {
                 if (last != nullptr) {
                     player_->finish(search_.endStep(*last));
@@ -228,7 +296,7 @@ class run {
 
     template <bool watched, class Algorithm>
     auto observe(Algorithm& algorithm) {
-        typename Search::template observer<run, watched> observer(*this);
+        typename Search::types::template observer<run, watched> observer(*this);
         if constexpr (std::is_void_v<decltype(algorithm(observer))>) {
             algorithm(observer);
             finishObserved<watched>(observer);
@@ -254,10 +322,13 @@ class run {
     std::optional<traceWriter> trace_;
     std::unique_ptr<view<stepType>> view_;
     std::unique_ptr<player<stepType>> player_;
+    std::unique_ptr<textView<stepType>> lines_;
+    bool pausing_ = false;
     progressLine progress_;
-    clock::time_point begin_{};
-    clock::duration duration_{};
-    std::optional<clock::time_point> deadline_;
+    typename Clock::time_point begin_{};
+    typename Clock::duration duration_{};
+    typename Clock::duration madeIn_{};
+    std::optional<typename Clock::time_point> deadline_;
     countType counts_{};
     bool ended_ = false;
 };
