@@ -100,8 +100,9 @@ TEST(SeriesBarPlot, BreaksATitleWiderThanTheWindowAtBlanks) {
 }
 
 TEST(SeriesBarPlot, GivesTheSmallestValueOneMarkOnEitherScale) {
-    // Linear: 1 of 100 is less than a mark's share of the room, and still one mark.
-    const std::vector<std::string> linear = lines(series::barPlot(calls, {{1, 1}, {2, 100}}, 60));
+    // Linear: 1 of 100 in 32 marks of room is a third of a mark, and still one mark.
+    const std::vector<std::string> linear = lines(series::barPlot(calls, {{1, 1}, {2, 100}}, 40));
+    ASSERT_EQ(marks(linear[2]), 40U - 4 - 4);
     EXPECT_EQ(linear[1], "1 | # 1");
     // Logarithmic: the smallest value is where the scale begins.
     const std::vector<std::string> logarithmic =
