@@ -152,16 +152,23 @@ TEST(PictureScreen, EnteringTakesTheAlternateScreenHidesTheCursorAndClearsIt) {
     endAfterThePicture(child, before, small);
 }
 
-TEST(PictureScreen, LeavingHappensOnceAndTheProgramsEndAddsNothing) {
-    TerminalChild child(queens({"--schritt"}), window);
-    ASSERT_TRUE(child.started());
+// Quits the picture of four queens at its first step, and waits for the board written
+// after it; `left` is where the picture's screen was left.
+void quitAtTheFirstStep(TerminalChild& child, std::size_t& left) {
     answer(child, "4 4", "4\n");
     ASSERT_TRUE(shows(child, "Schritt 0 von 0")) << child.readFor(0ms);
     const std::size_t before = child.readSoFar();
     child.type("q");
     ASSERT_TRUE(shows(child, "\x1b[?1049l", before)) << child.readFor(0ms);
-    const std::size_t left = child.readFor(0ms).find("\x1b[?1049l", before);
+    left = child.readFor(0ms).find("\x1b[?1049l", before);
     ASSERT_TRUE(shows(child, small, left)) << child.readFor(0ms);
+}
+
+TEST(PictureScreen, LeavingHappensOnceAndTheProgramsEndAddsNothing) {
+    TerminalChild child(queens({"--schritt"}), window);
+    ASSERT_TRUE(child.started());
+    std::size_t left = 0;
+    ASSERT_NO_FATAL_FAILURE(quitAtTheFirstStep(child, left));
     const std::size_t bottom = child.readFor(0ms).find(small, left) + 1;
     ASSERT_TRUE(shows(child, small, bottom)) << child.readFor(0ms);
     // The empty line under the board is the last thing written before the key wait. The
@@ -190,13 +197,8 @@ TEST(PictureScreen, LeavingHappensOnceAndTheProgramsEndAddsNothing) {
 TEST(PictureScreen, CtrlCAfterThePictureWasLeftDoesNotLeaveItASecondTime) {
     TerminalChild child(queens({"--schritt"}), window);
     ASSERT_TRUE(child.started());
-    answer(child, "4 4", "4\n");
-    ASSERT_TRUE(shows(child, "Schritt 0 von 0")) << child.readFor(0ms);
-    const std::size_t before = child.readSoFar();
-    child.type("q");
-    ASSERT_TRUE(shows(child, "\x1b[?1049l", before)) << child.readFor(0ms);
-    const std::size_t left = child.readFor(0ms).find("\x1b[?1049l", before);
-    ASSERT_TRUE(shows(child, small, left)) << child.readFor(0ms);
+    std::size_t left = 0;
+    ASSERT_NO_FATAL_FAILURE(quitAtTheFirstStep(child, left));
     ASSERT_TRUE(child.waitForKeyWait());
     child.type("\x03");
     const int status = child.wait();
