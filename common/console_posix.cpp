@@ -348,8 +348,8 @@ bool takeWakeUps() {
     return woken;
 }
 
-void swallowRestOfKey(unsigned char first) {
-    swallowRestOfKey(first, readByteWithin);
+int swallowRestOfKey(unsigned char first) {
+    return swallowRestOfKey(first, readByteWithin);
 }
 
 namespace {

@@ -233,8 +233,8 @@ void dropTypedInput() {
     pageDropTyped();
 }
 
-void swallowRestOfKey(unsigned char first) {
-    swallowRestOfKey(first, readByteWithin);
+int swallowRestOfKey(unsigned char first) {
+    return swallowRestOfKey(first, readByteWithin);
 }
 
 // Nothing ends the program from outside while it runs: the page ends it between two of its

@@ -321,13 +321,24 @@ int fullScreen::readKey(int milliseconds) {
         if (ReadConsoleInputA(input, &record, 1, &got) == 0) {
             return endOfKeys;
         }
-        // Key releases, Shift alone, arrow and function keys, the mouse and the window's
-        // own events are no keys of the picture.
+        // Key releases, Shift alone, function keys, the mouse and the window's own events
+        // are no keys of the picture.
         if (got == 0 || record.EventType != KEY_EVENT || !record.Event.KeyEvent.bKeyDown) {
             continue;
         }
-        if (record.Event.KeyEvent.wVirtualKeyCode == VK_ESCAPE) {
+        switch (record.Event.KeyEvent.wVirtualKeyCode) {
+        case VK_ESCAPE:
             return escapeKey;
+        case VK_DOWN:
+            return downKey;
+        case VK_RIGHT:
+            return rightKey;
+        case VK_UP:
+            return upKey;
+        case VK_LEFT:
+            return leftKey;
+        default:
+            break;
         }
         const int key = static_cast<unsigned char>(record.Event.KeyEvent.uChar.AsciiChar);
         // Alt with a key, and letters outside ASCII, are no keys of the picture either.
