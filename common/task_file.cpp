@@ -137,8 +137,8 @@ std::string taskFile::readText(const std::string& path, const std::string& text)
     std::size_t begin = text.compare(0, 3, byteOrderMark) == 0 ? 3 : 0;
     while (begin < text.size()) {
         if (begin >= largestFile) {
-            return fault(lines_ + 1, "die Datei ist laenger als " +
-                                         std::to_string(largestFile / 1024) + " KB");
+            return fault(lines_ + 1,
+                         "die Datei ist laenger als " + std::to_string(largestFile / 1024) + " KB");
         }
         const std::size_t end = std::min(text.find('\n', begin), text.size());
         std::string line = text.substr(begin, end - begin);
@@ -199,8 +199,8 @@ std::string taskFile::readText(const std::string& path, const std::string& text)
         if (e.numberTarget != nullptr) {
             long long number = 0;
             if (!wholeNumber(value, number) || number < e.smallest || number > e.largest) {
-                why = "erlaubt: " + std::to_string(e.smallest) + " bis " +
-                      std::to_string(e.largest);
+                why =
+                    "erlaubt: " + std::to_string(e.smallest) + " bis " + std::to_string(e.largest);
             }
         } else if (e.check) {
             why = e.check(value);

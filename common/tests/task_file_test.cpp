@@ -83,7 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
                  5,
                  ""},
         GoodFile{"WindowsLineEndsAndByteOrderMark",
-                 "\xEF\xBB\xBFprogramm: probe\r\ntitel: T\r\ntext: a\r\n", "T", {"a"}, -1, ""},
+                 "\xEF\xBB\xBFprogramm: probe\r\ntitel: T\r\ntext: a\r\n",
+                 "T",
+                 {"a"},
+                 -1,
+                 ""},
         GoodFile{"LastLineWithoutLineEnd", "programm: probe\ntitel: T", "T", {}, -1, ""},
         GoodFile{"EmptyTextLineAndColonInValue",
                  "programm: probe\ntitel: Teil 2: mehr\ntext:\ntext: a: b\n",
@@ -123,7 +127,8 @@ TEST_P(TaskFileBad, IsRefusedWithOneLineNamingFileLineAndFaultAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Files, TaskFileBad,
     testing::Values(
-        BadFile{"Empty", "", "probe: \"a.txt\", nach Zeile 0: es fehlt die Zeile \"programm: probe\""},
+        BadFile{"Empty", "",
+                "probe: \"a.txt\", nach Zeile 0: es fehlt die Zeile \"programm: probe\""},
         BadFile{"WithoutProgram", "titel: T\n",
                 "probe: \"a.txt\", nach Zeile 1: es fehlt die Zeile \"programm: probe\""},
         BadFile{"ForAnotherProgram", "# maze\nprogramm: maze\ntitel: T\n",

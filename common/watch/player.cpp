@@ -1,6 +1,9 @@
 #include "common/watch/player.h"
 
+#include "common/watch/quiz.h"
+
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <limits>
 
@@ -191,9 +194,9 @@ std::vector<std::string> tooSmallText(const std::vector<windowSize>& needed, int
     return wrapped(text, columns);
 }
 
-playerCore::playerCore(settings start, std::unique_ptr<stage> where)
+playerCore::playerCore(settings start, std::unique_ptr<stage> where, quiz* questions)
     : stage_(std::move(where)), paused_(start.startPaused),
-      speed_(speedFor(std::clamp(start.delayMs, 0, slowestDelay))) {}
+      speed_(speedFor(std::clamp(start.delayMs, 0, slowestDelay))), quiz_(questions) {}
 
 playerCore::~playerCore() = default;
 
@@ -238,6 +241,143 @@ void playerCore::stepMade() {
         --owed_;
     }
     go();
+    watched_ += clock::now() - begin;
+}
+
+learning playerCore::mode() const {
+    return quiz_ == nullptr ? learning::watching : quiz_->mode();
+}
+
+bool playerCore::questionsShown() const {
+    return mode() != learning::watching;
+}
+
+bool playerCore::asks(const question& q) {
+    return quiz_ != nullptr && quiz_->asks(q, made_ + 1);
+}
+
+std::string playerCore::answerFor(const question& q, int key) {
+    const answerKeys& keys = q.keys;
+    for (const answerKey& letter : keys.letters) {
+        if (key == letter.key ||
+            (key < 128 && key > 0 && std::tolower(key) == std::tolower(letter.key))) {
+            return letter.line;
+        }
+    }
+    // h j k l where the keyboard has no arrows, in the order of directionWords.
+    int direction = -1;
+    switch (key) {
+    case downKey:
+    case 'j':
+        direction = 0;
+        break;
+    case rightKey:
+    case 'l':
+        direction = 1;
+        break;
+    case upKey:
+    case 'k':
+        direction = 2;
+        break;
+    case leftKey:
+    case 'h':
+        direction = 3;
+        break;
+    default:
+        break;
+    }
+    if (keys.directions && direction >= 0) {
+        return directionWords[direction];
+    }
+    if (keys.columns > 0) {
+        constexpr int stepX[] = {0, 1, 0, -1};
+        constexpr int stepY[] = {1, 0, -1, 0};
+        if (direction >= 0) {
+            asking_->column = std::clamp(asking_->column + stepX[direction], 0, keys.columns - 1);
+            if (keys.rows > 0) {
+                asking_->row = std::clamp(asking_->row + stepY[direction], 0, keys.rows - 1);
+            }
+        } else if (key == '\n') {
+            return keys.rows > 0 ? std::to_string(asking_->row + 1) + " " +
+                                       std::to_string(asking_->column + 1)
+                                 : std::to_string(asking_->column + 1);
+        }
+    }
+    return "";
+}
+
+void playerCore::askAbout(const question& q) {
+    const auto begin = clock::now();
+    asking_ = asking{&q, std::clamp(q.keys.column, 0, std::max(q.keys.columns - 1, 0)),
+                     std::clamp(q.keys.row, 0, std::max(q.keys.rows - 1, 0))};
+    message_.clear();
+    number_.clear();
+    quiz_->questionShown(stage_->now());
+    const bool doing = quiz_->mode() == learning::doing;
+    while (showing()) {
+        draw();
+        const int key = stage_->readKey(-1);
+        if (key == noKey) {
+            if (stage_->needsRedraw()) {
+                draw();
+            }
+            continue;
+        }
+        if (help_) {
+            help_ = false;
+            if (key == endOfKeys) {
+                leave();
+            }
+            continue;
+        }
+        if (tooSmall_ && !isQuit(key)) {
+            continue;
+        }
+        const std::string answer = answerFor(q, key);
+        if (!answer.empty()) {
+            const verdict v = judgeAnswer(q, answer);
+            quiz_->answered(q, answer, v, stage_->now());
+            if (v.result == verdict::outcome::unreadable) {
+                message_ = v.reason;
+                continue;
+            }
+            if (doing && v.result == verdict::outcome::wrong) {
+                message_ = verdictWords(v);
+                continue;
+            }
+            verdict_ = verdictWords(v);
+            break;
+        }
+        if (isQuit(key)) {
+            // No picture, and so no more questions: the algorithm runs on to its end.
+            quiz_->stop();
+            leave();
+            break;
+        }
+        if (doing && (key == 't' || key == 'T')) {
+            quiz_->tipShown();
+            message_ = "Tipp: " + q.tip;
+        } else if (doing && (key == 'z' || key == 'Z')) {
+            quiz_->stepGiven(q, stage_->now());
+            verdict_ = "Das Programm hat diesen Schritt gemacht.";
+            break;
+        } else if (key == '?') {
+            help_ = true;
+        } else if (key == 'b' || key == 'B') {
+            message_ =
+                "Zurueck geht es erst nach der Antwort: die Frage gilt dem neuesten Schritt.";
+        }
+    }
+    asking_.reset();
+    message_.clear();
+    verdictStep_ = made_ + 1;
+    if (!doing) {
+        // The verdict stays with the step until a key goes on.
+        paused_ = true;
+        jumping_ = false;
+        target_ = 0;
+        owed_ = 0;
+    }
     watched_ += clock::now() - begin;
 }
 
@@ -552,14 +692,17 @@ void playerCore::draw() {
             putLine(out, lines[i], window.columns);
         }
     } else if (help_) {
-        std::vector<std::string> lines{"Tasten im Bild"};
-        const std::string keys = keyList(pictureKeys(jump()), 2, window.columns);
+        std::vector<std::string> lines{asking_ ? "Tasten bei der Frage" : "Tasten im Bild"};
+        const std::string keys =
+            keyList(asking_ ? questionKeys(*asking_->about, mode()) : pictureKeys(jump()), 2,
+                    window.columns);
         for (std::size_t begin = 0; begin < keys.size();) {
             const std::size_t end = keys.find('\n', begin);
             lines.push_back(keys.substr(begin, end - begin));
             begin = end + 1;
         }
-        for (const std::string& line : wrapped(pictureEndWords, window.columns)) {
+        for (const std::string& line :
+             wrapped(asking_ ? questionEndWords : pictureEndWords, window.columns)) {
             lines.push_back(line);
         }
         lines.emplace_back("");
@@ -576,8 +719,11 @@ void playerCore::draw() {
             putLine(out, lines[i], window.columns);
         }
     } else {
-        const playerState state{
-            shown_, made_, ended_, {window.columns, std::max(window.rows - ownRows, 0)}};
+        const playerState state{shown_,
+                                made_,
+                                ended_,
+                                {window.columns, std::max(window.rows - ownRows, 0)},
+                                asking_ ? &*asking_ : nullptr};
         drawView(out, state);
         if (out.column() > 0) {
             out.endLine();
@@ -588,17 +734,11 @@ void playerCore::draw() {
 }
 
 void playerCore::addOwnLines(frame& out, int columns) const {
-    std::string status = "Schritt " + std::to_string(shown_) + " von " + std::to_string(made_) +
-                         ", " +
-                         (ended_ && shown_ == made_ ? "zu Ende"
-                          : paused_                 ? "angehalten"
-                          : runningOn()             ? "laeuft vor"
-                                                    : "laeuft") +
-                         ", " + speedText(speed_);
-    if (speed_.stepsPerFrame == 0 && stepsPerFrame_ > 1 && !paused_) {
-        status += " (" + std::to_string(stepsPerFrame_) + " Schritte je Bild)";
+    if (questionsShown()) {
+        addQuizLines(out, columns);
+        return;
     }
-    putLine(out, status, columns);
+    putLine(out, statusLine(), columns);
     std::string message = message_;
     if (!number_.empty()) {
         message = "Zu Schritt: " + number_ + " (Enter: hin, Esc: doch nicht)";
@@ -606,6 +746,26 @@ void playerCore::addOwnLines(frame& out, int columns) const {
         message = "Zu Ende: n und b blaettern, Enter, q oder Esc schliessen das Bild";
     }
     putLine(out, message, columns);
+    addKeyLines(out, columns);
+    putLine(out, legend(), columns);
+}
+
+std::string playerCore::statusLine() const {
+    std::string status = "Schritt " + std::to_string(shown_) + " von " + std::to_string(made_) +
+                         ", " +
+                         (ended_ && shown_ == made_ ? "zu Ende"
+                          : asking_                 ? "Frage"
+                          : paused_                 ? "angehalten"
+                          : runningOn()             ? "laeuft vor"
+                                                    : "laeuft") +
+                         ", " + speedText(speed_);
+    if (speed_.stepsPerFrame == 0 && stepsPerFrame_ > 1 && !paused_) {
+        status += " (" + std::to_string(stepsPerFrame_) + " Schritte je Bild)";
+    }
+    return status;
+}
+
+void playerCore::addKeyLines(frame& out, int columns) const {
     // The keys in brief, the first four on a line of their own.
     const std::vector<keyWords> keys = pictureKeys(jump());
     std::string first;
@@ -616,7 +776,57 @@ void playerCore::addOwnLines(frame& out, int columns) const {
     }
     putLine(out, first, columns);
     putLine(out, second, columns);
-    putLine(out, legend(), columns);
+}
+
+void playerCore::addQuizLines(frame& out, int columns) const {
+    // The legend gives way to a second line of words, and to the question; the help over the
+    // picture still has it.
+    putLine(out, statusLine() + " - " + quiz_->score(), columns);
+    std::vector<std::string> words;
+    const auto add = [&](const std::string& text) {
+        for (const std::string& line : wrapped(text, columns)) {
+            words.push_back(line);
+        }
+    };
+    if (asking_) {
+        const bool doing = quiz_->mode() == learning::doing;
+        putLine(out,
+                (doing ? "Zug " : "Frage ") + std::to_string(quiz_->current()) + ": " +
+                    asking_->about->text,
+                columns);
+        add(!message_.empty() ? message_ : shown_ == verdictStep_ ? verdict_ : "");
+        words.resize(2);
+        for (const std::string& line : words) {
+            putLine(out, line, columns);
+        }
+        std::string keys;
+        for (const keyWords& k : questionKeys(*asking_->about, quiz_->mode())) {
+            if (!k.brief.empty()) {
+                keys += (keys.empty() ? "" : "  ") + k.shortKeys + " " + k.brief;
+            }
+        }
+        putLine(out, keys, columns);
+        return;
+    }
+    if (!number_.empty()) {
+        add("Zu Schritt: " + number_ + " (Enter: hin, Esc: doch nicht)");
+    } else if (!message_.empty()) {
+        add(message_);
+    } else if (shown_ == verdictStep_) {
+        add(verdict_);
+    }
+    if (ended_ && shown_ == made_) {
+        if (words.empty()) {
+            add("Zu Ende: n und b blaettern, Enter, q oder Esc schliessen das Bild");
+        }
+        words.resize(1);
+        add(quiz_->summary().front());
+    }
+    words.resize(2);
+    for (const std::string& line : words) {
+        putLine(out, line, columns);
+    }
+    addKeyLines(out, columns);
 }
 
 } // namespace watch

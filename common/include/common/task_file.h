@@ -44,8 +44,7 @@ class taskFile {
     // A key that may be given on several lines: each value is added in the order given.
     void lines(const char* key, valueCheck check, std::vector<std::string>& target);
     // A key with a whole number from smallest to largest.
-    void number(const char* key, std::int32_t smallest, std::int32_t largest,
-                std::int32_t& target);
+    void number(const char* key, std::int32_t smallest, std::int32_t largest, std::int32_t& target);
     // A key the file must hold.
     void require(const char* key);
 

@@ -25,6 +25,12 @@
 //   zuschauer.finish(); // the end stays on screen; then the program's own output follows
 //   zuschauer.finish({...}); // the same, the end a step of its own after the last
 //
+// With questions (--raten, --selbst: common/watch/quiz.h), the player asks before each step
+// that the view says decides something, with the picture at the step before it: the keys
+// of the question move a cursor or answer at once, the view judges the answer, and the step
+// follows with the verdict (--selbst: only a right answer makes it). During a question the
+// picture stays at the newest step: b goes back only once the question is answered.
+//
 // The player draws through a stage: the terminal, or in a test a script of keys with a
 // clock of its own. A window too small for the picture shows what size it needs, and the
 // algorithm waits, until the window is made larger or q is pressed.
@@ -34,11 +40,13 @@
 #include "common/screen.h"
 #include "common/watch/keys.h"
 #include "common/watch/options.h"
+#include "common/watch/question.h"
 
 #include <chrono>
 #include <cstddef>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +54,8 @@
 namespace watch {
 
 using clock = std::chrono::steady_clock;
+
+class quiz;
 
 // Where the player shows its frames and hears its keys.
 class stage {
@@ -97,12 +107,21 @@ speed slower(speed now);
 // The speed in words, as the status line shows it.
 std::string speedText(speed now);
 
+// A question being asked about the step after the one shown, and where the learner has
+// moved the cursor of its keys, if it has one (from 0).
+struct asking {
+    const question* about;
+    int column;
+    int row;
+};
+
 // What the player tells the view when it draws.
 struct playerState {
     long long step;  // the step the picture shows, counted from 1; 0 before the first
     long long made;  // the steps the algorithm has made
     bool ended;      // the algorithm has ended by itself; its end shows at step == made
     windowSize room; // the part of the window that is the view's
+    const asking* question = nullptr; // a question is being asked, about step + 1
 };
 
 template <class Step>
@@ -122,6 +141,15 @@ class view {
     virtual jumpTarget jump() const = 0;
     // One line that names every mark and colour of the picture.
     virtual std::string legend() const = 0;
+
+    // What the step decides, as a question the picture asks before it shows it, with the
+    // step before it on the screen; none where it decides nothing the learner is asked.
+    virtual std::optional<question> ask(const Step&, learning) const { return std::nullopt; }
+    // The verdict on an answer line to that question: what the step does against what the
+    // learner said.
+    virtual verdict judge(const Step&, const question&, const std::string&) const {
+        return verdict::right();
+    }
 };
 
 // The controls, whatever a step is.
@@ -135,7 +163,8 @@ class playerCore {
     // The pace of frames when several steps go to one.
     static constexpr auto frameTime = std::chrono::microseconds(1000000 / 60);
 
-    playerCore(settings start, std::unique_ptr<stage> where);
+    // With `questions`, the player asks as the quiz says (nullptr: never).
+    playerCore(settings start, std::unique_ptr<stage> where, quiz* questions = nullptr);
     virtual ~playerCore();
     playerCore(const playerCore&) = delete;
     playerCore& operator=(const playerCore&) = delete;
@@ -159,6 +188,11 @@ class playerCore {
     void stepMade();
     // The algorithm has ended with a step of its own for its end, the newest in the history.
     void endMade();
+    // Whether the quiz asks the question about the step the algorithm makes next.
+    bool asks(const question& q);
+    learning mode() const;
+    // Asks it, with the newest step on the screen, until it is answered or the picture left.
+    void askAbout(const question& q);
 
     virtual void forward(long long step) = 0;
     virtual void back(long long step) = 0;
@@ -168,6 +202,8 @@ class playerCore {
     virtual jumpTarget jump() const = 0;
     virtual std::string legend() const = 0;
     virtual long long oldestKept() const = 0;
+    // The view's verdict on an answer to the question being asked.
+    virtual verdict judgeAnswer(const question& q, const std::string& answer) const = 0;
 
     long long made_ = 0;
     long long shown_ = 0;
@@ -197,6 +233,14 @@ class playerCore {
     void draw();
     void drawIfDue();
     void addOwnLines(frame& out, int columns) const;
+    std::string statusLine() const;
+    void addKeyLines(frame& out, int columns) const;
+    // The player's own lines while there are questions: the score, room for a verdict of
+    // two lines, and the question with its keys.
+    void addQuizLines(frame& out, int columns) const;
+    // The keys of the question: an answer line, or empty where the key gave none.
+    std::string answerFor(const question& q, int key);
+    bool questionsShown() const;
 
     std::unique_ptr<stage> stage_;
     bool paused_;
@@ -217,20 +261,35 @@ class playerCore {
     long long framedStep_ = 0;
     long long stepsPerFrame_ = 0;
     clock::duration watched_{};
+    quiz* quiz_;
+    // The question being asked, and where its cursor stands.
+    std::optional<asking> asking_;
+    // The verdict on the answer about step verdictStep_, shown while that step is.
+    std::string verdict_;
+    long long verdictStep_ = -1;
 };
 
 template <class Step>
 class player : public playerCore {
   public:
-    player(settings start, view<Step>& shown, std::unique_ptr<stage> where = terminalStage())
-        : playerCore(start, std::move(where)), view_(shown) {
+    player(settings start, view<Step>& shown, std::unique_ptr<stage> where = terminalStage(),
+           quiz* questions = nullptr)
+        : playerCore(start, std::move(where), questions), view_(shown) {
         playerCore::start();
     }
 
-    // The algorithm made this step: show it and wait as the keys say.
+    // The algorithm made this step: show it and wait as the keys say; first, where it
+    // decides something the quiz asks, ask.
     void step(const Step& s) {
         if (!showing()) {
             return;
+        }
+        if (questioning_) {
+            if (const std::optional<question> q = view_.ask(s, mode()); q && asks(*q)) {
+                asked_ = &s;
+                askAbout(*q);
+                asked_ = nullptr;
+            }
         }
         keep(s);
         stepMade();
@@ -269,9 +328,16 @@ class player : public playerCore {
     long long oldestKept() const override {
         return made_ - static_cast<long long>(history_.size()) + 1;
     }
+    verdict judgeAnswer(const question& q, const std::string& answer) const override {
+        return view_.judge(*asked_, q, answer);
+    }
 
     view<Step>& view_;
     std::deque<Step> history_;
+    // Only a player with questions asks the view about each step.
+    const bool questioning_ = mode() != learning::watching;
+    // The step the question being asked is about.
+    const Step* asked_ = nullptr;
 };
 
 // Where a view's panel goes: beside its picture when the window is wide enough for both,
