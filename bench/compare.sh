@@ -1,24 +1,34 @@
 #!/usr/bin/env bash
-# Times whole program runs side by side: an older build against this one, a counted run
-# against the plain one, maze against the same search in plain C, and the trace in MB/s.
-# The two commands of a case take turns, A B A B ..., and each pair gives a ratio A/B, so a
-# machine whose speed drifts still compares fairly; the medians are what to quote.
+# Runs the programs side by side as a user starts them and compares what they cost: an
+# older build against this one, a counted run, a series and the picture against the plain
+# run, queens and maze against the same search in plain C, and the trace in MB/s.
 #
-#   bench/compare.sh [-n RUNS] [--instructions] OLD_BIN NEW_BIN [CASE...]
+# The two commands of a case take turns, A B A B ..., the first pair is not counted, and
+# each pair gives the ratio B/A of the processor time (user and system) the two took; the
+# median of the ratios is the figure to quote, and the quartiles are its spread. A busy
+# machine lends its time to other work and changes its speed, but rarely within one pair,
+# and the time it lends elsewhere is not the program's.
 #
-# OLD_BIN and NEW_BIN are the bin/ folders of two builds (for example the build of the
-# commit before a change, made with `git worktree add` and `cmake --preset default`).
-# Without CASE, every case runs. --instructions counts instructions with valgrind's
-# callgrind instead of timing (one run each; slow, but steady on a busy machine).
+#   bench/compare.sh [-n PAIRS] [--instructions] OLD_BIN NEW_BIN [CASE...]
+#
+# OLD_BIN and NEW_BIN are the bin/ folders of two builds (bench/measure.sh makes them and
+# runs every case on them). Without CASE, every case runs. -n: pairs counted, at least 21
+# (31 unless told). --instructions counts instructions with valgrind's callgrind instead
+# of timing (one run each: slow, but the same on a busy machine).
 #
 # Cases:
 #   default-PROGRAM   OLD against NEW, no options, standard error into /dev/null
 #   terminal-PROGRAM  the same with standard error a terminal, as when a user types it
-#   zaehlen-PROGRAM   NEW --zaehlen against NEW without options
-#   maze-c            NEW maze against bench/c/maze.c
+#   zaehlen-PROGRAM   NEW against NEW --zaehlen
+#   reihe-PROGRAM     NEW --zaehlen against the series (--reihe) of the same one size; for
+#                     sorttimer, whose series times the plain sort, NEW without options
+#   picture-PROGRAM   NEW against NEW --zeigen --tempo=0 on a terminal of 80 x 24 (both
+#                     through bench/c/on-screen.c), the picture closed when it ends
+#   queens-c, maze-c  the same search in plain C (bench/c/) against NEW
 #   trace-PROGRAM     OLD --zeigen into a file against NEW --zeigen, in MB/s
-# PROGRAM is queens (12 queens on 12 x 12), maze (bench/mazes/sealed-8x8), sortcounter,
-# sorttimer (numgen's file) or numgen.
+# PROGRAM is queens (12 queens on 12 x 12), maze (bench/mazes/sealed-8x8; its series is
+# that of bench/mazes/room-6, maze --reihe=6..6), sortcounter, sorttimer (numgen's file;
+# the series: --reihe=10000, the whole file) or numgen.
 set -euo pipefail
 
 runs=31
@@ -31,8 +41,8 @@ while [ $# -gt 0 ]; do
     *) break ;;
     esac
 done
-if [ $# -lt 2 ]; then
-    echo "Aufruf: bench/compare.sh [-n RUNS] [--instructions] OLD_BIN NEW_BIN [CASE...]" >&2
+if [ $# -lt 2 ] || [ "$runs" -lt 21 ]; then
+    echo "Aufruf: bench/compare.sh [-n PAARE (ab 21)] [--instructions] ALT_BIN NEU_BIN [FALL...]" >&2
     exit 2
 fi
 old=$(cd "$1" && pwd)
@@ -43,16 +53,22 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cc -O2 -o "$work/cmaze" "$here/c/maze.c"
+cc -O2 -o "$work/cqueens" "$here/c/queens.c"
 cc -O2 -o "$work/on-terminal" "$here/c/on-terminal.c" -lutil
+cc -O2 -o "$work/on-screen" "$here/c/on-screen.c" -lutil
+cc -O2 -o "$work/cpu-time" "$here/c/cpu-time.c"
 
-# Each program's folder and input: the sealed maze, 12 queens, numgen's file.
+# Each side's folder and input: the sealed maze, 12 queens, numgen's file.
 for build in old new; do
     mkdir -p "$work/$build"
     cp "$here/mazes/sealed-8x8/labyrint.def" "$work/$build/"
     (cd "$work/$build" && "$new/numgen" </dev/null >/dev/null)
 done
+mkdir -p "$work/room"
+cp "$here/mazes/room-6/labyrint.def" "$work/room/"
 printf '12 12\n12\n' >"$work/queens.in"
 printf '8 8\n\n\n' >"$work/maze.in"
+printf '9 8\n\n\n' >"$work/room.in"
 : >"$work/empty.in"
 
 input() {
@@ -63,96 +79,136 @@ input() {
     esac
 }
 
-# One run: folder, standard error (null or terminal), input, output, command...
-run() {
-    local folder=$1 errors=$2 in=$3 out=$4
-    shift 4
-    if [ "$errors" = terminal ]; then
-        (cd "$folder" && "$work/on-terminal" "$@" <"$in" >"$out")
-    else
-        (cd "$folder" && "$@" <"$in" >"$out" 2>/dev/null)
+# What a user types at the picture's terminal, as bench/c/on-screen.c takes it: the answers,
+# then q once the picture says it is over, then a key for the program's last wait. Without
+# --zeigen the same without the q.
+keys() {
+    local program=$1 picture=$2
+    case "$program" in
+    queens) printf '%s\n' 'Dimensionen' '12 12\n' 'Damen eingeben' '12\n' ;;
+    maze) printf '%s\n' 'Wie gross' '8 8\n' '' '\n' ;;
+    esac
+    if [ "$picture" = picture ]; then
+        printf '%s\n' 'zu Ende' 'q'
     fi
+    printf '%s\n' '' 'x'
+}
+
+# One run: folder, where it runs (null: standard error into /dev/null; terminal: standard
+# error a terminal; screen:PROGRAM and picture:PROGRAM: all on a terminal, with that
+# program's keys), input, output, how it is measured (a command put before the program:
+# cpu-time or callgrind), command...
+run() {
+    local folder=$1 where=$2 in=$3 out=$4 measure=$5
+    shift 5
+    # shellcheck disable=SC2206
+    local measured=($measure "$@")
+    case "$where" in
+    terminal) (cd "$folder" && "$work/on-terminal" "${measured[@]}" <"$in" >"$out") ;;
+    screen:* | picture:*)
+        local script=()
+        mapfile -t script < <(keys "${where#*:}" "${where%%:*}")
+        (cd "$folder" && "$work/on-screen" "${script[@]}" -- "${measured[@]}" >/dev/null)
+        ;;
+    *) (cd "$folder" && "${measured[@]}" <"$in" >"$out" 2>/dev/null) ;;
+    esac
 }
 
 seconds() {
-    local start=$EPOCHREALTIME
-    run "$@"
-    local end=$EPOCHREALTIME
-    awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f\n", b - a }'
+    local folder=$1 where=$2 in=$3 out=$4
+    shift 4
+    rm -f "$work/cpu"
+    run "$folder" "$where" "$in" "$out" "$work/cpu-time $work/cpu" "$@"
+    cat "$work/cpu"
 }
 
 instructionCount() {
-    local folder=$1 errors=$2 in=$3 out=$4
+    local folder=$1 where=$2 in=$3 out=$4
     shift 4
-    local count=(valgrind --tool=callgrind --callgrind-out-file=/dev/null --log-file="$work/callgrind.log" "$@")
-    if [ "$errors" = terminal ]; then
-        (cd "$folder" && "$work/on-terminal" "${count[@]}" <"$in" >"$out")
-    else
-        (cd "$folder" && "${count[@]}" <"$in" >"$out" 2>/dev/null)
-    fi
+    run "$folder" "$where" "$in" "$out" \
+        "valgrind --tool=callgrind --callgrind-out-file=/dev/null --log-file=$work/callgrind.log" "$@"
     sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$work/callgrind.log"
 }
 
-median() {
-    sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+# The quartiles and the median of a column of numbers: "q1 median q3".
+quartiles() {
+    sort -g | awk '
+        { v[NR] = $1 }
+        function at(p,   i, f) { i = 1 + (NR - 1) * p; f = int(i); return v[f] + (i - f) * (v[f + 1] - v[f]) }
+        END { v[NR + 1] = v[NR]; printf "%.6f %.6f %.6f\n", at(0.25), at(0.5), at(0.75) }'
 }
 
-# compare NAME ERRORS INPUT "A command" "B command": B in the new folder, A in the old one
-# unless the command names the new build.
-compare() {
-    local name=$1 errors=$2 in=$3 a=$4 b=$5
-    local folderA="$work/old" folderB="$work/new"
-    case "$a" in "$new"* | "$work/cmaze"*) folderA="$work/new" ;; esac
-    if $instructions; then
-        local ia ib
-        # shellcheck disable=SC2086
-        ia=$(instructionCount "$folderA" "$errors" "$in" /dev/null $a)
-        # shellcheck disable=SC2086
-        ib=$(instructionCount "$folderB" "$errors" "$in" /dev/null $b)
-        awk -v n="$name" -v a="$ia" -v b="$ib" \
-            'BEGIN { printf "%-22s A %14.0f  B %14.0f  A/B %.3f  B/A %.3f instructions\n", n, a, b, a / b, b / a }'
-        return
-    fi
+# The alternated pairs of a case, the first one not counted: each side's folder, where it
+# runs, its input, its output and its command; the times go to a.times and b.times.
+pairs() {
+    local i ta tb
     : >"$work/a.times"
     : >"$work/b.times"
-    : >"$work/ratios"
-    local i ta tb
     for ((i = 0; i <= runs; ++i)); do
         # shellcheck disable=SC2086
-        ta=$(seconds "$folderA" "$errors" "$in" /dev/null $a)
+        ta=$(seconds "$1" "$2" "$3" "$4" $5)
         # shellcheck disable=SC2086
-        tb=$(seconds "$folderB" "$errors" "$in" /dev/null $b)
+        tb=$(seconds "$6" "$7" "$8" "$9" ${10})
         # The first pair warms the caches and is not counted.
         if [ "$i" -gt 0 ]; then
             echo "$ta" >>"$work/a.times"
             echo "$tb" >>"$work/b.times"
-            awk -v a="$ta" -v b="$tb" 'BEGIN { printf "%.6f\n", b / a }' >>"$work/ratios"
         fi
     done
-    printf '%-22s A %.4f s  B %.4f s  B/A %.3f (median of %d pairs)\n' "$name" \
-        "$(median <"$work/a.times")" "$(median <"$work/b.times")" "$(median <"$work/ratios")" "$runs"
 }
 
-# The trace's speed: bytes over time of each side, and the speed-up B over A.
+# compare NAME WHERE_A WHERE_B INPUT "A command" "B command": B in the new folder, A in the
+# old one unless the command is the new build's or a yardstick in C.
+compare() {
+    local name=$1 whereA=$2 whereB=$3 in=$4 a=$5 b=$6
+    local folderA="$work/old" folderB="$work/new"
+    case "$a" in "$new"* | "$work/c"*) folderA="$work/new" ;; esac
+    case "$name" in reihe-maze) folderA="$work/room" folderB="$work/room" ;; esac
+    if $instructions; then
+        local ia ib
+        # shellcheck disable=SC2086
+        ia=$(instructionCount "$folderA" "$whereA" "$in" /dev/null $a)
+        # shellcheck disable=SC2086
+        ib=$(instructionCount "$folderB" "$whereB" "$in" /dev/null $b)
+        awk -v n="$name" -v a="$ia" -v b="$ib" \
+            'BEGIN { printf "%-20s A %14.0f  B %14.0f  B/A %.3f instructions\n", n, a, b, b / a }'
+        return
+    fi
+    pairs "$folderA" "$whereA" "$in" /dev/null "$a" "$folderB" "$whereB" "$in" /dev/null "$b"
+    paste "$work/a.times" "$work/b.times" | awk '{ printf "%.6f\n", $2 / $1 }' >"$work/ratios"
+    local qa qb qr
+    read -r -a qa < <(quartiles <"$work/a.times")
+    read -r -a qb < <(quartiles <"$work/b.times")
+    read -r -a qr < <(quartiles <"$work/ratios")
+    printf '%-20s A %.4f s  B %.4f s  B/A %.3f (quartiles %.3f %.3f, %d pairs) CPU time\n' \
+        "$name" "${qa[1]}" "${qb[1]}" "${qr[1]}" "${qr[0]}" "${qr[2]}" "$runs"
+}
+
+# The trace's speed: its bytes over each side's processor time, and the speed-up B over A;
+# the same number of pairs as the others, as the write goes to the busy machine's disk
+# cache.
 trace() {
     local program=$1 in
     in=$(input "$program")
-    local bytes ta tb sa=() sb=() i
-    for ((i = 0; i < 3; ++i)); do
-        ta=$(seconds "$work/old" null "$in" "$work/trace.old" "$old/$program" --zeigen)
-        tb=$(seconds "$work/new" null "$in" "$work/trace.new" "$new/$program" --zeigen)
-        sa+=("$ta")
-        sb+=("$tb")
-    done
+    if $instructions; then
+        compare "trace-$program" null null "$in" "$old/$program --zeigen" "$new/$program --zeigen"
+        return
+    fi
+    pairs "$work/old" null "$in" "$work/trace.old" "$old/$program --zeigen" \
+        "$work/new" null "$in" "$work/trace.new" "$new/$program --zeigen"
+    paste "$work/a.times" "$work/b.times" | awk '{ printf "%.6f\n", $1 / $2 }' >"$work/ratios"
     if ! cmp -s "$work/trace.old" "$work/trace.new"; then
         echo "trace-$program: the two traces differ" >&2
         return 1
     fi
+    local bytes qa qb qr
     bytes=$(wc -c <"$work/trace.new")
-    ta=$(printf '%s\n' "${sa[@]}" | median)
-    tb=$(printf '%s\n' "${sb[@]}" | median)
-    awk -v n="trace-$program" -v by="$bytes" -v a="$ta" -v b="$tb" \
-        'BEGIN { printf "%-22s A %.0f MB/s  B %.0f MB/s  B/A %.2f (%d MB, median of 3)\n", n, by / a / 1e6, by / b / 1e6, a / b, by / 1e6 }'
+    read -r -a qa < <(quartiles <"$work/a.times")
+    read -r -a qb < <(quartiles <"$work/b.times")
+    read -r -a qr < <(quartiles <"$work/ratios")
+    awk -v n="trace-$program" -v by="$bytes" -v a="${qa[1]}" -v b="${qb[1]}" -v r="${qr[1]}" \
+        -v r1="${qr[0]}" -v r3="${qr[2]}" -v runs="$runs" \
+        'BEGIN { printf "%-20s A %.0f MB/s  B %.0f MB/s  B/A %.2f (quartiles %.2f %.2f, %d pairs, %.0f MB) CPU time\n", n, by / a / 1e6, by / b / 1e6, r, r1, r3, runs, by / 1e6 }'
     rm -f "$work/trace.old" "$work/trace.new"
 }
 
@@ -162,16 +218,31 @@ if [ $# -eq 0 ]; then
     for p in $programs; do set -- "$@" "default-$p"; done
     for p in $programs; do set -- "$@" "terminal-$p"; done
     for p in queens maze sortcounter sorttimer; do set -- "$@" "zaehlen-$p"; done
-    set -- "$@" maze-c trace-queens trace-maze trace-sortcounter
+    for p in queens maze sortcounter sorttimer; do set -- "$@" "reihe-$p"; done
+    set -- "$@" picture-queens picture-maze queens-c maze-c trace-queens trace-maze trace-sortcounter
 fi
 
 for case in "$@"; do
     program=${case#*-}
     case "$case" in
-    default-*) compare "$case" null "$(input "$program")" "$old/$program" "$new/$program" ;;
-    terminal-*) compare "$case" terminal "$(input "$program")" "$old/$program" "$new/$program" ;;
-    zaehlen-*) compare "$case" null "$(input "$program")" "$new/$program" "$new/$program --zaehlen" ;;
-    maze-c) compare "$case" null "$work/maze.in" "$work/cmaze" "$new/maze" ;;
+    default-*) compare "$case" null null "$(input "$program")" "$old/$program" "$new/$program" ;;
+    terminal-*)
+        compare "$case" terminal terminal "$(input "$program")" "$old/$program" "$new/$program" ;;
+    zaehlen-*)
+        compare "$case" null null "$(input "$program")" "$new/$program" "$new/$program --zaehlen" ;;
+    reihe-queens)
+        compare "$case" null null "$work/queens.in" "$new/queens --zaehlen" "$new/queens --reihe=12..12" ;;
+    reihe-maze)
+        compare "$case" null null "$work/room.in" "$new/maze --zaehlen" "$new/maze --reihe=6..6" ;;
+    reihe-sortcounter)
+        compare "$case" null null "$work/empty.in" "$new/sortcounter --zaehlen" "$new/sortcounter --reihe=10000" ;;
+    reihe-sorttimer)
+        compare "$case" null null "$work/empty.in" "$new/sorttimer" "$new/sorttimer --reihe=10000" ;;
+    picture-queens | picture-maze)
+        compare "$case" "screen:$program" "picture:$program" /dev/null "$new/$program" \
+            "$new/$program --zeigen --tempo=0" ;;
+    queens-c) compare "$case" null null "$work/queens.in" "$work/cqueens" "$new/queens" ;;
+    maze-c) compare "$case" null null "$work/maze.in" "$work/cmaze" "$new/maze" ;;
     trace-*) trace "$program" ;;
     *) echo "bench/compare.sh: unbekannter Fall $case" >&2; exit 2 ;;
     esac

@@ -277,15 +277,36 @@ long long erledigteMengen::erledigtBei(const std::vector<std::int32_t>& damen,
 damenBild::damenBild(const brett& feld, std::int32_t n, std::int32_t m, std::int32_t anzahl,
                      std::size_t grenze)
     : n_(n), m_(m), anzahl_(anzahl), erledigt_(grenze) {
-    for (std::int32_t r = 0; r < maxBoardSize; ++r) {
-        for (std::int32_t c = 0; c < maxBoardSize; ++c) {
-            feld_[r][c] = feld[r][c];
-        }
-    }
+    std::copy(&feld[0][0], &feld[0][0] + maxBoardSize * maxBoardSize, &anfang_[0][0]);
+    std::copy(&feld[0][0], &feld[0][0] + maxBoardSize * maxBoardSize, &feld_[0][0]);
+    damen_.reserve(maxBoardSize);
 }
 
 long long damenBild::erledigtBei() const {
     return erledigt_.erledigtBei(damen_, schritt_);
+}
+
+bool damenBild::wiederholt() const {
+    // Each level of the search scans from the first cell, so it builds every set of queens
+    // first in scan order and in every other order only once it is done with that first
+    // one. A set in scan order is new, any other is known, unless it found no room.
+    return rueckwaerts_ != 0 && (erledigt_.vollAb() == 0 || erledigtBei() != 0);
+}
+
+void damenBild::dazu(const damenZug& zug) {
+    const std::int32_t feld = zug.r * maxBoardSize + zug.c;
+    if (!damen_.empty() && feld < damen_.back()) {
+        ++rueckwaerts_;
+    }
+    damen_.push_back(feld);
+}
+
+void damenBild::weg() {
+    const std::int32_t feld = damen_.back();
+    damen_.pop_back();
+    if (!damen_.empty() && feld < damen_.back()) {
+        --rueckwaerts_;
+    }
 }
 
 void damenBild::forward(const damenZug& zug) {
@@ -294,16 +315,17 @@ void damenBild::forward(const damenZug& zug) {
         return;
     }
     if (zug.gesetzt) {
-        dameSetzen(feld_, n_, m_, zug.c, zug.r);
-        damen_.push_back(zug.r * maxBoardSize + zug.c);
-        if (erledigtBei() != 0) {
+        dazu(zug);
+        if (wiederholt()) {
             ++wiederholt_;
         }
     } else {
-        // The queen goes when every way on from these queens has been tried.
-        erledigt_.merken(damen_, schritt_);
-        dameLoeschen(feld_, n_, m_, zug.c, zug.r);
-        damen_.pop_back();
+        // The queen goes when every way on from these queens has been tried; a set out of
+        // scan order was done with before (see wiederholt).
+        if (rueckwaerts_ == 0) {
+            erledigt_.merken(damen_, schritt_);
+        }
+        weg();
     }
 }
 
@@ -313,14 +335,12 @@ void damenBild::back(const damenZug& zug) {
         return;
     }
     if (zug.gesetzt) {
-        if (erledigtBei() != 0) {
+        if (wiederholt()) {
             --wiederholt_;
         }
-        dameLoeschen(feld_, n_, m_, zug.c, zug.r);
-        damen_.pop_back();
+        weg();
     } else {
-        dameSetzen(feld_, n_, m_, zug.c, zug.r);
-        damen_.push_back(zug.r * maxBoardSize + zug.c);
+        dazu(zug);
     }
     --schritt_;
 }
@@ -334,6 +354,10 @@ std::string damenBild::legend() const {
 }
 
 void damenBild::draw(frame& out, const watch::playerState& state, const damenZug* zug) {
+    std::copy(&anfang_[0][0], &anfang_[0][0] + maxBoardSize * maxBoardSize, &feld_[0][0]);
+    for (const std::int32_t dame : damen_) {
+        dameSetzen(feld_, n_, m_, dame % maxBoardSize, dame / maxBoardSize);
+    }
     const bool amEnde = zug != nullptr && zug->ende;
     // Before the first step, dame(anzahl) has begun: one call.
     const damenStand stand = zug == nullptr ? damenStand{1, 0, 0, 0} : zug->stand;

@@ -103,8 +103,9 @@ class erledigteMengen {
     long long vollAb_ = 0;
 };
 
-// The board on the screen: a copy that follows the steps forward and back, with the queens
-// in the order they were set and the sets the search is done with.
+// The board on the screen: the queens standing at the step shown, in the order they were
+// set, and the sets the search is done with. A step forward or back changes only the list
+// of queens; the board of counts is made from it when a frame is drawn.
 class damenBild : public watch::view<damenZug> {
   public:
     // The panel's lines for the reason of a step and for a repeat.
@@ -128,36 +129,82 @@ class damenBild : public watch::view<damenZug> {
     // The standing queens' set is one the search was done with before the step shown:
     // the step it was done with it, else 0.
     long long erledigtBei() const;
+    // The placement just shown built such a set again.
+    bool wiederholt() const;
+    void dazu(const damenZug& zug);
+    void weg();
 
-    brett feld_;
+    brett anfang_; // the board the search began on
+    brett feld_;   // the board of the step drawn
     std::int32_t n_;
     std::int32_t m_;
     std::int32_t anzahl_;
     std::vector<std::int32_t> damen_; // the standing queens, in the order set
-    long long schritt_ = 0;           // the step the board shows
+    // How many of them stand before the queen set before them, in the search's scan order.
+    std::int32_t rueckwaerts_ = 0;
+    long long schritt_ = 0; // the step the board shows
     erledigteMengen erledigt_;
     long long wiederholt_ = 0;
 };
 
 // The observer dame runs with when anyone watches: the counts, and each step reported.
+// Without steps to report it counts nothing on the way and derives the counts when they are
+// looked at: the calls are the countdown's, every call but the first follows the queen just
+// set, the queens standing are those the call running was not asked to place, and at the
+// end those on the board that were not there before.
 template <class Run, bool watched>
 class damenBeobachter : public watch::observerBase<Run, watched> {
   public:
-    using watch::observerBase<Run, watched>::observerBase;
-    void aufruf() {
-        ++this->counts_.aufrufe;
-        this->call();
+    explicit damenBeobachter(Run& run) : watch::observerBase<Run, watched>(run) {
+        if constexpr (!watched) {
+            const auto& suche = this->owner().search();
+            vorher_ = stehendeDamen(suche.feld, suche.n, suche.m);
+        }
+    }
+    void aufruf(std::int32_t anzahl) {
+        if constexpr (watched) {
+            ++this->counts_.aufrufe;
+            this->call();
+        } else {
+            this->call([this, anzahl](damenStand& stand) {
+                ergaenzen(stand, this->owner().search().anzahl - anzahl);
+            });
+        }
     }
     void gesetzt(std::int32_t c, std::int32_t r) {
-        ++this->counts_.gesetzt;
-        ++this->counts_.stehend;
-        this->report({true, c, r, this->counts_});
+        if constexpr (watched) {
+            ++this->counts_.gesetzt;
+            ++this->counts_.stehend;
+            this->report({true, c, r, this->counts_});
+        }
     }
     void genommen(std::int32_t c, std::int32_t r) {
-        ++this->counts_.genommen;
-        --this->counts_.stehend;
-        this->report({false, c, r, this->counts_});
+        if constexpr (watched) {
+            ++this->counts_.genommen;
+            --this->counts_.stehend;
+            this->report({false, c, r, this->counts_});
+        }
     }
+
+    const damenStand& counts() {
+        if constexpr (!watched) {
+            const auto& suche = this->owner().search();
+            ergaenzen(this->counts_, stehendeDamen(suche.feld, suche.n, suche.m) - vorher_);
+        }
+        return this->counts_;
+    }
+
+  private:
+    void ergaenzen(damenStand& stand, std::int32_t stehend) const {
+        if constexpr (!watched) {
+            stand.aufrufe = this->calls();
+            stand.gesetzt = stand.aufrufe - 1;
+            stand.stehend = stehend;
+            stand.genommen = stand.gesetzt - stehend;
+        }
+    }
+
+    std::int32_t vorher_ = 0; // the queens on the board before the search
 };
 
 // The search as the watch layer runs it: anzahl queens on the board of n columns and m rows.

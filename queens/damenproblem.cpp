@@ -54,9 +54,31 @@ void dameLoeschen(brett& feld, std::int32_t n, std::int32_t m, std::int32_t c, s
     feld[r][c] = 0;
 }
 
+void ebeneLesen(const brett& feld, std::int32_t n, std::int32_t m, damenEbene& ebene) {
+    ebene.zeilen = 0;
+    for (std::int32_t r = 0; r < m; ++r) {
+        std::uint64_t frei = 0;
+        for (std::int32_t c = 0; c < n; ++c) {
+            frei |= std::uint64_t{feld[r][c] == 0} << c;
+        }
+        ebene.frei[r] = frei;
+        ebene.zeilen |= std::uint64_t{frei != 0} << r;
+    }
+}
+
 std::int32_t dame(std::int32_t anzahl, brett& feld, std::int32_t n, std::int32_t m) {
     keinBeobachter niemand;
     return dame(anzahl, feld, n, m, niemand);
+}
+
+std::int32_t stehendeDamen(const brett& feld, std::int32_t n, std::int32_t m) {
+    std::int32_t damen = 0;
+    for (std::int32_t r = 0; r < m; ++r) {
+        for (std::int32_t c = 0; c < n; ++c) {
+            damen += feld[r][c] == dameFeld ? 1 : 0;
+        }
+    }
+    return damen;
 }
 
 void ausgabe(const brett& feld, std::int32_t n, std::int32_t m) {

@@ -14,15 +14,20 @@ void swap(int* first, int* second) {
     ++swapped;
 }
 
+// The exchanges a pass made without calling swap, counted as its calls.
+void countSwaps(int exchanges) {
+    swapped += exchanges;
+}
+
 void bubblesort(int values[], int count) {
     sortbench::keinBeobachter niemand;
-    sortbench::bubblesortWith<swap>(values, count, niemand);
+    sortbench::bubblesortWith<swap, countSwaps>(values, count, niemand);
 }
 
 // Built here, where swap is, so that the exchange is inlined into every pass.
 template <class Observer>
 void bubblesort(int values[], int count, Observer& observer) {
-    sortbench::bubblesortWith<swap>(values, count, observer);
+    sortbench::bubblesortWith<swap, countSwaps>(values, count, observer);
 }
 
 template void bubblesort(int[], int, sortbench::keinBeobachter&);

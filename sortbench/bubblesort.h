@@ -8,10 +8,26 @@ namespace sortbench {
 
 // Watches nothing: the sort as it is without --zeigen or --zaehlen.
 struct keinBeobachter {
+    // Hears only of the passes (see bubblesortWith).
+    static constexpr bool jederSchritt = false;
     void durchlauf(int, int) {}
     void vergleichen(int, int) {}
     void tauschen(int, int) {}
     void durchlaufVorbei(int, int) {}
+};
+
+// A program whose swap counts nothing needs to hear nothing of the exchanges of a pass.
+inline void keineZaehlung(int) {}
+
+// An observer hears of every single comparison and exchange with the array as it stands
+// then, unless it says jederSchritt = false.
+template <class Observer, class = void>
+struct hoertJedenSchritt {
+    static constexpr bool wert = true;
+};
+template <class Observer>
+struct hoertJedenSchritt<Observer, decltype(void(Observer::jederSchritt))> {
+    static constexpr bool wert = Observer::jederSchritt;
 };
 
 // Sorts values[0] to values[count - 1] into ascending order; a count of 1 or less does
@@ -22,24 +38,47 @@ struct keinBeobachter {
 // how many comparisons and exchanges the pass made. An observer counts either the single
 // steps or the pass totals, not both: the totals need no store into memory per step, and
 // where the observer ignores them the compiler drops the tally.
-template <void (*exchange)(int*, int*), class Observer>
+//
+// For an observer of the passes alone the pass carries the larger value of each pair on in
+// a register instead of exchanging it in the array with `exchange`, and hands the pass's
+// exchanges to `exchanged` (for a swap that counts its calls): the same comparisons and exchanges
+// in the same order and the same array after every pass, with one store a comparison instead of two
+// and two loads. The loop that exchanges in memory ran up to 1.4 times as long depending only on
+// where it fell in the program; this one runs alike wherever it lies, once aligned.
+template <void (*exchange)(int*, int*), void (*exchanged)(int) = keineZaehlung, class Observer>
 void bubblesortWith(int values[], int count, Observer& observer, int pass = 1) {
     observer.durchlauf(pass, count);
     if (count <= 1) {
         return;
     }
     int exchanges = 0;
-    for (int i = 0; i < count - 1; ++i) {
-        observer.vergleichen(i, i + 1);
-        if (values[i] > values[i + 1]) {
-            exchange(&values[i], &values[i + 1]);
-            ++exchanges;
-            observer.tauschen(i, i + 1);
+    if constexpr (hoertJedenSchritt<Observer>::wert) {
+        for (int i = 0; i < count - 1; ++i) {
+            observer.vergleichen(i, i + 1);
+            if (values[i] > values[i + 1]) {
+                exchange(&values[i], &values[i + 1]);
+                ++exchanges;
+                observer.tauschen(i, i + 1);
+            }
         }
+    } else {
+        int larger = values[0];
+        for (int i = 0; i < count - 1; ++i) {
+            const int next = values[i + 1];
+            if (larger > next) {
+                values[i] = next;
+                ++exchanges;
+            } else {
+                values[i] = larger;
+                larger = next;
+            }
+        }
+        values[count - 1] = larger;
+        exchanged(exchanges);
     }
     observer.durchlaufVorbei(count - 1, exchanges);
     // The largest value now stands last; sort the rest the same way.
-    bubblesortWith<exchange>(values, count - 1, observer, pass + 1);
+    bubblesortWith<exchange, exchanged>(values, count - 1, observer, pass + 1);
 }
 
 } // namespace sortbench

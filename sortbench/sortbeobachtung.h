@@ -43,6 +43,8 @@ template <class Run, bool watched>
 class sortBeobachter : public watch::observerBase<Run, watched> {
   public:
     using watch::observerBase<Run, watched>::observerBase;
+    // Without steps to report it hears only of the passes.
+    static constexpr bool jederSchritt = watched;
     // A call of bubblesort: its depth (the pass, counted from 1) and the count it sorts.
     void durchlauf(int ebene, int anzahl) {
         ++this->counts_.durchlaeufe;

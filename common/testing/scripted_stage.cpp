@@ -54,6 +54,7 @@ ScriptedStage::~ScriptedStage() {
 watch::clock::time_point ScriptedStage::now() {
     // A little time passes with every look at the clock, as it does on a real one.
     record_.now += std::chrono::microseconds(1);
+    ++record_.looks;
     return record_.now;
 }
 

@@ -562,7 +562,7 @@ TEST_P(ProgressLine, NeverFillsTheWindowsWidth) {
     const int columns = GetParam();
     TerminalChild child(queens({}), {static_cast<unsigned short>(columns), 24});
     ASSERT_TRUE(child.started());
-    answer(child, "14 14", "14\n");
+    answer(child, "16 16", "16\n");
     ASSERT_TRUE(progressReached(child, 2)) << child.readFor(0ms);
     const std::vector<std::string> pieces = progressPieces(child.readFor(0ms), 0);
     ASSERT_GE(pieces.size(), 2U);
@@ -579,7 +579,7 @@ INSTANTIATE_TEST_SUITE_P(Widths, ProgressLine, testing::Values(80, 40),
 TEST(ProgressLineResized, ANarrowerWindowIsHeededWhileTheLineShows) {
     TerminalChild child(queens({}), {80, 24});
     ASSERT_TRUE(child.started());
-    answer(child, "14 14", "14\n");
+    answer(child, "16 16", "16\n");
     ASSERT_TRUE(progressReached(child, 2)) << child.readFor(0ms);
     child.resize(40, 24);
     const std::size_t resized = child.readSoFar();
@@ -610,7 +610,7 @@ class ProgressLineEnded : public testing::TestWithParam<Ending> {};
 TEST_P(ProgressLineEnded, IsErasedWhenASignalEndsTheProgram) {
     TerminalChild child(queens({}), {80, 24});
     ASSERT_TRUE(child.started());
-    answer(child, "14 14", "14\n");
+    answer(child, "16 16", "16\n");
     ASSERT_TRUE(progressReached(child, 2)) << child.readFor(0ms);
     if (GetParam().typed) {
         child.type("\x03");

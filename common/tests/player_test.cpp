@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -52,6 +53,8 @@ long long sumOfSteps(int n) {
 }
 
 // One session: the player on a scripted stage, the algorithm making `steps` steps, then done.
+// Each step takes a microsecond of the stage's clock, as an algorithm's work takes time: a
+// running picture looks at the clock only now and then, and it must still see time pass.
 struct Session {
     StageRecord record;
     Summe view;
@@ -65,6 +68,7 @@ struct Session {
             if (player.showing()) {
                 stepsWhileShown = i;
             }
+            record.now += std::chrono::microseconds(1);
             player.step(stepNumber(i));
         }
         if (ends) {
@@ -312,6 +316,17 @@ TEST(PlayerSpeed, SeveralStepsToAFrameDrawOnlyEveryKthStep) {
         }
     }
     EXPECT_GT(tens, 5);
+}
+
+TEST(PlayerSpeed, WithoutDelayTheClockIsReadEveryFewThousandStepsAndForEachFrame) {
+    constexpr int steps = 200000;
+    Session run({false, 0}, {}, steps, false);
+    ASSERT_EQ(run.stepsWhileShown, steps);
+    ASSERT_GT(run.record.frames.size(), 1U);
+    // A look costs what hundreds of steps cost: not one a step, as a frame is due only 60
+    // times a second.
+    EXPECT_LE(run.record.looks, steps / watch::playerCore::stepsPerLook +
+                                    3 * static_cast<long long>(run.record.frames.size()) + 3);
 }
 
 TEST(PlayerWindow, TooSmallAWindowSaysWhatFitsAndTheAlgorithmWaits) {

@@ -204,14 +204,13 @@ void playerCore::finish() {
     if (!showing()) {
         return;
     }
-    const auto begin = clock::now();
     ended_ = true;
     paused_ = true;
     jumping_ = false;
     target_ = 0;
     owed_ = 0;
+    freeSteps_ = 0;
     go();
-    watched_ += clock::now() - begin;
 }
 
 void playerCore::endMade() {
@@ -223,25 +222,25 @@ void playerCore::endMade() {
 }
 
 void playerCore::start() {
-    const auto begin = clock::now();
     // What was typed before the picture shows was meant for the questions before it; what
     // comes once it shows is meant for the picture.
     stage_->dropTypedKeys();
     draw();
     go();
-    watched_ += clock::now() - begin;
 }
 
-void playerCore::stepMade() {
-    const auto begin = clock::now();
-    ++made_;
-    forward(made_);
-    shown_ = made_;
+void playerCore::attend() {
     if (owed_ > 0) {
         --owed_;
     }
     go();
-    watched_ += clock::now() - begin;
+}
+
+int playerCore::waitForKey(int milliseconds) {
+    const auto begin = stage_->now();
+    const int key = stage_->readKey(milliseconds);
+    watched_ += stage_->now() - begin;
+    return key;
 }
 
 learning playerCore::mode() const {
@@ -307,7 +306,6 @@ std::string playerCore::answerFor(const question& q, int key) {
 }
 
 void playerCore::askAbout(const question& q) {
-    const auto begin = clock::now();
     asking_ = asking{&q, std::clamp(q.keys.column, 0, std::max(q.keys.columns - 1, 0)),
                      std::clamp(q.keys.row, 0, std::max(q.keys.rows - 1, 0))};
     message_.clear();
@@ -316,7 +314,7 @@ void playerCore::askAbout(const question& q) {
     const bool doing = quiz_->mode() == learning::doing;
     while (showing()) {
         draw();
-        const int key = stage_->readKey(-1);
+        const int key = waitForKey(-1);
         if (key == noKey) {
             if (stage_->needsRedraw()) {
                 draw();
@@ -371,6 +369,8 @@ void playerCore::askAbout(const question& q) {
     asking_.reset();
     message_.clear();
     verdictStep_ = made_ + 1;
+    // The step asked about is shown and attended to, however fast the picture runs.
+    freeSteps_ = 0;
     if (!doing) {
         // The verdict stays with the step until a key goes on.
         paused_ = true;
@@ -378,7 +378,6 @@ void playerCore::askAbout(const question& q) {
         target_ = 0;
         owed_ = 0;
     }
-    watched_ += clock::now() - begin;
 }
 
 void playerCore::go() {
@@ -388,7 +387,7 @@ void playerCore::go() {
         }
         if (tooSmall_) {
             // The algorithm waits until the picture can be seen again.
-            const int key = stage_->readKey(-1);
+            const int key = waitForKey(-1);
             if (isQuit(key)) {
                 leave();
             } else if (key == noKey && stage_->needsRedraw()) {
@@ -417,7 +416,7 @@ void playerCore::go() {
                 owed_ = 0;
             }
             draw();
-            const int key = stage_->readKey(-1);
+            const int key = waitForKey(-1);
             if (key == noKey) {
                 if (stage_->needsRedraw()) {
                     draw();
@@ -451,10 +450,19 @@ void playerCore::go() {
 bool playerCore::pace() {
     if (runningOn() || speed_.stepsPerFrame == 0) {
         drawIfDue();
-        return showing() && !paused_ && !tooSmall_;
+        const bool goesOn = showing() && !paused_ && !tooSmall_;
+        if (goesOn && !runningOn() && speed_.stepsPerFrame == 0) {
+            // Nothing is due before the next look at the clock.
+            freeSteps_ = stepsToLook_ - 1;
+            stepsToLook_ = 1;
+        }
+        return goesOn;
     }
     if (speed_.stepsPerFrame > 1) {
-        if (shown_ - framedStep_ < speed_.stepsPerFrame) {
+        const long long sinceFrame = shown_ - framedStep_;
+        if (sinceFrame < speed_.stepsPerFrame) {
+            // The steps up to the next frame go by without a look.
+            freeSteps_ = speed_.stepsPerFrame - sinceFrame - 1;
             return true;
         }
         const auto begun = lastFrame_;
@@ -468,6 +476,10 @@ bool playerCore::pace() {
 }
 
 void playerCore::drawIfDue() {
+    if (--stepsToLook_ > 0) {
+        return;
+    }
+    stepsToLook_ = stepsPerLook;
     if (stage_->now() - lastFrame_ < frameTime) {
         return;
     }
@@ -486,7 +498,7 @@ bool playerCore::waitFor(long long milliseconds) {
         if (left <= 0) {
             return true;
         }
-        const int key = stage_->readKey(static_cast<int>(left));
+        const int key = waitForKey(static_cast<int>(left));
         if (key == noKey) {
             if (stage_->needsRedraw()) {
                 draw();
@@ -731,6 +743,7 @@ void playerCore::draw() {
         addOwnLines(out, window.columns);
     }
     stage_->show(out);
+    watched_ += stage_->now() - lastFrame_;
 }
 
 void playerCore::addOwnLines(frame& out, int columns) const {

@@ -1,6 +1,7 @@
-// Times the placement search: a board it solves and one it must search to the end; and
-// 12 queens on 12 x 12 as a single run with --zaehlen counts them and as a series of that
-// one size, which must cost what its run costs.
+// Times the placement search: dame beside the board scan it stands for (klassischeDame), on
+// a board it solves, one it must search to the end and n queens on n x n for n = 8 to 13,
+// each with its time per call of dame; and 12 queens on 12 x 12 as a single run with
+// --zaehlen counts them and as a series of that one size, which must cost what its run costs.
 #include "damenanzeige.h"
 #include "damenproblem.h"
 #include "damenreihe.h"
@@ -15,31 +16,79 @@ using namespace queens;
 
 namespace {
 
+// Counts the calls only, for the time per call.
+struct aufrufZaehler {
+    long long aufrufe = 0;
+    void aufruf(std::int32_t) { ++aufrufe; }
+    void gesetzt(std::int32_t, std::int32_t) {}
+    void genommen(std::int32_t, std::int32_t) {}
+};
+
+long long aufrufe(std::int32_t anzahl, std::int32_t groesse) {
+    brett feld = {};
+    aufrufZaehler zaehler;
+    dame(anzahl, feld, groesse, groesse, zaehler);
+    return zaehler.aufrufe;
+}
+
+// The time a call, beside the time a search.
+void jeAufruf(benchmark::State& state, std::int32_t anzahl, std::int32_t groesse) {
+    state.counters["je Aufruf"] = benchmark::Counter(static_cast<double>(aufrufe(anzahl, groesse)),
+                                                     benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
+}
+
+template <bool brettScan>
 void placeQueens(benchmark::State& state, std::int32_t anzahl, std::int32_t groesse) {
     brett feld = {};
+    keinBeobachter niemand;
     for (auto _ : state) {
         init(feld, groesse, groesse);
-        benchmark::DoNotOptimize(dame(anzahl, feld, groesse, groesse));
+        if constexpr (brettScan) {
+            benchmark::DoNotOptimize(klassischeDame(anzahl, feld, groesse, groesse, niemand));
+        } else {
+            benchmark::DoNotOptimize(dame(anzahl, feld, groesse, groesse));
+        }
         benchmark::ClobberMemory();
     }
+    jeAufruf(state, anzahl, groesse);
 }
 
 void BM_EightQueensOnEightByEight(benchmark::State& state) {
-    placeQueens(state, 8, 8);
+    placeQueens<false>(state, 8, 8);
 }
 BENCHMARK(BM_EightQueensOnEightByEight)->Unit(benchmark::kMicrosecond);
 
+void BM_EightQueensOnEightByEightBoardScan(benchmark::State& state) {
+    placeQueens<true>(state, 8, 8);
+}
+BENCHMARK(BM_EightQueensOnEightByEightBoardScan)->Unit(benchmark::kMicrosecond);
+
 void BM_SevenQueensOnSixBySixFail(benchmark::State& state) {
-    placeQueens(state, 7, 6);
+    placeQueens<false>(state, 7, 6);
 }
 BENCHMARK(BM_SevenQueensOnSixBySixFail)->Unit(benchmark::kMillisecond);
 
-constexpr std::int32_t reihenGroesse = 12;
-
-void BM_TwelveQueensPlain(benchmark::State& state) {
-    placeQueens(state, reihenGroesse, reihenGroesse);
+void BM_SevenQueensOnSixBySixFailBoardScan(benchmark::State& state) {
+    placeQueens<true>(state, 7, 6);
 }
-BENCHMARK(BM_TwelveQueensPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SevenQueensOnSixBySixFailBoardScan)->Unit(benchmark::kMillisecond);
+
+// n queens on n x n: the time per call stays the same as the board grows.
+void BM_NQueens(benchmark::State& state) {
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    placeQueens<false>(state, n, n);
+}
+BENCHMARK(BM_NQueens)->DenseRange(8, 13)->Unit(benchmark::kMillisecond);
+
+// The board scan's time per call grows with the board.
+void BM_NQueensBoardScan(benchmark::State& state) {
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    placeQueens<true>(state, n, n);
+}
+BENCHMARK(BM_NQueensBoardScan)->DenseRange(8, 13)->Unit(benchmark::kMillisecond);
+
+constexpr std::int32_t reihenGroesse = 12;
 
 // The run of queens --zaehlen, nobody watching.
 void BM_TwelveQueensCounted(benchmark::State& state) {
@@ -55,6 +104,7 @@ void BM_TwelveQueensCounted(benchmark::State& state) {
         }));
         benchmark::ClobberMemory();
     }
+    jeAufruf(state, reihenGroesse, reihenGroesse);
 }
 BENCHMARK(BM_TwelveQueensCounted)->Unit(benchmark::kMillisecond);
 
@@ -67,6 +117,7 @@ void BM_TwelveQueensSeries(benchmark::State& state) {
         benchmark::DoNotOptimize(reiheLaufen(reihe, tabelle));
     }
     std::fclose(tabelle);
+    jeAufruf(state, reihenGroesse, reihenGroesse);
 }
 BENCHMARK(BM_TwelveQueensSeries)->Unit(benchmark::kMillisecond);
 

@@ -30,7 +30,7 @@ namespace {
 struct Mitschrift {
     long long aufrufe = 0;
     traceRecord schritte;
-    void aufruf() { ++aufrufe; }
+    void aufruf(std::int32_t) { ++aufrufe; }
     void gesetzt(std::int32_t c, std::int32_t r) { schritte.add("setzen", r, c); }
     void genommen(std::int32_t c, std::int32_t r) { schritte.add("nehmen", r, c); }
 };
@@ -84,6 +84,76 @@ TEST_P(WatchedPlacement, AnswersAsThePlainSearchAndCountsEveryStep) {
     EXPECT_EQ(stand.aufrufe, stand.gesetzt + 1);
     EXPECT_EQ(stand.stehend, stand.gesetzt - stand.genommen);
     EXPECT_EQ(stand.stehend, erwartet == 1 ? std::max(a.anzahl, 0) : 0);
+}
+
+// A run that looks at the counts every seventh call, as the progress line does every few
+// thousand, and keeps what it saw.
+struct Blicke {
+    using stepType = damenZug;
+    using countType = damenStand;
+    static constexpr int callsPerLook = 7;
+
+    damenSuche suche;
+    std::vector<damenStand> gesehen;
+    const damenSuche& search() const { return suche; }
+    void report(const damenZug&) {}
+    void look(const damenStand& stand) { gesehen.push_back(stand); }
+    void end() {}
+};
+
+// The counts counted one by one, kept at the calls where Blicke looks.
+struct Nachgezaehlt {
+    damenStand stand;
+    std::vector<damenStand> beiBlicken;
+    void aufruf(std::int32_t) {
+        if (++stand.aufrufe % Blicke::callsPerLook == 0) {
+            beiBlicken.push_back(stand);
+        }
+    }
+    void gesetzt(std::int32_t, std::int32_t) {
+        ++stand.gesetzt;
+        ++stand.stehend;
+    }
+    void genommen(std::int32_t, std::int32_t) {
+        ++stand.genommen;
+        --stand.stehend;
+    }
+};
+
+std::string inZahlen(const damenStand& s) {
+    return std::to_string(s.aufrufe) + " calls, " + std::to_string(s.gesetzt) + " set, " +
+           std::to_string(s.genommen) + " taken, " + std::to_string(s.stehend) + " standing";
+}
+
+std::vector<std::string> inZahlen(const std::vector<damenStand>& staende) {
+    std::vector<std::string> zeilen;
+    for (const damenStand& s : staende) {
+        zeilen.push_back(inZahlen(s));
+    }
+    return zeilen;
+}
+
+// Also on a board with a queen standing in its last cell before the search, which the
+// counts leave out.
+TEST_P(WatchedPlacement, CountingAloneHasTheSameFiguresAtEveryLookAndAtTheEnd) {
+    const Anfrage& a = GetParam();
+    for (const bool mitDame : {false, true}) {
+        SCOPED_TRACE(mitDame ? "a queen standing" : "an empty board");
+        brett einzeln = {};
+        if (mitDame) {
+            dameSetzen(einzeln, a.spalten, a.zeilen, a.spalten - 1, a.zeilen - 1);
+        }
+        brett abgeleitet;
+        std::memcpy(abgeleitet, einzeln, sizeof(brett));
+        Nachgezaehlt erwartet;
+        const std::int32_t ergebnis = dame(a.anzahl, einzeln, a.spalten, a.zeilen, erwartet);
+
+        Blicke lauf{{abgeleitet, a.spalten, a.zeilen, a.anzahl}, {}};
+        damenBeobachter<Blicke, false> zaehler(lauf);
+        EXPECT_EQ(dame(a.anzahl, abgeleitet, a.spalten, a.zeilen, zaehler), ergebnis);
+        EXPECT_EQ(inZahlen(lauf.gesehen), inZahlen(erwartet.beiBlicken));
+        EXPECT_EQ(inZahlen(zaehler.counts()), inZahlen(erwartet.stand));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, WatchedPlacement,
@@ -343,7 +413,9 @@ TEST_P(DamenBildRepeats, CountsEverySetBuiltAgainForwardAndBack) {
 INSTANTIATE_TEST_SUITE_P(Requests, DamenBildRepeats,
                          testing::Values(Anfrage{"FourOnFourByFour", 4, 4, 4},
                                          Anfrage{"ThreeOnThreeByThreeImpossible", 3, 3, 3},
-                                         Anfrage{"SixOnSixBySix", 6, 6, 6}),
+                                         Anfrage{"SixOnSixBySix", 6, 6, 6},
+                                         Anfrage{"SevenOnSixBySixImpossible", 6, 6, 7},
+                                         Anfrage{"EightOnEightByEight", 8, 8, 8}),
                          testing::PrintToStringParamName());
 
 TEST(ErledigteMengen, KnowsASetInAnyOrderOnlyAfterTheStepItWasDoneWith) {

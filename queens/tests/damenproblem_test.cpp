@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <ostream>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -261,6 +263,127 @@ TEST(Damenproblem, InitClearsOnlyTheCellsInUse) {
     init(feld, 0, 5);
     init(feld, 5, -1);
     EXPECT_EQ(feld[0][4], 3);
+}
+
+// ---- The search against the board scan it stands for ------------------------------------
+
+// Every event of a search in its order: a call, or a queen set or taken on her cell.
+struct Ereignisse {
+    std::vector<std::uint32_t> folge;
+    void aufruf(std::int32_t) { folge.push_back(0); }
+    void gesetzt(std::int32_t c, std::int32_t r) { folge.push_back(zug(1, c, r)); }
+    void genommen(std::int32_t c, std::int32_t r) { folge.push_back(zug(2, c, r)); }
+    static std::uint32_t zug(std::uint32_t art, std::int32_t c, std::int32_t r) {
+        return art << 16 | static_cast<std::uint32_t>(r) << 8 | static_cast<std::uint32_t>(c);
+    }
+};
+
+std::string inWorten(std::uint32_t ereignis) {
+    if (ereignis == 0) {
+        return "call";
+    }
+    return std::string(ereignis >> 16 == 1 ? "set" : "take") + " row " +
+           std::to_string(ereignis >> 8 & 0xFF) + " column " + std::to_string(ereignis & 0xFF);
+}
+
+// Where two runs part: their first differing event, in words; empty when they agree.
+std::string ersterUnterschied(const Ereignisse& erwartet, const Ereignisse& gesehen) {
+    const std::size_t kuerzer = std::min(erwartet.folge.size(), gesehen.folge.size());
+    for (std::size_t i = 0; i <= kuerzer; ++i) {
+        if (i == kuerzer && erwartet.folge.size() == gesehen.folge.size()) {
+            return "";
+        }
+        if (i == kuerzer || erwartet.folge[i] != gesehen.folge[i]) {
+            const auto wort = [i](const Ereignisse& e) {
+                return i < e.folge.size() ? inWorten(e.folge[i]) : std::string("the end");
+            };
+            return "event " + std::to_string(i) + ": expected " + wort(erwartet) + ", got " +
+                   wort(gesehen);
+        }
+    }
+    return "";
+}
+
+// Runs dame and klassischeDame on copies of the board and wants the same result, the same
+// events and the same board afterwards, every cell of it.
+void wieDerBrettScan(const brett& start, std::int32_t anzahl, std::int32_t n, std::int32_t m) {
+    brett klassisch;
+    brett schnell;
+    std::memcpy(klassisch, start, sizeof(brett));
+    std::memcpy(schnell, start, sizeof(brett));
+    Ereignisse erwartet;
+    Ereignisse gesehen;
+    const std::int32_t ergebnis = klassischeDame(anzahl, klassisch, n, m, erwartet);
+    EXPECT_EQ(dame(anzahl, schnell, n, m, gesehen), ergebnis);
+    EXPECT_EQ(ersterUnterschied(erwartet, gesehen), "");
+    EXPECT_TRUE(gleich(schnell, klassisch));
+    // And without an observer, as the program runs it.
+    std::memcpy(schnell, start, sizeof(brett));
+    EXPECT_EQ(dame(anzahl, schnell, n, m), ergebnis);
+    EXPECT_TRUE(gleich(schnell, klassisch));
+}
+
+TEST(DamenproblemAgainstTheBoardScan, EverySmallBoardWithEveryCount) {
+    for (std::int32_t m = 0; m <= 6; ++m) {
+        for (std::int32_t n = 0; n <= 6; ++n) {
+            for (std::int32_t anzahl = -1; anzahl <= std::min(m, n) + 1; ++anzahl) {
+                SCOPED_TRACE(std::to_string(anzahl) + " on " + std::to_string(m) + "x" +
+                             std::to_string(n));
+                brett feld;
+                leeresBrett(feld, n, m);
+                wieDerBrettScan(feld, anzahl, n, m);
+            }
+        }
+    }
+}
+
+TEST(DamenproblemAgainstTheBoardScan, LargerAndLongBoards) {
+    const Anfrage faelle[] = {
+        {"SevenOnSevenBySeven", 7, 7, 7, 1},  {"EightOnEightByEight", 8, 8, 8, 1},
+        {"NineOnNineByNine", 9, 9, 9, 1},     {"TenOnTenByTen", 10, 10, 10, 1},
+        {"FiveOnFiveByNine", 5, 9, 5, 1},     {"FiveOnNineByFive", 9, 5, 5, 1},
+        {"SixOnFiveBySix", 5, 6, 6, 0},       {"TwoOnTwoByFifty", 2, 50, 2, 1},
+        {"TwoOnFiftyByTwo", 50, 2, 2, 1},     {"TwoOnOneByFifty", 1, 50, 2, 0},
+        {"OneOnFiftyByOne", 50, 1, 1, 1},     {"TwelveOnFiftyByFifty", 50, 50, 12, 1},
+        {"ThreeOnFiftyByThree", 50, 3, 3, 1},
+    };
+    for (const Anfrage& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        brett feld;
+        leeresBrett(feld, fall.spalten, fall.zeilen);
+        brett probe;
+        std::memcpy(probe, feld, sizeof(brett));
+        ASSERT_EQ(dame(fall.anzahl, probe, fall.spalten, fall.zeilen), fall.ergebnis);
+        wieDerBrettScan(feld, fall.anzahl, fall.spalten, fall.zeilen);
+    }
+}
+
+// Queens set at random cells first, so that the search starts among them: boards of every
+// shape up to 50 x 50, with a few free cells scattered anywhere, up to the last rows and
+// columns, which searches that fit and searches that do not try in every order.
+TEST(DamenproblemAgainstTheBoardScan, BoardsWithQueensStandingAlready) {
+    std::mt19937 zufall(32);
+    const auto bis = [&](std::int32_t grenze) {
+        return static_cast<std::int32_t>(zufall() % static_cast<std::uint32_t>(grenze));
+    };
+    for (int versuch = 0; versuch < 200; ++versuch) {
+        const std::int32_t m = versuch % 3 == 0 ? maxBoardSize : bis(maxBoardSize) + 1;
+        const std::int32_t n = versuch % 3 == 1 ? maxBoardSize : bis(maxBoardSize) + 1;
+        brett feld;
+        leeresBrett(feld, n, m);
+        // As many tries as the shorter side: most boards are left with few free cells.
+        for (std::int32_t k = 0; k < std::min(m, n); ++k) {
+            const std::int32_t c = bis(n);
+            const std::int32_t r = bis(m);
+            if (feld[r][c] == 0) {
+                dameSetzen(feld, n, m, c, r);
+            }
+        }
+        const std::int32_t anzahl = bis(4) + 1;
+        SCOPED_TRACE(std::to_string(anzahl) + " more on " + std::to_string(m) + "x" +
+                     std::to_string(n) + " after try " + std::to_string(versuch));
+        wieDerBrettScan(feld, anzahl, n, m);
+    }
 }
 
 } // namespace

@@ -134,13 +134,15 @@ INSTANTIATE_TEST_SUITE_P(Windows, DamenReiheOnTerminal,
 
 TEST(DamenReiheProgress, NamesTheRunOnStandardErrorAndGoesBeforeItsRow) {
     ScratchDirectory folder;
-    // 14 queens take far longer than the limit of two seconds.
-    TerminalChild queens(
-        Program{QUEENS_PROGRAM, {"--reihe=13..14", "--grenze=2"}, folder.path().string()},
-        {100, 30});
+    // 16 queens on 16 x 16 take minutes, far longer than the limit of two seconds; on 15 x
+    // 15 they are answered without a search.
+    TerminalChild queens(Program{QUEENS_PROGRAM,
+                                 {"--reihe=15..16", "--damen=16", "--grenze=2"},
+                                 folder.path().string()},
+                         {100, 30});
     ASSERT_TRUE(queens.started());
     const std::string output = queens.readUntil("abgebrochen nach 2 s", 30s);
-    const std::size_t line = output.rfind("n = 14 (2 von 2): seit ");
+    const std::size_t line = output.rfind("n = 16 (2 von 2): seit ");
     ASSERT_NE(line, std::string::npos) << output;
     const std::size_t end = output.find(" - Strg+C bricht ab", line);
     ASSERT_NE(end, std::string::npos) << output;
@@ -149,7 +151,7 @@ TEST(DamenReiheProgress, NamesTheRunOnStandardErrorAndGoesBeforeItsRow) {
     const std::size_t start = output.rfind('\r', line);
     const std::size_t length = end + 19 - start - 1;
     EXPECT_EQ(output.substr(end + 19, length + 2 + 24),
-              "\r" + std::string(length, ' ') + "\r14  abgebrochen nach 2 s");
+              "\r" + std::string(length, ' ') + "\r16  abgebrochen nach 2 s");
     EXPECT_EQ(queens.wait(), 0);
 }
 
@@ -157,7 +159,7 @@ TEST(DamenReiheProgress, StaysAwayWhenStandardErrorIsRedirected) {
     ScratchDirectory folder;
     const std::string errors = (folder.path() / "fehler.txt").string();
     TerminalChild queens(Program{QUEENS_PROGRAM,
-                                 {"--reihe=14..14", "--grenze=2"},
+                                 {"--reihe=16..16", "--grenze=2"},
                                  folder.path().string(),
                                  {"NO_COLOR", "CLICOLOR_FORCE"},
                                  errors},
@@ -195,12 +197,12 @@ class DamenReiheInterrupted : public testing::TestWithParam<Ending> {};
 TEST_P(DamenReiheInterrupted, EndsAtOnceKeepsTheRowsDoneAndLeavesNothingBeside) {
     ScratchDirectory folder;
     TerminalChild queens(Program{QUEENS_PROGRAM,
-                                 {"--reihe=9..14", "--csv=reihe.csv", "--svg=reihe.svg"},
+                                 {"--reihe=9..20", "--csv=reihe.csv", "--svg=reihe.svg"},
                                  folder.path().string()},
                          {80, 24});
     ASSERT_TRUE(queens.started());
-    // Three short runs, then one of two million calls, long enough for the signal to come in
-    // it also in a build with the sanitizers.
+    // Three short runs, then the signal: it may come after a few more, but the series never
+    // gets to its end, as 16 queens on 16 x 16 alone take minutes.
     const std::string before = queens.readUntil("\r\n11  ", 30s);
     ASSERT_NE(before.find("\r\n11  "), std::string::npos) << before;
     ASSERT_TRUE(queens.waitForNoEcho());
@@ -215,8 +217,26 @@ TEST_P(DamenReiheInterrupted, EndsAtOnceKeepsTheRowsDoneAndLeavesNothingBeside) 
     EXPECT_TRUE(echoAndLinesOn(queens.settings()));
 
     EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"reihe.csv", "reihe.svg"}));
+    // The file holds the rows the table showed, whichever runs were done. The program has
+    // ended: what it wrote is all there.
+    ScreenModel screen(80, 100);
+    screen.feed(queens.readRest());
+    std::vector<std::string> shown;
+    for (const std::string& line : screen.lines()) {
+        const std::size_t from = line.find_first_not_of(' ');
+        const std::size_t to = line.find_first_not_of("0123456789", from);
+        if (from != std::string::npos && to != std::string::npos && to > from &&
+            line.compare(to, 2, "  ") == 0) {
+            shown.push_back(line.substr(from, to - from));
+        }
+    }
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[0], "9");
     const std::vector<std::string> rows = linesOf(folder.read("reihe.csv"));
-    ASSERT_EQ(rows.size(), 4u) << folder.read("reihe.csv");
+    ASSERT_EQ(rows.size(), shown.size() + 1) << folder.read("reihe.csv");
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(rows[i + 1].rfind(shown[i] + ";", 0), 0u) << rows[i + 1];
+    }
     EXPECT_EQ(rows[1].rfind("9;6346;6345;6336;", 0), 0u);
     EXPECT_EQ(rows[3].rfind("11;25913;25912;25901;", 0), 0u);
     // A whole picture, with at least the first run, which is drawn at once; the others may

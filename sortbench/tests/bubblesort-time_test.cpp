@@ -84,3 +84,82 @@ TEST(BubblesortTime, SortsAFullArrayOfRandomValuesLikeTheLibrarySort) {
 }
 
 } // namespace
+
+// ---- The pass that carries the larger value, against the pass that exchanges ------------
+
+// Writes down each pass: its depth and count, the comparisons and exchanges it made, and
+// the array as the pass left it.
+template <bool jedenSchritt>
+struct Passes {
+    static constexpr bool jederSchritt = jedenSchritt;
+    const std::vector<int>* values;
+    std::vector<std::string> passes;
+    int ebene = 0;
+    int anzahl = 0;
+
+    void durchlauf(int e, int a) {
+        ebene = e;
+        anzahl = a;
+    }
+    void vergleichen(int, int) {}
+    void tauschen(int, int) {}
+    void durchlaufVorbei(int vergleiche, int vertauschungen) {
+        std::string pass = std::to_string(ebene) + "/" + std::to_string(anzahl) + ": " +
+                           std::to_string(vergleiche) + " " + std::to_string(vertauschungen) + " |";
+        for (const int v : *values) {
+            pass += " " + std::to_string(v);
+        }
+        passes.push_back(pass);
+    }
+};
+
+int exchangesSeen = 0;
+void countExchanges(int exchanges) {
+    exchangesSeen += exchanges;
+}
+
+TEST(BubblesortPasses, CarryingTheLargerValueMakesTheSamePassesAsExchanging) {
+    std::vector<std::vector<int>> inputs{{},
+                                         {5},
+                                         {2, 1},
+                                         {1, 2},
+                                         {3, 1, 2},
+                                         {7, 7, 7},
+                                         {2, 9, 2, 0, 9, 2},
+                                         {INT_MAX, 0, INT_MIN, -1, INT_MAX}};
+    // Random rows of every length up to 40, with repeated values, and numgen's length.
+    std::srand(34);
+    for (int n = 0; n <= 40; ++n) {
+        std::vector<int> row;
+        for (int i = 0; i < n; ++i) {
+            row.push_back(std::rand() % 10 - 5);
+        }
+        inputs.push_back(row);
+    }
+    std::vector<int> lang;
+    for (int i = 0; i < 500; ++i) {
+        lang.push_back(std::rand());
+    }
+    inputs.push_back(lang);
+
+    for (const std::vector<int>& input : inputs) {
+        SCOPED_TRACE(testing::PrintToString(input).substr(0, 80));
+        const int count = static_cast<int>(input.size());
+        std::vector<int> exchanging = input;
+        std::vector<int> carrying = input;
+        Passes<true> eachStep{&exchanging, {}};
+        Passes<false> passesOnly{&carrying, {}};
+        bubblesortWith<swap>(exchanging.data(), count, eachStep);
+        exchangesSeen = 0;
+        bubblesortWith<swap, countExchanges>(carrying.data(), count, passesOnly);
+        EXPECT_EQ(passesOnly.passes, eachStep.passes);
+        EXPECT_EQ(carrying, exchanging);
+        long long exchanges = 0;
+        for (int i = 0; i < count; ++i) {
+            for (int j = i + 1; j < count; ++j) {
+                exchanges += input[i] > input[j] ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(exchangesSeen, exchanges);
+    }
+}

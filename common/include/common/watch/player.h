@@ -42,9 +42,9 @@
 #include "common/watch/options.h"
 #include "common/watch/question.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -162,6 +162,9 @@ class playerCore {
     static constexpr int ownColumns = 72;
     // The pace of frames when several steps go to one.
     static constexpr auto frameTime = std::chrono::microseconds(1000000 / 60);
+    // Steps between two looks at the clock while the picture runs without a pause: a look
+    // costs as much as many steps, and a few thousand steps take far less than a frame.
+    static constexpr int stepsPerLook = 4096;
 
     // With `questions`, the player asks as the quiz says (nullptr: never).
     playerCore(settings start, std::unique_ptr<stage> where, quiz* questions = nullptr);
@@ -173,7 +176,7 @@ class playerCore {
     bool showing() const { return stage_ != nullptr; }
     // The algorithm has ended by itself: its last picture stays until the user closes it.
     void finish();
-    // Time spent showing and waiting, for a figure of the algorithm's own time.
+    // Time spent drawing and waiting, for a figure of the algorithm's own time.
     clock::duration watchTime() const { return watched_; }
 
     long long shownStep() const { return shown_; }
@@ -184,8 +187,16 @@ class playerCore {
   protected:
     // Shows the picture before the first step and waits as the keys say.
     void start();
-    // The algorithm made a step; it is the newest in the history.
-    void stepMade();
+    // The algorithm made a step, and the picture shows it: it is the newest in the history.
+    void stepMade() {
+        shown_ = made_;
+        // Running on between two frames or two looks at the clock, nothing else is due.
+        if (freeSteps_ > 0) {
+            --freeSteps_;
+            return;
+        }
+        attend();
+    }
     // The algorithm has ended with a step of its own for its end, the newest in the history.
     void endMade();
     // Whether the quiz asks the question about the step the algorithm makes next.
@@ -209,6 +220,8 @@ class playerCore {
     long long shown_ = 0;
 
   private:
+    // After a step that may need a frame, a look at the keys or a wait.
+    void attend();
     // Shows and waits until the algorithm may make its next step, or the picture is left.
     void go();
     // Waits as the speed says after a step shown while running; false when a key changed
@@ -232,6 +245,8 @@ class playerCore {
     void leave();
     void draw();
     void drawIfDue();
+    // Waits for a key as the stage does, the time counted as watched.
+    int waitForKey(int milliseconds);
     void addOwnLines(frame& out, int columns) const;
     std::string statusLine() const;
     void addKeyLines(frame& out, int columns) const;
@@ -258,6 +273,10 @@ class playerCore {
     std::string number_;
     std::string message_;
     clock::time_point lastFrame_{};
+    // Steps the algorithm may make before the player looks again, and steps left before
+    // the next look at the clock.
+    long long freeSteps_ = 0;
+    int stepsToLook_ = stepsPerLook;
     long long framedStep_ = 0;
     long long stepsPerFrame_ = 0;
     clock::duration watched_{};
@@ -274,7 +293,7 @@ class player : public playerCore {
   public:
     player(settings start, view<Step>& shown, std::unique_ptr<stage> where = terminalStage(),
            quiz* questions = nullptr)
-        : playerCore(start, std::move(where), questions), view_(shown) {
+        : playerCore(start, std::move(where), questions), view_(shown), history_(kept) {
         playerCore::start();
     }
 
@@ -292,6 +311,8 @@ class player : public playerCore {
             }
         }
         keep(s);
+        ++made_;
+        view_.forward(s);
         stepMade();
     }
 
@@ -307,14 +328,13 @@ class player : public playerCore {
     }
 
   private:
+    // The history is a ring: step k lies at (k - 1) % kept, over the step kept steps older.
     void keep(const Step& s) {
-        history_.push_back(s);
-        if (history_.size() > kept) {
-            history_.pop_front();
-        }
+        history_[newest_] = s;
+        newest_ = newest_ + 1 == kept ? 0 : newest_ + 1;
     }
     const Step& at(long long step) const {
-        return history_[static_cast<std::size_t>(step - oldestKept())];
+        return history_[static_cast<std::size_t>((step - 1) % static_cast<long long>(kept))];
     }
     void forward(long long step) override { view_.forward(at(step)); }
     void back(long long step) override { view_.back(at(step)); }
@@ -326,14 +346,15 @@ class player : public playerCore {
     jumpTarget jump() const override { return view_.jump(); }
     std::string legend() const override { return view_.legend(); }
     long long oldestKept() const override {
-        return made_ - static_cast<long long>(history_.size()) + 1;
+        return std::max(made_ - static_cast<long long>(kept), 0LL) + 1;
     }
     verdict judgeAnswer(const question& q, const std::string& answer) const override {
         return view_.judge(*asked_, q, answer);
     }
 
     view<Step>& view_;
-    std::deque<Step> history_;
+    std::vector<Step> history_;
+    std::size_t newest_ = 0; // where the next step goes
     // Only a player with questions asks the view about each step.
     const bool questioning_ = mode() != learning::watching;
     // The step the question being asked is about.

@@ -117,7 +117,7 @@ class observerBase {
   private:
     // Out of the recursion's way: its spills would otherwise cost every call.
     template <class Complete>
-    [[gnu::noinline]] [[gnu::cold]] void look(Complete& complete) {
+    [[gnu::noinline]] [[gnu::cold]] void look(Complete complete) {
         countdown_ = Run::callsPerLook;
         ++looks_;
         complete(counts_);

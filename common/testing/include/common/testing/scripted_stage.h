@@ -34,6 +34,7 @@ struct StageRecord {
     int droppedKeys = 0;              // times the typed keys were dropped
     std::size_t framesBeforeDrop = 0; // frames shown before the last time they were
     watch::clock::time_point now{};
+    long long looks = 0; // times the player looked at the clock
     windowSize window{100, 40};
 
     // The text of the last frame, line by line.
