@@ -274,7 +274,9 @@ bool enterTerminalMode(terminalMode mode, const char* onEnter, const char* onLea
     ++depth;
     if (entered.keyboard) {
         // A key wait counts only keys pressed after it began.
-        setKeyboard({false, mode == terminalMode::quiet}, mode == terminalMode::singleKey);
+        setKeyboard(mode == terminalMode::typing ? levels[0].before
+                                                 : keyboard{false, mode == terminalMode::quiet},
+                    mode == terminalMode::singleKey);
     }
     if (onEnter != nullptr && outputIsTerminal()) {
         writeOut(onEnter, std::strlen(onEnter));

@@ -20,9 +20,9 @@ using namespace queens;
 
 namespace {
 
-// Reads the board size until it is two whole numbers that fit the board; false at the end
-// of the input.
-bool frageGroesse(std::int32_t& zeilen, std::int32_t& spalten) {
+// Reads the board size until it is two whole numbers that fit the board, with --selbst a
+// small one; false at the end of the input.
+bool frageGroesse(std::int32_t& zeilen, std::int32_t& spalten, bool selbst) {
     for (;;) {
         std::printf("\tBitte Dimensionen eingeben! (Zeile, Spalte)\n");
         // The prompt must be visible while the program waits, also through a pipe.
@@ -38,6 +38,11 @@ bool frageGroesse(std::int32_t& zeilen, std::int32_t& spalten) {
         if (zeilen > maxBoardSize || spalten > maxBoardSize) {
             std::printf("\tDas Brett hat hoechstens %d x %d Felder!\n",
                         static_cast<int>(maxBoardSize), static_cast<int>(maxBoardSize));
+            continue;
+        }
+        if (selbst && (zeilen > groessteSelbst || spalten > groessteSelbst)) {
+            std::printf("\tMit --selbst hat das Brett hoechstens %d x %d Felder!\n",
+                        static_cast<int>(groessteSelbst), static_cast<int>(groessteSelbst));
             continue;
         }
         return true;
@@ -60,6 +65,8 @@ int main(int argc, char* argv[]) {
                             "nach der Suche zeigen: Aufrufe von dame, gesetzte und genommene\n"
                             "Damen, Zeit der Suche (ohne das Warten des Bildes)",
                             queens::damenSprung});
+    watch::learner lernen;
+    watch::declare(optionen, lernen, damenFragen);
     std::string reihe;
     damenReihe auftrag;
     optionen.text("reihe", "VON..BIS",
@@ -83,9 +90,15 @@ int main(int argc, char* argv[]) {
                                                     {{"--zeigen", zuschauen.show},
                                                      {"--schritt", zuschauen.startPaused},
                                                      {"--tempo", optionen.given("tempo")},
-                                                     {"--zaehlen", zuschauen.count}});
+                                                     {"--zaehlen", zuschauen.count},
+                                                     {"--raten", lernen.guess},
+                                                     {"--selbst", lernen.doIt},
+                                                     {"--aufgabe", !lernen.task.empty()}});
     if (!fehler.empty()) {
         return optionen.refuse(stderr, fehler);
+    }
+    if (const std::string falsch = watch::misuse(lernen); !falsch.empty()) {
+        return optionen.refuse(stderr, falsch);
     }
     if (!reihe.empty()) {
         if (const std::string doppelt = series::outputClash(auftrag.dateien, {});
@@ -101,23 +114,36 @@ int main(int argc, char* argv[]) {
         return status;
     }
 
+    watch::lesson lektion("queens", damenFragen);
+    damenAufgabe aufgabe;
+    if (const auto ende = aufgabe.read(lektion, lernen)) {
+        return *ende;
+    }
+    const watch::quizPlan fragen = lektion.plan(lernen);
+    lektion.introduce();
+
     brett feld = {};
-    std::int32_t zeilen = 0;
-    std::int32_t spalten = 0;
-    std::int32_t anzahl = 1;
+    std::int32_t zeilen = aufgabe.zeilen;
+    std::int32_t spalten = aufgabe.spalten;
+    std::int32_t anzahl = lektion.given() ? aufgabe.damen : 1;
 
     std::printf("\t\t\tDamenproblem\n\n");
-    if (!frageGroesse(zeilen, spalten)) {
-        return 1;
+    if (lektion.given()) {
+        std::printf("\tAus der Aufgabe: Brett %d x %d, %d Damen\n\n", static_cast<int>(zeilen),
+                    static_cast<int>(spalten), static_cast<int>(anzahl));
+    } else {
+        if (!frageGroesse(zeilen, spalten, fragen.mode == watch::learning::doing)) {
+            return 1;
+        }
+        std::printf("\tBitte Anzahl der Damen eingeben:\n");
+        std::fflush(stdout);
+        // A count that cannot be read leaves the one queen the program starts with. The
+        // answers to questions begin on the next line.
+        if (readNumber(stdin, anzahl) == 0 || fragen.mode != watch::learning::watching) {
+            discardLine(stdin);
+        }
     }
     init(feld, spalten, zeilen);
-
-    std::printf("\tBitte Anzahl der Damen eingeben:\n");
-    std::fflush(stdout);
-    // A count that cannot be read leaves the one queen the program starts with.
-    if (readNumber(stdin, anzahl) == 0) {
-        discardLine(stdin);
-    }
 
     // Keys typed during the search would otherwise show in the board.
     enterTerminalMode(terminalMode::quiet);
@@ -125,14 +151,16 @@ int main(int argc, char* argv[]) {
     bool gefunden = false;
     damenStand stand;
     long long millisekunden = 0;
+    bool ergebnisFehlt = false;
     if (!ohneSuche) {
-        watch::run<damenSuche> suche(watch::planFor(zuschauen, true),
+        watch::run<damenSuche> suche(watch::planFor(zuschauen, true, fragen),
                                      damenSuche{feld, spalten, zeilen, anzahl});
         gefunden = suche([&](auto& beobachter) {
                        return dame(anzahl, feld, spalten, zeilen, beobachter);
                    }) != 0;
         stand = suche.counted();
         millisekunden = suche.milliseconds();
+        ergebnisFehlt = suche.resultsFailed();
     }
     if (gefunden) {
         ausgabe(feld, spalten, zeilen);
@@ -147,5 +175,5 @@ int main(int argc, char* argv[]) {
     }
     getKey();
     leaveTerminalMode();
-    return 0;
+    return ergebnisFehlt ? 1 : 0;
 }

@@ -218,7 +218,7 @@ TEST(PlayerQuestions, EveryDecisionIsAskedAndTheSummaryEndsThePicture) {
     EXPECT_EQ(run.quiz.wrong(), 2);
     EXPECT_EQ(run.record.lastLine("Schritt ").rfind("Schritt 4 von 4, zu Ende", 0), 0U);
     EXPECT_NE(run.record.lastLine("Schritt ").find(" - Richtig: 2 von 4"), std::string::npos);
-    EXPECT_EQ(run.record.lastLine("Fragen"), "Fragen: 4, richtig: 2, nicht ganz: 2 (Feld 2 von 4)");
+    EXPECT_EQ(run.record.lastLine("Fragen"), "Fragen: 4, richtig: 2, nicht ganz: 2");
 }
 
 TEST(PlayerQuestions, SelbstTakesOnlyTheRightStepAndSaysWhyAWrongOneIsNot) {

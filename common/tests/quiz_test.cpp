@@ -119,9 +119,9 @@ TEST(Quiz, RatenCountsRightAndWrongByKind) {
     answer("Platz", "1 1");
     answer("Tausch", "1 1");
     EXPECT_EQ(q.score(), "Richtig: 3 von 4");
-    EXPECT_EQ(q.summary(),
-              std::vector<std::string>{
-                  "Fragen: 4, richtig: 3, nicht ganz: 1 (Tausch 1 von 3, Platz 0 von 1)"});
+    EXPECT_EQ(q.summary(), (std::vector<std::string>{"Fragen: 4, richtig: 3, nicht ganz: 1",
+                                                     "Nicht ganz je Art: Tausch 1 von 3, Platz 0 "
+                                                     "von 1"}));
 }
 
 TEST(Quiz, SelbstCountsEachDecisionOnceAndEveryMistakeTipAndProgramStep) {
@@ -158,8 +158,10 @@ TEST(Quiz, ResultRowsHoldTimeTaskQuestionKindAnswerAndResultAndASummaryRow) {
         std::regex_match(rows[1], std::regex(time + ";\"Damen; 4 x 4\";2;Platz;r;falsch\n")))
         << rows[1];
     EXPECT_TRUE(std::regex_match(
-        rows[2], std::regex(time + ";\"Damen; 4 x 4\";Summe;raten;Fragen: 2, richtig: 1, nicht "
-                                   "ganz: 1 \\(Feld 0 von 1, Platz 1 von 1\\);1 von 2 richtig\n")))
+        rows[2],
+        std::regex(time + ";\"Damen; 4 x 4\";Summe;raten;Fragen: 2, richtig: 1, nicht "
+                          "ganz: 1 - Nicht ganz je Art: Feld 0 von 1, Platz 1 von 1;1 von 2 "
+                          "richtig\n")))
         << rows[2];
 }
 
@@ -167,6 +169,7 @@ TEST(Quiz, ResultRowsHoldTimeTaskQuestionKindAnswerAndResultAndASummaryRow) {
 watch::quiz oneAnswer(const std::string& name) {
     watch::quizPlan p = plan(watch::learning::guessing);
     p.results = name;
+    p.program = "probe";
     watch::quiz q(p);
     q.asks(frage(), 1);
     q.answered(frage(), "1 1", urteil("1 1"), {});
@@ -184,18 +187,18 @@ class QuizResults : public InScratchDirectory {
 };
 
 const std::string oneRow = "ZEIT;Marken;1;Feld;1 1;richtig\n"
-                           "ZEIT;Marken;Summe;raten;Fragen: 1, richtig: 1, nicht ganz: 0 (Feld 0 "
-                           "von 1);1 von 1 richtig\n";
+                           "ZEIT;Marken;Summe;raten;Fragen: 1, richtig: 1, nicht ganz: 0;1 von 1 "
+                           "richtig\n";
 
 TEST_F(QuizResults, ANewFileBeginsWithTheByteOrderMarkAndTheHeader) {
-    EXPECT_EQ(watch::appendResults(oneAnswer("ergebnis.csv"), "probe"), "");
+    EXPECT_EQ(watch::appendResults(oneAnswer("ergebnis.csv")), "");
     EXPECT_EQ(rows("ergebnis.csv"),
               std::string(csvByteOrderMark) + "Zeit;Aufgabe;Frage;Art;Antwort;Ergebnis\n" + oneRow);
 }
 
 TEST_F(QuizResults, AFileThatHoldsRowsGetsTheNewOnesAfterThem) {
-    ASSERT_EQ(watch::appendResults(oneAnswer("ergebnis.csv"), "probe"), "");
-    ASSERT_EQ(watch::appendResults(oneAnswer("ergebnis.csv"), "probe"), "");
+    ASSERT_EQ(watch::appendResults(oneAnswer("ergebnis.csv")), "");
+    ASSERT_EQ(watch::appendResults(oneAnswer("ergebnis.csv")), "");
     EXPECT_EQ(rows("ergebnis.csv"), std::string(csvByteOrderMark) +
                                         "Zeit;Aufgabe;Frage;Art;Antwort;Ergebnis\n" + oneRow +
                                         oneRow);
@@ -203,25 +206,24 @@ TEST_F(QuizResults, AFileThatHoldsRowsGetsTheNewOnesAfterThem) {
 
 TEST_F(QuizResults, AnEmptyFileGetsTheHeaderAndALastLineWithoutItsEndGetsOne) {
     write("leer.csv", "");
-    ASSERT_EQ(watch::appendResults(oneAnswer("leer.csv"), "probe"), "");
+    ASSERT_EQ(watch::appendResults(oneAnswer("leer.csv")), "");
     EXPECT_EQ(rows("leer.csv"),
               std::string(csvByteOrderMark) + "Zeit;Aufgabe;Frage;Art;Antwort;Ergebnis\n" + oneRow);
     write("offen.csv", "a;b");
-    ASSERT_EQ(watch::appendResults(oneAnswer("offen.csv"), "probe"), "");
+    ASSERT_EQ(watch::appendResults(oneAnswer("offen.csv")), "");
     EXPECT_EQ(rows("offen.csv"), "a;b\n" + oneRow);
 }
 
 TEST_F(QuizResults, AFileThatCannotBeWrittenIsSaidAndLeftAlone) {
     std::filesystem::create_directory(directory() / "ordner");
-    EXPECT_EQ(watch::appendResults(oneAnswer("ordner"), "probe"),
+    EXPECT_EQ(watch::appendResults(oneAnswer("ordner")),
               "probe: \"ordner\" kann nicht geschrieben werden (ist ein Ordner)");
     EXPECT_TRUE(std::filesystem::is_directory(directory() / "ordner"));
 }
 
 TEST(QuizResultsOnAStream, StandardOutputGetsTheHeaderAndTheRows) {
     std::string error = "nicht geschrieben";
-    const std::string out =
-        printedBy([&] { error = watch::appendResults(oneAnswer("-"), "probe"); });
+    const std::string out = printedBy([&] { error = watch::appendResults(oneAnswer("-")); });
     EXPECT_EQ(error, "");
     EXPECT_EQ(withoutTimes(out),
               std::string(csvByteOrderMark) + "Zeit;Aufgabe;Frage;Art;Antwort;Ergebnis\n" + oneRow);

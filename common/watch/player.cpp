@@ -829,11 +829,15 @@ void playerCore::addQuizLines(frame& out, int columns) const {
         add(verdict_);
     }
     if (ended_ && shown_ == made_) {
-        if (words.empty()) {
+        // The summary, after the verdict on the last step where there is room for it.
+        const std::vector<std::string> summary = quiz_->summary();
+        if (words.empty() && summary.size() < 2) {
             add("Zu Ende: n und b blaettern, Enter, q oder Esc schliessen das Bild");
         }
-        words.resize(1);
-        add(quiz_->summary().front());
+        words.resize(summary.size() < 2 ? 1 : 0);
+        for (const std::string& line : summary) {
+            add(line);
+        }
     }
     words.resize(2);
     for (const std::string& line : words) {

@@ -15,11 +15,12 @@ std::vector<keyWords> questionKeys(const question& q, learning mode) {
                         "Pfeile/hjkl", "Richtung"});
     } else if (keys.columns > 0 && keys.rows > 0) {
         list.push_back({"Pfeile, hjkl",
-                        "den Zeiger auf ein Feld bewegen (h j k l: links, "
+                        "den Zeiger (@) auf ein Feld bewegen (h j k l: links, "
                         "unten, oben, rechts)",
                         "Pfeile/hjkl", "Feld"});
     } else if (keys.columns > 0) {
-        list.push_back({"Pfeile, h l", "den Zeiger auf einen Balken bewegen (h: links, l: rechts)",
+        list.push_back({"Pfeile, h l",
+                        "den Zeiger (@) auf einen Balken bewegen (h: links, l: rechts)",
                         "Pfeile/hl", "Balken"});
     }
     if (keys.columns > 0) {

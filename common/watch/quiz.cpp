@@ -2,6 +2,7 @@
 
 #include "common/csv_text.h"
 #include "common/output_file.h"
+#include "common/terminal_mode.h"
 #include "common/visible_text.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ const char resultsHeader[] = "Zeit;Aufgabe;Frage;Art;Antwort;Ergebnis\n";
 
 quiz::quiz(quizPlan plan) : plan_(std::move(plan)) {}
 
-bool quiz::taken(const question& q, long long step) const {
+bool quiz::takes(const question& q, long long step) const {
     if (!on() || step < plan_.from) {
         return false;
     }
@@ -60,7 +61,7 @@ bool quiz::taken(const question& q, long long step) const {
 }
 
 bool quiz::asks(const question& q, long long step) {
-    if (!taken(q, step)) {
+    if (!takes(q, step)) {
         return false;
     }
     ++decisions_;
@@ -142,18 +143,19 @@ std::vector<std::string> quiz::summary() const {
         return {steps + ", Fehler: " + number(wrong_) + ", Tipps: " + number(tips_) +
                 ", Zeit: " + duration(last_ - first_)};
     }
-    std::string line = "Fragen: " + number(right_ + wrong_) + ", richtig: " + number(right_) +
-                       ", nicht ganz: " + number(wrong_);
-    if (!kindOrder_.empty()) {
-        std::string byKind;
+    std::vector<std::string> lines{"Fragen: " + number(right_ + wrong_) + ", richtig: " +
+                                   number(right_) + ", nicht ganz: " + number(wrong_)};
+    // By kind, where there are several.
+    if (kindOrder_.size() > 1) {
+        std::string byKind = "Nicht ganz je Art:";
         for (const std::string& kind : kindOrder_) {
             const tally& t = kinds_.at(kind);
-            byKind += (byKind.empty() ? "" : ", ") + kind + " " + number(t.wrong) + " von " +
-                      number(t.asked);
+            byKind += (kind == kindOrder_.front() ? " " : ", ") + kind + " " + number(t.wrong) +
+                      " von " + number(t.asked);
         }
-        line += " (" + byKind + ")";
+        lines.push_back(byKind);
     }
-    return {line};
+    return lines;
 }
 
 std::vector<std::string> quiz::resultRows() const {
@@ -163,13 +165,16 @@ std::vector<std::string> quiz::resultRows() const {
         lines.push_back(csvText(r.time) + ";" + task + ";" + number(r.number) + ";" +
                         csvText(r.kind) + ";" + csvText(r.answer) + ";" + csvText(r.result) + "\n");
     }
-    const std::vector<std::string> words = summary();
+    std::string words;
+    for (const std::string& line : summary()) {
+        words += (words.empty() ? "" : " - ") + line;
+    }
     const std::string result =
         plan_.mode == learning::doing
             ? number(wrong_) + " Fehler"
             : number(right_) + " von " + number(right_ + wrong_) + " richtig";
     lines.push_back(csvText(now()) + ";" + task + ";Summe;" + modeWord(plan_.mode) + ";" +
-                    csvText(words.front()) + ";" + csvText(result) + "\n");
+                    csvText(words) + ";" + csvText(result) + "\n");
     return lines;
 }
 
@@ -211,7 +216,16 @@ lineQuestions::line lineQuestions::next(quiz& qz, const question& q, std::string
     // The question must be visible while the program waits, also through a pipe.
     std::fflush(out_);
     std::string text;
-    if (!readLine(in_, text)) {
+    // The answer is typed as any line is, with echo, also where the program computes quietly.
+    const bool keyboard = in_ == stdin;
+    if (keyboard) {
+        enterTerminalMode(terminalMode::typing);
+    }
+    const bool read = readLine(in_, text);
+    if (keyboard) {
+        leaveTerminalMode();
+    }
+    if (!read) {
         qz.stop();
         return line::ended;
     }
@@ -245,8 +259,9 @@ bool lineQuestions::taken(quiz& qz, const question& q, const std::string& answer
     return qz.mode() != learning::doing || v.result == verdict::outcome::right;
 }
 
-std::string appendResults(const quiz& q, const char* program) {
+std::string appendResults(const quiz& q) {
     const std::string& path = q.plan().results;
+    const char* program = q.plan().program.c_str();
     outputFile file(path);
     if (!file.opened()) {
         return file.failure(program);

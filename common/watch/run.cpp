@@ -6,10 +6,12 @@
 
 namespace watch {
 
-plan planFor(const options& chosen, bool progress) {
+plan planFor(const options& chosen, bool progress, const quizPlan& questions) {
     plan p;
-    p.picture = chosen.shown() && picturesOnTerminal();
-    p.trace = chosen.shown() && !p.picture;
+    p.questions = questions;
+    const bool shown = chosen.shown() || p.asks();
+    p.picture = shown && picturesOnTerminal();
+    p.trace = shown && !p.picture;
     p.count = chosen.count;
     p.progress = progress && errorsOnTerminal();
     p.start = {chosen.startPaused, chosen.delayMs};

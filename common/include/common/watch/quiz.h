@@ -36,6 +36,7 @@ struct quizPlan {
     long long from = 0;             // no questions about steps before this one
     std::string title;              // what the results file calls the task
     std::string results;            // the results file; empty: none
+    std::string program;            // whose messages say what failed
 };
 
 // One run's questions, answers and score.
@@ -56,6 +57,8 @@ class quiz {
     // Whether the decision that `q` asks about, at step `step` (from 1), is asked; each call
     // counts one decision.
     bool asks(const question& q, long long step);
+    // Whether the plan's kinds and start take it at all, as asks does without counting.
+    bool takes(const question& q, long long step) const;
 
     // A question shows, at `when` on the asker's clock: --selbst's time begins with the first.
     void questionShown(clock::time_point when);
@@ -99,8 +102,6 @@ class quiz {
         std::string answer;
         std::string result;
     };
-
-    bool taken(const question& q, long long step) const;
 
     quizPlan plan_;
     bool stopped_ = false;
@@ -173,7 +174,7 @@ extern const char resultsHeader[];
 // Appends the run's rows to the results file: after what it holds (a file not there yet or
 // empty begins with the byte order mark and the header), written as every output file is,
 // so that a failure leaves the old file as it was. Empty when that worked, else the line
-// that says why, for `program`.
-std::string appendResults(const quiz& q, const char* program);
+// that says why, for the plan's program.
+std::string appendResults(const quiz& q);
 
 } // namespace watch

@@ -29,11 +29,20 @@
 // A search whose last step is no end of its own (a queen set, a cell entered) gives the
 // picture its end as one more step, made from the counts at the end: endStep. Its frame
 // then has a number of its own, and b shows the last step of the search again.
+//
+// With questions (plan::questions, --raten and --selbst), the view asks before each step
+// that decides something: in the picture, or on lines beside the trace where there is none.
+// The run ends with the summary and, where asked, the rows of the results file. To spread N
+// questions over the run it must know how many decisions come: a search that can do itself
+// once more on a copy of its input, with any observer, says so by `rehearse`:
+//
+//       template <class Observer> void rehearse(Observer& o) const;
 #pragma once
 
 #include "common/watch/options.h"
 #include "common/watch/player.h"
 #include "common/watch/progress.h"
+#include "common/watch/quiz.h"
 #include "common/watch/trace.h"
 
 #include <chrono>
@@ -52,15 +61,17 @@ struct plan {
     bool count = false;    // --zaehlen
     bool progress = false; // a sign of life on standard error in a long run
     settings start{};
+    quizPlan questions{}; // what is asked of the learner
 
     bool plain() const { return !trace && !picture && !count && !progress; }
     bool steps() const { return trace || picture; }
+    bool asks() const { return questions.mode != learning::watching; }
 };
 
 // The plan for a picture program's options: the picture where the terminal can draw one,
 // the trace lines anywhere else; with `progress`, the sign of life where standard error
-// is a terminal.
-plan planFor(const options& chosen, bool progress);
+// is a terminal. Questions show the steps as --zeigen does.
+plan planFor(const options& chosen, bool progress, const quizPlan& questions = {});
 
 // The last count lines of a search: its own time, and why there was no search if there was
 // none (`noSearch`, else nullptr).
@@ -68,6 +79,48 @@ void printSearchTime(long long milliseconds, const char* noSearch);
 
 // Thrown out of the algorithm when a run's time limit has passed (run::limit).
 struct timeUp {};
+
+// A run of the algorithm once more, on a copy of its input, that only counts the decisions a
+// quiz would ask about: it has what an observer needs of its run, and a view of its own.
+template <class Search>
+class rehearsal {
+  public:
+    using stepType = typename Search::step;
+    using countType = typename Search::counts;
+    static constexpr int callsPerLook = 4096;
+
+    rehearsal(const Search& search, const quiz& questions)
+        : search_(search), quiz_(questions), view_(search.picture()) {}
+
+    const Search& search() const { return search_; }
+    void look(const countType&) {}
+    void end(const countType&) {}
+    void report(const stepType& step) {
+        ++steps_;
+        const std::optional<question> q = view_->ask(step, quiz_.mode());
+        if (q && quiz_.takes(*q, steps_)) {
+            ++decisions_;
+        }
+        view_->forward(step);
+    }
+    long long decisions() const { return decisions_; }
+
+  private:
+    const Search& search_;
+    const quiz& quiz_;
+    std::unique_ptr<view<stepType>> view_;
+    long long steps_ = 0;
+    long long decisions_ = 0;
+};
+
+// Whether a search can run once more for a rehearsal.
+template <class Search, class = void>
+struct rehearses : std::false_type {};
+template <class Search>
+struct rehearses<
+    Search, std::void_t<decltype(std::declval<const Search&>().rehearse(
+                std::declval<typename Search::template observer<rehearsal<Search>, true>&>()))>>
+    : std::true_type {};
 
 // Whether a search gives its end as a step of its own.
 template <class Search, class = void>
@@ -150,12 +203,23 @@ class run {
             return algorithm(none);
         }
         begin_ = clock::now();
+        if (plan_.asks()) {
+            quiz_.emplace(plan_.questions);
+            if (quiz_->plan().count > 0) {
+                quiz_->expect(rehearsed());
+            }
+        }
         if (plan_.trace) {
             trace_.emplace(stdout);
         }
         if (plan_.picture) {
             view_ = search_.picture();
-            player_ = std::make_unique<player<stepType>>(plan_.start, *view_);
+            player_ = std::make_unique<player<stepType>>(plan_.start, *view_, terminalStage(),
+                                                         quiz_ ? &*quiz_ : nullptr);
+        } else if (quiz_) {
+            // The view asks on lines, unseen.
+            view_ = search_.picture();
+            lines_.emplace();
         }
         if (plan_.steps()) {
             return observe<true>(algorithm);
@@ -187,6 +251,9 @@ class run {
     }
     // For the observer: a step, to the trace and the picture.
     void report(const stepType& step) {
+        if (lines_) {
+            askOnLines(step);
+        }
         if (trace_) {
             search_.trace(*trace_, step);
         }
@@ -199,6 +266,9 @@ class run {
     void end() { close(nullptr); }
     // The same, with the counts at the end, for the picture's end step (endStep).
     void end(const countType& last) { close(&last); }
+
+    // The results file of the questions could not be written; it was said.
+    bool resultsFailed() const { return resultsFailed_; }
 
   private:
     void close(const countType* last) {
@@ -224,6 +294,52 @@ class run {
             player_.reset();
         }
         progress_.erase();
+        if (quiz_) {
+            endQuestions();
+        }
+    }
+
+    long long rehearsed() const {
+        if constexpr (rehearses<Search>::value) {
+            rehearsal<Search> again(search_, *quiz_);
+            typename Search::template observer<rehearsal<Search>, true> observer(again);
+            search_.rehearse(observer);
+            return again.decisions();
+        } else {
+            return -1;
+        }
+    }
+
+    void askOnLines(const stepType& step) {
+        ++reported_;
+        if (quiz_->on()) {
+            const std::optional<question> q = view_->ask(step, quiz_->mode());
+            if (q && quiz_->asks(*q, reported_)) {
+                // The steps before it are out first.
+                if (trace_) {
+                    trace_->flush();
+                }
+                lines_->ask(*quiz_, *q, [&](const std::string& answer) {
+                    return view_->judge(step, *q, answer);
+                });
+            }
+        }
+        view_->forward(step);
+    }
+
+    // The summary after the steps, and the rows in the results file.
+    void endQuestions() {
+        for (const std::string& line : quiz_->summary()) {
+            std::printf("%s\n", line.c_str());
+        }
+        std::fflush(stdout);
+        if (!quiz_->plan().results.empty()) {
+            const std::string failure = appendResults(*quiz_);
+            if (!failure.empty()) {
+                std::fprintf(stderr, "%s\n", failure.c_str());
+                resultsFailed_ = true;
+            }
+        }
     }
 
     template <bool watched, class Algorithm>
@@ -254,6 +370,10 @@ class run {
     std::optional<traceWriter> trace_;
     std::unique_ptr<view<stepType>> view_;
     std::unique_ptr<player<stepType>> player_;
+    std::optional<quiz> quiz_;
+    std::optional<lineQuestions> lines_;
+    long long reported_ = 0; // the steps reported, for the questions on lines
+    bool resultsFailed_ = false;
     progressLine progress_;
     clock::time_point begin_{};
     clock::duration duration_{};
