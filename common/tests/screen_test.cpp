@@ -101,7 +101,7 @@ TEST_P(ScreenKeys, GivesTheArrowsAndDropsEveryOtherSequence) {
     ASSERT_TRUE(child.started());
     ASSERT_TRUE(child.waitForRawMode());
     child.type(GetParam().bytes + "y");
-    const std::string told = child.readUntil(".\r\n", 3s);
+    const std::string told = child.readUntil(".\r\n");
     EXPECT_NE(told.find("Tasten: " + GetParam().keys + ".\r\n"), std::string::npos) << told;
 }
 
