@@ -66,6 +66,8 @@ int main(int argc, char* argv[]) {
                             "nach der Suche zeigen: Aufrufe von sucheWeg, freigegebene Felder,\n"
                             "Laenge des Weges, Zeit der Suche (ohne das Warten des Bildes)",
                             maze::wegSprung});
+    watch::learner lernen;
+    watch::declare(optionen, lernen, wegFragen);
     std::string reihe;
     wegReihe auftrag;
     optionen.text("reihe", "VON..BIS",
@@ -94,9 +96,15 @@ int main(int argc, char* argv[]) {
                                                     {{"--zeigen", zuschauen.show},
                                                      {"--schritt", zuschauen.startPaused},
                                                      {"--tempo", optionen.given("tempo")},
-                                                     {"--zaehlen", zuschauen.count}});
+                                                     {"--zaehlen", zuschauen.count},
+                                                     {"--raten", lernen.guess},
+                                                     {"--selbst", lernen.doIt},
+                                                     {"--aufgabe", !lernen.task.empty()}});
     if (!fehler.empty()) {
         return optionen.refuse(stderr, fehler);
+    }
+    if (const std::string falsch = watch::misuse(lernen); !falsch.empty()) {
+        return optionen.refuse(stderr, falsch);
     }
     if (inReihe) {
         std::vector<series::inputFile> eingaben;
@@ -121,6 +129,13 @@ int main(int argc, char* argv[]) {
     gitter lab = {};
     std::int32_t zeilen = 0;
     std::int32_t spalten = 0;
+    watch::lesson lektion("maze", wegFragen);
+    wegAufgabe aufgabe;
+    if (const auto ende = aufgabe.read(lektion, lernen, lab, zeilen, spalten)) {
+        return *ende;
+    }
+    const watch::quizPlan fragen = lektion.plan(lernen);
+    lektion.introduce();
 
     std::printf("\n\t\t\t");
     setcolor(titelFarbe);
@@ -128,7 +143,11 @@ int main(int argc, char* argv[]) {
     setcolor(normalAttribute);
     std::printf("\n\n");
 
-    if (!ladeLabyrinth(lab, zeilen, spalten)) {
+    if (lektion.given()) {
+        std::printf("\tAus der Aufgabe: %d Zeilen, %d Spalten\n", static_cast<int>(zeilen),
+                    static_cast<int>(spalten));
+        ausgabe(lab, spalten, zeilen);
+    } else if (!ladeLabyrinth(lab, zeilen, spalten)) {
         return 1;
     }
     // The search tries every path before it gives up, which takes days on an open maze whose
@@ -139,14 +158,17 @@ int main(int argc, char* argv[]) {
     bool gefunden = false;
     wegStand stand;
     long long millisekunden = 0;
+    bool ergebnisFehlt = false;
     if (moeglich) {
         // A way is possible, so the start cell is inside the maze.
-        watch::run<wegSuche> suche(watch::planFor(zuschauen, true), wegSuche{lab, spalten, zeilen});
+        watch::run<wegSuche> suche(watch::planFor(zuschauen, true, fragen),
+                                   wegSuche{lab, spalten, zeilen});
         gefunden = suche([&](auto& beobachter) {
                        return sucheWeg(lab, spalten, zeilen, 0, 0, beobachter);
                    }) == 1;
         stand = suche.counted();
         millisekunden = suche.milliseconds();
+        ergebnisFehlt = suche.resultsFailed();
     }
     if (!gefunden) {
         std::printf("\tIch hab mich verlaufen und kann leider keinen Weg hinaus finden\n");
@@ -159,5 +181,5 @@ int main(int argc, char* argv[]) {
     }
     getKey();
     leaveTerminalMode();
-    return 0;
+    return ergebnisFehlt ? 1 : 0;
 }

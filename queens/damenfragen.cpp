@@ -55,9 +55,8 @@ std::optional<watch::question> damenBild::ask(const damenZug& zug, watch::learni
     }
     q.keys.pick = "setzen";
     q.keys.letters = {{'r', zurueck, "zuruecknehmen"}};
-    q.tip = "dame nimmt das naechste freie Feld, Zeile fuer Zeile: nach einer Ruecknahme das "
-            "erste nach dem Feld der zurueckgenommenen Dame, sonst das erste ab Zeile 1, Spalte "
-            "1; ist keines mehr frei, nimmt sie die letzte Dame zurueck";
+    q.tip = "dame nimmt das erste freie Feld, Zeile fuer Zeile, nach einer Ruecknahme erst "
+            "hinter dem Feld der Dame, die ging; ist keines frei, geht die letzte Dame";
     return q;
 }
 

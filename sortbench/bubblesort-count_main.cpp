@@ -10,6 +10,7 @@
 #include "sortreihe.h"
 #include "zaehlreihe.h"
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace sortbench;
@@ -25,12 +26,14 @@ int main(int argc, char* argv[]) {
         "genannten."};
     watch::options sehen;
     watch::declare(optionen, sehen, zuschauTexte);
+    watch::learner lernen;
+    watch::declare(optionen, lernen, sortFragen);
     sortReihenOptionen reihe;
     declareReihe(optionen, reihe, "die Vertauschungen");
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
-    if (const auto ende = pruefeReihe(optionen, reihe, sehen)) {
+    if (const auto ende = pruefeReihe(optionen, reihe, sehen, lernen)) {
         return *ende;
     }
     if (!reihe.reihe.empty()) {
@@ -41,6 +44,14 @@ int main(int argc, char* argv[]) {
         return status;
     }
 
+    watch::lesson lektion("sortcounter", sortFragen);
+    sortAufgabe aufgabe;
+    if (const auto ende = aufgabe.read(lektion, lernen)) {
+        return *ende;
+    }
+    const watch::quizPlan fragen = lektion.plan(lernen);
+    lektion.introduce();
+
     // Nothing is read from the keyboard but the final key: keys typed meanwhile must not
     // show in the report.
     enterTerminalMode(terminalMode::quiet);
@@ -48,7 +59,13 @@ int main(int argc, char* argv[]) {
     int count = 0;
     int index = 0;
 
-    std::FILE* file = std::fopen("tosort.txt", "r");
+    // A task brings its own values instead.
+    std::FILE* file = lektion.given() ? nullptr : std::fopen("tosort.txt", "r");
+    if (lektion.given()) {
+        count = static_cast<int>(aufgabe.werte.size());
+        index = count;
+        std::copy(aufgabe.werte.begin(), aufgabe.werte.end(), values);
+    }
     if (file != nullptr) {
         // A file without a count leaves it 0.
         readValue(file, &count);
@@ -58,7 +75,7 @@ int main(int argc, char* argv[]) {
     // Only values that were read are ever sorted.
     count = usableCount(count, index);
 
-    const watch::plan plan = watch::planFor(sehen, false);
+    const watch::plan plan = watch::planFor(sehen, false, fragen);
     if (plan.picture && !balkenPassen(count)) {
         leaveTerminalMode();
         return usageError;
@@ -73,5 +90,5 @@ int main(int argc, char* argv[]) {
 
     getKey();
     leaveTerminalMode();
-    return 0;
+    return sortieren.resultsFailed() ? 1 : 0;
 }

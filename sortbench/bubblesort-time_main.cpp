@@ -11,6 +11,7 @@
 #include "sortreihe.h"
 #include "zeitreihe.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -28,12 +29,14 @@ int main(int argc, char* argv[]) {
         "schreibt nur die mit --csv und --svg genannten."};
     watch::options sehen;
     watch::declare(optionen, sehen, zuschauTexte);
+    watch::learner lernen;
+    watch::declare(optionen, lernen, sortFragen);
     sortReihenOptionen reihe;
     declareReihe(optionen, reihe, "die Zeiten");
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
-    if (const auto ende = pruefeReihe(optionen, reihe, sehen)) {
+    if (const auto ende = pruefeReihe(optionen, reihe, sehen, lernen)) {
         return *ende;
     }
     if (!reihe.reihe.empty()) {
@@ -43,6 +46,14 @@ int main(int argc, char* argv[]) {
         leaveTerminalMode();
         return status;
     }
+
+    watch::lesson lektion("sorttimer", sortFragen);
+    sortAufgabe aufgabe;
+    if (const auto ende = aufgabe.read(lektion, lernen)) {
+        return *ende;
+    }
+    const watch::quizPlan fragen = lektion.plan(lernen);
+    lektion.introduce();
 
     // Nothing is read from the keyboard but the final key: keys typed meanwhile must not
     // show in the report.
@@ -56,7 +67,13 @@ int main(int argc, char* argv[]) {
     std::time_t readStart = runStart;
     std::time_t readEnd = runStart;
 
-    std::FILE* file = std::fopen("tosort.txt", "r");
+    // A task brings its own values instead.
+    std::FILE* file = lektion.given() ? nullptr : std::fopen("tosort.txt", "r");
+    if (lektion.given()) {
+        count = static_cast<int>(aufgabe.werte.size());
+        index = count;
+        std::copy(aufgabe.werte.begin(), aufgabe.werte.end(), values);
+    }
     if (file != nullptr) {
         // A file without a count leaves it 0.
         readValue(file, &count);
@@ -68,7 +85,7 @@ int main(int argc, char* argv[]) {
     // Only values that were read are ever sorted or written.
     count = usableCount(count, index);
 
-    const watch::plan plan = watch::planFor(sehen, false);
+    const watch::plan plan = watch::planFor(sehen, false, fragen);
     if (plan.picture && !balkenPassen(count)) {
         leaveTerminalMode();
         return usageError;
@@ -109,6 +126,9 @@ int main(int argc, char* argv[]) {
         std::fputs(zaehlungZeilen(sortieren.counted()).c_str(), stdout);
     }
 
+    if (sortieren.resultsFailed()) {
+        status = 1;
+    }
     getKey();
     leaveTerminalMode();
     return status;

@@ -6,12 +6,14 @@
 #pragma once
 
 #include "common/console.h"
+#include "common/watch/lesson.h"
 #include "common/watch/options.h"
 #include "common/watch/player.h"
 #include "common/watch/run.h"
 #include "sortbeobachtung.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,9 @@ namespace sortbench {
 
 // Where the key s of the picture goes, in the picture and in the help.
 inline constexpr watch::jumpTarget sortSprung{"Ende des Durchlaufs", "zum Ende des Durchlaufs"};
+
+// The plain exchange, for a sort that counts no call of either sorter's swap.
+void nurTauschen(int* first, int* second);
 
 // What a column of the picture stands for, by its colour and its mark under the bars.
 enum class balkenRolle { offen, verglichen, getauscht, fertig };
@@ -54,7 +59,9 @@ std::string kopfzeile(const sortSchritt* schritt, bool amEnde);
 // Why the step is what it is, with positions counted from 1 and the values as `werte`
 // holds them after the step: for a comparison both values and the outcome, for an exchange
 // the values as they now stand, at the start of a pass what the pass before left behind.
-std::string erklaerung(const sortSchritt* schritt, bool amEnde, const std::vector<int>& werte);
+// While a question asks about its outcome (`gefragt`), a comparison names its values only.
+std::string erklaerung(const sortSchritt* schritt, bool amEnde, const std::vector<int>& werte,
+                       bool gefragt = false);
 
 // The scale of bars `hoehe` rows tall: the smallest and the largest value and their heights.
 std::string skala(const std::vector<int>& werte, int hoehe);
@@ -66,7 +73,8 @@ std::string aufrufKette(const sortSchritt* schritt, bool amEnde, int breite);
 // The panel under the bars: the pass, the explanation, the pair and the counts, the scale,
 // the calls, then the pseudo-code; every line within `breite` columns.
 std::vector<std::string> tafel(const sortSchritt* schritt, bool amEnde,
-                               const std::vector<int>& werte, int hoehe, int breite);
+                               const std::vector<int>& werte, int hoehe, int breite,
+                               bool gefragt = false);
 
 // Rows of the picture besides the bars: the line of marks and the panel.
 int tafelZeilen();
@@ -102,9 +110,21 @@ class balkenBild : public watch::view<sortSchritt> {
     }
     watch::jumpTarget jump() const override { return sortSprung; }
     std::string legend() const override;
+    // Whether a comparison exchanges, and which value a pass brought to its place
+    // (sortfragen.cpp).
+    std::optional<watch::question> ask(const sortSchritt& schritt,
+                                       watch::learning mode) const override;
+    watch::verdict judge(const sortSchritt& schritt, const watch::question& q,
+                         const std::string& antwort) const override;
 
   private:
+    // The values as they stand: "Werte: 3 5 1 8".
+    std::string werteZeile() const;
+
     std::vector<int> bild_;
+    // The kind of the step forward went to last and its pair, which a question follows on.
+    sortSchritt::art zuletzt_ = sortSchritt::art::aufruf;
+    int zuletztI_ = 0;
     int kleinster_ = 0;
     int groesster_ = 0;
 };
@@ -124,6 +144,26 @@ struct sortSuche {
     void trace(watch::traceWriter& out, const sortSchritt& schritt) const { spur(out, schritt); }
     // A sort of at most 10000 values is over before a sign of life would be due.
     std::vector<std::string> progress(const sortZaehlung&, long long) const { return {}; }
+    // The same sort on a copy of the values, for the questions spread over it.
+    template <class Beobachter>
+    void rehearse(Beobachter& beobachter) const {
+        std::vector<int> kopie(werte, werte + anzahl);
+        bubblesortWith<nurTauschen>(kopie.data(), anzahl, beobachter);
+    }
+};
+
+// What both sorters' help says of the questions, and the kinds of question a task names.
+extern const watch::questionTexts sortFragen;
+
+// A task's input instead of "tosort.txt": the values to sort ("zahlen: 5 3 8 1", blanks or
+// commas between them).
+struct sortAufgabe {
+    std::string zahlen;
+    std::vector<int> werte;
+
+    void declare(taskFile& aufgabe);
+    // Reads the task of --aufgabe, if there is one: an exit status when it is refused.
+    std::optional<int> read(watch::lesson& lektion, const watch::learner& lernen);
 };
 
 // What both sorters' help says of watching the sort.

@@ -23,7 +23,7 @@ void declareReihe(commandLine& line, sortReihenOptionen& target, const char* gep
 }
 
 std::optional<int> pruefeReihe(const commandLine& line, sortReihenOptionen& gelesen,
-                               const watch::options& sehen) {
+                               const watch::options& sehen, const watch::learner& lernen) {
     const series::outputOptions& ausgabe = gelesen.auftrag.ausgabe;
     const bool inReihe = !gelesen.reihe.empty();
     const std::string fehler = series::optionMisuse("--reihe", inReihe,
@@ -34,9 +34,15 @@ std::optional<int> pruefeReihe(const commandLine& line, sortReihenOptionen& gele
                                                     {{"--zeigen", sehen.show},
                                                      {"--schritt", sehen.startPaused},
                                                      {"--tempo", line.given("tempo")},
-                                                     {"--zaehlen", sehen.count}});
+                                                     {"--zaehlen", sehen.count},
+                                                     {"--raten", lernen.guess},
+                                                     {"--selbst", lernen.doIt},
+                                                     {"--aufgabe", !lernen.task.empty()}});
     if (!fehler.empty()) {
         return line.refuse(stderr, fehler);
+    }
+    if (const std::string falsch = watch::misuse(lernen); !falsch.empty()) {
+        return line.refuse(stderr, falsch);
     }
     if (!inReihe) {
         return std::nullopt;

@@ -9,6 +9,7 @@
 
 #include "common/options.h"
 #include "common/series/output.h"
+#include "common/watch/lesson.h"
 #include "common/watch/options.h"
 #include "common/watch/progress.h"
 
@@ -47,7 +48,7 @@ void declareReihe(commandLine& line, sortReihenOptionen& target, const char* gep
 // After the command line was read: an exit status when it does not fit together (the
 // usage error is written), else nothing; `auftrag` is then filled for a series.
 std::optional<int> pruefeReihe(const commandLine& line, sortReihenOptionen& gelesen,
-                               const watch::options& sehen);
+                               const watch::options& sehen, const watch::learner& lernen);
 
 // The summary lines under the table of both sorters: how many sorts took how long, how the
 // values came, and, when the sort of `zuLang` values (0: none) took longer than the limit,

@@ -763,15 +763,18 @@ void playerCore::addOwnLines(frame& out, int columns) const {
     putLine(out, legend(), columns);
 }
 
-std::string playerCore::statusLine() const {
+std::string playerCore::statusLine(bool withSpeed) const {
     std::string status = "Schritt " + std::to_string(shown_) + " von " + std::to_string(made_) +
                          ", " +
                          (ended_ && shown_ == made_ ? "zu Ende"
                           : asking_                 ? "Frage"
                           : paused_                 ? "angehalten"
                           : runningOn()             ? "laeuft vor"
-                                                    : "laeuft") +
-                         ", " + speedText(speed_);
+                                                    : "laeuft");
+    if (!withSpeed) {
+        return status;
+    }
+    status += ", " + speedText(speed_);
     if (speed_.stepsPerFrame == 0 && stepsPerFrame_ > 1 && !paused_) {
         status += " (" + std::to_string(stepsPerFrame_) + " Schritte je Bild)";
     }
@@ -794,7 +797,12 @@ void playerCore::addKeyLines(frame& out, int columns) const {
 void playerCore::addQuizLines(frame& out, int columns) const {
     // The legend gives way to a second line of words, and to the question; the help over the
     // picture still has it.
-    putLine(out, statusLine() + " - " + quiz_->score(), columns);
+    // The speed gives way to the score where both do not fit.
+    std::string status = statusLine(true) + " - " + quiz_->score();
+    if (columns > 0 && static_cast<int>(status.size()) > columns) {
+        status = statusLine(false) + " - " + quiz_->score();
+    }
+    putLine(out, status, columns);
     std::vector<std::string> words;
     const auto add = [&](const std::string& text) {
         for (const std::string& line : wrapped(text, columns)) {

@@ -208,6 +208,12 @@ bool readLine(std::FILE* in, std::string& line) {
 
 } // namespace
 
+void lineQuestions::begin(const question& q) {
+    if (!q.context.empty()) {
+        std::fprintf(out_, "%s\n", q.context.c_str());
+    }
+}
+
 lineQuestions::line lineQuestions::next(quiz& qz, const question& q, std::string& answer) {
     const bool doing = qz.mode() == learning::doing;
     qz.questionShown(clock::now());

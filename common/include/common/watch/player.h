@@ -248,7 +248,7 @@ class playerCore {
     // Waits for a key as the stage does, the time counted as watched.
     int waitForKey(int milliseconds);
     void addOwnLines(frame& out, int columns) const;
-    std::string statusLine() const;
+    std::string statusLine(bool withSpeed = true) const;
     void addKeyLines(frame& out, int columns) const;
     // The player's own lines while there are questions: the score, room for a verdict of
     // two lines, and the question with its keys.

@@ -50,6 +50,9 @@ struct question {
     std::string forms; // the lines that answer it: "ZEILE SPALTE, oder r: zuruecknehmen"
     answerKeys keys;
     std::string tip; // the rule that decides it, without giving the answer away
+    // What the picture shows and a line does not, said on a line before the question there:
+    // "Werte: 3 5 1 8".
+    std::string context;
 };
 
 struct verdict {

@@ -136,6 +136,7 @@ class lineQuestions {
     // the input has ended, which stops the quiz: the run goes on without questions.
     template <class Judge>
     bool ask(quiz& qz, const question& q, Judge judge) {
+        begin(q);
         for (;;) {
             std::string answer;
             switch (next(qz, q, answer)) {
@@ -159,6 +160,8 @@ class lineQuestions {
     // (?, t), z (the program makes the step), or nothing, since the input has ended.
     enum class line { answer, again, given, ended };
 
+    // Writes what the question needs to be seen, once.
+    void begin(const question& q);
     // Writes the question and reads a line.
     line next(quiz& qz, const question& q, std::string& answer);
     // Writes the verdict; true when the question is done with.
