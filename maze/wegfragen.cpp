@@ -63,9 +63,9 @@ std::optional<watch::question> wegBild::ask(const wegZug& zug, watch::learning m
     q.text = mode == watch::learning::doing
                  ? "Wohin gehst du von " + ort(hier.x, hier.y) + "?"
                  : "Wohin geht die Suche von " + ort(hier.x, hier.y) + "?";
-    q.forms = "unten, rechts, oben, links, oder r: das Feld freigeben und zurueck";
+    q.forms = "unten, rechts, oben, links oder r";
     q.keys.directions = true;
-    q.keys.letters = {{'r', "r", "freigeben"}};
+    q.keys.letters = {{'r', "r", "freigeben und zurueck"}};
     q.tip = "Von jedem Feld versucht die Suche unten, rechts, oben, links, in dieser "
             "Reihenfolge; bleibt keine freie Richtung, gibt sie das Feld frei";
     return q;

@@ -42,10 +42,10 @@ std::optional<watch::question> damenBild::ask(const damenZug& zug, watch::learni
     watch::question q;
     q.kind = "Dame";
     q.text = mode == watch::learning::doing
-                 ? "Setze die " + zahl(static_cast<long long>(damen_.size()) + 1) +
-                       ". Dame (Enter) oder nimm die letzte zurueck (r)"
+                 ? "Wohin setzt du die " + zahl(static_cast<long long>(damen_.size()) + 1) +
+                       ". Dame, oder nimmst du die letzte zurueck?"
                  : "Wohin setzt dame die naechste Dame?";
-    q.forms = "ZEILE SPALTE, oder r: keine passt mehr, die letzte wird zurueckgenommen";
+    q.forms = "ZEILE SPALTE oder r";
     q.keys.columns = n_;
     q.keys.rows = m_;
     // The cursor starts on the queen set last, where the learner looks.

@@ -44,7 +44,7 @@ std::optional<watch::question> balkenBild::ask(const sortSchritt& schritt,
     if (zuletzt_ == sortSchritt::art::vergleich) {
         q.kind = tausch;
         q.text = mode == watch::learning::doing ? "Tauschen?" : "Wird getauscht?";
-        q.forms = "j: ja, es wird getauscht, oder n: nein";
+        q.forms = "j oder n";
         q.context = werteZeile() + "; verglichen: Stelle " + stelle(zuletztI_) + " und " +
                     stelle(zuletztI_ + 1);
         q.keys.letters = {{'j', "j", "ja"}, {'n', "n", "nein"}};
@@ -60,7 +60,7 @@ std::optional<watch::question> balkenBild::ask(const sortSchritt& schritt,
     q.kind = platz;
     q.context = werteZeile();
     q.text = "Welchen Wert hat der Durchlauf an seinen Platz gebracht?";
-    q.forms = "die Stelle des Balkens, 1 bis " + std::to_string(bild_.size());
+    q.forms = "die Stelle, 1 bis " + std::to_string(bild_.size());
     q.keys.columns = static_cast<int>(bild_.size());
     q.keys.pick = "waehlen";
     q.tip = "Ein Durchlauf traegt den groessten seiner Werte ans Ende";

@@ -236,8 +236,14 @@ lineQuestions::line lineQuestions::next(quiz& qz, const question& q, std::string
         return line::ended;
     }
     if (text == "?") {
-        std::fprintf(out_, "Antworten: %s%s\n", q.forms.c_str(),
-                     doing ? "; t: ein Tipp, z: das Programm macht diesen Schritt" : "");
+        std::string words = "Antworten: " + q.forms;
+        for (const answerKey& letter : q.keys.letters) {
+            words += std::string("; ") + letter.key + ": " + letter.words;
+        }
+        if (doing) {
+            words += "; t: ein Tipp, z: das Programm macht diesen Schritt";
+        }
+        std::fprintf(out_, "%s\n", words.c_str());
         return line::again;
     }
     if (doing && (text == "t" || text == "T")) {
