@@ -20,7 +20,7 @@
 //   watch::run<damenSuche> suche(watch::planFor(zuschauen, true), damenSuche{...});
 //   const int ergebnis = suche([&](auto& beobachter) { return dame(..., beobachter); });
 //   suche.counted();        // what the observer counted
-//   suche.milliseconds();   // the algorithm's own time, without the picture's waits
+//   suche.milliseconds();   // the algorithm's own time, without the picture's
 //
 // The observer derives from observerBase: its counts are plain increments in the
 // algorithm; every call() of the recursion counts down to a look at the clock every few
@@ -47,6 +47,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -61,6 +62,8 @@ struct plan {
     bool count = false;    // --zaehlen
     bool progress = false; // a sign of life on standard error in a long run
     settings start{};
+    // Where the picture is drawn: the terminal, or in a test a stage of its own.
+    std::function<std::unique_ptr<stage>()> makeStage = terminalStage;
     quizPlan questions{}; // what is asked of the learner
 
     bool plain() const { return !trace && !picture && !count && !progress; }
@@ -182,7 +185,8 @@ class observerBase {
     long long looks_ = 0;
 };
 
-template <class Search>
+// `Clock` gives the run its time: the steady clock, or in a test one that the test moves.
+template <class Search, class Clock = clock>
 class run {
   public:
     using stepType = typename Search::step;
@@ -202,7 +206,7 @@ class run {
             typename Search::unobserved none;
             return algorithm(none);
         }
-        begin_ = clock::now();
+        begin_ = Clock::now();
         if (plan_.asks()) {
             quiz_.emplace(plan_.questions);
             if (quiz_->plan().count > 0) {
@@ -213,9 +217,13 @@ class run {
             trace_.emplace(stdout);
         }
         if (plan_.picture) {
+            // Making the picture's screen can take a console a while (wine's some ms); the
+            // player itself counts only its drawing and waiting, the first picture's too.
+            const auto making = Clock::now();
             view_ = search_.picture();
-            player_ = std::make_unique<player<stepType>>(plan_.start, *view_, terminalStage(),
+            player_ = std::make_unique<player<stepType>>(plan_.start, *view_, plan_.makeStage(),
                                                          quiz_ ? &*quiz_ : nullptr);
+            madeIn_ = Clock::now() - making - player_->watchTime();
         } else if (quiz_) {
             // The view asks on lines, unseen.
             view_ = search_.picture();
@@ -231,16 +239,18 @@ class run {
     const Search& search() const { return search_; }
     // What the observer counted (all 0 after the plain run).
     const countType& counted() const { return counts_; }
-    // The algorithm's own time, without the time the picture waited.
+    // The algorithm's own time, from its start to its end, without the time the picture took
+    // to be made, drawn and looked at; none for the plain run. Known once the run has ended.
+    typename Clock::duration time() const { return duration_; }
     long long milliseconds() const {
         return std::chrono::duration_cast<std::chrono::milliseconds>(duration_).count();
     }
     // A run that takes longer is cut short by timeUp, from the next look at the clock on.
-    void limit(clock::duration longest) { deadline_ = clock::now() + longest; }
+    void limit(typename Clock::duration longest) { deadline_ = Clock::now() + longest; }
 
     // For the observer: now and then, with the counts so far.
     void look(const countType& counts) {
-        if (deadline_ && clock::now() > *deadline_) {
+        if (deadline_ && Clock::now() > *deadline_) {
             throw timeUp{};
         }
         if (!plan_.progress || !progress_.active() || (player_ != nullptr && player_->showing()) ||
@@ -276,12 +286,12 @@ class run {
             return;
         }
         ended_ = true;
-        duration_ = clock::now() - begin_;
+        duration_ = Clock::now() - begin_;
         if (trace_) {
             trace_->flush();
         }
         if (player_ != nullptr) {
-            duration_ -= player_->watchTime();
+            duration_ -= madeIn_ + player_->watchTime();
             if constexpr (endsWithStep<Search>::value) {
                 if (last != nullptr) {
                     player_->finish(search_.endStep(*last));
@@ -375,9 +385,10 @@ class run {
     long long reported_ = 0; // the steps reported, for the questions on lines
     bool resultsFailed_ = false;
     progressLine progress_;
-    clock::time_point begin_{};
-    clock::duration duration_{};
-    std::optional<clock::time_point> deadline_;
+    typename Clock::time_point begin_{};
+    typename Clock::duration duration_{};
+    typename Clock::duration madeIn_{};
+    std::optional<typename Clock::time_point> deadline_;
     countType counts_{};
     bool ended_ = false;
 };
