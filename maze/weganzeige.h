@@ -55,7 +55,7 @@ class wegBild : public watch::view<wegZug> {
     watch::jumpTarget jump() const override { return wegSprung; }
     std::string legend() const override;
     // Which way the search goes on from the cell it stands on (wegfragen.cpp).
-    std::optional<watch::question> ask(const wegZug& zug, watch::learning mode) const override;
+    std::vector<watch::question> ask(const wegZug& zug, watch::learning mode) const override;
     watch::verdict judge(const wegZug& zug, const watch::question& q,
                          const std::string& antwort) const override;
 

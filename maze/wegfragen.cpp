@@ -52,10 +52,10 @@ const watch::questionTexts wegFragen{
     "zurueck. Als Zeile: unten, rechts, oben, links oder r.",
     "Richtung"};
 
-std::optional<watch::question> wegBild::ask(const wegZug& zug, watch::learning mode) const {
+std::vector<watch::question> wegBild::ask(const wegZug& zug, watch::learning mode) const {
     // The start is entered without a choice, and the end chooses nothing.
     if (zug.ende || weg_.empty()) {
-        return std::nullopt;
+        return {};
     }
     const feld hier = weg_.back();
     watch::question q;
@@ -68,7 +68,7 @@ std::optional<watch::question> wegBild::ask(const wegZug& zug, watch::learning m
     q.keys.letters = {{'r', "r", "freigeben und zurueck"}};
     q.tip = "Von jedem Feld versucht die Suche unten, rechts, oben, links, in dieser "
             "Reihenfolge; bleibt keine freie Richtung, gibt sie das Feld frei";
-    return q;
+    return {q};
 }
 
 watch::verdict wegBild::judge(const wegZug& zug, const watch::question&,

@@ -128,7 +128,7 @@ class damenBild : public watch::view<damenZug> {
     watch::jumpTarget jump() const override { return damenSprung; }
     std::string legend() const override;
     // Where the next queen goes, or whether one is taken back (damenfragen.cpp).
-    std::optional<watch::question> ask(const damenZug& zug, watch::learning mode) const override;
+    std::vector<watch::question> ask(const damenZug& zug, watch::learning mode) const override;
     watch::verdict judge(const damenZug& zug, const watch::question& q,
                          const std::string& antwort) const override;
 

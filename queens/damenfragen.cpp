@@ -35,9 +35,9 @@ const watch::questionTexts damenFragen{
     "letzte Dame zurueck. Als Zeile: ZEILE SPALTE (etwa 2 3) oder r.",
     "Dame"};
 
-std::optional<watch::question> damenBild::ask(const damenZug& zug, watch::learning mode) const {
+std::vector<watch::question> damenBild::ask(const damenZug& zug, watch::learning mode) const {
     if (zug.ende) {
-        return std::nullopt;
+        return {};
     }
     watch::question q;
     q.kind = "Dame";
@@ -57,7 +57,7 @@ std::optional<watch::question> damenBild::ask(const damenZug& zug, watch::learni
     q.keys.letters = {{'r', zurueck, "zuruecknehmen"}};
     q.tip = "dame nimmt das erste freie Feld, Zeile fuer Zeile, nach einer Ruecknahme erst "
             "hinter dem Feld der Dame, die ging; ist keines frei, geht die letzte Dame";
-    return q;
+    return {q};
 }
 
 watch::verdict damenBild::judge(const damenZug& zug, const watch::question&,

@@ -112,7 +112,7 @@ class balkenBild : public watch::view<sortSchritt> {
     std::string legend() const override;
     // Whether a comparison exchanges, and which value a pass brought to its place
     // (sortfragen.cpp).
-    std::optional<watch::question> ask(const sortSchritt& schritt,
+    std::vector<watch::question> ask(const sortSchritt& schritt,
                                        watch::learning mode) const override;
     watch::verdict judge(const sortSchritt& schritt, const watch::question& q,
                          const std::string& antwort) const override;

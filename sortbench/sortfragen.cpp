@@ -38,10 +38,12 @@ const watch::questionTexts sortFragen{
     "und l) den Zeiger, Enter waehlt den Balken. Als Zeile: j, n oder die Stelle (etwa 5).",
     "Tausch, Platz"};
 
-std::optional<watch::question> balkenBild::ask(const sortSchritt& schritt,
-                                               watch::learning mode) const {
-    watch::question q;
+std::vector<watch::question> balkenBild::ask(const sortSchritt& schritt,
+                                             watch::learning mode) const {
+    std::vector<watch::question> fragen;
+    // After a comparison: whether it exchanges.
     if (zuletzt_ == sortSchritt::art::vergleich) {
+        watch::question q;
         q.kind = tausch;
         q.text = mode == watch::learning::doing ? "Tauschen?" : "Wird getauscht?";
         q.forms = "j oder n";
@@ -50,21 +52,23 @@ std::optional<watch::question> balkenBild::ask(const sortSchritt& schritt,
         q.keys.letters = {{'j', "j", "ja"}, {'n', "n", "nein"}};
         q.tip = "bubblesort tauscht ein Paar, wenn der linke Wert groesser ist als der rechte; "
                 "gleiche Werte bleiben stehen";
-        return q;
+        fragen.push_back(q);
     }
-    // The end of a pass is the next call of bubblesort; --selbst decides exchanges only.
-    if (schritt.was != sortSchritt::art::aufruf || schritt.ebene < 2 ||
-        mode == watch::learning::doing) {
-        return std::nullopt;
+    // The end of a pass is the next call of bubblesort, which the pass's last comparison
+    // may decide too; --selbst decides exchanges only.
+    if (schritt.was == sortSchritt::art::aufruf && schritt.ebene > 1 &&
+        mode != watch::learning::doing) {
+        watch::question q;
+        q.kind = platz;
+        q.context = werteZeile();
+        q.text = "Welchen Wert hat der Durchlauf an seinen Platz gebracht?";
+        q.forms = "die Stelle, 1 bis " + std::to_string(bild_.size());
+        q.keys.columns = static_cast<int>(bild_.size());
+        q.keys.pick = "waehlen";
+        q.tip = "Ein Durchlauf traegt den groessten seiner Werte ans Ende";
+        fragen.push_back(q);
     }
-    q.kind = platz;
-    q.context = werteZeile();
-    q.text = "Welchen Wert hat der Durchlauf an seinen Platz gebracht?";
-    q.forms = "die Stelle, 1 bis " + std::to_string(bild_.size());
-    q.keys.columns = static_cast<int>(bild_.size());
-    q.keys.pick = "waehlen";
-    q.tip = "Ein Durchlauf traegt den groessten seiner Werte ans Ende";
-    return q;
+    return fragen;
 }
 
 std::string balkenBild::werteZeile() const {

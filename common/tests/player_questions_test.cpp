@@ -48,7 +48,7 @@ class Marken : public watch::view<Zug> {
     watch::jumpTarget jump() const override { return {"naechstes Wegnehmen", "zum Wegnehmen"}; }
     std::string legend() const override { return "X Marke, . frei, @ Zeiger"; }
 
-    std::optional<watch::question> ask(const Zug&, watch::learning mode) const override {
+    std::vector<watch::question> ask(const Zug& z, watch::learning mode) const override {
         ++gefragt;
         watch::question q;
         q.kind = "Feld";
@@ -60,10 +60,22 @@ class Marken : public watch::view<Zug> {
         q.keys.pick = "setzen";
         q.keys.letters = {{'r', "r", "wegnehmen"}};
         q.tip = "Die Marken kommen Zeile fuer Zeile";
-        return q;
+        if (!zweiteFrage || z.setzen) {
+            return {q};
+        }
+        watch::question zweite;
+        zweite.kind = "Buchstabe";
+        zweite.text = "a, b oder c?";
+        zweite.forms = "a, b oder c";
+        zweite.keys.letters = {{'a', "a", "a"}, {'b', "b", "b"}, {'c', "c", "c"}};
+        return {q, zweite};
     }
-    watch::verdict judge(const Zug& z, const watch::question&,
+    watch::verdict judge(const Zug& z, const watch::question& q,
                          const std::string& antwort) const override {
+        if (q.kind == "Buchstabe") {
+            return antwort == "a" ? watch::verdict::right()
+                                  : watch::verdict::wrong("\"" + antwort + "\" ist nicht a");
+        }
         const std::string richtig = z.setzen ? feld(z.x, z.y) : "r";
         if (antwort == richtig) {
             return watch::verdict::right();
@@ -74,6 +86,8 @@ class Marken : public watch::view<Zug> {
 
     bool brett[3][3] = {};
     mutable int gefragt = 0;
+    // Each step taking a mark away asks a second question besides: a, b or c?
+    bool zweiteFrage = false;
 };
 
 // The steps of a run of Marken: set (0,0), (1,0), take (1,0) back, set (2,0).
@@ -254,6 +268,35 @@ TEST(PlayerQuestions, SelbstTipNamesTheRuleAndZLetsTheProgramMakeTheStep) {
     // z made the first step; the second is asked.
     EXPECT_EQ(run.record.lastLine("Zug "), "Zug 2: Setze die naechste Marke oder nimm eine weg");
     EXPECT_EQ(run.record.lastLine("Schritt ").rfind("Schritt 1 von 1, Frage", 0), 0U);
+}
+
+TEST(PlayerQuestions, TwoQuestionsAboutOneStepComeOneAfterTheOtherAndTheStepWithBothVerdicts) {
+    StageRecord record;
+    record.window = {80, 24};
+    Marken view;
+    view.zweiteFrage = true;
+    watch::quiz quiz(raten());
+    {
+        // The first two steps right, then the third: r right, b wrong.
+        watch::player<Zug> player({false, 0}, view,
+                                  std::make_unique<ScriptedStage>(record, keys("\n n l \n n r b")),
+                                  &quiz);
+        for (const Zug& z : zuege) {
+            player.step(z);
+        }
+    }
+    EXPECT_EQ(quiz.asked(), 4);
+    EXPECT_EQ(quiz.right(), 3);
+    bool zweite = false;
+    bool beide = false;
+    for (const frame& f : record.frames) {
+        zweite = zweite || (f.text(4) == "Frage 4: a, b oder c?" && f.text(5) == "Richtig" &&
+                            f.text(3).rfind("Schritt 2 von 2, Frage", 0) == 0);
+        beide = beide || (f.text(3).rfind("Schritt 3 von 3, angehalten", 0) == 0 &&
+                          f.text(4) == "Richtig - Nicht ganz: \"b\" ist nicht a");
+    }
+    EXPECT_TRUE(zweite);
+    EXPECT_TRUE(beide) << record.lastText();
 }
 
 TEST(PlayerQuestions, RatenTakesNoTipAndNoProgramStep) {

@@ -315,7 +315,9 @@ std::string playerCore::answerFor(const question& q, int key) {
 void playerCore::askAbout(const question& q) {
     asking_ = asking{&q, std::clamp(q.keys.column, 0, std::max(q.keys.columns - 1, 0)),
                      std::clamp(q.keys.row, 0, std::max(q.keys.rows - 1, 0))};
-    message_.clear();
+    // A second question about the same step shows the verdict on the first meanwhile.
+    const bool sameStep = verdictStep_ == made_ + 1;
+    message_ = sameStep ? verdict_ : "";
     number_.clear();
     quiz_->questionShown(stage_->now());
     const bool doing = quiz_->mode() == learning::doing;
@@ -350,7 +352,7 @@ void playerCore::askAbout(const question& q) {
                 message_ = verdictWords(v);
                 continue;
             }
-            verdict_ = verdictWords(v);
+            verdict_ = (sameStep ? verdict_ + " - " : "") + verdictWords(v);
             break;
         }
         if (isQuit(key)) {

@@ -147,9 +147,9 @@ class view {
     // One line that names every mark and colour of the picture.
     virtual std::string legend() const = 0;
 
-    // What the step decides, as a question the picture asks before it shows it, with the
+    // What the step decides, as the questions the picture asks before it shows it, with the
     // step before it on the screen; none where it decides nothing the learner is asked.
-    virtual std::optional<question> ask(const Step&, learning) const { return std::nullopt; }
+    virtual std::vector<question> ask(const Step&, learning) const { return {}; }
     // The verdict on an answer line to that question: what the step does against what the
     // learner said.
     virtual verdict judge(const Step&, const question&, const std::string&) const {
@@ -309,11 +309,13 @@ class player : public playerCore {
             return;
         }
         if (questioning_) {
-            if (const std::optional<question> q = view_.ask(s, mode()); q && asks(*q)) {
-                asked_ = &s;
-                askAbout(*q);
-                asked_ = nullptr;
+            asked_ = &s;
+            for (const question& q : view_.ask(s, mode())) {
+                if (showing() && asks(q)) {
+                    askAbout(q);
+                }
             }
+            asked_ = nullptr;
         }
         keep(s);
         ++made_;

@@ -9,7 +9,7 @@
 // judged is each program's view's, so that another view of the same algorithm can ask its
 // own questions:
 //
-//   std::optional<watch::question> ask(const damenZug& naechster, watch::learning mode);
+//   std::vector<watch::question> ask(const damenZug& naechster, watch::learning mode);
 //   watch::verdict judge(const damenZug& naechster, const watch::question& q,
 //                        const std::string& antwort);
 //

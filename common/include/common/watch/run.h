@@ -100,9 +100,10 @@ class rehearsal {
     void end(const countType&) {}
     void report(const stepType& step) {
         ++steps_;
-        const std::optional<question> q = view_->ask(step, quiz_.mode());
-        if (q && quiz_.takes(*q, steps_)) {
-            ++decisions_;
+        for (const question& q : view_->ask(step, quiz_.mode())) {
+            if (quiz_.takes(q, steps_)) {
+                ++decisions_;
+            }
         }
         view_->forward(step);
     }
@@ -322,15 +323,15 @@ class run {
 
     void askOnLines(const stepType& step) {
         ++reported_;
-        if (quiz_->on()) {
-            const std::optional<question> q = view_->ask(step, quiz_->mode());
-            if (q && quiz_->asks(*q, reported_)) {
+        for (const question& q :
+             quiz_->on() ? view_->ask(step, quiz_->mode()) : std::vector<question>{}) {
+            if (quiz_->asks(q, reported_)) {
                 // The steps before it are out first.
                 if (trace_) {
                     trace_->flush();
                 }
-                lines_->ask(*quiz_, *q, [&](const std::string& answer) {
-                    return view_->judge(step, *q, answer);
+                lines_->ask(*quiz_, q, [&](const std::string& answer) {
+                    return view_->judge(step, q, answer);
                 });
             }
         }
