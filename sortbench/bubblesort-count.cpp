@@ -1,7 +1,7 @@
 #include "bubblesort-count.h"
 
 #include "bubblesort.h"
-#include "sortansicht.h"
+#include "sortanzeige.h"
 
 namespace sortcounter {
 
@@ -25,9 +25,9 @@ void bubblesort(int values[], int count) {
 }
 
 // Built here, where swap is, so that the exchange is inlined into every pass.
-template <class Observer>
-void bubblesort(int values[], int count, Observer& observer) {
-    sortbench::bubblesortWith<swap, countSwaps>(values, count, observer);
+template <class Beobachter>
+void bubblesort(int values[], int count, Beobachter& beobachter) {
+    sortbench::bubblesortWith<swap, countSwaps>(values, count, beobachter);
 }
 
 template void bubblesort(int[], int, sortbench::keinBeobachter&);

@@ -1,17 +1,19 @@
 // sortcounter: sorts the values of "tosort.txt" and tells how many exchanges it took.
 #include "bubblesort-count.h"
-#include "common/console.h"
-#include "common/options.h"
-#include "common/terminal_mode.h"
-#include "common/watch/options.h"
-#include "common/watch/run.h"
 #include "numberfile.h"
-#include "sortansicht.h"
+#include "sortanzeige.h"
 #include "sortreihe.h"
 #include "zaehlreihe.h"
 
-#include <algorithm>
+#include "common/console/console.h"
+#include "common/console/terminal_mode.h"
+#include "common/options.h"
+#include "common/watch/lesson.h"
+#include "common/watch/options.h"
+
 #include <cstdio>
+#include <ctime>
+#include <optional>
 
 using namespace sortbench;
 using namespace sortcounter;
@@ -24,24 +26,16 @@ int main(int argc, char* argv[]) {
         "Liest \"tosort.txt\" (von numgen geschrieben) im aktuellen Ordner; schreibt keine "
         "Dateien. Mit --reihe liest es keine Datei und schreibt nur die mit --csv und --svg "
         "genannten."};
-    watch::options sehen;
-    watch::declare(optionen, sehen, zuschauTexte);
+    watch::options zuschauen;
     watch::learner lernen;
-    watch::declare(optionen, lernen, sortFragen);
     sortReihenOptionen reihe;
-    declareReihe(optionen, reihe, "die Vertauschungen");
+    declareReihe(optionen, reihe, "die Vertauschungen",
+                 watch::declare<sortSuche>(optionen, zuschauen, lernen, sortFragen));
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
-    if (const auto ende = pruefeReihe(optionen, reihe, sehen, lernen)) {
-        return *ende;
-    }
     if (!reihe.reihe.empty()) {
-        // Keys typed during the series would otherwise show in its table.
-        enterTerminalMode(terminalMode::quiet);
-        const int status = reiheLaufen(reihe.auftrag, stdout);
-        leaveTerminalMode();
-        return status;
+        return reiheStarten(optionen, reihe, reiheLaufen);
     }
 
     watch::lesson lektion("sortcounter", sortFragen);
@@ -54,41 +48,22 @@ int main(int argc, char* argv[]) {
 
     // Nothing is read from the keyboard but the final key: keys typed meanwhile must not
     // show in the report.
-    enterTerminalMode(terminalMode::quiet);
+    const console::scopedMode stille(console::terminalMode::quiet);
     int values[maxValues];
-    int count = 0;
-    int index = 0;
-
-    // A task brings its own values instead.
-    std::FILE* file = lektion.given() ? nullptr : std::fopen("tosort.txt", "r");
-    if (lektion.given()) {
-        count = static_cast<int>(aufgabe.werte.size());
-        index = count;
-        std::copy(aufgabe.werte.begin(), aufgabe.werte.end(), values);
-    }
-    if (file != nullptr) {
-        // A file without a count leaves it 0.
-        readValue(file, &count);
-        index = readValues(file, values, maxValues);
-        std::fclose(file);
-    }
-    // Only values that were read are ever sorted.
-    count = usableCount(count, index);
-
-    const watch::plan plan = watch::planFor(sehen, false, fragen);
-    if (plan.picture && !balkenPassen(count)) {
-        leaveTerminalMode();
+    // A task brings its own values instead of the file's.
+    const int count = lektion.given() ? aufgabe.kopieren(values)
+                                      : readNumberFile("tosort.txt", values, std::time(nullptr)).count;
+    const std::optional<sortErgebnis> ergebnis = sortiere(
+        zuschauen, values, count, [&](auto& b) { bubblesort(values, count, b); }, fragen);
+    if (!ergebnis) {
         return usageError;
     }
-    sortLauf sortieren(plan, sortSuche{values, count});
-    sortieren([&](auto& beobachter) { bubblesort(values, count, beobachter); });
 
     std::printf("\n %d mal unterprogramm aufgerufen\n", swapped);
-    if (sehen.count) {
-        std::fputs(zaehlungZeilen(sortieren.counted()).c_str(), stdout);
+    if (zuschauen.count) {
+        watch::printCounts(zaehlungen(ergebnis->zaehlung));
     }
-
-    getKey();
-    leaveTerminalMode();
-    return sortieren.resultsFailed() ? 1 : 0;
+    console::getKey();
+    // Answers that were meant for the results file and did not reach it are a failure.
+    return ergebnis->ergebnisFehlt ? 1 : 0;
 }

@@ -1,10 +1,11 @@
 // What a step of the bubblesort decides, as the picture and the lines ask it (--raten,
 // --selbst): after a comparison whether the pair is exchanged, and at the end of a pass
 // which value it has brought to its place; and how an answer is judged.
-#include "sortansicht.h"
+#include "sortanzeige.h"
 
 #include "common/options.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -169,6 +170,11 @@ std::optional<int> sortAufgabe::read(watch::lesson& lektion, const watch::learne
         werteAus(zahlen, werte);
     }
     return std::nullopt;
+}
+
+int sortAufgabe::kopieren(int values[]) const {
+    std::copy(werte.begin(), werte.end(), values);
+    return static_cast<int>(werte.size());
 }
 
 } // namespace sortbench

@@ -24,6 +24,9 @@ struct Zug {
     int y;
 };
 
+// Where s goes in this picture.
+constexpr watch::jumpTarget sprung{"naechstes Wegnehmen", "zum Wegnehmen"};
+
 std::string feld(int x, int y) {
     return std::to_string(y + 1) + " " + std::to_string(x + 1);
 }
@@ -33,7 +36,7 @@ class Marken : public watch::view<Zug> {
   public:
     void forward(const Zug& z) override { brett[z.y][z.x] = z.setzen; }
     void back(const Zug& z) override { brett[z.y][z.x] = !z.setzen; }
-    void draw(frame& out, const watch::playerState& state, const Zug*) override {
+    void draw(console::frame& out, const watch::playerState& state, const Zug*) override {
         for (int y = 0; y < 3; ++y) {
             for (int x = 0; x < 3; ++x) {
                 const bool zeiger = state.question != nullptr && state.question->column == x &&
@@ -43,9 +46,8 @@ class Marken : public watch::view<Zug> {
             out.endLine();
         }
     }
-    std::vector<windowSize> sizes() const override { return {{20, 3}}; }
+    std::vector<console::windowSize> sizes() const override { return {{20, 3}}; }
     bool matters(const Zug& z) const override { return !z.setzen; }
-    watch::jumpTarget jump() const override { return {"naechstes Wegnehmen", "zum Wegnehmen"}; }
     std::string legend() const override { return "X Marke, . frei, @ Zeiger"; }
 
     std::vector<watch::question> ask(const Zug& z, watch::learning mode) const override {
@@ -106,7 +108,7 @@ struct Session {
         : quiz(std::move(plan)) {
         record.window = {80, 24};
         watch::player<Zug> player(
-            start, view, std::make_unique<ScriptedStage>(record, std::move(events)), &quiz);
+            start, view, sprung, std::make_unique<ScriptedStage>(record, std::move(events)), &quiz);
         for (const Zug& z : steps) {
             if (player.showing()) {
                 ++stepsWhileShown;
@@ -121,7 +123,7 @@ struct Session {
     // The frames that asked, by their question line.
     int questionFrames(const std::string& start) const {
         int count = 0;
-        for (const frame& f : record.frames) {
+        for (const console::frame& f : record.frames) {
             for (int row = 0; row < f.rows(); ++row) {
                 count += f.text(row).rfind(start, 0) == 0 ? 1 : 0;
             }
@@ -130,7 +132,7 @@ struct Session {
     }
     // Whether any frame holds the line.
     bool shown(const std::string& line) const {
-        for (const frame& f : record.frames) {
+        for (const console::frame& f : record.frames) {
             for (int row = 0; row < f.rows(); ++row) {
                 if (f.text(row) == line) {
                     return true;
@@ -158,14 +160,14 @@ TEST(PlayerQuestions, AsksWithTheStepBeforeOnScreenAndTheCursorWhereTheKeysMoved
     Session run(raten(), keys("l j"), zuege, {false, 0}, false);
     // The picture before the first step, then the question about it.
     ASSERT_GE(run.record.frames.size(), 4U);
-    const frame& first = run.record.frames[1];
+    const console::frame& first = run.record.frames[1];
     EXPECT_EQ(first.text(0), "@..");
     EXPECT_EQ(first.text(3).rfind("Schritt 0 von 0, Frage,", 0), 0U) << first.text(3);
     EXPECT_NE(first.text(3).find(" - Richtig: 0 von 0"), std::string::npos) << first.text(3);
     EXPECT_EQ(first.text(4), "Frage 1: Wohin kommt die naechste Marke?");
     EXPECT_EQ(first.text(7),
               "Pfeile/hjkl Feld  Enter setzen  r wegnehmen  ? Hilfe  q/Esc ohne Bild");
-    const frame& moved = run.record.frames.back();
+    const console::frame& moved = run.record.frames.back();
     EXPECT_EQ(moved.text(0), "...");
     EXPECT_EQ(moved.text(1), ".@.");
     // The keys ran out during the question: the picture is left, the steps go on unasked.
@@ -195,7 +197,7 @@ TEST_P(PlayerAnswers, TheStepFollowsWithItsVerdictAndTheScore) {
     EXPECT_EQ(run.quiz.right(), a.right);
     // Shown with the step it was about, paused there until a key goes on.
     bool together = false;
-    for (const frame& f : run.record.frames) {
+    for (const console::frame& f : run.record.frames) {
         together = together || (f.text(0) == "X.." && f.text(4) == a.verdict &&
                                 f.text(3).rfind("Schritt 1 von 1, angehalten", 0) == 0 &&
                                 f.text(3).find("Richtig: " + std::to_string(a.right) + " von 1") !=
@@ -216,8 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::PrintToStringParamName());
 
 TEST(PlayerQuestions, TheArrowKeysMoveTheCursorAsHjklDo) {
-    std::vector<StageEvent> events{{1, downKey}, {1, rightKey}, {1, rightKey},
-                                   {1, upKey},   {1, leftKey},  {1, '\n'}};
+    std::vector<StageEvent> events{{1, console::downKey}, {1, console::rightKey}, {1, console::rightKey},
+                                   {1, console::upKey},   {1, console::leftKey},  {1, '\n'}};
     Session run(raten(), events, zuege, {false, 0}, false);
     EXPECT_TRUE(run.shown("Nicht ganz: \"1 2\" gewaehlt, richtig ist \"1 1\""))
         << run.record.lastText();
@@ -239,7 +241,7 @@ TEST(PlayerQuestions, SelbstTakesOnlyTheRightStepAndSaysWhyAWrongOneIsNot) {
     // A wrong cell first: not taken, asked again with the reason; then the right one.
     Session run(selbst(), keys("l \n h \n"), zuege, {false, 0}, false);
     bool refused = false;
-    for (const frame& f : run.record.frames) {
+    for (const console::frame& f : run.record.frames) {
         refused = refused || (f.text(0) == ".@." && f.text(3).rfind("Schritt 0 von 0", 0) == 0 &&
                               f.text(4) == "Zug 1: Setze die naechste Marke oder nimm eine weg" &&
                               f.text(5) == "Nicht ganz: \"1 2\" gewaehlt, richtig ist \"1 1\"");
@@ -278,7 +280,7 @@ TEST(PlayerQuestions, TwoQuestionsAboutOneStepComeOneAfterTheOtherAndTheStepWith
     watch::quiz quiz(raten());
     {
         // The first two steps right, then the third: r right, b wrong.
-        watch::player<Zug> player({false, 0}, view,
+        watch::player<Zug> player({false, 0}, view, sprung,
                                   std::make_unique<ScriptedStage>(record, keys("\n n l \n n r b")),
                                   &quiz);
         for (const Zug& z : zuege) {
@@ -289,7 +291,7 @@ TEST(PlayerQuestions, TwoQuestionsAboutOneStepComeOneAfterTheOtherAndTheStepWith
     EXPECT_EQ(quiz.right(), 3);
     bool zweite = false;
     bool beide = false;
-    for (const frame& f : record.frames) {
+    for (const console::frame& f : record.frames) {
         zweite = zweite || (f.text(4) == "Frage 4: a, b oder c?" && f.text(5) == "Richtig" &&
                             f.text(3).rfind("Schritt 2 von 2, Frage", 0) == 0);
         beide = beide || (f.text(3).rfind("Schritt 3 von 3, angehalten", 0) == 0 &&
@@ -353,7 +355,7 @@ TEST(PlayerQuestions, HelpDuringAQuestionListsItsKeysAndAnyKeyClosesIt) {
 }
 
 TEST(PlayerQuestions, ATooSmallWindowHoldsTheQuestionUntilItGrows) {
-    std::vector<StageEvent> events{{0, noKey, {30, 5}}, {500, noKey, {80, 24}}};
+    std::vector<StageEvent> events{{0, console::noKey, {30, 5}}, {500, console::noKey, {80, 24}}};
     const std::vector<StageEvent> answer = keys("\n");
     events.insert(events.end(), answer.begin(), answer.end());
     Session run(raten(), events, zuege, {false, 0}, false);
@@ -365,7 +367,7 @@ TEST(PlayerQuestions, WithoutAQuizTheViewIsNeverAsked) {
     StageRecord record;
     Marken view;
     {
-        watch::player<Zug> player({false, 0}, view,
+        watch::player<Zug> player({false, 0}, view, sprung,
                                   std::make_unique<ScriptedStage>(record, keys("")));
         for (const Zug& z : zuege) {
             player.step(z);
@@ -390,7 +392,7 @@ TEST(PlayerQuestions, SpreadQuestionsAreAskedOnlyAtTheirDecisionsAndTheOthersRun
     quiz.expect(10);
     std::vector<long long> askedAt;
     {
-        watch::player<Zug> player({false, 0}, view,
+        watch::player<Zug> player({false, 0}, view, sprung,
                                   std::make_unique<ScriptedStage>(record, keys("r _ r _")), &quiz);
         for (const Zug& z : lang) {
             const long long before = quiz.asked();

@@ -1,6 +1,6 @@
 // The picture's key wait on a pseudo-terminal: what ends it besides a key, and the keys that
 // send several bytes.
-#include "common/screen.h"
+#include "common/console/screen.h"
 #include "common/testing/terminal_child.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +50,7 @@ TEST_P(ScreenKeyWait, AnEventJustBeforeTheWaitEndsItAndAsksForARedraw) {
         bool redraw = false;
         bool again = true;
         {
-            fullScreen screen;
+            console::fullScreen screen;
             before = screen.needsRedraw();
             event.happen();
             key = screen.readKey(-1);
@@ -83,15 +83,15 @@ void PrintTo(const SentKey& k, std::ostream* os) {
 
 class ScreenKeys : public testing::TestWithParam<SentKey> {};
 
-// The child reads keys until "y" and tells each, leaving out noKey.
+// The child reads keys until "y" and tells each, leaving out console::noKey.
 TEST_P(ScreenKeys, GivesTheArrowsAndDropsEveryOtherSequence) {
     TerminalChild child([] {
         std::string keys;
         {
-            fullScreen screen;
-            for (int key = noKey; key != 'y' && key != endOfKeys;) {
+            console::fullScreen screen;
+            for (int key = console::noKey; key != 'y' && key != console::endOfKeys;) {
                 key = screen.readKey(-1);
-                if (key != noKey) {
+                if (key != console::noKey) {
                     keys += (keys.empty() ? "" : " ") + std::to_string(key);
                 }
             }
@@ -109,13 +109,13 @@ const std::string y = std::to_string('y');
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, ScreenKeys,
-    testing::Values(SentKey{"Up", "\x1b[A", std::to_string(upKey) + " " + y},
-                    SentKey{"Down", "\x1b[B", std::to_string(downKey) + " " + y},
-                    SentKey{"Right", "\x1b[C", std::to_string(rightKey) + " " + y},
-                    SentKey{"Left", "\x1b[D", std::to_string(leftKey) + " " + y},
-                    SentKey{"UpInApplicationMode", "\x1bOA", std::to_string(upKey) + " " + y},
+    testing::Values(SentKey{"Up", "\x1b[A", std::to_string(console::upKey) + " " + y},
+                    SentKey{"Down", "\x1b[B", std::to_string(console::downKey) + " " + y},
+                    SentKey{"Right", "\x1b[C", std::to_string(console::rightKey) + " " + y},
+                    SentKey{"Left", "\x1b[D", std::to_string(console::leftKey) + " " + y},
+                    SentKey{"UpInApplicationMode", "\x1bOA", std::to_string(console::upKey) + " " + y},
                     SentKey{"TwoArrows", "\x1b[B\x1b[D",
-                            std::to_string(downKey) + " " + std::to_string(leftKey) + " " + y},
+                            std::to_string(console::downKey) + " " + std::to_string(console::leftKey) + " " + y},
                     SentKey{"CtrlUp", "\x1b[1;5A", y}, SentKey{"FunctionKeyF1", "\x1bOP", y},
                     SentKey{"LinuxConsoleF1", "\x1b[[A", y}, SentKey{"AltX", "\x1bx", y},
                     SentKey{"UmlautA", "\xc3\xa4", y}),

@@ -1,9 +1,9 @@
 #include "common/watch/lesson.h"
 
-#include "common/console.h"
+#include "common/console/console.h"
 #include "common/options.h"
 #include "common/output_file.h"
-#include "common/screen.h"
+#include "common/console/screen.h"
 #include "common/visible_text.h"
 
 #include <algorithm>
@@ -58,6 +58,10 @@ std::vector<std::string> declare(commandLine& line, learner& target, const quest
               outputCheck, target.results);
     names.emplace_back("aufgabe");
     names.emplace_back("ergebnis");
+    // A task says itself how the learner takes part.
+    line.excludes({"selbst"}, {"raten"});
+    line.excludes({"raten", "selbst"}, {"aufgabe"});
+    line.needs({"ergebnis"}, {"raten", "selbst", "aufgabe"});
     std::string section = texts.answers;
     section += std::string("\n") +
                (texts.doIt != nullptr ? "Mit --selbst: t ein Tipp, z das "
@@ -68,19 +72,6 @@ std::vector<std::string> declare(commandLine& line, learner& target, const quest
                "einer Zeile und die Antwort ist eine Zeile der Eingabe; ? nennt die Antworten.";
     line.section("Fragen (--raten, --selbst)", section.c_str());
     return names;
-}
-
-std::string misuse(const learner& options) {
-    if (options.guess && options.doIt) {
-        return "--raten und --selbst gehen nicht zusammen";
-    }
-    if (!options.task.empty() && (options.guess || options.doIt)) {
-        return "--aufgabe bestimmt die Fragen selbst: ohne --raten und --selbst";
-    }
-    if (!options.results.empty() && !options.asked()) {
-        return "--ergebnis nur mit --raten, --selbst oder --aufgabe";
-    }
-    return "";
 }
 
 lesson::lesson(const char* program, const questionTexts& texts)
@@ -147,9 +138,9 @@ void lesson::introduce() const {
     }
     std::printf("\n");
     std::fflush(stdout);
-    if (onTerminal()) {
+    if (console::onTerminal()) {
         // The text must be read before a picture covers it.
-        getKeyAfter("Mit einer Taste beginnen . . . ");
+        console::getKeyAfter("Mit einer Taste beginnen . . . ");
         std::printf("\n\n");
     }
 }

@@ -1,6 +1,7 @@
 #include "common/watch/player.h"
 
 #include "common/watch/quiz.h"
+#include "common/wrapped.h"
 
 #include <algorithm>
 #include <cctype>
@@ -28,12 +29,19 @@ double rate(speed s) {
     return 1000.0 / s.delayMs;
 }
 
-bool isQuit(int key) {
-    return key == 'q' || key == 'Q' || key == escapeKey || key == endOfKeys;
+// Under the message of a window too small for the picture: any key draws it anew, and the
+// key that leaves the picture says so as its key line does.
+std::string tooSmallKeys(const std::vector<keyWords>& keys) {
+    std::string line = "Taste: neu zeichnen";
+    for (const keyWords& k : keys) {
+        for (const keyCodes& c : k.does) {
+            if (c.action == keyAction::leave) {
+                line += ", " + k.shortKeys + ": " + k.brief;
+            }
+        }
+    }
+    return line;
 }
-
-// Under the message of a window too small for the picture.
-constexpr char tooSmallKeys[] = "Taste: neu zeichnen, q/Esc: ohne Bild";
 
 constexpr int backspace = 8;
 constexpr int erase = 127;
@@ -43,8 +51,8 @@ constexpr std::size_t longestNumber = 15;
 class terminal : public stage {
   public:
     terminal() { screen_.emplace(); }
-    windowSize size() override { return screen_->size(); }
-    void show(const frame& picture) override { screen_->show(picture); }
+    console::windowSize size() override { return screen_->size(); }
+    void show(const console::frame& picture) override { screen_->show(picture); }
     int readKey(int milliseconds) override { return screen_->readKey(milliseconds); }
     bool needsRedraw() override { return screen_->needsRedraw(); }
     void redrawWhole() override { screen_->redrawWhole(); }
@@ -53,7 +61,7 @@ class terminal : public stage {
     clock::time_point now() override { return clock::now(); }
 
   private:
-    std::optional<fullScreen> screen_;
+    std::optional<console::fullScreen> screen_;
 };
 
 std::string olderNotKept() {
@@ -62,7 +70,7 @@ std::string olderNotKept() {
 }
 
 // Cut to the window, where its width is known.
-void putLine(frame& out, const std::string& text, int columns) {
+void putLine(console::frame& out, const std::string& text, int columns) {
     out.put(columns > 0 && static_cast<int>(text.size()) > columns
                 ? text.substr(0, static_cast<std::size_t>(columns))
                 : text);
@@ -70,51 +78,6 @@ void putLine(frame& out, const std::string& text, int columns) {
 }
 
 } // namespace
-
-std::vector<std::string> wrapped(const std::string& text, int columns, int hanging) {
-    const std::size_t indent = std::min(text.find_first_not_of(' '), text.size());
-    const std::string further(indent + static_cast<std::size_t>(std::max(hanging, 0)), ' ');
-    std::vector<std::string> lines;
-    std::string start(indent, ' '); // the blanks in front of the line being filled
-    std::string line;               // its words
-    for (std::size_t begin = indent; begin < text.size();) {
-        const std::size_t end = std::min(text.find(' ', begin), text.size());
-        std::string word = text.substr(begin, end - begin);
-        begin = end + 1;
-        if (columns > 0 && !line.empty() &&
-            static_cast<int>(start.size() + line.size() + 1 + word.size()) > columns) {
-            lines.push_back(start + line);
-            start = further;
-            line.clear();
-        }
-        const int room = columns - static_cast<int>(start.size());
-        if (columns > 0 && room > 0 && static_cast<int>(word.size()) > room) {
-            word.resize(static_cast<std::size_t>(room));
-        }
-        line += (line.empty() ? "" : " ") + word;
-    }
-    lines.push_back(start + line);
-    return lines;
-}
-
-std::string wrappedLines(const std::string& text, int columns, int hanging) {
-    std::string result;
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        const std::size_t end = std::min(text.find('\n', begin), text.size());
-        for (const std::string& line : wrapped(text.substr(begin, end - begin), columns, hanging)) {
-            result += line + "\n";
-        }
-        begin = end + 1;
-    }
-    return result;
-}
-
-int lineColumns() {
-    constexpr int elsewhere = 79;
-    const int window = outputOnTerminal() ? terminalSize().columns : 0;
-    return window > 1 ? window - 1 : elsewhere;
-}
 
 std::unique_ptr<stage> terminalStage() {
     return std::make_unique<terminal>();
@@ -156,18 +119,19 @@ std::string speedText(speed now) {
     return "Pause je Schritt: " + std::to_string(now.delayMs) + " ms";
 }
 
-windowSize besidePanel(windowSize picture, windowSize panel) {
+console::windowSize besidePanel(console::windowSize picture, console::windowSize panel) {
     constexpr int gap = 2;
     return {picture.columns + gap + panel.columns, std::max(picture.rows, panel.rows)};
 }
 
-windowSize underPicture(windowSize picture, windowSize panel) {
+console::windowSize underPicture(console::windowSize picture, console::windowSize panel) {
     return {std::max(picture.columns, panel.columns), picture.rows + 1 + panel.rows};
 }
 
-panelPlace placePanel(windowSize picture, windowSize panel, windowSize room) {
-    const windowSize beside = besidePanel(picture, panel);
-    const windowSize under = underPicture(picture, panel);
+panelPlace placePanel(console::windowSize picture, console::windowSize panel,
+                      console::windowSize room) {
+    const console::windowSize beside = besidePanel(picture, panel);
+    const console::windowSize under = underPicture(picture, panel);
     const bool besideFits =
         room.columns == 0 || (room.columns >= beside.columns && room.rows >= beside.rows);
     if (!besideFits && room.columns >= under.columns && room.rows >= under.rows) {
@@ -176,17 +140,19 @@ panelPlace placePanel(windowSize picture, windowSize panel, windowSize room) {
     return {true, beside};
 }
 
-std::vector<std::string> tooSmallText(const std::vector<windowSize>& needed, int columns) {
+std::vector<std::string> tooSmallText(const std::vector<console::windowSize>& needed, int columns) {
     // Only sizes that no other one beats in both directions.
-    std::vector<windowSize> sizes;
-    for (const windowSize& s : needed) {
-        const bool beaten = std::any_of(needed.begin(), needed.end(), [&](const windowSize& o) {
-            return o.columns <= s.columns && o.rows <= s.rows &&
-                   (o.columns < s.columns || o.rows < s.rows);
-        });
-        const bool twice = std::any_of(sizes.begin(), sizes.end(), [&](const windowSize& o) {
-            return o.columns == s.columns && o.rows == s.rows;
-        });
+    std::vector<console::windowSize> sizes;
+    for (const console::windowSize& s : needed) {
+        const bool beaten =
+            std::any_of(needed.begin(), needed.end(), [&](const console::windowSize& o) {
+                return o.columns <= s.columns && o.rows <= s.rows &&
+                       (o.columns < s.columns || o.rows < s.rows);
+            });
+        const bool twice =
+            std::any_of(sizes.begin(), sizes.end(), [&](const console::windowSize& o) {
+                return o.columns == s.columns && o.rows == s.rows;
+            });
         if (!beaten && !twice) {
             sizes.push_back(s);
         }
@@ -201,9 +167,10 @@ std::vector<std::string> tooSmallText(const std::vector<windowSize>& needed, int
     return wrapped(text, columns);
 }
 
-playerCore::playerCore(settings start, std::unique_ptr<stage> where, quiz* questions)
-    : stage_(std::move(where)), paused_(start.startPaused),
-      speed_(speedFor(std::clamp(start.delayMs, 0, slowestDelay))), quiz_(questions) {}
+playerCore::playerCore(settings start, jumpTarget jump, std::unique_ptr<stage> where,
+                       quiz* questions)
+    : stage_(std::move(where)), keys_(pictureKeys(jump)), paused_(start.startPaused),
+      speed_(speedFor(start.delayMs)), quiz_(questions) {}
 
 playerCore::~playerCore() = default;
 
@@ -262,52 +229,57 @@ bool playerCore::asks(const question& q) {
     return quiz_ != nullptr && quiz_->asks(q, made_ + 1);
 }
 
-std::string playerCore::answerFor(const question& q, int key) {
-    const answerKeys& keys = q.keys;
-    for (const answerKey& letter : keys.letters) {
-        if (key == letter.key ||
-            (key < 128 && key > 0 && std::tolower(key) == std::tolower(letter.key))) {
-            return letter.line;
+namespace {
+
+// The direction of an arrow or of h j k l, in the order of directionWords; -1 for no other.
+int directionOf(int key) {
+    switch (key) {
+    case console::downKey:
+    case 'j':
+        return 0;
+    case console::rightKey:
+    case 'l':
+        return 1;
+    case console::upKey:
+    case 'k':
+        return 2;
+    case console::leftKey:
+    case 'h':
+        return 3;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+std::string playerCore::answerFor(const question& q, const std::vector<keyWords>& keys,
+                                  int key) {
+    const answerKeys& answers = q.keys;
+    const keyAction action = actionOf(keys, key);
+    if (action == keyAction::answer) {
+        for (const answerKey& letter : answers.letters) {
+            if (std::tolower(key) == std::tolower(static_cast<unsigned char>(letter.key))) {
+                return letter.line;
+            }
         }
     }
-    // h j k l where the keyboard has no arrows, in the order of directionWords.
-    int direction = -1;
-    switch (key) {
-    case downKey:
-    case 'j':
-        direction = 0;
-        break;
-    case rightKey:
-    case 'l':
-        direction = 1;
-        break;
-    case upKey:
-    case 'k':
-        direction = 2;
-        break;
-    case leftKey:
-    case 'h':
-        direction = 3;
-        break;
-    default:
-        break;
+    if (action == keyAction::direction && answers.directions) {
+        return directionWords[directionOf(key)];
     }
-    if (keys.directions && direction >= 0) {
-        return directionWords[direction];
-    }
-    if (keys.columns > 0) {
+    if (action == keyAction::direction) {
         constexpr int stepX[] = {0, 1, 0, -1};
         constexpr int stepY[] = {1, 0, -1, 0};
-        if (direction >= 0) {
-            asking_->column = std::clamp(asking_->column + stepX[direction], 0, keys.columns - 1);
-            if (keys.rows > 0) {
-                asking_->row = std::clamp(asking_->row + stepY[direction], 0, keys.rows - 1);
-            }
-        } else if (key == '\n') {
-            return keys.rows > 0 ? std::to_string(asking_->row + 1) + " " +
-                                       std::to_string(asking_->column + 1)
-                                 : std::to_string(asking_->column + 1);
+        const int d = directionOf(key);
+        asking_->column = std::clamp(asking_->column + stepX[d], 0, answers.columns - 1);
+        if (answers.rows > 0) {
+            asking_->row = std::clamp(asking_->row + stepY[d], 0, answers.rows - 1);
         }
+    }
+    if (action == keyAction::pick) {
+        return answers.rows > 0
+                   ? std::to_string(asking_->row + 1) + " " + std::to_string(asking_->column + 1)
+                   : std::to_string(asking_->column + 1);
     }
     return "";
 }
@@ -321,26 +293,34 @@ void playerCore::askAbout(const question& q) {
     number_.clear();
     quiz_->questionShown(stage_->now());
     const bool doing = quiz_->mode() == learning::doing;
+    const std::vector<keyWords> keys = questionKeys(q, quiz_->mode());
     while (showing()) {
         draw();
         const int key = waitForKey(-1);
-        if (key == noKey) {
+        if (key == console::noKey) {
             if (stage_->needsRedraw()) {
                 draw();
             }
             continue;
         }
+        const keyAction action = actionOf(keys, key);
         if (help_) {
             help_ = false;
-            if (key == endOfKeys) {
+            if (key == console::endOfKeys) {
                 leave();
             }
             continue;
         }
-        if (tooSmall_ && !isQuit(key)) {
+        if (key == console::endOfKeys || action == keyAction::leave) {
+            // No picture, and so no more questions: the algorithm runs on to its end.
+            quiz_->stop();
+            leave();
+            break;
+        }
+        if (tooSmall_) {
             continue;
         }
-        const std::string answer = answerFor(q, key);
+        const std::string answer = answerFor(q, keys, key);
         if (!answer.empty()) {
             const verdict v = judgeAnswer(q, answer);
             quiz_->answered(q, answer, v, stage_->now());
@@ -355,22 +335,16 @@ void playerCore::askAbout(const question& q) {
             verdict_ = (sameStep ? verdict_ + " - " : "") + verdictWords(v);
             break;
         }
-        if (isQuit(key)) {
-            // No picture, and so no more questions: the algorithm runs on to its end.
-            quiz_->stop();
-            leave();
-            break;
-        }
-        if (doing && (key == 't' || key == 'T')) {
+        if (action == keyAction::tip) {
             quiz_->tipShown();
             message_ = "Tipp: " + q.tip;
-        } else if (doing && (key == 'z' || key == 'Z')) {
+        } else if (action == keyAction::giveStep) {
             quiz_->stepGiven(q, stage_->now());
             verdict_ = "Das Programm hat diesen Schritt gemacht.";
             break;
-        } else if (key == '?') {
+        } else if (action == keyAction::help) {
             help_ = true;
-        } else if (key == 'b' || key == 'B') {
+        } else if (action == keyAction::back) {
             message_ =
                 "Zurueck geht es erst nach der Antwort: die Frage gilt dem neuesten Schritt.";
         }
@@ -399,9 +373,9 @@ void playerCore::go() {
             // anew, with the window's size as the terminal gives it then: not every console
             // says when the window changed.
             const int key = waitForKey(-1);
-            if (isQuit(key)) {
+            if (key == console::endOfKeys || actionOf(keys_, key) == keyAction::leave) {
                 leave();
-            } else if (key != noKey) {
+            } else if (key != console::noKey) {
                 stage_->redrawWhole();
                 draw();
             } else if (stage_->needsRedraw()) {
@@ -431,7 +405,7 @@ void playerCore::go() {
             }
             draw();
             const int key = waitForKey(-1);
-            if (key == noKey) {
+            if (key == console::noKey) {
                 if (stage_->needsRedraw()) {
                     draw();
                 }
@@ -513,7 +487,7 @@ bool playerCore::waitFor(long long milliseconds) {
             return true;
         }
         const int key = waitForKey(static_cast<int>(left));
-        if (key == noKey) {
+        if (key == console::noKey) {
             if (stage_->needsRedraw()) {
                 draw();
                 if (tooSmall_) {
@@ -533,7 +507,7 @@ bool playerCore::takeTypedKeys() {
     while (showing()) {
         // Counted as waiting too: a console can take a while to say that no key is there.
         const int key = waitForKey(0);
-        if (key == noKey) {
+        if (key == console::noKey) {
             if (stage_->needsRedraw()) {
                 draw();
             }
@@ -548,16 +522,17 @@ bool playerCore::handle(int key) {
     if (help_) {
         // Any key closes the help, and does nothing else.
         help_ = false;
-        if (key == endOfKeys) {
+        if (key == console::endOfKeys) {
             leave();
         }
         return false;
     }
-    if (key == endOfKeys) {
+    if (key == console::endOfKeys) {
         leave();
         return false;
     }
-    if (key >= '0' && key <= '9') {
+    const keyAction action = actionOf(keys_, key);
+    if (action == keyAction::toStep) {
         if (number_.size() < longestNumber) {
             number_ += static_cast<char>(key);
         }
@@ -575,38 +550,34 @@ bool playerCore::handle(int key) {
             return false;
         }
         number_.clear();
-        if (key == escapeKey) {
+        if (key == console::escapeKey) {
             // Escape takes back the number only.
             return false;
         }
     }
     message_.clear();
-    if (isQuit(key)) {
+    switch (action) {
+    case keyAction::leave:
         leave();
         return false;
-    }
-    switch (key) {
-    case ' ':
+    case keyAction::pause:
         paused_ = !paused_;
         jumping_ = false;
         target_ = 0;
         owed_ = 0;
         return false;
-    case '\n':
-        if (ended_) {
+    case keyAction::forward:
+        if (key == '\n' && ended_) {
+            // Enter closes the picture at the end, as the words under it say.
             leave();
             return false;
         }
-        [[fallthrough]];
-    case 'n':
-    case 'N':
         if (paused_) {
             ++owed_;
             return false;
         }
         return true;
-    case 'b':
-    case 'B':
+    case keyAction::back:
         // Going back stops the picture where it is.
         paused_ = true;
         jumping_ = false;
@@ -614,27 +585,35 @@ bool playerCore::handle(int key) {
         owed_ = 0;
         stepBack();
         return false;
-    case 's':
-    case 'S':
+    case keyAction::jump:
         jumping_ = true;
         jumpFrom_ = shown_;
         target_ = 0;
         owed_ = 0;
         paused_ = false;
         return false;
-    case '+':
+    case keyAction::faster:
         speed_ = faster(speed_);
         return false;
-    case '-':
+    case keyAction::slower:
         speed_ = slower(speed_);
         return false;
-    case '?':
+    case keyAction::help:
         help_ = true;
         return false;
-    default:
-        // Keys without a meaning change nothing.
-        return true;
+    case keyAction::toStep:
+    case keyAction::next:
+    case keyAction::none:
+    // The keys of a question mean nothing once it is answered.
+    case keyAction::answer:
+    case keyAction::direction:
+    case keyAction::pick:
+    case keyAction::tip:
+    case keyAction::giveStep:
+        break;
     }
+    // Keys without a meaning change nothing.
+    return true;
 }
 
 void playerCore::goTo(long long step) {
@@ -684,11 +663,11 @@ long long playerCore::oldestShowable() const {
     return oldest > 1 ? oldest : 0;
 }
 
-bool playerCore::fits(windowSize window) const {
+bool playerCore::fits(console::windowSize window) const {
     if (window.columns == 0) {
         return true;
     }
-    for (const windowSize& s : viewSizes()) {
+    for (const console::windowSize& s : viewSizes()) {
         if (window.columns >= std::max(s.columns, ownColumns) && window.rows >= s.rows + ownRows) {
             return true;
         }
@@ -705,8 +684,8 @@ void playerCore::leave() {
 }
 
 void playerCore::draw() {
-    frame out;
-    const windowSize window = stage_->size();
+    console::frame out;
+    const console::windowSize window = stage_->size();
     if (shown_ > framedStep_) {
         stepsPerFrame_ = shown_ - framedStep_;
     }
@@ -714,12 +693,12 @@ void playerCore::draw() {
     lastFrame_ = stage_->now();
     tooSmall_ = !fits(window);
     if (tooSmall_) {
-        std::vector<windowSize> needed;
-        for (const windowSize& s : viewSizes()) {
+        std::vector<console::windowSize> needed;
+        for (const console::windowSize& s : viewSizes()) {
             needed.push_back({std::max(s.columns, ownColumns), s.rows + ownRows});
         }
         std::vector<std::string> lines = tooSmallText(needed, window.columns);
-        for (const std::string& line : wrapped(tooSmallKeys, window.columns)) {
+        for (const std::string& line : wrapped(tooSmallKeys(keys_), window.columns)) {
             lines.push_back(line);
         }
         for (std::size_t i = 0; i < lines.size() && static_cast<int>(i) < window.rows; ++i) {
@@ -727,9 +706,8 @@ void playerCore::draw() {
         }
     } else if (help_) {
         std::vector<std::string> lines{asking_ ? "Tasten bei der Frage" : "Tasten im Bild"};
-        const std::string keys =
-            keyList(asking_ ? questionKeys(*asking_->about, mode()) : pictureKeys(jump()), 2,
-                    window.columns);
+        const std::string keys = keyList(asking_ ? questionKeys(*asking_->about, mode()) : keys_,
+                                         2, window.columns);
         for (std::size_t begin = 0; begin < keys.size();) {
             const std::size_t end = keys.find('\n', begin);
             lines.push_back(keys.substr(begin, end - begin));
@@ -768,7 +746,7 @@ void playerCore::draw() {
     watched_ += stage_->now() - lastFrame_;
 }
 
-void playerCore::addOwnLines(frame& out, int columns) const {
+void playerCore::addOwnLines(console::frame& out, int columns) const {
     if (questionsShown()) {
         addQuizLines(out, columns);
         return;
@@ -803,20 +781,19 @@ std::string playerCore::statusLine(bool withSpeed) const {
     return status;
 }
 
-void playerCore::addKeyLines(frame& out, int columns) const {
+void playerCore::addKeyLines(console::frame& out, int columns) const {
     // The keys in brief, the first four on a line of their own.
-    const std::vector<keyWords> keys = pictureKeys(jump());
     std::string first;
     std::string second;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
         std::string& line = i < 4 ? first : second;
-        line += (line.empty() ? "" : "  ") + keys[i].shortKeys + " " + keys[i].brief;
+        line += (line.empty() ? "" : "  ") + keys_[i].shortKeys + " " + keys_[i].brief;
     }
     putLine(out, first, columns);
     putLine(out, second, columns);
 }
 
-void playerCore::addQuizLines(frame& out, int columns) const {
+void playerCore::addQuizLines(console::frame& out, int columns) const {
     // The legend gives way to a second line of words, and to the question; the help over the
     // picture still has it.
     // The speed gives way to the score where both do not fit.

@@ -2,7 +2,7 @@
 
 #include "common/csv_text.h"
 #include "common/output_file.h"
-#include "common/terminal_mode.h"
+#include "common/console/terminal_mode.h"
 #include "common/visible_text.h"
 
 #include <algorithm>
@@ -225,11 +225,11 @@ lineQuestions::line lineQuestions::next(quiz& qz, const question& q, std::string
     // The answer is typed as any line is, with echo, also where the program computes quietly.
     const bool keyboard = in_ == stdin;
     if (keyboard) {
-        enterTerminalMode(terminalMode::typing);
+        console::enterTerminalMode(console::terminalMode::typing);
     }
     const bool read = readLine(in_, text);
     if (keyboard) {
-        leaveTerminalMode();
+        console::leaveTerminalMode();
     }
     if (!read) {
         qz.stop();

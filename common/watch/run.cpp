@@ -1,6 +1,6 @@
 #include "common/watch/run.h"
 
-#include "common/screen.h"
+#include "common/console/screen.h"
 
 #include <cstdio>
 
@@ -9,12 +9,14 @@ namespace watch {
 plan planFor(const options& chosen, bool progress, const quizPlan& questions) {
     plan p;
     p.questions = questions;
+    // Questions show the steps as --zeigen does.
     const bool shown = chosen.shown() || p.asks();
-    p.picture = shown && picturesOnTerminal();
+    p.picture = shown && console::picturesOnTerminal();
     p.trace = shown && !p.picture;
     p.count = chosen.count;
-    p.progress = progress && errorsOnTerminal();
-    p.start = {chosen.startPaused, chosen.delayMs};
+    p.progress = progress && console::errorsOnTerminal();
+    p.start = chosen;
+    p.pauses = chosen.startPaused && console::onTerminal();
     return p;
 }
 

@@ -3,8 +3,7 @@
 // under 10 s, k = 6, as a single run with --zaehlen and as a series of that one member,
 // which must cost what its run costs.
 //
-// The single run prints the way it finds; that goes nowhere, and the report to standard
-// error.
+// The report goes to standard error.
 #include "familie.h"
 #include "labyrinth.h"
 #include "weganzeige.h"

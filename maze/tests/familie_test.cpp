@@ -21,11 +21,9 @@ using maze::familienLabyrinth;
 struct Zaehler {
     std::int64_t aufrufe = 0;
     std::int64_t freigaben = 0;
-    int funde = 0;
     void aufruf() { ++aufrufe; }
     void betreten(std::int32_t, std::int32_t, std::int32_t) {}
     void freigegeben(std::int32_t, std::int32_t) { ++freigaben; }
-    void gefunden() { ++funde; }
 };
 
 bool inTasche(const familienLabyrinth& l, std::int32_t x, std::int32_t y) {
@@ -73,11 +71,10 @@ std::int64_t freieFelderAusserhalb(const gitter& lab, const familienLabyrinth& l
     return anzahl;
 }
 
-// Runs the real search from the start, with the counting observer, its drawing of the way
-// kept off the test's output.
+// Runs the real search from the start, with the counting observer.
 Zaehler suche(gitter& lab, const familienLabyrinth& l, std::int32_t& ergebnis) {
     Zaehler zaehler;
-    printedBy([&] { ergebnis = sucheWeg(lab, l.spalten, l.zeilen, 0, 0, zaehler); });
+    ergebnis = sucheWeg(lab, l.spalten, l.zeilen, 0, 0, zaehler);
     return zaehler;
 }
 
@@ -94,7 +91,6 @@ TEST_P(FamilienLabyrinth, MakesTheSearchWalkEveryPathOfTheRoomBeforeTheWay) {
     std::int32_t ergebnis = 0;
     const Zaehler zaehler = suche(lab, l, ergebnis);
     EXPECT_EQ(ergebnis, 1);
-    EXPECT_EQ(zaehler.funde, 1);
     // Each path of the room is one call, and each free cell outside it is entered once.
     EXPECT_EQ(zaehler.aufrufe, tasche + aussen);
     // The way is the top row and the right-hand column; the door and the room were freed.

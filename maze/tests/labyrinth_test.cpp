@@ -154,13 +154,15 @@ TEST_P(LabyrinthSearch, MarksTheFirstWayOrSetsEveryEnteredCellBack) {
     const std::string ausgabeText = printedBy([&] { ergebnis = sucheWeg(l.lab, n, m, 0, 0); });
     EXPECT_EQ(ergebnis, fall.ergebnis);
     EXPECT_EQ(bild(l), bild(Labyrinth(fall.danach)));
-    // The find is announced once, followed by its drawing; a failed search prints nothing.
-    if (ergebnis == 1) {
-        EXPECT_EQ(ausgabeText.rfind("\t\tWeg gefunden:\n", 0), 0u);
-        EXPECT_EQ(ausgabeText.find("Weg gefunden", 3), std::string::npos);
-    } else {
-        EXPECT_EQ(ausgabeText, "");
-    }
+    // The way is printed once the search has returned, not from within it.
+    EXPECT_EQ(ausgabeText, "");
+}
+
+TEST(LabyrinthWay, IsAnnouncedOnceAndDrawnWithItsCells) {
+    Labyrinth l(dreiMalDrei);
+    ASSERT_EQ(sucheWeg(l.lab, 3, 3, 0, 0), 1);
+    EXPECT_EQ(printedBy([&] { wegAusgeben(l.lab, 3, 3); }),
+              "\t\tWeg gefunden:\n" + printedBy([&] { ausgabe(l.lab, 3, 3); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(

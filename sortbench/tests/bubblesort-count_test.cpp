@@ -1,5 +1,5 @@
 #include "bubblesort-count.h"
-#include "sortbeobachtung.h"
+#include "sortbeobachter.h"
 
 #include <gtest/gtest.h>
 

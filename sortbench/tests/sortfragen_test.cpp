@@ -2,7 +2,7 @@
 // each pass which value it brought to its place; the verdicts at chosen steps, and for every
 // answer at every step of whole sorts that only the sort's own step is right and that each
 // reason is true.
-#include "sortansicht.h"
+#include "sortanzeige.h"
 
 #include "common/testing/recorded_steps.h"
 

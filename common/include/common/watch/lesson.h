@@ -3,8 +3,8 @@
 // program that asks; and the keys every task file has besides the program's own input.
 //
 //   watch::learner lernen;
-//   watch::declare(optionen, lernen, damenFragen);
-//   ... read the options, refuse watch::misuse(lernen) ...
+//   watch::declare<damenSuche>(optionen, zuschauen, lernen, damenFragen);
+//   ... read the options ...
 //   watch::lesson aufgabe("queens", damenFragen);
 //   aufgabe.file().text("brett", ..., brett); // the program's own keys
 //   if (const auto ende = aufgabe.read(lernen)) {
@@ -15,11 +15,13 @@
 #pragma once
 
 #include "common/task_file.h"
+#include "common/watch/options.h"
 #include "common/watch/quiz.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class commandLine;
@@ -48,11 +50,21 @@ struct learner {
     bool asked() const { return guess || doIt || !task.empty(); }
 };
 
-// Declares the options; gives their names, which watch a single run as --zeigen does.
+// Declares the options, and how they go together; gives their names, which watch a single
+// run as --zeigen does.
 std::vector<std::string> declare(commandLine& line, learner& target, const questionTexts& texts);
 
-// What is wrong with the options together, in a few German words; empty when nothing is.
-std::string misuse(const learner& options);
+// The watch options of a watched algorithm's description and the learner's, for a program
+// whose runs ask: the names of both.
+template <class Watched>
+std::vector<std::string> declare(commandLine& line, options& watching, learner& asked,
+                                 const questionTexts& texts) {
+    std::vector<std::string> names = declare(line, watching, Watched::texts);
+    for (std::string& name : declare(line, asked, texts)) {
+        names.push_back(std::move(name));
+    }
+    return names;
+}
 
 // A task file's keys that every program has: the title and text, and what is asked.
 class lesson {

@@ -5,12 +5,14 @@
 // setdemo, listdemo) take --zeigen and --schritt, whose states scroll by as lines.
 //
 //   watch::options zuschauen;
-//   watch::declare(optionen, zuschauen, watch::pictureTexts{"...", "...", "..."});
+//   watch::declare<damenSuche>(optionen, zuschauen); // the texts of the search's description
 #pragma once
 
 #include "common/watch/keys.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class commandLine;
 
@@ -20,11 +22,16 @@ namespace watch {
 constexpr std::int32_t slowestDelay = 2000;
 constexpr std::int32_t defaultDelay = 100;
 
-struct options {
-    bool show = false;                   // --zeigen
-    bool startPaused = false;            // --schritt
-    bool count = false;                  // --zaehlen
-    std::int32_t delayMs = defaultDelay; // --tempo
+// How a picture starts: paused (--schritt), and the pause between steps (--tempo), which the
+// option reader holds to 0 to slowestDelay.
+struct settings {
+    bool startPaused = false;
+    std::int32_t delayMs = defaultDelay;
+};
+
+struct options : settings {
+    bool show = false;  // --zeigen
+    bool count = false; // --zaehlen
 
     // --zeigen, or --schritt, which is --zeigen that starts paused (or waits after each state).
     bool shown() const { return show || startPaused; }
@@ -45,7 +52,14 @@ struct textTexts {
     const char* step;
 };
 
-void declare(commandLine& line, options& target, const pictureTexts& texts);
-void declare(commandLine& line, options& target, const textTexts& texts);
+// Each gives the names of the options it declared, which watch a single run.
+std::vector<std::string> declare(commandLine& line, options& target, const pictureTexts& texts);
+std::vector<std::string> declare(commandLine& line, options& target, const textTexts& texts);
+
+// The same, with the texts of a watched algorithm's description (its `texts`, see run.h).
+template <class Watched>
+std::vector<std::string> declare(commandLine& line, options& target) {
+    return declare(line, target, Watched::texts);
+}
 
 } // namespace watch

@@ -11,8 +11,8 @@
 template <class Search>
 class StepRecorder {
   public:
-    using stepType = typename Search::step;
-    using countType = typename Search::counts;
+    using stepType = typename Search::types::step;
+    using countType = typename Search::types::counts;
     static constexpr int callsPerLook = 4096;
 
     explicit StepRecorder(const Search& search) : search_(search) {}
@@ -29,9 +29,9 @@ class StepRecorder {
 
 // Runs the algorithm, a callable that takes the observer, with the search's watched observer.
 template <class Search, class Algorithm>
-std::vector<typename Search::step> recordedSteps(const Search& search, Algorithm algorithm) {
+std::vector<typename Search::types::step> recordedSteps(const Search& search, Algorithm algorithm) {
     StepRecorder<Search> recorder(search);
-    typename Search::template observer<StepRecorder<Search>, true> observer(recorder);
+    typename Search::types::template observer<StepRecorder<Search>, true> observer(recorder);
     algorithm(observer);
     return recorder.steps;
 }
