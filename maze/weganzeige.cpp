@@ -301,8 +301,7 @@ void wegBild::draw(console::frame& out, const watch::playerState& state, const w
                               const std::int32_t wert = lab_[y][x];
                               if (frage && weg_.back().x == x && weg_.back().y == y) {
                                   zellenBild(bild, zeigerFarbe, '?');
-                              } else if (zug != nullptr && !amEnde && zug->x == x &&
-                                         zug->y == y) {
+                              } else if (zug != nullptr && !amEnde && zug->x == x && zug->y == y) {
                                   zellenBild(bild, zugFarbe, zug->betreten ? '@' : 'x');
                               } else if (wert == weg) {
                                   zellenBild(bild, wegFarbe, 'o');

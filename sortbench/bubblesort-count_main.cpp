@@ -51,8 +51,9 @@ int main(int argc, char* argv[]) {
     const console::scopedMode stille(console::terminalMode::quiet);
     int values[maxValues];
     // A task brings its own values instead of the file's.
-    const int count = lektion.given() ? aufgabe.kopieren(values)
-                                      : readNumberFile("tosort.txt", values, std::time(nullptr)).count;
+    const int count = lektion.given()
+                          ? aufgabe.kopieren(values)
+                          : readNumberFile("tosort.txt", values, std::time(nullptr)).count;
     const std::optional<sortErgebnis> ergebnis = sortiere(
         zuschauen, values, count, [&](auto& b) { bubblesort(values, count, b); }, fragen);
     if (!ergebnis) {

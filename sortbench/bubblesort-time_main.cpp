@@ -60,8 +60,7 @@ int main(int argc, char* argv[]) {
     // Watching is part of the sort phase: its figure includes the time on the screen.
     const std::time_t sortStart = std::time(nullptr);
     const std::optional<sortErgebnis> ergebnis = sortiere(
-        zuschauen, values, read.count, [&](auto& b) { bubblesort(values, read.count, b); },
-        fragen);
+        zuschauen, values, read.count, [&](auto& b) { bubblesort(values, read.count, b); }, fragen);
     if (!ergebnis) {
         return usageError;
     }

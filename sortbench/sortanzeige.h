@@ -111,7 +111,7 @@ class balkenBild : public watch::view<sortSchritt> {
     // Whether a comparison exchanges, and which value a pass brought to its place
     // (sortfragen.cpp).
     std::vector<watch::question> ask(const sortSchritt& schritt,
-                                       watch::learning mode) const override;
+                                     watch::learning mode) const override;
     watch::verdict judge(const sortSchritt& schritt, const watch::question& q,
                          const std::string& antwort) const override;
 
@@ -189,8 +189,8 @@ struct sortErgebnis {
 // done by `sort(beobachter)`; nothing where the bars do not fit the window (the line of
 // zuVieleWerte is out), which ends the program.
 template <class Sort>
-std::optional<sortErgebnis> sortiere(const watch::options& zuschauen, const int values[],
-                                     int count, Sort sort, const watch::quizPlan& fragen = {}) {
+std::optional<sortErgebnis> sortiere(const watch::options& zuschauen, const int values[], int count,
+                                     Sort sort, const watch::quizPlan& fragen = {}) {
     const watch::plan plan = watch::planFor(zuschauen, false, fragen);
     if (plan.picture && !balkenPassen(count)) {
         return std::nullopt;

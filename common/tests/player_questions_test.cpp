@@ -218,8 +218,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::PrintToStringParamName());
 
 TEST(PlayerQuestions, TheArrowKeysMoveTheCursorAsHjklDo) {
-    std::vector<StageEvent> events{{1, console::downKey}, {1, console::rightKey}, {1, console::rightKey},
-                                   {1, console::upKey},   {1, console::leftKey},  {1, '\n'}};
+    std::vector<StageEvent> events{{1, console::downKey},  {1, console::rightKey},
+                                   {1, console::rightKey}, {1, console::upKey},
+                                   {1, console::leftKey},  {1, '\n'}};
     Session run(raten(), events, zuege, {false, 0}, false);
     EXPECT_TRUE(run.shown("Nicht ganz: \"1 2\" gewaehlt, richtig ist \"1 1\""))
         << run.record.lastText();

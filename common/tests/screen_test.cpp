@@ -113,9 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
                     SentKey{"Down", "\x1b[B", std::to_string(console::downKey) + " " + y},
                     SentKey{"Right", "\x1b[C", std::to_string(console::rightKey) + " " + y},
                     SentKey{"Left", "\x1b[D", std::to_string(console::leftKey) + " " + y},
-                    SentKey{"UpInApplicationMode", "\x1bOA", std::to_string(console::upKey) + " " + y},
+                    SentKey{"UpInApplicationMode", "\x1bOA",
+                            std::to_string(console::upKey) + " " + y},
                     SentKey{"TwoArrows", "\x1b[B\x1b[D",
-                            std::to_string(console::downKey) + " " + std::to_string(console::leftKey) + " " + y},
+                            std::to_string(console::downKey) + " " +
+                                std::to_string(console::leftKey) + " " + y},
                     SentKey{"CtrlUp", "\x1b[1;5A", y}, SentKey{"FunctionKeyF1", "\x1bOP", y},
                     SentKey{"LinuxConsoleF1", "\x1b[[A", y}, SentKey{"AltX", "\x1bx", y},
                     SentKey{"UmlautA", "\xc3\xa4", y}),

@@ -1,9 +1,9 @@
 #include "common/watch/lesson.h"
 
 #include "common/console/console.h"
+#include "common/console/screen.h"
 #include "common/options.h"
 #include "common/output_file.h"
-#include "common/console/screen.h"
 #include "common/visible_text.h"
 
 #include <algorithm>

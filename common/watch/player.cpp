@@ -253,8 +253,7 @@ int directionOf(int key) {
 
 } // namespace
 
-std::string playerCore::answerFor(const question& q, const std::vector<keyWords>& keys,
-                                  int key) {
+std::string playerCore::answerFor(const question& q, const std::vector<keyWords>& keys, int key) {
     const answerKeys& answers = q.keys;
     const keyAction action = actionOf(keys, key);
     if (action == keyAction::answer) {
@@ -706,8 +705,8 @@ void playerCore::draw() {
         }
     } else if (help_) {
         std::vector<std::string> lines{asking_ ? "Tasten bei der Frage" : "Tasten im Bild"};
-        const std::string keys = keyList(asking_ ? questionKeys(*asking_->about, mode()) : keys_,
-                                         2, window.columns);
+        const std::string keys =
+            keyList(asking_ ? questionKeys(*asking_->about, mode()) : keys_, 2, window.columns);
         for (std::size_t begin = 0; begin < keys.size();) {
             const std::size_t end = keys.find('\n', begin);
             lines.push_back(keys.substr(begin, end - begin));

@@ -14,7 +14,8 @@ std::vector<keyWords> questionKeys(const question& q, learning mode) {
     std::vector<keyWords> list;
     if (keys.directions) {
         list.push_back({"Pfeile, hjkl",
-                        "die Richtung: unten (j), rechts (l), oben (k), links (h)", "Pfeile/hjkl",
+                        "die Richtung: unten (j), rechts (l), oben (k), links (h)",
+                        "Pfeile/hjkl",
                         "Richtung",
                         {{"hjkl", keyAction::direction, true}}});
     } else if (keys.columns > 0 && keys.rows > 0) {
@@ -40,11 +41,9 @@ std::vector<keyWords> questionKeys(const question& q, learning mode) {
     }
     for (const answerKey& letter : keys.letters) {
         const std::string key(1, letter.key);
-        const char upper = static_cast<char>(letter.key >= 'a' && letter.key <= 'z'
-                                                 ? letter.key - 'a' + 'A'
-                                                 : letter.key);
-        list.push_back(
-            {key, letter.words, key, letter.words, {{key + upper, keyAction::answer}}});
+        const char upper = static_cast<char>(
+            letter.key >= 'a' && letter.key <= 'z' ? letter.key - 'a' + 'A' : letter.key);
+        list.push_back({key, letter.words, key, letter.words, {{key + upper, keyAction::answer}}});
     }
     if (mode == learning::doing) {
         list.push_back({"t",

@@ -1,8 +1,8 @@
 #include "common/watch/quiz.h"
 
+#include "common/console/terminal_mode.h"
 #include "common/csv_text.h"
 #include "common/output_file.h"
-#include "common/console/terminal_mode.h"
 #include "common/visible_text.h"
 
 #include <algorithm>

@@ -171,8 +171,9 @@ template <class Search, class = void>
 struct rehearses : std::false_type {};
 template <class Search>
 struct rehearses<
-    Search, std::void_t<decltype(std::declval<const Search&>().rehearse(
-                std::declval<typename Search::types::template observer<rehearsal<Search>, true>&>()))>>
+    Search,
+    std::void_t<decltype(std::declval<const Search&>().rehearse(
+        std::declval<typename Search::types::template observer<rehearsal<Search>, true>&>()))>>
     : std::true_type {};
 
 // Whether a search gives its end as a step of its own.
