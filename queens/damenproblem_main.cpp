@@ -22,8 +22,10 @@ int main(int argc, char* argv[]) {
         "50 x 50 Feldern, dass keine eine andere bedroht, und zeigt das Brett in Farbe.",
         "Liest keine Dateien; schreibt nur mit --reihe die mit --csv und --svg genannten."};
     watch::options zuschauen;
+    watch::learner lernen;
     damenReihenOptionen reihe;
-    declareReihe(optionen, reihe, watch::declare<damenSuche>(optionen, zuschauen));
+    declareReihe(optionen, reihe,
+                 watch::declare<damenSuche>(optionen, zuschauen, lernen, damenFragen));
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
@@ -31,26 +33,41 @@ int main(int argc, char* argv[]) {
         return reiheStarten(optionen, reihe);
     }
 
+    watch::lesson lektion("queens", damenFragen);
+    damenAufgabe aufgabe;
+    if (const auto ende = aufgabe.read(lektion, lernen)) {
+        return *ende;
+    }
+    const watch::quizPlan fragen = lektion.plan(lernen);
+    lektion.introduce();
+
     brett feld = {};
-    std::int32_t zeilen = 0;
-    std::int32_t spalten = 0;
-    std::int32_t anzahl = 1;
+    std::int32_t zeilen = aufgabe.zeilen;
+    std::int32_t spalten = aufgabe.spalten;
+    std::int32_t anzahl = lektion.given() ? aufgabe.damen : 1;
     std::printf("\t\t\tDamenproblem\n\n");
-    if (!frageGroesse(zeilen, spalten)) {
-        return 1;
+    if (lektion.given()) {
+        std::printf("\tAus der Aufgabe: Brett %d x %d, %d Damen\n\n", static_cast<int>(zeilen),
+                    static_cast<int>(spalten), static_cast<int>(anzahl));
+    } else {
+        const bool selbst = fragen.mode == watch::learning::doing;
+        if (!frageGroesse(zeilen, spalten, selbst ? groessteSelbst : 0)) {
+            return 1;
+        }
+        std::printf("\tBitte Anzahl der Damen eingeben:\n");
+        std::fflush(stdout);
+        // A count that cannot be read leaves the one queen the program starts with. The
+        // answers to questions begin on the next line.
+        if (readNumber(stdin, anzahl) == 0 || fragen.mode != watch::learning::watching) {
+            discardLine(stdin);
+        }
     }
     init(feld, spalten, zeilen);
-    std::printf("\tBitte Anzahl der Damen eingeben:\n");
-    std::fflush(stdout);
-    // A count that cannot be read leaves the one queen the program starts with.
-    if (readNumber(stdin, anzahl) == 0) {
-        discardLine(stdin);
-    }
 
     // Keys typed during the search would otherwise show in the board.
     const console::scopedMode stille(console::terminalMode::quiet);
     const bool ohneSuche = zuVieleDamen(anzahl, zeilen, spalten);
-    watch::run<damenSuche> suche(watch::planFor(zuschauen, true),
+    watch::run<damenSuche> suche(watch::planFor(zuschauen, true, fragen),
                                  damenSuche{feld, spalten, zeilen, anzahl});
     if (!ohneSuche && suche([&](auto& b) { return dame(anzahl, feld, spalten, zeilen, b); }) != 0) {
         ausgabe(feld, spalten, zeilen);
@@ -64,5 +81,6 @@ int main(int argc, char* argv[]) {
                                    : nullptr);
     }
     console::getKey();
-    return 0;
+    // Answers that were meant for the results file and did not reach it are a failure.
+    return suche.resultsFailed() ? 1 : 0;
 }

@@ -6,10 +6,13 @@
 
 namespace watch {
 
-plan planFor(const options& chosen, bool progress) {
+plan planFor(const options& chosen, bool progress, const quizPlan& questions) {
     plan p;
-    p.picture = chosen.shown() && console::picturesOnTerminal();
-    p.trace = chosen.shown() && !p.picture;
+    p.questions = questions;
+    // Questions show the steps as --zeigen does.
+    const bool shown = chosen.shown() || p.asks();
+    p.picture = shown && console::picturesOnTerminal();
+    p.trace = shown && !p.picture;
     p.count = chosen.count;
     p.progress = progress && console::errorsOnTerminal();
     p.start = chosen;
