@@ -18,12 +18,16 @@ void bubblesort(int values[], int count) {
 
 // Built here, where swap is, so that the exchange is inlined into every pass.
 template <class Observer>
-void bubblesort(int values[], int count, Observer& observer) {
+void bubblesort(int values[], int count, Observer& observer, sortbench::sortVariante variante) {
+    if (variante == sortbench::sortVariante::fruehesEnde) {
+        sortbench::bubblesortWith<swap, sortbench::keineZaehlung, true>(values, count, observer);
+        return;
+    }
     sortbench::bubblesortWith<swap>(values, count, observer);
 }
 
-template void bubblesort(int[], int, sortbench::keinBeobachter&);
-template void bubblesort(int[], int, sortbench::gezaehlt&);
-template void bubblesort(int[], int, sortbench::beobachtet&);
+template void bubblesort(int[], int, sortbench::keinBeobachter&, sortbench::sortVariante);
+template void bubblesort(int[], int, sortbench::gezaehlt&, sortbench::sortVariante);
+template void bubblesort(int[], int, sortbench::beobachtet&, sortbench::sortVariante);
 
 } // namespace sorttimer

@@ -90,6 +90,15 @@ class sortBeobachter : public watch::observerBase<Run, watched> {
         }
     }
 
+    // The sort ended after pass `ebene`, which exchanged nothing (sortVariante::fruehesEnde):
+    // every value is in its final place.
+    void fertigOhneTausch(int ebene) {
+        if constexpr (watched) {
+            festAb_ = 0;
+            ruhigAb_ = ebene;
+        }
+    }
+
   private:
     int ebene_ = 0;
     int anzahl_ = 0;
