@@ -218,7 +218,7 @@ neuronet::neuronet(int neuronCount, int patternCount)
 
 neuronet::neuronet(const neuronet& other)
     : patternCount(other.patternCount), neuronCount(other.neuronCount), neurons(nullptr),
-      patterns(nullptr) {
+      patterns(nullptr), variante_(other.variante_), zufall_(other.zufall_) {
     if (!other.usable()) {
         return;
     }
@@ -330,16 +330,45 @@ erinnerung neuronet::recall(muster& probe, Zeigen zeigen) {
                 return {p, pass};
             }
         }
-        // Synchronous update: every neuron sees the probe as it was before this pass.
         for (int j = 0; j < neuronCount; ++j) {
             before[static_cast<std::size_t>(j)] = probe.values[j];
         }
+        if (variante_ == abrufVariante::einzeln) {
+            einzeln(probe);
+            continue;
+        }
+        // Synchronous update: every neuron sees the probe as it was before this pass.
         for (int j = 0; j < neuronCount; ++j) {
             neurons[j].setIn(before.data());
             probe.values[j] = neurons[j].out;
         }
     }
     return {-1, passLimit - 1};
+}
+
+void neuronet::aktualisierung(abrufVariante variante, std::optional<std::uint64_t> saat) {
+    variante_ = variante;
+    zufall_.reset();
+    if (saat) {
+        zufall_.emplace(*saat);
+    }
+    reihenfolge_.clear();
+}
+
+void neuronet::einzeln(muster& probe) {
+    if (zufall_) {
+        reihenfolge_ = series::pickDistinct(neuronCount, neuronCount, *zufall_);
+    } else {
+        reihenfolge_.resize(static_cast<std::size_t>(neuronCount));
+        for (int j = 0; j < neuronCount; ++j) {
+            reihenfolge_[static_cast<std::size_t>(j)] = j;
+        }
+    }
+    // Each neuron sees the probe as the ones before it in this pass have left it.
+    for (const int j : reihenfolge_) {
+        neurons[j].setIn(probe.values);
+        probe.values[j] = neurons[j].out;
+    }
 }
 
 erinnerung neuronet::erinnere(muster& probe) {

@@ -4,13 +4,25 @@
 #include "muster.h"
 #include "neuron.h"
 
+#include "common/series/random.h"
+
+#include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace assocmem {
+
+// How a pass of a recall updates the neurons: all at once, each from the picture before the
+// pass (the classic, synchronous update), or one at a time, each from the picture as the
+// neurons before it in the pass left it (asynchronous). One at a time, the network's energy
+// never rises: a cell that changes turns to the side of its weighted sum, which lowers the
+// energy by twice that sum (or leaves it where the sum is 0), so the picture settles in a
+// state where no cell changes, and never swings between states.
+enum class abrufVariante { klassisch, einzeln };
 
 // What --zeigen adds to a recall. Nothing of it is on by default.
 struct Einblick {
@@ -110,6 +122,12 @@ class neuronet {
     // What later recalls show besides their pictures.
     void zeigen(Einblick einblick) { einblick_ = std::move(einblick); }
 
+    // How later recalls update the neurons. One at a time, they go in the order of the cells,
+    // or with a seed in an order drawn anew for each pass (the same seed, the same orders).
+    void aktualisierung(abrufVariante variante, std::optional<std::uint64_t> saat = {});
+    // The order of the neurons in the last pass made one at a time, counted from 0.
+    const std::vector<int>& reihenfolge() const { return reihenfolge_; }
+
     // The network's energy for a picture, -1/2 times the sum over all neuron pairs j, k of
     // w[j][k] s[j] s[k] with the picture's values s: a whole number, since the weights are
     // symmetric with a zero diagonal.
@@ -128,12 +146,17 @@ class neuronet {
     // probe holds the picture of that pass and `before` the one it was made from.
     template <class Zeigen>
     erinnerung recall(muster& probe, Zeigen zeigen);
+    // One pass one neuron at a time, in the order of the cells or drawn at random.
+    void einzeln(muster& probe);
 
     int patternCount;
     int neuronCount;
     neuron* neurons;
     muster* patterns;
     Einblick einblick_;
+    abrufVariante variante_ = abrufVariante::klassisch;
+    std::optional<series::generator> zufall_;
+    std::vector<int> reihenfolge_;
 };
 
 } // namespace assocmem
