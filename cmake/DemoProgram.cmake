@@ -148,7 +148,9 @@ function(add_windows_console_test name script)
             "-DRUNNER=${CMAKE_CROSSCOMPILING_EMULATOR}" -D${variable}=$<TARGET_FILE:${arg_PROGRAM}>
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/${work}
             -P ${script})
-    if(arg_TIMEOUT)
-        set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+    # Wine may take long for a start or a step on a busy machine; only a hang takes longer.
+    if(NOT arg_TIMEOUT)
+        set(arg_TIMEOUT 900)
     endif()
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
 endfunction()

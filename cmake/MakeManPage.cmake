@@ -41,6 +41,93 @@ string(TIMESTAMP date "%Y-%m-%d" UTC)
 string(REGEX REPLACE "\n\\.TH [^\n]*\n"
        "\n.TH ${title} 1 \"${date}\" \"algodemos ${VERSION}\" \"Lehrprogramme\"\n.nh\n" page "${page}")
 
+# The keys of the picture, from the help's own table: help2man takes a key followed by a
+# single blank ("Zahl Enter zu dem Schritt ...") for running text and runs the rest of the
+# list into one paragraph. Here every key with its text is a paragraph of its own, the texts
+# as far in as the help has them, and the text after the table one more.
+function(key_section help result)
+    string(FIND "${help}" "\nTasten im Bild:\n" at)
+    if(at EQUAL -1)
+        set(${result} "" PARENT_SCOPE)
+        return()
+    endif()
+    string(LENGTH "\nTasten im Bild:\n" heading)
+    math(EXPR at "${at} + ${heading}")
+    string(SUBSTRING "${help}" ${at} -1 table)
+    string(FIND "${table}\n\n" "\n\n" end)
+    string(SUBSTRING "${table}" 0 ${end} table)
+    # The texts start where the first key's blanks end.
+    string(REGEX MATCH "^  [^ ]+( [^ ]+)*  +" first "${table}")
+    string(LENGTH "${first}" column)
+    math(EXPR key_width "${column} - 3")
+    set(section ".SS \"Tasten im Bild:\"\n")
+    set(after "")
+    string(APPEND table "\n")
+    while(NOT table STREQUAL "")
+        string(FIND "${table}" "\n" line_end)
+        string(SUBSTRING "${table}" 0 ${line_end} line)
+        math(EXPR line_end "${line_end} + 1")
+        string(SUBSTRING "${table}" ${line_end} -1 table)
+        # A key line: the key within its column, one blank at least, then its text; a line
+        # blank up to the column goes on with the text before. The first line that is
+        # neither begins the text after the table.
+        string(LENGTH "${line}" length)
+        set(key "")
+        string(SUBSTRING "${line}" 0 ${column} indent)
+        if(after STREQUAL "" AND length GREATER column AND indent MATCHES "^ +$"
+           AND NOT section MATCHES "\"\n$")
+            string(SUBSTRING "${line}" ${column} -1 text)
+            string(APPEND section "${text}\n")
+            continue()
+        endif()
+        if(after STREQUAL "" AND length GREATER column)
+            string(SUBSTRING "${line}" 2 ${key_width} key)
+            math(EXPR gap_at "${column} - 1")
+            string(SUBSTRING "${line}" ${gap_at} 2 gap)
+            string(STRIP "${key}" key)
+            if(NOT gap MATCHES "^ [^ ]")
+                set(key "")
+            endif()
+        endif()
+        if(NOT key STREQUAL "")
+            string(SUBSTRING "${line}" ${column} -1 text)
+            string(APPEND section ".TP ${column}\n${key}\n${text}\n")
+        else()
+            string(STRIP "${line}" line)
+            string(APPEND after "${line}\n")
+        endif()
+    endwhile()
+    # A minus is a hyphen to troff unless escaped.
+    string(REPLACE "-" "\\-" section "${section}")
+    string(REPLACE "-" "\\-" after "${after}")
+    if(NOT after STREQUAL "")
+        string(APPEND section ".PP\n${after}")
+    endif()
+    set(${result} "${section}" PARENT_SCOPE)
+endfunction()
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ./${program_name} --hilfe
+    WORKING_DIRECTORY "${program_dir}"
+    OUTPUT_VARIABLE help
+    RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${PROGRAM} --hilfe failed (${status})")
+endif()
+key_section("${help}" keys)
+if(NOT keys STREQUAL "")
+    # help2man's section, from its heading to the next one.
+    string(FIND "${page}" "\n.SS \"Tasten im Bild:\"\n" start)
+    if(start EQUAL -1)
+        message(FATAL_ERROR "help2man made no section \"Tasten im Bild\" of ${PROGRAM}")
+    endif()
+    math(EXPR start "${start} + 1")
+    string(SUBSTRING "${page}" ${start} -1 rest)
+    string(SUBSTRING "${page}" 0 ${start} before)
+    string(FIND "${rest}" "\n.S" end)
+    string(SUBSTRING "${rest}" ${end} -1 rest)
+    set(page "${before}${keys}${rest}")
+endif()
+
 # The help's own "Dateien:" and "Umgebung:" parts become the sections DATEIEN and UMGEBUNG,
 # ahead of what the include file adds there; a section the include file lacks is made in
 # front of BEISPIEL.

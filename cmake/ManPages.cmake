@@ -56,6 +56,16 @@ if(BUILD_TESTING)
                      COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF} -DPAGE=${man_dir}/${page}.1 -P ${PROJECT_SOURCE_DIR}/cmake/LintManPage.cmake)
         endif()
     endforeach()
+    # The pages of the programs with pictures list the keys, each in a paragraph of its own.
+    if(GROFF)
+        foreach(program queens maze sorttimer sortcounter)
+            add_test(NAME manpage.algodemos-${program}.keys
+                     COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF}
+                             -DPAGE=${man_dir}/algodemos-${program}.1
+                             -DPROGRAM=$<TARGET_FILE:${program}>
+                             -P ${PROJECT_SOURCE_DIR}/cmake/CheckManPageKeys.cmake)
+        endforeach()
+    endif()
     if(NOT MANDOC AND NOT GROFF)
         message(STATUS "Neither mandoc nor groff found: manual pages are not checked")
     endif()

@@ -11,7 +11,7 @@
 #                               names such as maze stay off the PATH)
 #       share/algodemos/        the sample files, copied by the launcher into a working folder
 #       share/man/man1/         algodemos.1 and algodemos-<program>.1
-#       share/doc/algodemos/    copyright (the licence) and changelog.gz
+#       share/doc/algodemos/    copyright (the licence), changelog.gz and LIESMICH.md
 #
 # ALGODEMOS_PROGRAM_DIR is where each program's install rule puts it.
 
@@ -60,7 +60,8 @@ elseif(NOT EMSCRIPTEN)
     install(PROGRAMS ${CMAKE_CURRENT_BINARY_DIR}/bin/algodemos DESTINATION ${CMAKE_INSTALL_BINDIR})
 
     set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME})
-    install(FILES packaging/copyright DESTINATION ${doc_dir})
+    # The licence, and the German quick start for learners as it stands in the checkout.
+    install(FILES packaging/copyright LIESMICH.md DESTINATION ${doc_dir})
 
     # Debian wants the changelog of the package, compressed, made here from CHANGELOG.md; its
     # newest entry must be this version, so that a release is never packaged without its entry.
@@ -96,6 +97,11 @@ elseif(NOT EMSCRIPTEN)
                  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/packaging/tests/launcher-test ${launcher_prefix}
                          ${PROJECT_VERSION} ${CMAKE_CURRENT_SOURCE_DIR})
         set_tests_properties(launcher.behaviour PROPERTIES FIXTURES_REQUIRED launcher)
+        # The German quick start beside the licence, as the package holds it.
+        add_test(NAME package.liesmich
+                 COMMAND ${CMAKE_COMMAND} -E compare_files ${CMAKE_CURRENT_SOURCE_DIR}/LIESMICH.md
+                         ${launcher_prefix}/${doc_dir}/LIESMICH.md)
+        set_tests_properties(package.liesmich PROPERTIES FIXTURES_REQUIRED launcher)
 
         # The licence of LICENSE in the package's copyright file, word for word.
         add_test(NAME package.copyright

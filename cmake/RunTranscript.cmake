@@ -5,6 +5,10 @@
 #         [-DPLATFORM=<name>] [-DEXPECTED=<results folder name>] -P RunTranscript.cmake
 #
 # WRAPPER (e.g. valgrind with its options) and EMULATOR (e.g. wine) go before the program.
+# A difference is shown as a unified diff, with tabs, carriage returns, escape bytes and
+# line ends made visible. With the environment variable TRANSCRIPT_REFRESH set, a case that
+# differs has its expected files rewritten from what the program did instead
+# (cmake/refresh-transcripts); only a pattern (.regex) is left for a person to change.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -14,7 +18,11 @@ foreach(required PROGRAM CASE WORK)
     endif()
 endforeach()
 if(NOT TIMEOUT)
-    set(TIMEOUT 20)
+    set(TIMEOUT 60)
+endif()
+set(refresh FALSE)
+if(DEFINED ENV{TRANSCRIPT_REFRESH})
+    set(refresh TRUE)
 endif()
 if(NOT LINE_END)
     set(LINE_END LF)
@@ -112,21 +120,54 @@ execute_process(
 
 set(failures "")
 
-# Shows control characters, so that a tab, a blank or an escape byte out of place is seen.
+# Shows control characters and line ends, so that a tab, a blank or an escape byte out of
+# place is seen: \t, \r, \e, and \n at the end of every line that has one.
 function(visible text result)
     string(REPLACE "\\" "\\\\" text "${text}")
     string(REPLACE "\t" "\\t" text "${text}")
     string(REPLACE "\r" "\\r" text "${text}")
     string(ASCII 27 escape)
     string(REPLACE "${escape}" "\\e" text "${text}")
+    string(REPLACE "\n" "\\n\n" text "${text}")
     set(${result} "${text}" PARENT_SCOPE)
 endfunction()
 
+find_program(DIFF_COMMAND diff)
+
+# Adds to `failures` how `what` differs: the lines that differ with three lines around
+# them, or both sides whole where there is no diff command.
 function(report what expected actual)
     visible("${expected}" expected)
     visible("${actual}" actual)
-    set(failures "${failures}\n=== ${what} differs\n--- expected\n${expected}\n--- actual\n${actual}\n"
-        PARENT_SCOPE)
+    string(MAKE_C_IDENTIFIER "${what}" flat)
+    set(sides "${out}/compared/${flat}")
+    file(WRITE "${sides}.expected" "${expected}")
+    file(WRITE "${sides}.actual" "${actual}")
+    set(shown "")
+    if(DIFF_COMMAND)
+        execute_process(
+            COMMAND ${DIFF_COMMAND} -u --label expected --label actual "${sides}.expected"
+                    "${sides}.actual"
+            OUTPUT_VARIABLE shown)
+    endif()
+    if(shown STREQUAL "")
+        set(shown "--- expected\n${expected}\n--- actual\n${actual}\n")
+    endif()
+    set(failures "${failures}\n=== ${what} differs\n${shown}" PARENT_SCOPE)
+endfunction()
+
+# What a refresh could not do: a pattern or an input file is a person's to change.
+set(unrefreshed "")
+
+# With TRANSCRIPT_REFRESH, makes the expected file `path` what the program wrote (`actual`,
+# a file), and notes it; otherwise nothing.
+function(refresh_file path actual)
+    if(refresh)
+        get_filename_component(folder "${path}" DIRECTORY)
+        file(MAKE_DIRECTORY "${folder}")
+        file(COPY_FILE "${actual}" "${path}")
+        message(STATUS "refreshed ${path}")
+    endif()
 endfunction()
 
 # The program's output as it is compared: with CR LF line ends every line end must be
@@ -151,16 +192,26 @@ function(normalised path name result)
     set(${result} "${out}/normalised/${name}" PARENT_SCOPE)
 endfunction()
 
-# Compares the bytes of two files; shows both when they differ.
-function(compare_files what expected_path actual_path)
+# Compares the bytes of two files; shows how they differ. `refreshed` is the expected file
+# that a refresh rewrites.
+function(compare_files what expected_path actual_path refreshed)
     file(SHA256 "${expected_path}" expected_hash)
     file(SHA256 "${actual_path}" actual_hash)
     if(NOT expected_hash STREQUAL actual_hash)
         file(READ "${expected_path}" expected)
         file(READ "${actual_path}" actual)
         report("${what}" "${expected}" "${actual}")
+        refresh_file("${refreshed}" "${actual_path}")
         set(failures "${failures}" PARENT_SCOPE)
     endif()
+endfunction()
+
+# A pattern that the output no longer matches: shown, and left for a person to change.
+function(report_pattern what pattern_path actual)
+    file(READ "${pattern_path}" pattern)
+    report("${what}" "${pattern}" "${actual}")
+    set(unrefreshed "${unrefreshed}\n  ${pattern_path} (a pattern: change it by hand)" PARENT_SCOPE)
+    set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 
 # Compares one output stream with expected/<name> (exact bytes) or expected/<name>.regex
@@ -172,7 +223,8 @@ function(compare_stream name)
         file(READ "${actual_path}" actual)
         string(REGEX MATCH "${pattern}" matched "${actual}")
         if(NOT matched STREQUAL actual)
-            report("${name} (against ${name}.regex)" "${pattern}" "${actual}")
+            report_pattern("${name} (against ${name}.regex)" "${expected_dir}/${name}.regex"
+                           "${actual}")
         endif()
     else()
         set(expected_path "${expected_dir}/${name}")
@@ -180,9 +232,10 @@ function(compare_stream name)
             set(expected_path "${out}/no-input")
             file(WRITE "${expected_path}" "")
         endif()
-        compare_files("${name}" "${expected_path}" "${actual_path}")
+        compare_files("${name}" "${expected_path}" "${actual_path}" "${expected_dir}/${name}")
     endif()
     set(failures "${failures}" PARENT_SCOPE)
+    set(unrefreshed "${unrefreshed}" PARENT_SCOPE)
 endfunction()
 
 foreach(stream IN LISTS streams)
@@ -195,6 +248,16 @@ if(EXISTS "${expected_dir}/status")
 endif()
 if(NOT "${status}" STREQUAL "${expected_status}")
     set(failures "${failures}\n=== exit status: expected ${expected_status}, got ${status}\n")
+    if(refresh AND status MATCHES "^[0-9]+$")
+        if(status EQUAL 0)
+            file(REMOVE "${expected_dir}/status")
+        else()
+            file(WRITE "${expected_dir}/status" "${status}\n")
+        endif()
+        message(STATUS "refreshed ${expected_dir}/status")
+    elseif(refresh)
+        set(unrefreshed "${unrefreshed}\n  the exit status (${status}: no number)")
+    endif()
 endif()
 
 # Every file in the scratch directory is either one that the case expects, with its exact
@@ -222,30 +285,52 @@ foreach(entry IN LISTS after)
     endif()
     if(path IN_LIST input_files)
         set(failures "${failures}\n=== input file ${path} was changed\n")
+        set(unrefreshed "${unrefreshed}\n  the input file ${path}, which the program changed")
     else()
         set(failures "${failures}\n=== unexpected file ${path} was written\n")
+        string(MAKE_C_IDENTIFIER "${path}" flat)
+        normalised("${WORK}/${path}" "file-${flat}" written_path)
+        refresh_file("${expected_dir}/files/${path}" "${written_path}")
     endif()
 endforeach()
 # Each expected file byte for byte, or against its pattern where it has a .regex instead.
 foreach(path IN LISTS expected_files matched_files)
     if(NOT EXISTS "${WORK}/${path}")
         set(failures "${failures}\n=== file ${path} was not written\n")
+        if(refresh AND NOT path IN_LIST matched_files)
+            file(REMOVE "${expected_dir}/files/${path}")
+            message(STATUS "refreshed ${expected_dir}/files/${path} (removed)")
+        elseif(refresh)
+            set(unrefreshed "${unrefreshed}\n  ${expected_dir}/files/${path}.regex (not written)")
+        endif()
         continue()
     endif()
     string(MAKE_C_IDENTIFIER "${path}" flat)
     normalised("${WORK}/${path}" "file-${flat}" actual_path)
     if(NOT path IN_LIST matched_files)
-        compare_files("file ${path}" "${expected_dir}/files/${path}" "${actual_path}")
+        compare_files("file ${path}" "${expected_dir}/files/${path}" "${actual_path}"
+                      "${expected_dir}/files/${path}")
         continue()
     endif()
-    file(READ "${expected_dir}/files/${path}.regex" pattern)
     file(READ "${actual_path}" actual)
+    file(READ "${expected_dir}/files/${path}.regex" pattern)
     string(REGEX MATCH "${pattern}" matched "${actual}")
     if(NOT matched STREQUAL actual)
-        report("file ${path} (against ${path}.regex)" "${pattern}" "${actual}")
+        report_pattern("file ${path} (against ${path}.regex)" "${expected_dir}/files/${path}.regex"
+                       "${actual}")
     endif()
 endforeach()
 
-if(failures)
-    message(FATAL_ERROR "Transcript ${CASE} failed:${failures}")
+# The differences go out as they are, line by line; an error message would be re-wrapped.
+string(REGEX MATCH "=== [^\n]*" first_failure "${failures}")
+string(REPLACE "=== " "" first_failure "${first_failure}")
+if(failures AND refresh)
+    if(unrefreshed)
+        message(NOTICE "What differs:${failures}")
+        message(FATAL_ERROR "Transcript ${CASE} failed, and a refresh cannot change:${unrefreshed}")
+    endif()
+    message(STATUS "Transcript ${CASE}: its expected files now hold what the program did")
+elseif(failures)
+    message(NOTICE "${failures}")
+    message(FATAL_ERROR "Transcript ${CASE} failed: ${first_failure}")
 endif()

@@ -11,8 +11,9 @@
 set(TRANSCRIPT_RUNNER ${CMAKE_CURRENT_LIST_DIR}/RunTranscript.cmake)
 set(TRANSCRIPT_SMALL_STACK ${CMAKE_CURRENT_LIST_DIR}/with-small-stack.sh)
 
-# Seconds a single run may take before it counts as hung.
-set(TRANSCRIPT_TIMEOUT 20 CACHE STRING "Seconds one transcript run may take")
+# Seconds a single run may take before it counts as hung: far more than any case takes on a
+# busy machine, since no case may depend on the machine's speed.
+set(TRANSCRIPT_TIMEOUT 60 CACHE STRING "Seconds one transcript run may take")
 
 # Set to CRLF where the programs write CR LF line ends (the Windows build).
 set(TRANSCRIPT_LINE_END LF CACHE STRING "Line end the programs write: LF or CRLF")

@@ -2,6 +2,10 @@
 # util-linux's `script`, and type at it as a user does. They are given SCRIPT (script),
 # RUNNER (wine-run) and WORK (a folder of their own).
 
+# A run that takes longer hangs: each wait of the keys gives up after 240 seconds, and the
+# test itself (add_windows_console_test) after 900.
+set(wine_console_hang_seconds 600)
+
 # Runs the program with its arguments in WORK while WORK/keys.sh types at it, and fails
 # unless it ends with 0 (or, where the caller has set `interrupted` to true, unless it ends
 # with any other status, as after Ctrl-C). keys.sh has the functions of wine-console-keys.sh, which wait for
@@ -19,7 +23,7 @@ function(run_on_wine_console program)
         WORKING_DIRECTORY "${WORK}"
         OUTPUT_VARIABLE screen
         RESULT_VARIABLE status
-        TIMEOUT 150)
+        TIMEOUT ${wine_console_hang_seconds})
     string(ASCII 27 escape)
     string(REPLACE "${escape}" "\\e" shown "${screen}")
     get_filename_component(name "${program}" NAME_WE)

@@ -1,12 +1,14 @@
 # Shell functions for the keys typed at a program under wine's console (see
 # WineConsole.cmake): read by each test's keys.sh, which runs in WORK with its standard
-# output going to the terminal. They wait for what the program shows rather than for a
-# fixed time, since wine may take seconds for a start or a step on a busy machine.
+# output going to the terminal. They wait for what the program shows, never for a time:
+# wine may take seconds for a start or a step on a busy machine, and a key typed twice
+# because the first seemed slow would be a step too many.
 #
 #   await TEXT          wait until TEXT has been shown
 #   line LINE TEXT      type LINE and Enter at a prompt, then wait until TEXT has been shown
-#   press KEYS TEXT     type KEYS (printf notation) until TEXT has been shown
-#   finish KEYS         type KEYS until the program has ended
+#   press KEYS TEXT     type KEYS (printf notation) at the picture, then wait for TEXT
+#   finish KEYS         type KEYS at the final key wait until the program has ended
+#   ended               wait until the program has ended
 #
 # TEXT is compared without blanks: wine draws with its own control sequences and moves the
 # cursor over blanks instead of writing them.
@@ -14,25 +16,14 @@
 # What the terminal has shown so far, written by `script` as it comes.
 screen=terminal.log
 
-# Seconds to wait for a text before giving up, and between two presses of the same keys.
-await_seconds=60
-press_seconds=3
+# How long a text may take before the test gives up: reached only by a program that hangs.
+await_seconds=240
 
 # True when TEXT has been shown.
 shown() {
     wanted=$(printf '%s' "$1" | tr -d ' ')
     sed "s/$(printf '\033')\[[0-9;?]*[A-Za-z]//g" "$screen" 2>/dev/null | tr -d ' \r\n' |
         grep -qF -- "$wanted"
-}
-
-# Waits up to SECONDS (tenths counted) for TEXT; false when it did not come.
-shown_within() {
-    tenths=$(($2 * 10))
-    until shown "$1"; do
-        [ "$tenths" -gt 0 ] || return 1
-        tenths=$((tenths - 1))
-        sleep 0.1
-    done
 }
 
 # Ctrl-C ends the program that waits in vain, so that the test fails now, not on its
@@ -43,44 +34,63 @@ given_up() {
     exit 1
 }
 
+# Waits until the command (with its arguments) succeeds; gives up on TEXT after the bound.
+until_true() {
+    text=$1
+    shift
+    tenths=$((await_seconds * 10))
+    until "$@"; do
+        [ "$tenths" -gt 0 ] || given_up "$text"
+        tenths=$((tenths - 1))
+        sleep 0.1
+    done
+}
+
 await() {
-    shown_within "$1" "$await_seconds" || given_up "$1"
+    until_true "$1" shown "$1"
 }
 
 # Until wine's console takes its keys raw, which on a busy machine can be after it has drawn
 # a prompt, the terminal turns the Enter of a typed line into a line feed; wine shows that
 # as ^J and waits on, since it is no Enter on Windows. One more Enter then ends the line.
+line_answered() {
+    shown "$2" || shown "$1^J"
+}
 line() {
     printf '%s\r' "$1" || exit 0
-    if ! shown_within "$2" "$press_seconds" && shown "$1^J"; then
+    until_true "$2" line_answered "$1" "$2"
+    if ! shown "$2"; then
         printf '\r' || exit 0
     fi
     await "$2"
 }
 
-# A key wait drops the keys typed before it began, and the screen does not tell when that
-# is: a picture is drawn just before its wait. So keys that did not have their effect after
-# a while are typed again. Only for key waits: a line typed at a prompt is kept until read.
+# The picture drops the keys typed before it first shows, never those typed after: once a
+# picture is on the screen, its keys are typed once.
 press() {
-    waited=0
-    while :; do
-        printf "$1" || exit 0
-        shown_within "$2" "$press_seconds" && return
-        waited=$((waited + press_seconds))
-        [ "$waited" -lt "$await_seconds" ] || given_up "$2"
-    done
+    printf "$1" || exit 0
+    await "$2"
 }
 
-# The final key wait: the keys go again until the terminal is gone, when writing to it
-# ends this script (a program that ended early ends it the same way in press).
+# The final key wait drops the keys typed before it began, and the screen does not tell
+# when that was: so the key goes again and again until the terminal is gone, when writing
+# to it ends this script. A key more is harmless there: the program has ended.
 finish() {
-    waited=0
-    while [ "$waited" -lt "$await_seconds" ]; do
+    tenths=$((await_seconds * 10))
+    while [ "$tenths" -gt 0 ]; do
         printf "$1" || exit 0
         sleep 1
-        waited=$((waited + 1))
+        tenths=$((tenths - 10))
     done
     echo "keys: the program did not end within $await_seconds seconds" >&2
     printf '\003'
     exit 1
+}
+
+# `script` ends the log with this line once the program has ended.
+program_ended() {
+    grep -q '^Script done on' "$screen" 2>/dev/null
+}
+ended() {
+    until_true "the end of the program" program_ended
 }

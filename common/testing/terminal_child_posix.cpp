@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -19,6 +21,7 @@
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -264,10 +267,87 @@ bool TerminalChild::waitForKeyWait() const {
     });
 }
 
+bool TerminalChild::waitForIdle() {
+    return patientlyUntil([this] { return idle(); });
+}
+
+bool TerminalChild::idle() {
+    if (unread() != 0 || !sleepsOnInput()) {
+        return false;
+    }
+    readWhatCame();
+    return true;
+}
+
+// The kernel shows the system call a sleeping process is in, with its arguments, in
+// /proc/PID/syscall ("running" while it runs).
+bool TerminalChild::sleepsOnInput() const {
+    std::ifstream file("/proc/" + std::to_string(pid_) + "/syscall");
+    std::string line;
+    if (pid_ <= 0 || !std::getline(file, line)) {
+        return false;
+    }
+    std::istringstream fields(line);
+    long number = -1;
+    unsigned long long argument[6] = {};
+    fields >> number >> std::hex;
+    for (unsigned long long& a : argument) {
+        fields >> a;
+    }
+    if (!fields) {
+        return false;
+    }
+    switch (number) {
+    case SYS_read:
+        return argument[0] == STDIN_FILENO;
+#ifdef SYS_poll
+    case SYS_poll:
+        return static_cast<int>(argument[2]) < 0;
+#endif
+    case SYS_ppoll:
+        return argument[2] == 0;
+#ifdef SYS_select
+    case SYS_select:
+#endif
+    case SYS_pselect6:
+        return argument[4] == 0;
+    default:
+        return false;
+    }
+}
+
+bool TerminalChild::waitForCpuTime(std::chrono::milliseconds time) const {
+    // The child's user and system time, fields 14 and 15 of /proc/PID/stat, counted after
+    // its name, which may hold blanks and parentheses.
+    const auto spent = [this] {
+        std::ifstream file("/proc/" + std::to_string(pid_) + "/stat");
+        const std::string stat{std::istreambuf_iterator<char>(file), {}};
+        std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+        std::string field;
+        for (int i = 3; i < 14 && fields >> field; ++i) {
+        }
+        long long user = 0;
+        long long system = 0;
+        fields >> user >> system;
+        return std::chrono::milliseconds((user + system) * 1000 / sysconf(_SC_CLK_TCK));
+    };
+    return patientlyUntil([&] { return spent() >= time; });
+}
+
 int TerminalChild::unread() const {
+    if (slave_ >= 0) {
+        // Keys just typed may still be on their way to the child's side; a look at that side
+        // brings them over, so that they count.
+        pollfd input{slave_, POLLIN, 0};
+        poll(&input, 1, 0);
+    }
     int count = 0;
-    ioctl(slave_, FIONREAD, &count);
+    ioctl(slave_ >= 0 ? slave_ : input_, FIONREAD, &count);
     return count;
+}
+
+bool TerminalChild::waitForUnread(int bytes) const {
+    return patientlyUntil([&] { return unread() >= bytes; });
 }
 
 bool TerminalChild::readSome(int milliseconds) {
@@ -300,25 +380,61 @@ std::string TerminalChild::readUntil(const std::string& wanted, std::size_t from
     return screen_;
 }
 
-std::string TerminalChild::readFor(std::chrono::milliseconds time) {
-    for (auto deadline = std::chrono::steady_clock::now() + time;
-         std::chrono::steady_clock::now() < deadline;) {
-        readSome(10);
+std::string TerminalChild::readUntilTrue(const std::function<bool(const std::string&)>& seen,
+                                         std::size_t from) {
+    const auto deadline = std::chrono::steady_clock::now() + terminalPatience;
+    while ((screen_.size() < from || !seen(screen_.substr(from))) && !outputEnded_ &&
+           std::chrono::steady_clock::now() < deadline) {
+        readSome(50);
     }
+    return screen_;
+}
+
+void TerminalChild::readWhatCame() {
+    if (outputEnded_ || output_ < 0) {
+        return;
+    }
+    // A read that does not wait, rather than poll: on a pseudo-terminal it first moves what
+    // the child wrote last over to this side, so that nothing written is missed.
+    const int flags = fcntl(output_, F_GETFL);
+    fcntl(output_, F_SETFL, flags | O_NONBLOCK);
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = read(output_, buffer, sizeof buffer);
+        if (n > 0) {
+            screen_.append(buffer, static_cast<std::size_t>(n));
+        } else {
+            if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+                outputEnded_ = true;
+            }
+            if (n == 0 || errno != EINTR) {
+                break;
+            }
+        }
+    }
+    fcntl(output_, F_SETFL, flags);
+}
+
+std::string TerminalChild::readFor(std::chrono::milliseconds time) {
+    if (time.count() != 0) {
+        ADD_FAILURE() << "readFor(" << time.count()
+                      << "ms): a test waits for what must come (readUntil, waitForIdle), "
+                         "never for a time";
+    }
+    readWhatCame();
     return screen_;
 }
 
 std::string TerminalChild::readRest() {
-    while (readSome(100)) {
+    for (auto deadline = std::chrono::steady_clock::now() + terminalPatience;
+         running() && std::chrono::steady_clock::now() < deadline;) {
+        readSome(10);
     }
-    return screen_;
-}
-
-std::string TerminalChild::readToEnd() {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (!outputEnded_ && output_ >= 0 && std::chrono::steady_clock::now() < deadline) {
-        readSome(100);
+    if (running()) {
+        ADD_FAILURE() << "the child was still running after " << terminalPatience.count() << " s";
     }
+    // Once the child has ended, all it wrote is there to be read.
+    readWhatCame();
     return screen_;
 }
 
@@ -343,7 +459,7 @@ int TerminalChild::waitForEnd() {
 int TerminalChild::wait() {
     // Reading on while waiting keeps a child that writes much from blocking on a full
     // terminal or pipe; what it wrote stays in the output read so far.
-    for (auto deadline = std::chrono::steady_clock::now() + 2 * terminalPatience; running();) {
+    for (auto deadline = std::chrono::steady_clock::now() + terminalPatience; running();) {
         if (std::chrono::steady_clock::now() >= deadline) {
             kill(pid_, SIGKILL);
             waitpid(pid_, &status_, 0);
@@ -361,7 +477,7 @@ std::string outputOnPipes(const Program& program, const std::string& input) {
     child.type(input);
     child.endInput();
     // To the end of its output: a pause in it (a slow start, a busy machine) is no end.
-    const std::string output = child.readToEnd();
+    const std::string output = child.readRest();
     EXPECT_EQ(child.wait(), 0);
     return output;
 }
@@ -379,7 +495,7 @@ Finished runToEnd(Program program, const std::string& input) {
     child.type(input);
     child.endInput();
     Finished finished;
-    finished.output = child.readToEnd();
+    finished.output = child.readRest();
     finished.status = child.wait();
     {
         std::ifstream errors(program.errors, std::ios::binary);

@@ -6,6 +6,8 @@
 #         -P console_on_terminal.cmake
 cmake_minimum_required(VERSION 3.25)
 
+# The time limit is for a hang only: wine may take long to start on a busy machine.
+
 file(MAKE_DIRECTORY "${WORK}")
 file(WRITE "${WORK}/key" "x")
 execute_process(
@@ -13,7 +15,7 @@ execute_process(
     INPUT_FILE "${WORK}/key"
     OUTPUT_VARIABLE screen
     RESULT_VARIABLE status
-    TIMEOUT 30)
+    TIMEOUT 600)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "The probe ended with ${status}:\n${screen}")
 endif()

@@ -5,19 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <ostream>
 #include <string>
-#include <thread>
 
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
-
-using namespace std::chrono_literals;
 
 // What the terminal holds after a key wait, read without waiting for a line end.
 std::string leftInTheTerminal() {
@@ -80,14 +76,22 @@ INSTANTIATE_TEST_SUITE_P(
                     LongKey{"LeadByteF0", "\xf0\x9f\x98\x80"}),
     testing::PrintToStringParamName());
 
+// Nothing comes after the Escape: the wait gives it as a key by itself, and the key typed
+// once it has is the next one.
 TEST(KeyWaitOnTerminal, EscapeAloneIsAKeyOfItsOwn) {
-    TerminalChild child(readOneKeyAndTell);
+    TerminalChild child([] {
+        const int first = getKey();
+        std::printf("first %d\n", first);
+        const int second = getKey();
+        std::printf("second %d\n", second);
+    });
     ASSERT_TRUE(child.started());
     ASSERT_TRUE(child.waitForRawMode());
     child.type("\x1b");
-    std::this_thread::sleep_for(100ms);
+    ASSERT_NE(child.readUntil("first 27\r\n").find("first 27\r\n"), std::string::npos);
+    ASSERT_TRUE(child.waitForIdle());
     child.type("y");
-    EXPECT_NE(child.readUntil("\n").find("key 27, left \"y\"\r\n"), std::string::npos);
+    EXPECT_EQ(child.readUntil("second 121\r\n"), "first 27\r\nsecond 121\r\n");
     EXPECT_EQ(child.wait(), 0);
 }
 
@@ -124,10 +128,10 @@ TEST(KeyWaitOnTerminal, ASignalDuringTheWaitDoesNotLoseTheKeyAfterIt) {
         std::printf("key %d, interrupted %d\n", key, static_cast<int>(interrupted));
     });
     ASSERT_TRUE(child.started());
-    ASSERT_TRUE(child.waitForRawMode());
-    std::this_thread::sleep_for(50ms);
+    // The signal comes while the wait sleeps, and the key only once the wait sleeps again.
+    ASSERT_TRUE(child.waitForIdle());
     ASSERT_EQ(kill(child.pid(), SIGUSR1), 0);
-    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(child.waitForIdle());
     child.type("k");
     EXPECT_EQ(child.readUntil("\n"), "key 107, interrupted 1\r\n");
     EXPECT_EQ(child.wait(), 0);

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <map>
 #include <ostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -550,10 +551,28 @@ std::vector<std::string> progressPieces(const std::string& output, std::size_t f
     return pieces;
 }
 
-// Waits until the progress line has counted up to `seconds`.
+// Whether a progress line after the start of `output` has counted up to `seconds`.
+bool counted(const std::string& output, long long seconds) {
+    const std::regex line("Suche laeuft seit ([0-9]+) s");
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), line);
+         it != std::sregex_iterator(); ++it) {
+        if (std::stoll((*it)[1]) >= seconds) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Waits until a progress line after the first `from` bytes has counted up to `seconds`.
 bool progressReached(TerminalChild& child, long long seconds, std::size_t from = 0) {
-    const std::string text = "Suche laeuft seit " + std::to_string(seconds) + " s";
-    return child.readUntil(text, from, 20s).find(text, from) != std::string::npos;
+    const auto reached = [seconds](const std::string& output) { return counted(output, seconds); };
+    return reached(child.readUntilTrue(reached, from).substr(from));
+}
+
+// 20 queens on 20 x 20 cells: a search that cannot end by itself, as it tries more than
+// 3 * 10^14 placements in every order before the first that fits.
+void answerForAnEndlessSearch(TerminalChild& child) {
+    answer(child, "20 20", "20\n");
 }
 
 class ProgressLine : public testing::TestWithParam<int> {};
@@ -562,7 +581,7 @@ TEST_P(ProgressLine, NeverFillsTheWindowsWidth) {
     const int columns = GetParam();
     TerminalChild child(queens({}), {static_cast<unsigned short>(columns), 24});
     ASSERT_TRUE(child.started());
-    answer(child, "16 16", "16\n");
+    answerForAnEndlessSearch(child);
     ASSERT_TRUE(progressReached(child, 2)) << child.readFor(0ms);
     const std::vector<std::string> pieces = progressPieces(child.readFor(0ms), 0);
     ASSERT_GE(pieces.size(), 2U);
@@ -579,7 +598,7 @@ INSTANTIATE_TEST_SUITE_P(Widths, ProgressLine, testing::Values(80, 40),
 TEST(ProgressLineResized, ANarrowerWindowIsHeededWhileTheLineShows) {
     TerminalChild child(queens({}), {80, 24});
     ASSERT_TRUE(child.started());
-    answer(child, "16 16", "16\n");
+    answerForAnEndlessSearch(child);
     ASSERT_TRUE(progressReached(child, 2)) << child.readFor(0ms);
     child.resize(40, 24);
     const std::size_t resized = child.readSoFar();
@@ -610,7 +629,7 @@ class ProgressLineEnded : public testing::TestWithParam<Ending> {};
 TEST_P(ProgressLineEnded, IsErasedWhenASignalEndsTheProgram) {
     TerminalChild child(queens({}), {80, 24});
     ASSERT_TRUE(child.started());
-    answer(child, "16 16", "16\n");
+    answerForAnEndlessSearch(child);
     ASSERT_TRUE(progressReached(child, 2)) << child.readFor(0ms);
     if (GetParam().typed) {
         child.type("\x03");

@@ -14,7 +14,6 @@
 #include <ostream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <termios.h>
@@ -23,9 +22,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// Long enough for a program that did not wait to have ended.
-constexpr auto stillRunningAfter = 300ms;
 
 // One step of a session: wait for the text, then type. A step at a key wait also checks
 // that the program is waiting there and has not printed `notYet`.
@@ -76,9 +72,11 @@ void play(TerminalChild& child, const std::vector<Step>& steps) {
         ASSERT_NE(screen.find(step.waitFor), std::string::npos) << screen;
         if (step.atKeyWait) {
             ASSERT_TRUE(child.waitForKeyWait()) << screen;
-            const std::string later = child.readFor(stillRunningAfter);
-            ASSERT_TRUE(child.running()) << "ended without a key after:\n" << later;
+            // Asleep until a key comes, with all it wrote before that in.
+            ASSERT_TRUE(child.waitForIdle()) << "does not wait for a key after:\n"
+                                             << child.readFor(0ms);
             if (!step.notYet.empty()) {
+                const std::string later = child.readFor(0ms);
                 EXPECT_EQ(later.find(step.notYet), std::string::npos) << later;
             }
         }

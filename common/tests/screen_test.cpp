@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <ostream>
@@ -14,8 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-using namespace std::chrono_literals;
 
 struct LateEvent {
     const char* name;
@@ -63,7 +60,7 @@ TEST_P(ScreenKeyWait, AnEventJustBeforeTheWaitEndsItAndAsksForARedraw) {
                     again);
     });
     ASSERT_TRUE(child.started());
-    const std::string output = child.readUntil("nochmals", 3s);
+    const std::string output = child.readUntil("nochmals");
     EXPECT_NE(output.find("vorher 0, Taste -1, neu zeichnen 1, nochmals 0."), std::string::npos)
         << output;
 }

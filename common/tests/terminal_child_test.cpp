@@ -1,5 +1,6 @@
 // The pseudo-terminal helper of the test kit: how it starts programs, when it stops reading,
 // how it reads the last screen, and its shell with job control.
+#include "common/console.h"
 #include "common/testing/scratch.h"
 #include "common/testing/terminal_child.h"
 
@@ -11,8 +12,11 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -87,13 +91,61 @@ TEST(TerminalChildProgram, EndsWith127WhenTheProgramCannotBeStarted) {
     EXPECT_EQ(WEXITSTATUS(status), 127);
 }
 
+// Were the end of the output missed, the read would wait for a day, and the test's own time
+// limit would end it.
 TEST(TerminalChildOnPipes, StopsWaitingForATextOnceTheOutputHasEnded) {
     TerminalChild child([] { std::fputs("fertig", stdout); }, {}, Connection::pipes);
     ASSERT_TRUE(child.started());
-    const auto before = std::chrono::steady_clock::now();
-    EXPECT_EQ(child.readUntil("nie"), "fertig");
-    EXPECT_LT(std::chrono::steady_clock::now() - before, terminalPatience / 2);
+    EXPECT_EQ(child.readUntil("nie", 0, std::chrono::hours(24)), "fertig");
     EXPECT_EQ(child.wait(), 0);
+}
+
+// The child pauses between its two writes: the rest is read to the child's end, not to the
+// first silence.
+TEST(TerminalChildRest, IsEverythingTheChildWroteUpToItsEnd) {
+    for (const Connection how : {Connection::terminal, Connection::pipes}) {
+        TerminalChild child(
+            [] {
+                std::fputs("erst", stdout);
+                std::fflush(stdout);
+                std::this_thread::sleep_for(300ms);
+                std::fputs(" dann", stdout);
+            },
+            {}, how);
+        ASSERT_TRUE(child.started());
+        EXPECT_EQ(child.readRest(), "erst dann");
+        EXPECT_FALSE(child.running());
+    }
+}
+
+TEST(TerminalChildIdle, IsAChildWaitingForAKeyWithEveryKeyTaken) {
+    TerminalChild child([] {
+        std::printf("erste %d\n", getKey());
+        std::printf("zweite %d\n", getKey());
+    });
+    ASSERT_TRUE(child.started());
+    ASSERT_TRUE(child.waitForIdle());
+    child.type("a");
+    ASSERT_TRUE(child.waitForIdle());
+    // Everything the key led to has come in by then.
+    EXPECT_EQ(child.readFor(0ms), "erste 97\r\n");
+    child.type("b");
+    EXPECT_EQ(child.readRest(), "erste 97\r\nzweite 98\r\n");
+}
+
+TEST(TerminalChildIdle, IsNotAChildThatLeavesTypedKeysUnread) {
+    TerminalChild child([] {
+        std::printf("bereit\n");
+        std::fflush(stdout);
+        for (;;) {
+            pause();
+        }
+    });
+    ASSERT_TRUE(child.started());
+    child.readUntil("bereit");
+    child.type("x\n");
+    ASSERT_TRUE(child.waitForUnread(2));
+    EXPECT_FALSE(child.idle());
 }
 
 TEST(TerminalChildOnPipes, EndsTheChildsInputOnRequest) {

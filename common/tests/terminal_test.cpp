@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -21,8 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-using namespace std::chrono_literals;
 
 bool quiet(const termios& settings) {
     return (settings.c_lflag & ECHO) == 0 && (settings.c_lflag & ICANON) != 0;
@@ -39,9 +36,10 @@ int unreadInput(int terminal) {
     return count;
 }
 
-// In the child: waits until `bytes` of whole lines have been typed, as if computing meanwhile.
+// In the child: waits until `bytes` of whole lines have been typed, as if computing meanwhile
+// (a child whose test never types them is ended by the test).
 void waitForTypedLines(int bytes) {
-    for (int i = 0; i < 2500 && unreadInput(STDIN_FILENO) < bytes; ++i) {
+    while (unreadInput(STDIN_FILENO) < bytes) {
         usleep(2000);
     }
 }

@@ -260,26 +260,38 @@ TEST(WatchRun, CountedRunCountsWithoutATraceAndTracedRunWritesEveryStep) {
     EXPECT_EQ(verfolgt.counted().aufrufe, 2);
 }
 
+// The run's time is held against the same clock read around it: it covers the 30 ms
+// before the first end, and none of the time after it, which is made longer than all that
+// went before.
 TEST(WatchRun, ClockRunsUntilTheFirstEndOnly) {
+    using uhr = std::chrono::steady_clock;
     watch::plan zaehlen;
     zaehlen.count = true;
     watch::run<Zaehlen> lauf(zaehlen, Zaehlen{});
+    const uhr::time_point vorher = uhr::now();
+    uhr::time_point ende{};
     lauf([&](auto& b) {
+        const uhr::time_point innen = uhr::now();
         std::this_thread::sleep_for(30ms);
         lauf.end();
-        std::this_thread::sleep_for(30ms);
+        ende = uhr::now();
+        while (uhr::now() < ende + (innen - vorher) + 2ms) {
+            std::this_thread::sleep_for(1ms);
+        }
+        lauf.end();
         return zaehle(1, b);
     });
     EXPECT_GE(lauf.milliseconds(), 30);
-    EXPECT_LT(lauf.milliseconds(), 60);
+    EXPECT_LE(lauf.milliseconds(),
+              std::chrono::duration_cast<std::chrono::milliseconds>(ende - vorher).count());
 }
 
 TEST(WatchRun, RunPastItsLimitIsCutShortAtTheNextLookAtTheClock) {
     watch::plan zaehlen;
     zaehlen.count = true;
     watch::run<Zaehlen> lauf(zaehlen, Zaehlen{});
-    lauf.limit(0ms);
-    std::this_thread::sleep_for(1ms);
+    // A limit already passed.
+    lauf.limit(-1ms);
     EXPECT_THROW(lauf([](auto& b) { return zaehle(watch::run<Zaehlen>::callsPerLook, b); }),
                  watch::timeUp);
     watch::run<Zaehlen> kurz(zaehlen, Zaehlen{});

@@ -13,7 +13,7 @@ execute_process(
     OUTPUT_FILE "${WORK}/output"
     ERROR_FILE "${WORK}/errors"
     RESULT_VARIABLE status
-    TIMEOUT 180)
+    TIMEOUT 600)
 # Read as bytes, so that the CR LF line ends stay as they are.
 file(READ "${WORK}/output" output HEX)
 file(READ "${WORK}/errors" errors)

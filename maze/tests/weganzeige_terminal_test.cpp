@@ -58,27 +58,6 @@ void bildSchliessenUndEnden(TerminalChild& kind) {
     EXPECT_EQ(kind.waitForEnd(), 0);
 }
 
-// The first picture shows just before the keys typed until then are dropped, so a key typed
-// the moment it shows can go with them. A digit, typed until the picture shows it and then
-// taken back, makes sure the picture takes the keys that follow.
-void bildNimmtTasten(TerminalChild& kind) {
-    const std::regex nummer("Zu Schritt: (0+) ");
-    std::smatch treffer;
-    std::string bild;
-    for (auto ende = std::chrono::steady_clock::now() + terminalPatience;
-         !std::regex_search(bild, treffer, nummer) && std::chrono::steady_clock::now() < ende;) {
-        kind.type("0");
-        bild = lastScreenText(kind.readFor(50ms));
-    }
-    ASSERT_TRUE(std::regex_search(bild, treffer, nummer)) << bild;
-    kind.type(std::string(treffer[1].length(), '\x7f'));
-    for (auto ende = std::chrono::steady_clock::now() + terminalPatience;
-         bild.find("Zu Schritt") != std::string::npos && std::chrono::steady_clock::now() < ende;) {
-        bild = lastScreenText(kind.readFor(10ms));
-    }
-    ASSERT_EQ(bild.find("Zu Schritt"), std::string::npos) << bild;
-}
-
 // The maze rows of a picture, frame bars included.
 std::vector<std::string> gitterZeilen(const std::string& bild, std::size_t breite) {
     std::vector<std::string> zeilen;
@@ -102,7 +81,6 @@ TEST(MazePicture, StepsOneByOneIntoTheDeadEndAndOut) {
     sucheBeginnen(kind, "3 3");
     std::string bild = lastScreenText(kind.readUntil("Schritt 0 von 0"));
     EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|...|", "|.#.|", "|##.|"}));
-    bildNimmtTasten(kind);
     kind.type("n");
     bild = nextPicture(kind, "Schritt 1 von 1");
     EXPECT_NE(bild.find("Feld betreten: Zeile 1, Spalte 1"), std::string::npos) << bild;
@@ -132,46 +110,74 @@ TEST(MazePicture, StepsOneByOneIntoTheDeadEndAndOut) {
     EXPECT_TRUE(echoAndLinesOn(kind.settings()));
 }
 
-// Over a second of search: an 8 x 8 region tried to its end before the way along the top.
-// Every path through the pocket on the left is tried before the way along the top: some two
-// seconds of search, twice the quiet second before the progress line shows.
-const char* const langeSuche = "00000000\n01111110\n00000010\n00000010\n00000010\n"
-                               "00000010\n00000010\n00000010\n00001110\n";
+// A search that cannot end by itself: the room of 10 x 10 cells beside the way, as in
+// member k = 10 of the series' family, is tried path by path before the way, and it has
+// more than 4 * 10^19 paths from corner to corner alone.
+const char* const endloseSuche = "000000000000\n011111111110\n000000000010\n000000000010\n"
+                                 "000000000010\n000000000010\n000000000010\n000000000010\n"
+                                 "000000000010\n000000000010\n000000000010\n000000000010\n"
+                                 "111111111110\n";
+const char* const endloseGroesse = "13 12";
+
+// The seconds of every progress line in the output, in their order.
+std::vector<long long> fortschrittSekunden(const std::string& ausgabe) {
+    const std::regex zeile("Suche laeuft seit ([0-9]+) s");
+    std::vector<long long> sekunden;
+    for (auto it = std::sregex_iterator(ausgabe.begin(), ausgabe.end(), zeile);
+         it != std::sregex_iterator(); ++it) {
+        sekunden.push_back(std::stoll((*it)[1]));
+    }
+    return sekunden;
+}
+
+// Ctrl-C ends the search; the line goes with the program, and the terminal is as before.
+void mitStrgCBeenden(TerminalChild& kind) {
+    kind.type("\x03");
+    const int status = kind.wait();
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGINT);
+    EXPECT_TRUE(echoAndLinesOn(kind.settings()));
+}
 
 TEST(MazeProgressLine, ShowsALongSearchOnStandardErrorAndErasesIt) {
-    ScratchDirectory ordner;
-    ordner.write("labyrint.def", langeSuche);
+    Ordner ordner(endloseSuche);
     TerminalChild kind = maze(ordner, {});
     ASSERT_TRUE(kind.started());
-    sucheBeginnen(kind, "9 8");
-    const std::string ausgabe = kind.readUntil("Weg gefunden:", 120s);
-    const std::size_t zeile = ausgabe.rfind("Suche laeuft seit ");
+    sucheBeginnen(kind, endloseGroesse);
+    // The line of the first second, and the next one after it.
+    std::string ausgabe = kind.readUntilTrue(
+        [](const std::string& text) { return fortschrittSekunden(text).size() >= 2; });
+    const std::size_t zeile = ausgabe.rfind("\rSuche laeuft seit ");
     ASSERT_NE(zeile, std::string::npos) << ausgabe;
-    const std::size_t ende = ausgabe.find(" Strg+C bricht ab", zeile);
-    ASSERT_NE(ende, std::string::npos);
+    EXPECT_GE(fortschrittSekunden(ausgabe).front(), 1);
+    const std::size_t ende = ausgabe.find(" - Strg+C bricht ab", zeile);
+    ASSERT_NE(ende, std::string::npos) << ausgabe;
     EXPECT_NE(ausgabe.find(" Aufrufe von sucheWeg, Weg ", zeile), std::string::npos);
-    // Carriage return, blanks over the whole line, carriage return, and then the result.
-    const std::size_t anfang = ausgabe.rfind('\r', zeile);
-    const std::size_t laenge = ende + 17 - anfang - 1;
-    EXPECT_EQ(ausgabe.substr(ende + 17, laenge + 2 + 15),
-              "\r" + std::string(laenge, ' ') + "\r\t\tWeg gefunden:");
-    ASSERT_TRUE(kind.waitForKeyWait());
-    kind.type("x");
-    EXPECT_EQ(kind.waitForEnd(), 0);
+    mitStrgCBeenden(kind);
+    // After the last line (with blanks over the end of a longer one before): carriage
+    // return, blanks over all of it, carriage return; and nothing of it is left.
+    ausgabe = kind.readRest();
+    const std::size_t letzte = ausgabe.rfind("\rSuche laeuft seit ");
+    const std::size_t laenge = ausgabe.find('\r', letzte + 1) - letzte - 1;
+    EXPECT_EQ(ausgabe.substr(letzte + 1 + laenge, laenge + 2),
+              "\r" + std::string(laenge, ' ') + "\r")
+        << ausgabe.substr(letzte);
+    ScreenModel schirm(100, 30);
+    schirm.feed(ausgabe);
+    EXPECT_EQ(schirm.text().find("Suche laeuft"), std::string::npos) << schirm.text();
 }
 
 TEST(MazeProgressLine, StaysAwayWhenStandardErrorIsRedirected) {
-    ScratchDirectory ordner;
-    ordner.write("labyrint.def", langeSuche);
+    Ordner ordner(endloseSuche);
     const std::string fehler = (ordner.path() / "fehler.txt").string();
     TerminalChild kind = maze(ordner, {}, fehler);
     ASSERT_TRUE(kind.started());
-    sucheBeginnen(kind, "9 8");
-    const std::string ausgabe = kind.readUntil("Weg gefunden:", 120s);
-    EXPECT_EQ(ausgabe.find("Suche laeuft"), std::string::npos);
-    ASSERT_TRUE(kind.waitForKeyWait());
-    kind.type("x");
-    EXPECT_EQ(kind.waitForEnd(), 0);
+    sucheBeginnen(kind, endloseGroesse);
+    // Two seconds of the search's own work are more than the quiet second: the line would
+    // have come by then.
+    ASSERT_TRUE(kind.waitForCpuTime(std::chrono::seconds(2)));
+    mitStrgCBeenden(kind);
+    EXPECT_EQ(kind.readRest().find("Suche laeuft"), std::string::npos);
     EXPECT_EQ(ordner.read("fehler.txt"), "");
 }
 
@@ -200,8 +206,9 @@ TEST(MazePicture, KeepsTheEndUntilEnterAndStepsBackFromIt) {
     EXPECT_EQ(zeileMit(bild, "Erfolg"), "Erfolg: der Weg ist 5 Felder lang") << bild;
     EXPECT_NE(bild.find(">   wenn Feld = Ausgang: gefunden"), std::string::npos) << bild;
     EXPECT_EQ(gitterZeilen(bild, 3), (std::vector<std::string>{"|ooo|", "|.#o|", "|##o|"}));
-    // The way is printed only once the picture is closed.
-    EXPECT_EQ(kind.readFor(100ms).find("Weg gefunden"), std::string::npos);
+    // The end stays, waiting for a key, and the way is printed only once it is closed.
+    ASSERT_TRUE(kind.waitForIdle());
+    EXPECT_EQ(kind.readFor(0ms).find("Weg gefunden"), std::string::npos);
 
     // The end has a step of its own: b shows the last step of the search, the exit entered.
     kind.type("b");
@@ -221,8 +228,9 @@ TEST(MazePicture, KeepsTheEndUntilEnterAndStepsBackFromIt) {
     kind.type("\n");
     kind.readUntil("|11o|");
     ASSERT_TRUE(kind.waitForKeyWait());
-    // The key wait flushed everything before it.
-    ausgabe = kind.readFor(20ms);
+    // At the final key wait, everything before it has come in.
+    ASSERT_TRUE(kind.waitForIdle());
+    ausgabe = kind.readFor(0ms);
     // The way comes after the picture has gone, on the normal screen, and stays there.
     ScreenModel schirm(100, 30);
     schirm.feed(ausgabe);
@@ -251,7 +259,6 @@ TEST(MazePicture, JumpKeyRunsOnToTheNextFreedCellAndPausesThere) {
     ASSERT_TRUE(kind.started());
     sucheBeginnen(kind, "4 4");
     kind.readUntil("Schritt 0 von 0");
-    bildNimmtTasten(kind);
     const std::vector<std::pair<std::string, std::string>> halte = {
         {"Schritt 8 von 8, angehalten", "Feld freigegeben: Zeile 3, Spalte 1"},
         {"Schritt 9 von 9, angehalten", "Feld freigegeben: Zeile 4, Spalte 1"},
@@ -273,7 +280,6 @@ TEST(MazePicture, BackOverAFreedCellShowsItOnTheWayWithTheCountsOfThatStep) {
     ASSERT_TRUE(kind.started());
     sucheBeginnen(kind, "4 4");
     kind.readUntil("Schritt 0 von 0");
-    bildNimmtTasten(kind);
     kind.type("9\n");
     std::string bild = nextPicture(kind, "Schritt 9 von 9");
     EXPECT_EQ(zeileMit(bild, "Feld "), "Feld freigegeben: Zeile 4, Spalte 1") << bild;
@@ -301,7 +307,6 @@ TEST(MazePicture, DrawsEachMarkInItsColour) {
     ASSERT_TRUE(kind.started());
     sucheBeginnen(kind, "3 3");
     kind.readUntil("Schritt 0 von 0");
-    bildNimmtTasten(kind);
     kind.type("nnn");
     nextPicture(kind, "Schritt 3 von 3");
     ScreenModel schirm(100, 30);
@@ -351,9 +356,9 @@ TEST(MazePictureTooSmall, NamesSizesThatFitAndTheSearchWaits) {
     const std::string meldung = treffer[0];
     const int neben[2] = {std::stoi(treffer[1]), std::stoi(treffer[2])};
     const int unter[2] = {std::stoi(treffer[3]), std::stoi(treffer[4])};
-    // The search does not go on unseen: 1.5 s are seven steps of 200 ms, and at most one
-    // step was under way when the window changed.
-    std::this_thread::sleep_for(1500ms);
+    // The search does not go on unseen: it waits, for a key or a larger window only, and at
+    // most one step was under way when the window changed.
+    ASSERT_TRUE(kind.waitForIdle());
 
     kind.resize(neben[0], neben[1]);
     bild = nextPicture(kind, "Leertaste Pause");
@@ -395,42 +400,29 @@ TEST(MazePictureTooSmall, NamesSizesThatFitAndTheSearchWaits) {
 
 // ---- The progress line ------------------------------------------------------------------
 
-// The family's maze with a room of 8 x 8 beside the way: every path through the room is
-// tried first, far more than a test can wait for.
-const char* const endloseSuche = "0000000000\n0111111110\n0000000010\n0000000010\n0000000010\n"
-                                 "0000000010\n0000000010\n0000000010\n0000000010\n0000000010\n"
-                                 "1111111110\n";
-
 TEST(MazeProgressLine, UpdatesSeveralTimesAndItsSecondsCountUp) {
     Ordner ordner(endloseSuche);
     TerminalChild kind = maze(ordner, {});
     ASSERT_TRUE(kind.started());
-    sucheBeginnen(kind, "11 10");
-    const std::string ausgabe = kind.readUntil("Suche laeuft seit 4 s", 15s);
+    sucheBeginnen(kind, endloseGroesse);
     const std::regex zeile("Suche laeuft seit ([0-9]+) s: ([0-9]+) Aufrufe von sucheWeg");
     std::vector<std::pair<long long, long long>> gesehen;
-    for (auto it = std::sregex_iterator(ausgabe.begin(), ausgabe.end(), zeile);
-         it != std::sregex_iterator(); ++it) {
-        gesehen.emplace_back(std::stoll((*it)[1]), std::stoll((*it)[2]));
-    }
-    ASSERT_GE(gesehen.size(), 6U) << ausgabe;
-    EXPECT_EQ(gesehen.front().first, 1);
-    EXPECT_EQ(gesehen.back().first, 4);
+    const auto lesen = [&](const std::string& ausgabe) {
+        gesehen.clear();
+        for (auto it = std::sregex_iterator(ausgabe.begin(), ausgabe.end(), zeile);
+             it != std::sregex_iterator(); ++it) {
+            gesehen.emplace_back(std::stoll((*it)[1]), std::stoll((*it)[2]));
+        }
+        return gesehen.size() >= 3 && gesehen.back().first >= 3;
+    };
+    ASSERT_TRUE(lesen(kind.readUntilTrue(lesen))) << kind.readFor(0ms);
+    // From the first second on, never back, and the calls grow with every update.
+    EXPECT_GE(gesehen.front().first, 1);
     for (std::size_t i = 1; i < gesehen.size(); ++i) {
         EXPECT_GE(gesehen[i].first, gesehen[i - 1].first);
         EXPECT_GT(gesehen[i].second, gesehen[i - 1].second);
     }
-    for (long long sekunde = 1; sekunde <= 4; ++sekunde) {
-        EXPECT_NE(std::find_if(gesehen.begin(), gesehen.end(),
-                               [&](const auto& g) { return g.first == sekunde; }),
-                  gesehen.end())
-            << sekunde;
-    }
-    kind.type("\x03");
-    const int status = kind.waitForEnd();
-    ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(WTERMSIG(status), SIGINT);
-    EXPECT_TRUE(echoAndLinesOn(kind.settings()));
+    mitStrgCBeenden(kind);
 }
 
 } // namespace

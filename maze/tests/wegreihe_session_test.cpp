@@ -121,7 +121,7 @@ TEST(WegReiheDatei, ReadsAFifoWhenItsRowComesAndNotInTheCheck) {
     const std::string header = maze.readUntil("Weglaenge", 30s);
     ASSERT_NE(header.find("Weglaenge"), std::string::npos) << header;
     std::ofstream(folder.path() / "rohr.def", std::ios::binary) << "0000\n0110\n0000\n";
-    const std::string output = maze.readToEnd();
+    const std::string output = maze.readRest();
     EXPECT_EQ(maze.wait(), 0);
     EXPECT_NE(output.find("\nrohr.def   3 x 4 "), std::string::npos) << output;
 }

@@ -279,9 +279,9 @@ TEST_P(QueensPictureEnd, StaysUntilEnterAndBStepsBackFromIt) {
         << "no cell is marked at the end\n"
         << bild;
 
-    // The picture stays: nothing leaves the alternate screen while nobody presses a key.
-    const std::size_t bisher = kind.readSoFar();
-    EXPECT_EQ(kind.readFor(300ms).find("\x1b[?1049l", bisher), std::string::npos);
+    // The picture stays: it waits for a key without a time limit, on the alternate screen.
+    ASSERT_TRUE(kind.waitForIdle());
+    EXPECT_EQ(kind.readFor(0ms).find("\x1b[?1049l"), std::string::npos);
 
     kind.type("b");
     bild = nextPicture(kind, schritt(e.schritte, e.schritte + 1) + "angehalten");
@@ -336,9 +336,11 @@ TEST(QueensPicture, PlusPastTenMillisecondsDrawsEveryTenthStep) {
     const std::string zehn = "10 Schritte je Bild";
     const std::size_t ab = kind.readUntil(zehn).find(zehn);
     ASSERT_NE(ab, std::string::npos);
-    const std::string ausgabe = kind.readFor(400ms);
+    // Five frames after it, however long they take.
+    const std::string ausgabe = kind.readUntilTrue(
+        [](const std::string& danach) { return schrittNummern(danach, 0).size() >= 6; }, ab);
     const std::vector<long long> nummern = schrittNummern(ausgabe, ab);
-    ASSERT_GE(nummern.size(), 5U) << ausgabe.substr(ab);
+    ASSERT_GE(nummern.size(), 6U) << ausgabe.substr(ab);
     for (std::size_t i = 1; i < nummern.size(); ++i) {
         EXPECT_EQ(nummern[i] - nummern[i - 1], 10) << "frame " << i;
     }
@@ -529,22 +531,36 @@ INSTANTIATE_TEST_SUITE_P(Boards, QueensPictureWindow,
                                          Brett{"TwelveByTwelve", "12 12", "12", 2}),
                          testing::PrintToStringParamName());
 
-// Waiting at the paused picture is the user's time, not the search's.
+// Waiting at the paused picture is the user's time, not the search's. The user looks at the
+// first and at the last picture for a while, each time while the picture waits for a key;
+// counted, those waits alone would be more than the search's time, which its 34 steps of
+// computing never come near.
 TEST(QueensPicture, CountedTimeOfTheSearchLeavesOutTheWaitsOfThePicture) {
+    using uhr = std::chrono::steady_clock;
     TerminalChild kind = queens({"--schritt", "--zaehlen", "--tempo=0"});
     ASSERT_TRUE(kind.started());
     fragenBeantworten(kind, "4 4", "4");
     kind.readUntil(schritt(0, 0));
+    ASSERT_TRUE(kind.waitForIdle());
+    uhr::time_point wartet = uhr::now();
     std::this_thread::sleep_for(1500ms);
+    uhr::duration gewartet = uhr::now() - wartet;
     kind.type(" ");
-    kind.readUntil(schritt(34, 34) + "zu Ende");
+    // The 34 steps of the search, and the end as a step of its own.
+    const std::string amEnde = schritt(35, 35) + "zu Ende";
+    ASSERT_NE(kind.readUntil(amEnde).find(amEnde), std::string::npos) << kind.readFor(0ms);
+    ASSERT_TRUE(kind.waitForIdle());
+    wartet = uhr::now();
     std::this_thread::sleep_for(500ms);
+    gewartet += uhr::now() - wartet;
     kind.type("\n");
     const std::string ausgabe = kind.readUntil(" ms\r\n");
     const std::size_t bei = ausgabe.rfind("Zeit der Suche: ");
     ASSERT_NE(bei, std::string::npos) << ausgabe;
     const long long millisekunden = std::stoll(ausgabe.substr(bei + 16));
-    EXPECT_LT(millisekunden, 300) << ausgabe.substr(bei);
+    EXPECT_LT(millisekunden,
+              std::chrono::duration_cast<std::chrono::milliseconds>(gewartet).count())
+        << ausgabe.substr(bei);
     ASSERT_TRUE(kind.waitForKeyWait());
     kind.type("x");
     EXPECT_EQ(kind.waitForEnd(), 0);

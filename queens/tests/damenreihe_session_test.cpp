@@ -132,26 +132,30 @@ INSTANTIATE_TEST_SUITE_P(Windows, DamenReiheOnTerminal,
                          testing::Values(Window{"Wide", 80, 24}, Window{"Narrow", 40, 12}),
                          testing::PrintToStringParamName());
 
+// 20 queens on 20 x 20 cells cannot be placed within any limit: the search tries more than
+// 3 * 10^14 placements in every order before the first that fits. 19 boards of 20 queens
+// are answered at once, so the search is the second run.
+const char* const endloseReihe = "--reihe=19..20";
+const char* const zwanzigDamen = "--damen=20";
+
 TEST(DamenReiheProgress, NamesTheRunOnStandardErrorAndGoesBeforeItsRow) {
     ScratchDirectory folder;
-    // 16 queens on 16 x 16 take minutes, far longer than the limit of two seconds; on 15 x
-    // 15 they are answered without a search.
-    TerminalChild queens(Program{QUEENS_PROGRAM,
-                                 {"--reihe=15..16", "--damen=16", "--grenze=2"},
-                                 folder.path().string()},
-                         {100, 30});
+    TerminalChild queens(
+        Program{QUEENS_PROGRAM, {endloseReihe, zwanzigDamen, "--grenze=2"}, folder.path().string()},
+        {100, 30});
     ASSERT_TRUE(queens.started());
-    const std::string output = queens.readUntil("abgebrochen nach 2 s", 30s);
-    const std::size_t line = output.rfind("n = 16 (2 von 2): seit ");
+    const std::string output = queens.readUntil("abgebrochen nach 2 s");
+    const std::size_t line = output.rfind("n = 20 (2 von 2): seit ");
     ASSERT_NE(line, std::string::npos) << output;
     const std::size_t end = output.find(" - Strg+C bricht ab", line);
     ASSERT_NE(end, std::string::npos) << output;
     EXPECT_NE(output.find(" Aufrufe (Grenze 2 s)", line), std::string::npos);
-    // Blanks over the whole line, then the row at the start of the line.
+    // Blanks over the whole line (with blanks over the end of a longer one before it), then
+    // the row at the start of the line.
     const std::size_t start = output.rfind('\r', line);
-    const std::size_t length = end + 19 - start - 1;
-    EXPECT_EQ(output.substr(end + 19, length + 2 + 24),
-              "\r" + std::string(length, ' ') + "\r16  abgebrochen nach 2 s");
+    const std::size_t length = output.find('\r', line) - start - 1;
+    EXPECT_EQ(output.substr(start + 1 + length, length + 2 + 24),
+              "\r" + std::string(length, ' ') + "\r20  abgebrochen nach 2 s");
     EXPECT_EQ(queens.wait(), 0);
 }
 
@@ -159,7 +163,7 @@ TEST(DamenReiheProgress, StaysAwayWhenStandardErrorIsRedirected) {
     ScratchDirectory folder;
     const std::string errors = (folder.path() / "fehler.txt").string();
     TerminalChild queens(Program{QUEENS_PROGRAM,
-                                 {"--reihe=16..16", "--grenze=2"},
+                                 {endloseReihe, zwanzigDamen, "--grenze=2"},
                                  folder.path().string(),
                                  {"NO_COLOR", "CLICOLOR_FORCE"},
                                  errors},
@@ -291,7 +295,7 @@ TEST(DamenReiheFiles, WritesIntoFifosAsStreamsAndWaitsForTheirReadersOnlyThen) {
     std::string svg;
     std::thread csvReader([&] { csv = folder.read("reihe.csv"); });
     std::thread svgReader([&] { svg = folder.read("reihe.svg"); });
-    queens.readToEnd();
+    queens.readRest();
     EXPECT_EQ(queens.wait(), 0);
     csvReader.join();
     svgReader.join();

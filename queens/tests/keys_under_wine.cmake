@@ -12,7 +12,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/WineConsole.cmake)
 file(MAKE_DIRECTORY "${WORK}")
 file(WRITE "${WORK}/keys.sh" [=[
 await 'Bitte Dimensionen eingeben!'; line '4 4' 'Bitte Anzahl der Damen eingeben:'
-line '4' 'Schritt 0 von 0'; sleep 1; printf 'nnnnnnnnnnnnnnnnnnnnnnnnn'
+line '4' 'Schritt 0 von 0'; printf 'nnnnnnnnnnnnnnnnnnnnnnnnn'
 await 'Schritt 25 von 25'
 press '\033' '| 2 D 4 2|'
 finish x

@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <string>
-#include <thread>
 
 #include <sys/wait.h>
 
@@ -29,7 +27,8 @@ TEST(QueensProgram, ShowsEachPromptThroughAPipeBeforeItReads) {
     EXPECT_EQ(queens.wait(), 0);
 }
 
-// 20 queens on 20 x 20 cells keep the search busy far longer than the test takes.
+// 20 queens on 20 x 20 cells keep the search busy for good: it tries more than 3 * 10^14
+// placements in every order before the first that fits.
 TEST(QueensProgram, KeysTypedDuringTheSearchDoNotShowAndCtrlCGivesTheTerminalBack) {
     ScratchDirectory scratch;
     TerminalChild queens(Program{QUEENS_PROGRAM, {}, scratch.path().string()});
@@ -41,9 +40,7 @@ TEST(QueensProgram, KeysTypedDuringTheSearchDoNotShowAndCtrlCGivesTheTerminalBac
     ASSERT_TRUE(queens.waitForNoEcho());
     queens.type("abc\n");
     // The keys have reached the terminal, unseen, before Ctrl-C ends the program.
-    for (int i = 0; i < 2500 && queens.unread() < 4; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    ASSERT_TRUE(queens.waitForUnread(4));
     queens.type("\x03");
     const int status = queens.wait();
     ASSERT_TRUE(WIFSIGNALED(status));

@@ -12,11 +12,11 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/WineConsole.cmake)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(WRITE "${WORK}/tosort.txt" "3\n\n3\n1\n2\n")
-# The arrow key comes a moment after the first step is shown, so that it reaches the key
-# wait; whether it does or is dropped before, it must neither step nor show.
+# The arrow key comes once the first step is shown, so that it reaches the picture's key
+# wait: it must neither step nor show.
 file(WRITE "${WORK}/keys.sh" [=[
 await 'Schritt 0 von 0'; press n 'Schritt 1 von 1'
-sleep 1; printf '\033[A'; press n 'Schritt 2 von 2'
+printf '\033[A'; press n 'Schritt 2 von 2'
 press q 'Insgesammt:'
 finish x
 ]=])

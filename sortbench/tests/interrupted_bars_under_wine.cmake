@@ -17,7 +17,7 @@ endforeach()
 file(WRITE "${WORK}/tosort.txt" "${values}")
 file(WRITE "${WORK}/keys.sh" [=[
 await 'Schritt 12 von'; printf '\003'
-sleep 3
+ended
 ]=])
 set(interrupted TRUE)
 run_on_wine_console("${SORTTIMER}" --zeigen --tempo=10)

@@ -332,7 +332,8 @@ TEST_F(SortAnsichtSession, EndStaysUntilEnterAndBStepsBackFromIt) {
     // A key without a meaning leaves the end where it is; the sorter's output waits.
     const std::size_t from = session.readSoFar();
     session.type("x");
-    const std::string meanwhile = session.readFor(std::chrono::milliseconds(300));
+    ASSERT_TRUE(session.waitForIdle());
+    const std::string meanwhile = session.readFor({});
     EXPECT_EQ(meanwhile.find("\x1b[?1049l", from), std::string::npos);
     EXPECT_EQ(meanwhile.find("mal unterprogramm", from), std::string::npos);
     session.type("\n");
@@ -357,8 +358,7 @@ TEST_F(SortAnsichtSession, PlusPastTenMillisecondsDrawsEveryTenthStep) {
     const std::size_t from = session.readSoFar();
     session.type("+");
     // 40 calls, 780 comparisons and as many exchanges.
-    const std::string output =
-        session.readUntil("Schritt 1600 von 1600, zu Ende", from, std::chrono::seconds(20));
+    const std::string output = session.readUntil("Schritt 1600 von 1600, zu Ende", from);
     const std::regex state("Schritt ([0-9]+) von [0-9]+, laeuft, 10 Schritte je Bild");
     std::vector<long long> drawn;
     const std::string after = output.substr(from);

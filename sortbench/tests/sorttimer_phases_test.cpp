@@ -1,5 +1,6 @@
 // sorttimer's report as its figures are meant: each phase measured by itself. The files it
-// reads and writes are named pipes here, so that one phase can be made to last on purpose.
+// reads and writes are named pipes here, so that one phase can be made to last on purpose:
+// the test holds back the rest of a file from the moment the program waits for it.
 #include "common/testing/named_pipe.h"
 #include "common/testing/scratch.h"
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -17,10 +19,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Longer than two seconds, so that a phase waiting for it shows at least 2 on whole seconds.
-constexpr auto verspaetung = 2500ms;
+// How long the rest of a file is held back. The phase that waits for it shows at least 3
+// whole seconds, the others at most 2: more than a second to spare on either side for a
+// busy machine.
+constexpr auto verspaetung = 4500ms;
+constexpr double gewartetAb = 3;
+constexpr double ungewartetBis = 2;
 
-// What comes two and a half seconds late.
+// What comes late.
 enum class Spaet {
     anzahl,  // the count line of tosort.txt: before the reading phase, so it does not count
     werte,   // the values after the count: the reading phase
@@ -53,6 +59,15 @@ bool lies(const std::string& text, Bericht& b) {
     return gelesen == 4 && static_cast<std::size_t>(ende) == text.size();
 }
 
+// `anzahl` lines of numbers: all `wert`, or counting down to 1 where `wert` is 0.
+std::string zahlen(int anzahl, int wert) {
+    std::string text;
+    for (int i = 0; i < anzahl; ++i) {
+        text += std::to_string(wert == 0 ? anzahl - i : wert) + "\n";
+    }
+    return text;
+}
+
 // Each run in a fresh folder of its own, the working directory while the test runs.
 class SorttimerPhases : public testing::TestWithParam<Verzoegerung> {
   private:
@@ -66,35 +81,38 @@ TEST_P(SorttimerPhases, EachFigureMeasuresItsOwnPhase) {
         GTEST_SKIP() << "named pipes in a folder exist only on POSIX systems";
     }
 
-    // Enough values for sorted.txt that writing them fills the pipe and waits for the reader.
-    const int anzahl = sortiertRohr ? 10000 : 3;
     std::string werte;
-    for (int i = 0; i < anzahl; ++i) {
-        werte += std::to_string(sortiertRohr ? -1000000000 : anzahl - i) + "\n";
-    }
-    const std::string zaehlzeile = std::to_string(anzahl) + "\n\n";
-    if (sortiertRohr) {
-        std::ofstream("tosort.txt", std::ios::binary) << zaehlzeile << werte;
-    }
-
     std::string sortiert;
-    std::thread gegenueber([&] {
-        if (sortiertRohr) {
-            std::ifstream rohr("sorted.txt", std::ios::binary);
+    std::thread gegenueber;
+    std::unique_ptr<NamedPipeReader> abfluss;
+    if (sortiertRohr) {
+        // Three times the pipe's room, so that writing the values waits for the reader before
+        // the last of them; so few values that sorting them takes no time.
+        abfluss = std::make_unique<NamedPipeReader>("sorted.txt");
+        ASSERT_GT(abfluss->room(), 0);
+        const int anzahl = 3 * abfluss->room() / 12 + 1;
+        werte = zahlen(anzahl, -1000000000);
+        std::ofstream("tosort.txt", std::ios::binary) << anzahl << "\n\n" << werte;
+        gegenueber = std::thread([&] {
+            abfluss->waitUntilFull();
             std::this_thread::sleep_for(verspaetung);
-            sortiert.assign(std::istreambuf_iterator<char>(rohr), {});
-            return;
-        }
-        std::ofstream rohr("tosort.txt", std::ios::binary);
-        if (spaet == Spaet::anzahl) {
-            std::this_thread::sleep_for(verspaetung);
-        }
-        rohr << zaehlzeile << std::flush;
-        if (spaet == Spaet::werte) {
-            std::this_thread::sleep_for(verspaetung);
-        }
-        rohr << werte;
-    });
+            sortiert = abfluss->readAll();
+        });
+    } else {
+        werte = zahlen(3, 0);
+        gegenueber = std::thread([&] {
+            NamedPipeWriter rohr("tosort.txt");
+            if (spaet == Spaet::anzahl) {
+                std::this_thread::sleep_for(verspaetung);
+            }
+            rohr.write("3\n\n");
+            if (spaet == Spaet::werte) {
+                rohr.waitUntilTaken();
+                std::this_thread::sleep_for(verspaetung);
+            }
+            rohr.write(werte);
+        });
+    }
     const int status = std::system("\"" SORTTIMER_PROGRAM "\" < /dev/null > bericht.txt");
     gegenueber.join();
     ASSERT_EQ(status, 0);
@@ -103,12 +121,11 @@ TEST_P(SorttimerPhases, EachFigureMeasuresItsOwnPhase) {
     const std::string text{std::istreambuf_iterator<char>(datei), {}};
     Bericht b;
     ASSERT_TRUE(lies(text, b)) << text;
-    // A phase that did not wait may still hold a second boundary, and show 1.
     auto pruefe = [&](const char* name, double sekunden, bool wartet) {
         if (wartet) {
-            EXPECT_GE(sekunden, 2) << name << " in\n" << text;
+            EXPECT_GE(sekunden, gewartetAb) << name << " in\n" << text;
         } else {
-            EXPECT_LE(sekunden, 1) << name << " in\n" << text;
+            EXPECT_LE(sekunden, ungewartetBis) << name << " in\n" << text;
         }
     };
     pruefe("Einlesen", b.einlesen, spaet == Spaet::werte);

@@ -14,8 +14,24 @@
 #include <sys/wait.h>
 #include <termios.h>
 
-// How long a test waits for something the child should do at once.
-inline constexpr std::chrono::seconds terminalPatience{5};
+// How long a test waits for what the child must do next. No test waits for a time: it waits
+// for the text, the setting or the end that must come, and this bound is reached only by a
+// child that hangs, however busy the machine is.
+inline constexpr std::chrono::seconds terminalPatience{60};
+
+// Looks again and again, a few milliseconds apart, until `holds` is true or the patience
+// has passed; true when it held.
+template <class Condition>
+bool patientlyUntil(Condition holds) {
+    for (auto deadline = std::chrono::steady_clock::now() + terminalPatience;
+         std::chrono::steady_clock::now() < deadline;
+         std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
+        if (holds()) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // The terminal is in line mode with echo, as a shell leaves it.
 inline bool echoAndLinesOn(const termios& settings) {
@@ -75,14 +91,7 @@ class TerminalChild {
     // Waits until the terminal's settings are as wanted (a predicate on termios).
     template <class Wanted>
     bool waitForSettings(Wanted wanted) const {
-        for (auto deadline = std::chrono::steady_clock::now() + terminalPatience;
-             std::chrono::steady_clock::now() < deadline;
-             std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
-            if (wanted(settings())) {
-                return true;
-            }
-        }
-        return false;
+        return patientlyUntil([&] { return wanted(settings()); });
     }
     // Waits until the child has switched the terminal out of line mode with echo.
     bool waitForRawMode() const;
@@ -90,9 +99,23 @@ class TerminalChild {
     bool waitForNoEcho() const;
     // Waits until keys are read one by one without echo, as a key wait sets the terminal.
     bool waitForKeyWait() const;
+    // Waits until the child has taken every key typed so far and sleeps until the next one
+    // comes: in a read of its standard input, or in a wait for it without a time limit.
+    // Then everything it wrote before has come in. So a test knows that a key has had all
+    // its effect, and that the child waits for nothing but keys. (The child itself: under
+    // underJobControl that is the shell, which never is.)
+    bool waitForIdle();
+    // Whether the child is idle now, as waitForIdle waits for it to be.
+    bool idle();
 
-    // Bytes of whole lines typed at the terminal that nobody has read yet.
+    // Waits until the child has computed for that long, in its own processor time, which
+    // grows only while it runs, however busy the machine is.
+    bool waitForCpuTime(std::chrono::milliseconds time) const;
+
+    // Bytes of whole lines typed at the terminal (or into the pipe) that nobody has read yet.
     int unread() const;
+    // Waits until at least that many bytes typed are there unread.
+    bool waitForUnread(int bytes) const;
 
     // Everything the child has written so far, read until the text after the first `from`
     // bytes contains `wanted`, the output ends, or `within` has passed.
@@ -101,13 +124,17 @@ class TerminalChild {
     std::string readUntil(const std::string& wanted, std::chrono::milliseconds within) {
         return readUntil(wanted, 0, within);
     }
-    // Everything the child has written so far, after reading for the given time.
+    // Everything the child has written so far, read until `seen` holds for the text after
+    // the first `from` bytes, the output ends, or the patience has passed.
+    std::string readUntilTrue(const std::function<bool(const std::string&)>& seen,
+                              std::size_t from = 0);
+    // Everything the child has written so far, with what has come in meanwhile, without
+    // waiting: readFor(0ms). A test waits for what must come, never for a time, so any
+    // other time fails the test.
     std::string readFor(std::chrono::milliseconds time);
-    // Everything the child has written so far, once it has stopped writing.
+    // Everything the child wrote, once it has ended; a child still running after the
+    // patience fails the test, and what it wrote until then is given.
     std::string readRest();
-    // Everything the child writes until its output ends (it closed it or ended), however
-    // long it computes before; a child that writes on for a minute is taken to hang.
-    std::string readToEnd();
     // The number of bytes read so far.
     std::size_t readSoFar() const { return screen_.size(); }
 
@@ -116,15 +143,19 @@ class TerminalChild {
     // The child's status as waitpid gives it once it ends; -1 when it is still running
     // after the patience.
     int waitForEnd();
-    // The child's status once it ends. A child still running after twice the patience waits
-    // for something the test did not give: it is killed (status: signal 9) rather than the
-    // test hanging.
+    // The child's status once it ends. A child still running after the patience waits for
+    // something the test did not give: it is killed (status: signal 9) rather than the test
+    // hanging.
     int wait();
 
   private:
     void start(const std::function<void()>& body, WindowSize window, Connection how);
     // Reads what has come within the time; false when nothing came.
     bool readSome(int milliseconds);
+    // Reads what has come in, without waiting.
+    void readWhatCame();
+    // Whether the child sleeps in a read of its standard input or a wait without a limit.
+    bool sleepsOnInput() const;
 
     pid_t pid_ = -1;
     int input_ = -1;  // the master side, or the write end of the input pipe
