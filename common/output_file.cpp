@@ -248,7 +248,8 @@ std::string inputCheck(const std::string& path) {
     }
 }
 
-outputFile::outputFile(std::string path, whenInterrupted interrupted) : path_(std::move(path)) {
+outputFile::outputFile(std::string path, whenInterrupted interrupted, whenTaken taken)
+    : path_(std::move(path)), keepTaken_(taken == whenTaken::keep) {
     prepareForFile();
     if (path_ == "-") {
         stream_ = stdout;
@@ -261,6 +262,10 @@ outputFile::outputFile(std::string path, whenInterrupted interrupted) : path_(st
         return;
     }
     const outputPlatform::found found = outputPlatform::look(path_);
+    if (keepTaken_ && found.what != kind::missing) {
+        failTaken();
+        return;
+    }
     int error = 0;
     if (found.what == kind::stream) {
         stream_ = outputPlatform::openStream(path_, error);
@@ -315,6 +320,14 @@ void outputFile::fail(int error) {
     abandon();
 }
 
+void outputFile::failTaken() {
+    taken_ = true;
+    if (error_.empty()) {
+        error_ = "die Datei gibt es schon";
+    }
+    abandon();
+}
+
 bool outputFile::flush() {
     if (stream_ == nullptr) {
         return false;
@@ -345,8 +358,14 @@ bool outputFile::commit() {
         }
     }
     if (slot_ >= 0) {
-        if (const int error = outputPlatform::moveOver(slots[slot_].made, slots[slot_].target)) {
-            fail(error);
+        const unfinished& slot = slots[slot_];
+        if (const int error = keepTaken_ ? outputPlatform::moveNew(slot.made, slot.target)
+                                         : outputPlatform::moveOver(slot.made, slot.target)) {
+            if (keepTaken_ && error == EEXIST) {
+                failTaken();
+            } else {
+                fail(error);
+            }
             return false;
         }
         slots[slot_].state = freeSlot;
