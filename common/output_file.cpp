@@ -256,14 +256,15 @@ outputFile::outputFile(std::string path, whenInterrupted interrupted, whenTaken 
         opened_ = true;
         return;
     }
+    const outputPlatform::found found = outputPlatform::look(path_);
+    // Whatever has the name, a folder too, keeps it.
+    if (keepTaken_ && found.what != kind::missing) {
+        failTaken();
+        return;
+    }
     // Asked again: the file may have changed since the options were read.
     error_ = outputCheck(path_);
     if (!error_.empty()) {
-        return;
-    }
-    const outputPlatform::found found = outputPlatform::look(path_);
-    if (keepTaken_ && found.what != kind::missing) {
-        failTaken();
         return;
     }
     int error = 0;
