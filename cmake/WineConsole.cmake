@@ -9,7 +9,9 @@ set(wine_console_hang_seconds 600)
 # Runs the program with its arguments in WORK while WORK/keys.sh types at it, and fails
 # unless it ends with 0 (or, where the caller has set `interrupted` to true, unless it ends
 # with any other status, as after Ctrl-C). keys.sh has the functions of wine-console-keys.sh, which wait for
-# what the terminal shows (script writes it to WORK/terminal.log as it comes). Sets
+# what the terminal shows (script writes it to WORK/terminal.log as it comes). Where the
+# caller has set `window` to "COLUMNS;ROWS", the terminal has that size; else it has the size
+# `script` gives it, none where it has no terminal to copy, and wine's console is 80 x 150. Sets
 # `visible`, what the terminal got with its escape characters shown as \e, and `text`, the
 # same without control sequences, blanks and line ends: wine draws with its own control
 # sequences and moves the cursor over blanks.
@@ -17,9 +19,16 @@ function(run_on_wine_console program)
     list(JOIN ARGN " " arguments)
     # A log of an earlier run would show the keys a screen that is not there yet.
     file(REMOVE "${WORK}/terminal.log")
+    # Wine's console takes the terminal's size once, when the program starts.
+    set(size "")
+    if(window)
+        list(GET window 0 columns)
+        list(GET window 1 rows)
+        set(size "stty cols ${columns} rows ${rows} && ")
+    endif()
     execute_process(
         COMMAND sh -c ". \"$0\" && . ./keys.sh" "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/wine-console-keys.sh"
-        COMMAND "${SCRIPT}" -qefc "'${RUNNER}' '${program}' ${arguments}" terminal.log
+        COMMAND "${SCRIPT}" -qefc "${size}'${RUNNER}' '${program}' ${arguments}" terminal.log
         WORKING_DIRECTORY "${WORK}"
         OUTPUT_VARIABLE screen
         RESULT_VARIABLE status
@@ -50,16 +59,24 @@ function(expect_shown)
 endfunction()
 
 # Sets `last_screen` to what the terminal showed at the end of the run, line by line
-# (cmake/last-screen.awk follows wine's control sequences), without the line `script`
-# adds when the program has ended.
+# (cmake/last-screen.awk follows wine's control sequences), in a terminal as high as the
+# `window` of the run, where one was set, that scrolls when a line feed comes on its last row;
+# and `last_cursor` to where its cursor stood then, "ROW COLUMN" (from 1).
 function(read_last_screen)
+    set(height 0)
+    if(window)
+        list(GET window 1 height)
+    endif()
     execute_process(
-        COMMAND awk -f "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/last-screen.awk" "${WORK}/terminal.log"
+        COMMAND awk -v height=${height} -f "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/last-screen.awk"
+                "${WORK}/terminal.log"
         OUTPUT_VARIABLE screen
         RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "the last screen could not be read")
     endif()
-    string(REGEX REPLACE "Script done on[^\n]*\n?" "" screen "${screen}")
+    string(REGEX MATCH "cursor ([0-9]+ [0-9]+)\n$" cursor "${screen}")
+    set(last_cursor "${CMAKE_MATCH_1}" PARENT_SCOPE)
+    string(REGEX REPLACE "cursor [0-9]+ [0-9]+\n$" "" screen "${screen}")
     set(last_screen "${screen}" PARENT_SCOPE)
 endfunction()

@@ -1,10 +1,30 @@
 # What a terminal shows at the end of the output it was given: the text of each line, as
 # the cursor moves, writes and erases (the control sequences wine's console writes: cursor
 # to a row, forward, home, erase to the end of the line or the screen; colours ignored).
-# Prints the lines without their trailing blanks, the empty ones at the end left out.
+# Prints the lines without their trailing blanks, the empty ones at the end left out, and
+# then a line "cursor ROW COLUMN", where the cursor stands (from 1).
+# Given `height`, the terminal has that many rows, and a line feed on the last one scrolls
+# the top line away; without it, the terminal grows as the lines come.
 #
-#   awk -f last-screen.awk terminal.log
+#   awk [-v height=ROWS] -f last-screen.awk terminal.log
+#
+# The lines `script` adds to its log, before the program starts and after it has ended,
+# are no part of the screen.
+NR == 1 && /^Script started on / { next }
 { data = data $0 "\n" }
+
+# A line feed: the next row, or on the last row of a terminal of `height` rows, every line
+# one up and the last row empty.
+function lineFeed(    r) {
+    if (height == 0 || row < height) {
+        row++
+        return
+    }
+    for (r = 1; r < height; r++) {
+        line[r] = line[r + 1]
+    }
+    delete line[height]
+}
 
 function put(ch,    text) {
     text = line[row]
@@ -19,6 +39,7 @@ function put(ch,    text) {
 }
 
 END {
+    sub(/\n?Script done on [^\n]*\n$/, "", data)
     row = 1; col = 1; rows = 0
     n = length(data)
     for (i = 1; i <= n; i++) {
@@ -65,7 +86,7 @@ END {
         } else if (c == "\r") {
             col = 1
         } else if (c == "\n") {
-            row++
+            lineFeed()
         } else if (c == "\b") {
             if (col > 1) col--
         } else if (c >= " ") {
@@ -80,4 +101,5 @@ END {
         if (text != "") last = r
     }
     for (r = 1; r <= last; r++) print shown[r]
+    print "cursor " row " " col
 }

@@ -9,6 +9,11 @@
 #   press KEYS TEXT     type KEYS (printf notation) at the picture, then wait for TEXT
 #   finish KEYS         type KEYS at the final key wait until the program has ended
 #   ended               wait until the program has ended
+#   mark                from now on look only at what the screen shows after this, for a
+#                       text that was shown before and must be shown again
+#   await_bytes COUNT   wait, without a pause, until the screen has got more than COUNT
+#                       bytes since the last mark: for a key that must come while the
+#                       program is in the middle of writing
 #
 # TEXT is compared without blanks: wine draws with its own control sequences and moves the
 # cursor over blanks instead of writing them.
@@ -19,11 +24,18 @@ screen=terminal.log
 # How long a text may take before the test gives up: reached only by a program that hangs.
 await_seconds=240
 
-# True when TEXT has been shown.
+# The bytes of the screen's log that `shown` skips: those before the last `mark`.
+seen=0
+
+mark() {
+    seen=$(wc -c <"$screen")
+}
+
+# True when TEXT has been shown (since the last `mark`).
 shown() {
     wanted=$(printf '%s' "$1" | tr -d ' ')
-    sed "s/$(printf '\033')\[[0-9;?]*[A-Za-z]//g" "$screen" 2>/dev/null | tr -d ' \r\n' |
-        grep -qF -- "$wanted"
+    tail -c +$((seen + 1)) "$screen" 2>/dev/null | sed "s/$(printf '\033')\[[0-9;?]*[A-Za-z]//g" |
+        tr -d ' \r\n' | grep -qF -- "$wanted"
 }
 
 # Ctrl-C ends the program that waits in vain, so that the test fails now, not on its
@@ -65,8 +77,15 @@ line() {
     await "$2"
 }
 
+await_bytes() {
+    give_up_at=$(($(date +%s) + await_seconds))
+    until [ "$(wc -c <"$screen")" -gt $((seen + $1)) ]; do
+        [ "$(date +%s)" -lt "$give_up_at" ] || given_up "$1 more bytes"
+    done
+}
+
 # The picture drops the keys typed before it first shows, never those typed after: once a
-# picture is on the screen, its keys are typed once.
+# picture is on the screen, its keys are typed once. So does a step wait once its hint shows.
 press() {
     printf "$1" || exit 0
     await "$2"

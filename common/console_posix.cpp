@@ -283,11 +283,10 @@ bool readByteWithin(int milliseconds, unsigned char& byte) {
 volatile std::sig_atomic_t wakeWrite = -1;
 int wakeRead = -1;
 
-} // namespace
-
-void writeOut(const char* text, std::size_t length) {
+// All of the text, past interrupted and partial writes. Async-signal-safe.
+void writeAll(int fd, const char* text, std::size_t length) {
     while (length > 0) {
-        const ssize_t n = write(STDOUT_FILENO, text, length);
+        const ssize_t n = write(fd, text, length);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -297,6 +296,12 @@ void writeOut(const char* text, std::size_t length) {
         text += n;
         length -= static_cast<std::size_t>(n);
     }
+}
+
+} // namespace
+
+void writeOut(const char* text, std::size_t length) {
+    writeAll(STDOUT_FILENO, text, length);
 }
 
 int openWakePipe() {
@@ -414,10 +419,16 @@ bool enterTerminalMode(terminalMode mode, const char* onEnter, const char* onLea
     return entered.keyboard;
 }
 
-void noteErrorLine(int length) {
+void writeErrorLine(const std::string& text, int length) {
     if (length > 0 && errorLine == 0) {
         guardTerminal();
     }
+    // A signal during the write erases as far as either line reaches.
+    if (length > errorLine) {
+        errorLine = length;
+    }
+    std::fflush(stderr);
+    writeAll(STDERR_FILENO, text.data(), text.size());
     errorLine = length;
 }
 

@@ -283,10 +283,13 @@ bool enterTerminalMode(terminalMode mode, const char* onEnter, const char* onLea
     return entered.keyboard;
 }
 
-void noteErrorLine(int length) {
+void writeErrorLine(const std::string& text, int length) {
     if (length > 0) {
         guardTerminal();
     }
+    // The page ends a program between two of its calls, never within one.
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
     errorLine = length;
     handRestoreToPage();
 }

@@ -1,13 +1,16 @@
-// Console services on the Windows console: text attributes and the runtime's key input.
+// Console services on the Windows console: text attributes and the console's key input.
+#include "console_win.h"
+
 #include "common/console.h"
+#include "common/screen.h"
 #include "common/terminal_mode.h"
 #include "console_settings.h"
 #include "ending_signals.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
-#include <conio.h>
 #include <windows.h>
 
 namespace {
@@ -39,18 +42,29 @@ volatile LONG colourInForce = 0;
 // The length of the line on standard error to erase on the way out.
 volatile LONG errorLine = 0;
 
+// Ctrl-C comes on a thread of its own, while the program may be writing that line: the
+// line is written and erased under this lock, so the erasing never meets half a line.
+CRITICAL_SECTION errorLineLock;
+
+void readyErrorLineLock() {
+    static bool ready = false;
+    if (!ready) {
+        InitializeCriticalSection(&errorLineLock);
+        ready = true;
+    }
+}
+
+// With the console's own calls, where the cursor stands: the line starts the cursor's row.
 void eraseErrorLine() {
     const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
-    DWORD mode = 0;
-    if (errorLine <= 0 || GetConsoleMode(error, &mode) == 0) {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (errorLine <= 0 || GetConsoleScreenBufferInfo(error, &info) == 0) {
         return;
     }
+    const COORD start{0, info.dwCursorPosition.Y};
     DWORD written = 0;
-    WriteConsoleA(error, "\r", 1, &written, nullptr);
-    for (LONG i = 0; i < errorLine; ++i) {
-        WriteConsoleA(error, " ", 1, &written, nullptr);
-    }
-    WriteConsoleA(error, "\r", 1, &written, nullptr);
+    FillConsoleOutputCharacterA(error, ' ', static_cast<DWORD>(errorLine), start, &written);
+    SetConsoleCursorPosition(error, start);
 }
 
 int usedLevels() {
@@ -74,11 +88,13 @@ void putConsoleBack(bool colours) {
 SRWLOCK filesBeingMade = SRWLOCK_INIT;
 
 // Ctrl-C, Ctrl-Break and closing the window: the files are settled and the console is put
-// back, then the default handler ends the program.
+// back, then the default handler ends the program. A line on standard error being written
+// is finished first, and its lock is kept, so that none is written after.
 BOOL WINAPI endByControlEvent(DWORD) {
     AcquireSRWLockExclusive(&filesBeingMade);
     settleUnfinishedFiles();
     ReleaseSRWLockExclusive(&filesBeingMade);
+    EnterCriticalSection(&errorLineLock);
     eraseErrorLine();
     putConsoleBack(consoleColoured != 0);
     return FALSE;
@@ -110,6 +126,7 @@ void guardEndingSignals() {
     static bool registered = false;
     if (!registered) {
         registered = true;
+        readyErrorLineLock();
         SetConsoleCtrlHandler(endByControlEvent, TRUE);
     }
 }
@@ -145,19 +162,32 @@ bool enterTerminalMode(terminalMode mode, const char*, const char*, const char*)
             // Echo belongs to line input; the lines themselves are kept for the next prompt.
             SetConsoleMode(input, entered.before & ~static_cast<DWORD>(ENABLE_ECHO_INPUT));
         } else {
-            // _getch reads without echo by itself; a key wait counts only keys pressed after
-            // it began.
+            // The console's input records come without echo; a key wait counts only keys
+            // pressed after it began.
             FlushConsoleInputBuffer(input);
         }
     }
     return entered.keyboard;
 }
 
-void noteErrorLine(int length) {
-    errorLine = length;
+void writeErrorLine(const std::string& text, int length) {
     if (length > 0) {
         guardConsole();
     }
+    readyErrorLineLock();
+    EnterCriticalSection(&errorLineLock);
+    errorLine = length;
+    const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (GetConsoleMode(error, &mode) != 0) {
+        // In one call: the runtime writes an unbuffered stream a character at a time.
+        DWORD written = 0;
+        WriteConsoleA(error, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    } else {
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        std::fflush(stderr);
+    }
+    LeaveCriticalSection(&errorLineLock);
 }
 
 void leaveTerminalMode() {
@@ -209,25 +239,67 @@ void setcolor(unsigned value) {
     }
 }
 
+consoleKey keyIn(const INPUT_RECORD& record) {
+    if (record.EventType != KEY_EVENT || !record.Event.KeyEvent.bKeyDown) {
+        return {};
+    }
+    const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
+    switch (key.wVirtualKeyCode) {
+    case VK_SHIFT:
+    case VK_CONTROL:
+    case VK_MENU:
+    case VK_LWIN:
+    case VK_RWIN:
+    case VK_CAPITAL:
+    case VK_NUMLOCK:
+    case VK_SCROLL:
+        return {};
+    default:
+        break;
+    }
+    const DWORD held = key.dwControlKeyState;
+    const bool alt = (held & (LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED)) != 0 &&
+                     (held & (LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED)) == 0;
+    const int character = key.wVirtualKeyCode == VK_ESCAPE
+                              ? escapeKey
+                              : static_cast<unsigned char>(key.uChar.AsciiChar);
+    return {true, character, alt};
+}
+
 int getKey() {
     return getKeyAfter("");
 }
 
 // The console has no stop and continue, so the prompt is written once.
 int getKeyAfter(const char* prompt) {
+    if (!isConsole(STD_INPUT_HANDLE)) {
+        std::fputs(prompt, stdout);
+        std::fflush(stdout);
+        return std::getchar();
+    }
+    // The keys typed before the wait go first, then the prompt is written: a key pressed
+    // once the prompt shows is the one the wait takes.
+    enterTerminalMode(terminalMode::singleKey);
     std::fputs(prompt, stdout);
     std::fflush(stdout);
-    if (isConsole(STD_INPUT_HANDLE)) {
-        enterTerminalMode(terminalMode::singleKey);
-        int key = _getch();
-        // An arrow or function key comes as two codes; take both so one press leaves
-        // nothing behind for the next wait.
-        if (key == 0 || key == 0xE0) {
-            _getch();
+    // The console's own input records, as the picture reads them: the runtime's _getch
+    // knows no Escape where the console gives it without a character.
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    int key = EOF;
+    for (;;) {
+        INPUT_RECORD record{};
+        DWORD got = 0;
+        if (ReadConsoleInputA(input, &record, 1, &got) == 0) {
+            break;
         }
-        leaveTerminalMode();
-        return key;
+        const consoleKey pressed = keyIn(record);
+        if (got == 1 && pressed.pressed) {
+            // Escape and a key right after it end a wait as Escape, as on a POSIX terminal.
+            key = pressed.alt ? escapeKey : pressed.character;
+            break;
+        }
     }
-    // _getch reads the console, never a redirected standard input.
-    return std::getchar();
+    // The key's release, and whatever else is left, goes with the mode.
+    leaveTerminalMode();
+    return key;
 }

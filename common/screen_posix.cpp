@@ -154,6 +154,11 @@ void fullScreen::dropTypedKeys() {
     tcflush(STDIN_FILENO, TCIFLUSH);
 }
 
+void fullScreen::redrawWhole() {
+    state_->sizeKnown = false;
+    state_->shown.reset();
+}
+
 bool fullScreen::needsRedraw() {
     const bool redraw = takeWakeUps() || state_->redraw;
     state_->redraw = false;

@@ -117,6 +117,11 @@ void fullScreen::dropTypedKeys() {
     dropTypedInput();
 }
 
+void fullScreen::redrawWhole() {
+    state_->sizeKnown = false;
+    state_->shown.reset();
+}
+
 bool fullScreen::needsRedraw() {
     const bool redraw = takeWakeUps() || state_->redraw;
     state_->redraw = false;

@@ -1,9 +1,10 @@
 // The redrawn picture on the Windows console: control sequences where the console takes
-// them (virtual-terminal mode, checked after it is set), else the console's own calls.
-// Either way a picture goes to the console in one call.
+// them (virtual-terminal mode, checked after it is set), else the console's own calls on a
+// screen buffer of the picture's own. Either way a picture goes to the console in one call.
 #include "common/screen.h"
 #include "common/terminal_mode.h"
 #include "console_settings.h"
+#include "console_win.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -33,8 +34,91 @@ struct consoleBefore {
     bool virtualTerminal = false;
     CONSOLE_CURSOR_INFO cursor{};
     WORD attribute = 0;
+    // Without the sequences, the picture is drawn in a screen buffer of its own, and the
+    // window of the program's buffer is kept: wine's console does not draw it again by
+    // itself when that buffer is shown again, its cells written back do.
+    HANDLE picture = INVALID_HANDLE_VALUE;
+    std::vector<CHAR_INFO> window;
+    SMALL_RECT windowAt{};
+    COORD cursorAt{};
 };
 consoleBefore before;
+
+// Where the picture is drawn: its own buffer, else the program's.
+HANDLE screen() {
+    return before.picture != INVALID_HANDLE_VALUE ? before.picture : output();
+}
+
+windowSize windowOf(HANDLE buffer) {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (GetConsoleScreenBufferInfo(buffer, &info) == 0) {
+        return {0, 0};
+    }
+    return {info.srWindow.Right - info.srWindow.Left + 1,
+            info.srWindow.Bottom - info.srWindow.Top + 1};
+}
+
+// Rows of the kept window at a time: a console refuses to move very many cells in one call.
+constexpr int mostCellsMoved = 8000;
+
+// Reads the program's window into `before.window` (`write` false) or writes it back.
+bool moveWindow(bool write) {
+    const SMALL_RECT& at = before.windowAt;
+    const SHORT width = static_cast<SHORT>(at.Right - at.Left + 1);
+    const SHORT height = static_cast<SHORT>(at.Bottom - at.Top + 1);
+    const SHORT rows = static_cast<SHORT>(std::max(1, mostCellsMoved / width));
+    for (SHORT top = 0; top < height; top = static_cast<SHORT>(top + rows)) {
+        const SHORT count = std::min(rows, static_cast<SHORT>(height - top));
+        CHAR_INFO* cells = &before.window[static_cast<std::size_t>(top) * width];
+        SMALL_RECT region{at.Left, static_cast<SHORT>(at.Top + top), at.Right,
+                          static_cast<SHORT>(at.Top + top + count - 1)};
+        const COORD size{width, count};
+        const BOOL moved = write ? WriteConsoleOutputA(output(), cells, size, COORD{0, 0}, &region)
+                                 : ReadConsoleOutputA(output(), cells, size, COORD{0, 0}, &region);
+        if (moved == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The picture's own buffer, as large as the program's (so that the window can grow as far),
+// blank in the colours the picture found, its cursor hidden, shown instead of the program's;
+// false where the console cannot.
+bool showOwnBuffer() {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (GetConsoleScreenBufferInfo(output(), &info) == 0) {
+        return false;
+    }
+    before.windowAt = info.srWindow;
+    before.cursorAt = info.dwCursorPosition;
+    const windowSize size = windowOf(output());
+    before.window.resize(static_cast<std::size_t>(size.columns) *
+                         static_cast<std::size_t>(size.rows));
+    if (!moveWindow(false)) {
+        return false;
+    }
+    const HANDLE picture =
+        CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, CONSOLE_TEXTMODE_BUFFER, nullptr);
+    if (picture == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    SetConsoleScreenBufferSize(picture, info.dwSize);
+    DWORD written = 0;
+    const DWORD count = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+    FillConsoleOutputAttribute(picture, before.attribute, count, COORD{0, 0}, &written);
+    SetConsoleTextAttribute(picture, before.attribute);
+    CONSOLE_CURSOR_INFO hidden = before.cursor;
+    hidden.bVisible = FALSE;
+    SetConsoleCursorInfo(picture, &hidden);
+    if (SetConsoleActiveScreenBuffer(picture) == 0) {
+        CloseHandle(picture);
+        return false;
+    }
+    before.picture = picture;
+    return true;
+}
 
 // Ctrl-C comes on a thread of its own: it must not put the console back while a picture
 // is half written, or the rest of the picture would land on the empty console.
@@ -46,6 +130,7 @@ void writeConsole(const char* text, DWORD length) {
     WriteConsoleA(output(), text, length, &written, nullptr);
 }
 
+// Only calls that allocate nothing: it also runs on Ctrl-C's thread.
 void putConsoleBack() {
     if (!before.saved) {
         return;
@@ -53,12 +138,20 @@ void putConsoleBack() {
     if (before.virtualTerminal) {
         writeConsole(leaveText, sizeof leaveText - 1);
     }
+    // Wine's console keeps one cursor for all its buffers: hidden and moved in the
+    // picture's, it is so in the program's too.
     SetConsoleCursorInfo(output(), &before.cursor);
+    if (before.picture != INVALID_HANDLE_VALUE) {
+        SetConsoleActiveScreenBuffer(output());
+        moveWindow(true);
+        SetConsoleCursorPosition(output(), before.cursorAt);
+    }
     SetConsoleMode(output(), before.outputMode);
     before.saved = false;
 }
 
-// The window blank in the colours the picture found, the cursor at its top left.
+// The window blank in the colours the picture found, the cursor at its top left: for a
+// picture drawn in the program's own buffer.
 void emptyWindow() {
     CONSOLE_SCREEN_BUFFER_INFO info{};
     if (GetConsoleScreenBufferInfo(output(), &info) == 0) {
@@ -81,7 +174,7 @@ BOOL WINAPI leaveOnControlEvent(DWORD) {
     if (drawingReady) {
         EnterCriticalSection(&drawing);
     }
-    if (before.saved && !before.virtualTerminal) {
+    if (before.saved && !before.virtualTerminal && before.picture == INVALID_HANDLE_VALUE) {
         // Without a screen of its own the picture would stay, with the command prompt
         // written into its middle.
         emptyWindow();
@@ -140,7 +233,7 @@ void writeRows(const frame& picture, int first, int last, const SMALL_RECT& wind
     }
     SMALL_RECT region{window.Left, static_cast<SHORT>(window.Top + first), window.Right,
                       static_cast<SHORT>(window.Top + last)};
-    WriteConsoleOutputA(output(), cells.data(),
+    WriteConsoleOutputA(screen(), cells.data(),
                         COORD{static_cast<SHORT>(width), static_cast<SHORT>(height)}, COORD{0, 0},
                         &region);
 }
@@ -177,13 +270,8 @@ bool lineTypedAhead() {
 }
 
 windowSize terminalSize() {
-    CONSOLE_SCREEN_BUFFER_INFO info{};
-    if (GetConsoleScreenBufferInfo(output(), &info) == 0 &&
-        GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &info) == 0) {
-        return {0, 0};
-    }
-    return {info.srWindow.Right - info.srWindow.Left + 1,
-            info.srWindow.Bottom - info.srWindow.Top + 1};
+    const windowSize size = windowOf(output());
+    return size.columns != 0 ? size : windowOf(GetStdHandle(STD_ERROR_HANDLE));
 }
 
 fullScreen::fullScreen() : state_(new state) {
@@ -212,25 +300,31 @@ fullScreen::fullScreen() : state_(new state) {
         SetConsoleCtrlHandler(leaveOnControlEvent, TRUE);
     }
     enterTerminalMode(terminalMode::singleKey);
+    EnterCriticalSection(&drawing);
     if (before.virtualTerminal) {
         writeConsole(enterText, sizeof enterText - 1);
-    } else {
+    } else if (before.saved && !showOwnBuffer()) {
         CONSOLE_CURSOR_INFO hidden = before.cursor;
         hidden.bVisible = FALSE;
         SetConsoleCursorInfo(output(), &hidden);
         emptyWindow();
     }
-    lastSize = terminalSize();
+    LeaveCriticalSection(&drawing);
+    lastSize = windowOf(screen());
 }
 
 fullScreen::~fullScreen() {
     std::fflush(stdout);
     EnterCriticalSection(&drawing);
-    if (!before.virtualTerminal) {
+    if (before.saved && !before.virtualTerminal && before.picture == INVALID_HANDLE_VALUE) {
         // Without a screen of its own the picture would stay above the program's output.
         emptyWindow();
     }
     putConsoleBack();
+    if (before.picture != INVALID_HANDLE_VALUE) {
+        CloseHandle(before.picture);
+        before.picture = INVALID_HANDLE_VALUE;
+    }
     LeaveCriticalSection(&drawing);
     SetConsoleCtrlHandler(leaveOnControlEvent, FALSE);
     leaveTerminalMode();
@@ -250,7 +344,7 @@ void fullScreen::show(const frame& picture) {
             writeConsole(text.data(), static_cast<DWORD>(text.size()));
         } else {
             CONSOLE_SCREEN_BUFFER_INFO info{};
-            if (GetConsoleScreenBufferInfo(output(), &info) != 0) {
+            if (GetConsoleScreenBufferInfo(screen(), &info) != 0) {
                 // The rows that changed, from the first to the last, in one call.
                 const frame* was = state_->shown.get();
                 const int rows = std::max(picture.rows(), was != nullptr ? was->rows() : 0);
@@ -289,7 +383,7 @@ int fullScreen::readKey(int milliseconds) {
     constexpr DWORD slice = 20;
     const DWORD start = GetTickCount();
     for (;;) {
-        const windowSize size = terminalSize();
+        const windowSize size = windowOf(screen());
         if (size.columns != lastSize.columns || size.rows != lastSize.rows) {
             lastSize = size;
             state_->redraw = true;
@@ -321,18 +415,11 @@ int fullScreen::readKey(int milliseconds) {
         if (ReadConsoleInputA(input, &record, 1, &got) == 0) {
             return endOfKeys;
         }
-        // Key releases, Shift alone, arrow and function keys, the mouse and the window's
-        // own events are no keys of the picture.
-        if (got == 0 || record.EventType != KEY_EVENT || !record.Event.KeyEvent.bKeyDown) {
-            continue;
-        }
-        if (record.Event.KeyEvent.wVirtualKeyCode == VK_ESCAPE) {
-            return escapeKey;
-        }
-        const int key = static_cast<unsigned char>(record.Event.KeyEvent.uChar.AsciiChar);
-        // Alt with a key, and letters outside ASCII, are no keys of the picture either.
-        if (key == 0 || key >= 0x80 ||
-            (record.Event.KeyEvent.dwControlKeyState & (LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED))) {
+        // Key releases, Shift alone, arrow and function keys, Alt with a key, letters
+        // outside ASCII, the mouse and the window's own events are no keys of the picture.
+        const consoleKey pressed = keyIn(record);
+        const int key = pressed.character;
+        if (got == 0 || !pressed.pressed || pressed.alt || key == 0 || key >= 0x80) {
             continue;
         }
         return key == '\r' ? '\n' : key;
@@ -341,6 +428,11 @@ int fullScreen::readKey(int milliseconds) {
 
 void fullScreen::dropTypedKeys() {
     FlushConsoleInputBuffer(GetStdHandle(STD_INPUT_HANDLE));
+}
+
+void fullScreen::redrawWhole() {
+    lastSize = windowOf(screen());
+    state_->shown.reset();
 }
 
 bool fullScreen::needsRedraw() {

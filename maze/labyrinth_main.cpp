@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
         watch::pictureTexts{"die Suche Schritt fuer Schritt zeigen: im Terminal als Bild, sonst\n"
                             "eine Zeile je Schritt: betreten ZEILE SPALTE, freigeben ZEILE SPALTE",
                             "nach der Suche zeigen: Aufrufe von sucheWeg, freigegebene Felder,\n"
-                            "Laenge des Weges, Zeit der Suche (ohne das Warten des Bildes)",
+                            "Laenge des Weges, Zeit der Suche (ohne die Zeit des Bildes)",
                             maze::wegSprung});
     std::string reihe;
     wegReihe auftrag;

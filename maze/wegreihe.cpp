@@ -55,17 +55,18 @@ class reihenLauf {
                              reihe_.ausgabe.seconds()};
         wegStand stand;
         bool gefunden = false;
-        const uhr::time_point anfang = uhr::now();
         uhr::duration dauer{};
         try {
+            // The row's time is the search's own: making the run and its progress line asks
+            // the console about standard error, which takes wine's console a while.
             watch::run<wegReihenSuche> lauf(plan, suche);
             lauf.limit(std::chrono::seconds(reihe_.ausgabe.seconds()));
             lauf([&](auto& beobachter) { return sucheWeg(lab, n, m, 0, 0, beobachter); });
             // A way was possible, so the search found it; this is for safety's sake.
-            dauer = uhr::now() - anfang;
+            dauer = lauf.time();
             stand = lauf.counted();
         } catch (const ausgangErreicht& ausgang) {
-            dauer = ausgang.zeit - anfang;
+            dauer = ausgang.dauer;
             stand = ausgang.stand;
             gefunden = true;
         } catch (const watch::timeUp&) {

@@ -26,10 +26,10 @@ struct wegReihe {
     bool fortschritt = false; // the progress line on standard error
 };
 
-// The search has reached the exit: what it counted, and when.
+// The search has reached the exit: what it counted, and how long it took.
 struct ausgangErreicht {
     wegStand stand;
-    std::chrono::steady_clock::time_point zeit;
+    std::chrono::steady_clock::duration dauer;
 };
 
 // The observer of a series counts as wegBeobachter does. At the exit the search would print
@@ -40,9 +40,8 @@ class wegReihenBeobachter : public wegBeobachter<Run, watched> {
   public:
     using wegBeobachter<Run, watched>::wegBeobachter;
     void gefunden() {
-        const auto zeit = std::chrono::steady_clock::now();
         this->done();
-        throw ausgangErreicht{this->counts(), zeit};
+        throw ausgangErreicht{this->counts(), this->owner().time()};
     }
 };
 

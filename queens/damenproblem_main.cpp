@@ -58,7 +58,7 @@ int main(int argc, char* argv[]) {
         watch::pictureTexts{"die Suche Schritt fuer Schritt zeigen: im Terminal als Bild, sonst\n"
                             "eine Zeile je Schritt: setzen ZEILE SPALTE, nehmen ZEILE SPALTE",
                             "nach der Suche zeigen: Aufrufe von dame, gesetzte und genommene\n"
-                            "Damen, Zeit der Suche (ohne das Warten des Bildes)",
+                            "Damen, Zeit der Suche (ohne die Zeit des Bildes)",
                             queens::damenSprung});
     std::string reihe;
     damenReihe auftrag;

@@ -71,15 +71,16 @@ int reiheLaufen(const damenReihe& reihe, std::FILE* out) {
                                reihe.dateien.seconds()};
         bool gefunden = false;
         damenStand stand;
-        const uhr::time_point anfang = uhr::now();
         uhr::duration dauer{};
         try {
-            // The run, its progress line gone, ends before its row is printed.
+            // The run, its progress line gone, ends before its row is printed. Its time is
+            // the search's alone: making the run and its progress line asks the console
+            // about standard error, which takes wine's console a while.
             watch::run<damenReihenSuche> lauf(plan, suche);
             lauf.limit(std::chrono::seconds(reihe.dateien.seconds()));
             gefunden =
                 lauf([&](auto& beobachter) { return dame(anzahl, feld, n, n, beobachter); }) != 0;
-            dauer = uhr::now() - anfang;
+            dauer = lauf.time();
             stand = lauf.counted();
         } catch (const watch::timeUp&) {
             abbruch = "n = " + std::to_string(n);

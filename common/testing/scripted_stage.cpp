@@ -59,6 +59,7 @@ watch::clock::time_point ScriptedStage::now() {
 }
 
 int ScriptedStage::readKey(int milliseconds) {
+    record_.now += record_.asking;
     if (next_ >= events_.size()) {
         // The script is over: the keyboard has gone.
         if (milliseconds < 0) {

@@ -324,9 +324,10 @@ TEST(PlayerSpeed, WithoutDelayTheClockIsReadEveryFewThousandStepsAndForEachFrame
     ASSERT_EQ(run.stepsWhileShown, steps);
     ASSERT_GT(run.record.frames.size(), 1U);
     // A look costs what hundreds of steps cost: not one a step, as a frame is due only 60
-    // times a second.
+    // times a second. A frame takes five: whether it is due, the drawing's begin and end,
+    // and the look for typed keys after it (timed as the picture's too).
     EXPECT_LE(run.record.looks, steps / watch::playerCore::stepsPerLook +
-                                    3 * static_cast<long long>(run.record.frames.size()) + 3);
+                                    5 * static_cast<long long>(run.record.frames.size()) + 3);
 }
 
 TEST(PlayerWindow, TooSmallAWindowSaysWhatFitsAndTheAlgorithmWaits) {
@@ -343,6 +344,21 @@ TEST(PlayerWindow, TooSmallAWindowSaysWhatFitsAndTheAlgorithmWaits) {
     // All three steps were still shown once the window had grown.
     EXPECT_EQ(run.stepsWhileShown, 3);
     EXPECT_GE(run.record.now.time_since_epoch(), std::chrono::milliseconds(500));
+}
+
+TEST(PlayerWindow, TooSmallAWindowIsDrawnWholeAgainOnAKeyAndSaysSo) {
+    std::vector<StageEvent> events{{0, noKey, {30, 5}}, {10, 'x'}, {490, noKey, {100, 40}}};
+    Session run({false, 10}, events, 3, false);
+    EXPECT_EQ(run.record.wholeRedraws, 1);
+    // The message at the key, then the picture once the window had grown.
+    std::vector<std::string> said;
+    for (const frame& f : run.record.frames) {
+        if (f.text(0).rfind("Fenster zu klein", 0) == 0) {
+            said.push_back(f.text(2) + "|" + f.text(3));
+        }
+    }
+    EXPECT_EQ(said, (std::vector<std::string>(2, "Taste: neu zeichnen, q/Esc:|ohne Bild")));
+    EXPECT_EQ(run.stepsWhileShown, 3);
 }
 
 TEST(PlayerWindow, AContinueAfterAStopDrawsThePictureAgainAtOnce) {

@@ -1,6 +1,7 @@
 // The watch layer's pieces: the trace lines, the speeds of the picture, the sign of life's
 // line, the message of a window too small, and one run as its plan says.
 #include "common/testing/capture.h"
+#include "common/testing/scripted_stage.h"
 #include "common/watch/player.h"
 #include "common/watch/progress.h"
 #include "common/watch/run.h"
@@ -205,6 +206,20 @@ struct Schritt {
 struct Keiner {
     void aufruf(int) {}
 };
+// A picture of one line, for a run that shows its steps.
+class Zeile : public watch::view<Schritt> {
+  public:
+    void forward(const Schritt&) override {}
+    void back(const Schritt&) override {}
+    void draw(frame& out, const watch::playerState& state, const Schritt*) override {
+        out.put("Schritt " + std::to_string(state.step));
+        out.endLine();
+    }
+    std::vector<windowSize> sizes() const override { return {{20, 1}}; }
+    bool matters(const Schritt&) const override { return false; }
+    watch::jumpTarget jump() const override { return {"nie", "nie"}; }
+    std::string legend() const override { return ""; }
+};
 template <class Run, bool watched>
 class Beobachter : public watch::observerBase<Run, watched> {
   public:
@@ -221,7 +236,10 @@ struct Zaehlen {
     using unobserved = Keiner;
     template <class Run, bool watched>
     using observer = Beobachter<Run, watched>;
-    std::unique_ptr<watch::view<Schritt>> picture() const { return nullptr; }
+    bool bild = false;
+    std::unique_ptr<watch::view<Schritt>> picture() const {
+        return bild ? std::make_unique<Zeile>() : nullptr;
+    }
     void trace(watch::traceWriter& out, const Schritt& s) const {
         out.line("schritt", s.nummer, 0);
     }
@@ -284,6 +302,70 @@ TEST(WatchRun, ClockRunsUntilTheFirstEndOnly) {
     EXPECT_GE(lauf.milliseconds(), 30);
     EXPECT_LE(lauf.milliseconds(),
               std::chrono::duration_cast<std::chrono::milliseconds>(ende - vorher).count());
+}
+
+// The clock of a scripted stage as the run's: it moves only where the test moves it and as
+// the player waits, so that a test says exactly how long each part of a run takes.
+struct StageClock {
+    using duration = watch::clock::duration;
+    using time_point = watch::clock::time_point;
+    static inline StageRecord* record = nullptr;
+    static time_point now() { return record->now; }
+};
+
+// In microseconds, which GoogleTest prints as a number.
+long long micros(watch::clock::duration d) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(d).count();
+}
+
+// A run on the stage's clock.
+class WatchRunTime : public testing::Test {
+  protected:
+    WatchRunTime() { StageClock::record = &record; }
+    StageRecord record;
+};
+
+TEST_F(WatchRunTime, IsTheAlgorithmsAloneWithoutMakingWatchingAndLeavingThePicture) {
+    watch::plan zeigen;
+    zeigen.picture = true;
+    zeigen.count = true;
+    zeigen.start = {true, 100};
+    // A console that takes a while to make the picture's screen, to say whether a key is
+    // there and to put the program's screen back, as wine's does.
+    zeigen.makeStage = [this] {
+        record.now += 5ms;
+        return std::make_unique<ScriptedStage>(record, keys("n n q", 7));
+    };
+    record.asking = 1ms;
+    record.leaving = 4ms;
+    watch::run<Zaehlen, StageClock> lauf(zeigen, Zaehlen{true});
+    lauf([&](auto& b) {
+        record.now += 3ms;
+        return zaehle(3, b);
+    });
+    // Two steps watched, then q left the picture; the session took the making, the keys 7 ms
+    // apart, the looks for keys and the leaving, and 3 ms of it were the search's (and a few
+    // of the microseconds the stage's clock moves at each look).
+    EXPECT_EQ(record.lastLine("Schritt 2"), "Schritt 2");
+    EXPECT_TRUE(record.left);
+    EXPECT_GE(micros(record.now.time_since_epoch()), 5000 + 3 * 7000 + 4000);
+    EXPECT_EQ(lauf.milliseconds(), 3);
+}
+
+TEST_F(WatchRunTime, BeginsWithTheAlgorithmNotWithTheRunAndItsLimit) {
+    watch::plan zaehlen;
+    zaehlen.count = true;
+    zaehlen.progress = true;
+    watch::run<Zaehlen, StageClock> lauf(zaehlen, Zaehlen{});
+    record.now += 5ms;
+    lauf.limit(1s);
+    record.now += 5ms;
+    lauf([&](auto& b) {
+        record.now += 3ms;
+        return zaehle(1, b);
+    });
+    EXPECT_EQ(micros(lauf.time()), 3000);
+    EXPECT_EQ(lauf.milliseconds(), 3);
 }
 
 TEST(WatchRun, RunPastItsLimitIsCutShortAtTheNextLookAtTheClock) {

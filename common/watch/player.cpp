@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 namespace watch {
 
@@ -28,6 +29,9 @@ bool isQuit(int key) {
     return key == 'q' || key == 'Q' || key == escapeKey || key == endOfKeys;
 }
 
+// Under the message of a window too small for the picture.
+constexpr char tooSmallKeys[] = "Taste: neu zeichnen, q/Esc: ohne Bild";
+
 constexpr int backspace = 8;
 constexpr int erase = 127;
 // A step number of more digits than this is no step a search ever makes.
@@ -35,15 +39,18 @@ constexpr std::size_t longestNumber = 15;
 
 class terminal : public stage {
   public:
-    windowSize size() override { return screen_.size(); }
-    void show(const frame& picture) override { screen_.show(picture); }
-    int readKey(int milliseconds) override { return screen_.readKey(milliseconds); }
-    bool needsRedraw() override { return screen_.needsRedraw(); }
-    void dropTypedKeys() override { screen_.dropTypedKeys(); }
+    terminal() { screen_.emplace(); }
+    windowSize size() override { return screen_->size(); }
+    void show(const frame& picture) override { screen_->show(picture); }
+    int readKey(int milliseconds) override { return screen_->readKey(milliseconds); }
+    bool needsRedraw() override { return screen_->needsRedraw(); }
+    void redrawWhole() override { screen_->redrawWhole(); }
+    void dropTypedKeys() override { screen_->dropTypedKeys(); }
+    void leave() override { screen_.reset(); }
     clock::time_point now() override { return clock::now(); }
 
   private:
-    fullScreen screen_;
+    std::optional<fullScreen> screen_;
 };
 
 std::string olderNotKept() {
@@ -246,11 +253,16 @@ void playerCore::go() {
             return;
         }
         if (tooSmall_) {
-            // The algorithm waits until the picture can be seen again.
+            // The algorithm waits until the picture can be seen again. Any other key draws
+            // anew, with the window's size as the terminal gives it then: not every console
+            // says when the window changed.
             const int key = waitForKey(-1);
             if (isQuit(key)) {
                 leave();
-            } else if (key == noKey && stage_->needsRedraw()) {
+            } else if (key != noKey) {
+                stage_->redrawWhole();
+                draw();
+            } else if (stage_->needsRedraw()) {
                 draw();
             }
             continue;
@@ -377,7 +389,8 @@ bool playerCore::waitFor(long long milliseconds) {
 bool playerCore::takeTypedKeys() {
     bool unchanged = true;
     while (showing()) {
-        const int key = stage_->readKey(0);
+        // Counted as waiting too: a console can take a while to say that no key is there.
+        const int key = waitForKey(0);
         if (key == noKey) {
             if (stage_->needsRedraw()) {
                 draw();
@@ -542,6 +555,10 @@ bool playerCore::fits(windowSize window) const {
 }
 
 void playerCore::leave() {
+    // Putting the terminal back is the picture's time too: a console can take a while for it.
+    const auto begin = stage_->now();
+    stage_->leave();
+    watched_ += stage_->now() - begin;
     stage_.reset();
 }
 
@@ -559,7 +576,10 @@ void playerCore::draw() {
         for (const windowSize& s : viewSizes()) {
             needed.push_back({std::max(s.columns, ownColumns), s.rows + ownRows});
         }
-        const std::vector<std::string> lines = tooSmallText(needed, window.columns);
+        std::vector<std::string> lines = tooSmallText(needed, window.columns);
+        for (const std::string& line : wrapped(tooSmallKeys, window.columns)) {
+            lines.push_back(line);
+        }
         for (std::size_t i = 0; i < lines.size() && static_cast<int>(i) < window.rows; ++i) {
             putLine(out, lines[i], window.columns);
         }

@@ -4,7 +4,7 @@
 #include "common/terminal_mode.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 namespace watch {
 
@@ -70,20 +70,16 @@ void progressLine::show(const std::vector<std::string>& parts) {
     // has cut that line to.
     const std::size_t covered = std::min(shownLength_, width);
     const std::size_t blanks = covered > text.size() ? covered - text.size() : 0;
-    std::fprintf(stderr, "\r%s%*s", text.c_str(), static_cast<int>(blanks), "");
-    std::fflush(stderr);
     shownLength_ = text.size() + blanks;
-    noteErrorLine(static_cast<int>(shownLength_));
+    writeErrorLine("\r" + text + std::string(blanks, ' '), static_cast<int>(shownLength_));
 }
 
 void progressLine::erase() {
     if (shownLength_ == 0) {
         return;
     }
-    std::fprintf(stderr, "\r%*s\r", static_cast<int>(std::min(shownLength_, room())), "");
-    std::fflush(stderr);
+    writeErrorLine("\r" + std::string(std::min(shownLength_, room()), ' ') + "\r", 0);
     shownLength_ = 0;
-    noteErrorLine(0);
 }
 
 } // namespace watch

@@ -392,7 +392,7 @@ TEST(MazePictureTooSmall, NamesSizesThatFitAndTheSearchWaits) {
                 zusammen += (zusammen.empty() ? "" : " ") + z;
             }
         }
-        EXPECT_EQ(zusammen, meldung) << breite;
+        EXPECT_EQ(zusammen, meldung + " Taste: neu zeichnen, q/Esc: ohne Bild") << breite;
         EXPECT_GT(zeilen.size(), 1U) << breite;
     }
     bildSchliessenUndEnden(kind);

@@ -134,9 +134,11 @@ TEST(QueensPicture, TooSmallAWindowSaysSoUntilItGrows) {
     ASSERT_TRUE(kind.started());
     fragenBeantworten(kind, "4 4", "4");
     const std::string ausgabe = kind.readUntil("Zeichen");
-    // The smallest window: the panel beside the board; wrapped at a blank to the 40 columns.
+    // The smallest window: the panel beside the board; wrapped at a blank to the 40 columns;
+    // then the keys.
     EXPECT_EQ(lastScreen(ausgabe),
-              (std::vector<std::string>{"Fenster zu klein: mindestens 72 x 24", "Zeichen"}));
+              (std::vector<std::string>{"Fenster zu klein: mindestens 72 x 24", "Zeichen",
+                                        "Taste: neu zeichnen, q/Esc: ohne Bild"}));
     kind.resize(100, 30);
     const std::string bild = lastScreenText(kind.readUntil(schritt(0, 0)));
     EXPECT_EQ(brett(bild).size(), 4U) << bild;

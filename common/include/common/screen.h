@@ -83,6 +83,10 @@ class fullScreen {
     // stop: the picture must be drawn anew (show then draws it whole).
     bool needsRedraw();
 
+    // Forgets what the terminal shows: the next show draws the whole picture, for the size
+    // the window has now.
+    void redrawWhole();
+
   private:
     struct state;
     state* state_;

@@ -10,6 +10,8 @@
 // the shell has the terminal then.
 #pragma once
 
+#include <string>
+
 enum class terminalMode {
     // No echo: keys typed while the program computes do not show in its output. They stay
     // queued and are read by the next prompt, as typed-ahead lines always are.
@@ -40,6 +42,8 @@ bool enterTerminalMode(terminalMode mode, const char* onEnter = nullptr,
 // Ends the mode entered last and puts back the settings it found.
 void leaveTerminalMode();
 
-// A line of `length` characters stands on standard error (0: none), such as a progress line
-// rewritten in place: a signal that ends the program, and a stop, erase it first.
-void noteErrorLine(int length);
+// Writes `text` to standard error, in one piece: a line rewritten in place, such as a
+// progress line, after which `length` characters of it stand there (0: none, it was erased).
+// A signal that ends the program, a stop and Ctrl-C on the Windows console erase it first,
+// and never while it is half written.
+void writeErrorLine(const std::string& text, int length);

@@ -27,7 +27,8 @@
 //
 // The player draws through a stage: the terminal, or in a test a script of keys with a
 // clock of its own. A window too small for the picture shows what size it needs, and the
-// algorithm waits, until the window is made larger or q is pressed.
+// algorithm waits, until the window is made larger or q is pressed; any other key draws
+// anew, for a console that does not say when its window changed.
 #pragma once
 
 #include "common/frame.h"
@@ -59,8 +60,12 @@ class stage {
     virtual int readKey(int milliseconds) = 0;
     // True once after a change of the window or a continue after a stop.
     virtual bool needsRedraw() = 0;
+    // The next show draws the whole picture, for the window as it is now.
+    virtual void redrawWhole() = 0;
     // Drops what was typed before the picture showed.
     virtual void dropTypedKeys() = 0;
+    // The picture is left: the terminal as it was before it, now; nothing is shown after.
+    virtual void leave() = 0;
     virtual clock::time_point now() = 0;
 };
 

@@ -20,7 +20,7 @@
 //   watch::run<damenSuche> suche(watch::planFor(zuschauen, true), damenSuche{...});
 //   const int ergebnis = suche([&](auto& beobachter) { return dame(..., beobachter); });
 //   suche.counted();        // what the observer counted
-//   suche.milliseconds();   // the algorithm's own time, without the picture's waits
+//   suche.milliseconds();   // the algorithm's own time, without the picture's
 //
 // The observer derives from observerBase: its counts are plain increments in the
 // algorithm; every call() of the recursion counts down to a look at the clock every few
@@ -38,6 +38,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -52,6 +53,8 @@ struct plan {
     bool count = false;    // --zaehlen
     bool progress = false; // a sign of life on standard error in a long run
     settings start{};
+    // Where the picture is drawn: the terminal, or in a test a stage of its own.
+    std::function<std::unique_ptr<stage>()> makeStage = terminalStage;
 
     bool plain() const { return !trace && !picture && !count && !progress; }
     bool steps() const { return trace || picture; }
@@ -129,7 +132,8 @@ class observerBase {
     long long looks_ = 0;
 };
 
-template <class Search>
+// `Clock` gives the run its time: the steady clock, or in a test one that the test moves.
+template <class Search, class Clock = clock>
 class run {
   public:
     using stepType = typename Search::step;
@@ -149,13 +153,17 @@ class run {
             typename Search::unobserved none;
             return algorithm(none);
         }
-        begin_ = clock::now();
+        begin_ = Clock::now();
         if (plan_.trace) {
             trace_.emplace(stdout);
         }
         if (plan_.picture) {
+            // Making the picture's screen can take a console a while (wine's some ms); the
+            // player itself counts only its drawing and waiting, the first picture's too.
+            const auto making = Clock::now();
             view_ = search_.picture();
-            player_ = std::make_unique<player<stepType>>(plan_.start, *view_);
+            player_ = std::make_unique<player<stepType>>(plan_.start, *view_, plan_.makeStage());
+            madeIn_ = Clock::now() - making - player_->watchTime();
         }
         if (plan_.steps()) {
             return observe<true>(algorithm);
@@ -167,16 +175,18 @@ class run {
     const Search& search() const { return search_; }
     // What the observer counted (all 0 after the plain run).
     const countType& counted() const { return counts_; }
-    // The algorithm's own time, without the time the picture waited.
+    // The algorithm's own time, from its start to its end, without the time the picture took
+    // to be made, drawn and looked at; none for the plain run. Known once the run has ended.
+    typename Clock::duration time() const { return duration_; }
     long long milliseconds() const {
         return std::chrono::duration_cast<std::chrono::milliseconds>(duration_).count();
     }
     // A run that takes longer is cut short by timeUp, from the next look at the clock on.
-    void limit(clock::duration longest) { deadline_ = clock::now() + longest; }
+    void limit(typename Clock::duration longest) { deadline_ = Clock::now() + longest; }
 
     // For the observer: now and then, with the counts so far.
     void look(const countType& counts) {
-        if (deadline_ && clock::now() > *deadline_) {
+        if (deadline_ && Clock::now() > *deadline_) {
             throw timeUp{};
         }
         if (!plan_.progress || !progress_.active() || (player_ != nullptr && player_->showing()) ||
@@ -206,12 +216,12 @@ class run {
             return;
         }
         ended_ = true;
-        duration_ = clock::now() - begin_;
+        duration_ = Clock::now() - begin_;
         if (trace_) {
             trace_->flush();
         }
         if (player_ != nullptr) {
-            duration_ -= player_->watchTime();
+            duration_ -= madeIn_ + player_->watchTime();
             if constexpr (endsWithStep<Search>::value) {
                 if (last != nullptr) {
                     player_->finish(search_.endStep(*last));
@@ -255,9 +265,10 @@ class run {
     std::unique_ptr<view<stepType>> view_;
     std::unique_ptr<player<stepType>> player_;
     progressLine progress_;
-    clock::time_point begin_{};
-    clock::duration duration_{};
-    std::optional<clock::time_point> deadline_;
+    typename Clock::time_point begin_{};
+    typename Clock::duration duration_{};
+    typename Clock::duration madeIn_{};
+    std::optional<typename Clock::time_point> deadline_;
     countType counts_{};
     bool ended_ = false;
 };

@@ -31,11 +31,16 @@ std::vector<StageEvent> keys(const std::string& typed, long long afterMs = 1);
 struct StageRecord {
     std::vector<frame> frames;
     bool left = false;                // the player left the picture
+    int wholeRedraws = 0;             // times the player asked for the whole picture anew
     int droppedKeys = 0;              // times the typed keys were dropped
     std::size_t framesBeforeDrop = 0; // frames shown before the last time they were
     watch::clock::time_point now{};
     long long looks = 0; // times the player looked at the clock
     windowSize window{100, 40};
+    // How long leaving the picture takes, as putting a console back does, and each look for
+    // a key, as a console's answer.
+    watch::clock::duration leaving{};
+    watch::clock::duration asking{};
 
     // The text of the last frame, line by line.
     std::string lastText() const;
@@ -52,6 +57,11 @@ class ScriptedStage : public watch::stage {
     void show(const frame& picture) override { record_.frames.push_back(picture); }
     int readKey(int milliseconds) override;
     bool needsRedraw() override;
+    void redrawWhole() override { ++record_.wholeRedraws; }
+    void leave() override {
+        record_.now += record_.leaving;
+        record_.left = true;
+    }
     void dropTypedKeys() override {
         ++record_.droppedKeys;
         record_.framesBeforeDrop = record_.frames.size();
