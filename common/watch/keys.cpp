@@ -28,6 +28,11 @@ std::vector<keyWords> pictureKeys(const jumpTarget& jump) {
          "10000 Schritte je Bild, dann ohne Pause",
          "+/-", "Tempo"},
         {"?", "kurze Hilfe ueber dem Bild, jede Taste schliesst sie", "?", "Hilfe"},
+        // The key lines under the picture are full: e is named in the help over it.
+        {"e",
+         "das Bild dieses Schritts als SVG-Datei in den aktuellen Ordner schreiben "
+         "(PROGRAMM-schritt-N.svg, nie ueber eine vorhandene Datei)",
+         "", ""},
         {"q, Esc", "ohne Bild zu Ende rechnen", "q/Esc", "ohne Bild"},
         {"Strg+C", "das Programm beenden", "Strg+C", "Ende"},
     };

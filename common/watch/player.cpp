@@ -1,7 +1,11 @@
 #include "common/watch/player.h"
 
+#include "common/visible_text.h"
+#include "common/watch/snapshot.h"
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -51,6 +55,22 @@ class terminal : public stage {
 
   private:
     std::optional<fullScreen> screen_;
+};
+
+class quiet : public stage {
+  public:
+    explicit quiet(windowSize room) : room_(room) {}
+    windowSize size() override { return room_; }
+    void show(const frame&) override {}
+    int readKey(int) override { return noKey; }
+    bool needsRedraw() override { return false; }
+    void redrawWhole() override {}
+    void dropTypedKeys() override {}
+    void leave() override {}
+    clock::time_point now() override { return clock::now(); }
+
+  private:
+    windowSize room_;
 };
 
 std::string olderNotKept() {
@@ -115,6 +135,17 @@ int lineColumns() {
 
 std::unique_ptr<stage> terminalStage() {
     return std::make_unique<terminal>();
+}
+
+std::unique_ptr<stage> quietStage(windowSize room) {
+    return std::make_unique<quiet>(room);
+}
+
+windowSize pictureRoom(const std::vector<windowSize>& sizes) {
+    constexpr windowSize usual{80, 24};
+    const windowSize first = sizes.empty() ? windowSize{0, 0} : sizes.front();
+    return {std::max({usual.columns, first.columns, playerCore::ownColumns}),
+            std::max(usual.rows, first.rows + playerCore::ownRows)};
 }
 
 const std::vector<speed>& speeds() {
@@ -199,14 +230,24 @@ std::vector<std::string> tooSmallText(const std::vector<windowSize>& needed, int
 }
 
 playerCore::playerCore(settings start, std::unique_ptr<stage> where)
-    : stage_(std::move(where)), paused_(start.startPaused),
-      speed_(speedFor(std::clamp(start.delayMs, 0, slowestDelay))) {}
+    : stage_(std::move(where)), program_(std::move(start.program)),
+      pictureFile_(std::move(start.pictureFile)), paused_(start.startPaused),
+      speed_(speedFor(std::clamp(start.delayMs, 0, slowestDelay))) {
+    if (start.untilStep >= 0) {
+        // As a step number typed and Enter: on to it, then paused.
+        paused_ = start.untilStep == 0;
+        target_ = start.untilStep;
+    }
+}
 
 playerCore::~playerCore() = default;
 
 void playerCore::finish() {
     if (!showing()) {
         return;
+    }
+    if (target_ > made_ && target_ != untilTheEnd) {
+        message_ = "Es gibt nur " + std::to_string(made_) + " Schritte";
     }
     ended_ = true;
     paused_ = true;
@@ -286,6 +327,9 @@ void playerCore::go() {
                     return;
                 }
                 owed_ = 0;
+            }
+            if (!pictureFile_.empty()) {
+                writePictureAndEnd();
             }
             draw();
             const int key = waitForKey(-1);
@@ -489,6 +533,10 @@ bool playerCore::handle(int key) {
     case '?':
         help_ = true;
         return false;
+    case 'e':
+    case 'E':
+        savePicture();
+        return false;
     default:
         // Keys without a meaning change nothing.
         return true;
@@ -620,7 +668,7 @@ void playerCore::draw() {
     watched_ += stage_->now() - lastFrame_;
 }
 
-void playerCore::addOwnLines(frame& out, int columns) const {
+std::string playerCore::statusLine() const {
     std::string status = "Schritt " + std::to_string(shown_) + " von " + std::to_string(made_) +
                          ", " +
                          (ended_ && shown_ == made_ ? "zu Ende"
@@ -631,7 +679,50 @@ void playerCore::addOwnLines(frame& out, int columns) const {
     if (speed_.stepsPerFrame == 0 && stepsPerFrame_ > 1 && !paused_) {
         status += " (" + std::to_string(stepsPerFrame_) + " Schritte je Bild)";
     }
-    putLine(out, status, columns);
+    return status;
+}
+
+frame playerCore::pictureFrame(windowSize window) {
+    frame out;
+    const playerState state{
+        shown_, made_, ended_, {window.columns, std::max(window.rows - ownRows, 0)}};
+    drawView(out, state);
+    if (out.column() > 0) {
+        out.endLine();
+    }
+    putLine(out, statusLine(), window.columns);
+    putLine(out, legend(), window.columns);
+    return out;
+}
+
+void playerCore::savePicture() {
+    const windowSize window = stage_->size();
+    if (!fits(window)) {
+        return;
+    }
+    const std::string name = (program_.empty() ? std::string("bild") : program_) + "-schritt-" +
+                             std::to_string(shown_);
+    const savedSnapshot saved =
+        saveSnapshot(pictureFrame(window), name, name + ": Schritt " + std::to_string(shown_));
+    message_ = saved.error.empty() ? "Bild in " + saved.name + " geschrieben" : saved.error;
+}
+
+void playerCore::writePictureAndEnd() {
+    const std::string failure =
+        writeSnapshot(pictureFrame(stage_->size()), pictureFile_,
+                      program_ + ": Schritt " + std::to_string(shown_), program_.c_str());
+    std::fflush(stdout);
+    if (!failure.empty()) {
+        std::fprintf(stderr, "%s\n", failure.c_str());
+        std::exit(EXIT_FAILURE);
+    }
+    std::printf("Bild von Schritt %lld%s in \"%s\" geschrieben\n", shown_,
+                ended_ && shown_ == made_ ? " (dem Ende)" : "", visibleText(pictureFile_).c_str());
+    std::exit(EXIT_SUCCESS);
+}
+
+void playerCore::addOwnLines(frame& out, int columns) const {
+    putLine(out, statusLine(), columns);
     std::string message = message_;
     if (!number_.empty()) {
         message = "Zu Schritt: " + number_ + " (Enter: hin, Esc: doch nicht)";
@@ -640,12 +731,15 @@ void playerCore::addOwnLines(frame& out, int columns) const {
     }
     putLine(out, message, columns);
     // The keys in brief, the first four on a line of their own.
-    const std::vector<keyWords> keys = pictureKeys(jump());
     std::string first;
     std::string second;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        std::string& line = i < 4 ? first : second;
-        line += (line.empty() ? "" : "  ") + keys[i].shortKeys + " " + keys[i].brief;
+    int named = 0;
+    for (const keyWords& k : pictureKeys(jump())) {
+        if (k.shortKeys.empty()) {
+            continue;
+        }
+        std::string& line = named++ < 4 ? first : second;
+        line += (line.empty() ? "" : "  ") + k.shortKeys + " " + k.brief;
     }
     putLine(out, first, columns);
     putLine(out, second, columns);

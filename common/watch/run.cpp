@@ -8,11 +8,15 @@ namespace watch {
 
 plan planFor(const options& chosen, bool progress) {
     plan p;
-    p.picture = chosen.shown() && picturesOnTerminal();
+    // A picture into a file needs no terminal.
+    p.picture = chosen.shown() && (picturesOnTerminal() || !chosen.pictureFile.empty());
     p.trace = chosen.shown() && !p.picture;
     p.count = chosen.count;
-    p.progress = progress && errorsOnTerminal();
+    p.progress = progress && errorsOnTerminal() && chosen.pictureFile.empty();
     p.start = {chosen.startPaused, chosen.delayMs};
+    p.start.untilStep = chosen.untilStep();
+    p.start.pictureFile = chosen.pictureFile;
+    p.start.program = chosen.program;
     return p;
 }
 

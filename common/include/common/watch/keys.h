@@ -22,7 +22,8 @@ struct jumpTarget {
 struct keyWords {
     std::string keys;      // as a list names them: "n, Enter"
     std::string words;     // what they do: "angehalten einen Schritt vor"
-    std::string shortKeys; // as the key lines under the picture name them: "n/Enter"
+    std::string shortKeys; // as the key lines under the picture name them: "n/Enter"; empty
+                           // for a key only the lists name
     std::string brief;     // and what they do there: "vor"
 };
 

@@ -12,6 +12,7 @@
 //   digits      a step number; Enter goes there (back in the history, or on to it)
 //   + and -     faster and slower, from 2 s per step to no delay at all, by way of
 //               several steps to a frame
+//   e           the picture of the step shown as an SVG file beside the program
 //   ?           a short help over the picture; any key closes it
 //   q, Escape   stop showing; the algorithm runs on to its end at full speed
 //
@@ -39,6 +40,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -71,6 +73,12 @@ class stage {
 
 // The terminal's own stage: a fullScreen, which leaves the picture when it goes.
 std::unique_ptr<stage> terminalStage();
+// A stage without a terminal, for a picture that only goes into a file (--bild): a window of
+// that size, which shows nothing and hears no key.
+std::unique_ptr<stage> quietStage(windowSize room);
+// The window such a picture is drawn for: the view's first layout with the player's own
+// lines, and no smaller than the 80 x 24 of a usual terminal.
+windowSize pictureRoom(const std::vector<windowSize>& sizes);
 
 // What the marks in the pseudo-code of every picture mean; the help over the picture says it
 // under the view's legend, and the views keep to it.
@@ -78,10 +86,21 @@ inline constexpr char codeMarks[] =
     "Im Code: > die Zeile des Schritts im innersten Aufruf, * die Zeile, die zu ihm fuehrte: "
     "im selben Aufruf, oder beim Aufrufer, wo ein Aufruf eben beginnt";
 
-// How the picture starts: paused (--schritt), and the pause between steps (--tempo).
+// --bis=ende: on to the end of the algorithm.
+constexpr long long untilTheEnd = std::numeric_limits<long long>::max();
+
+// How the picture starts: paused (--schritt), and the pause between steps (--tempo); on to a
+// step first and paused there, as if the user had gone there (--bis), the picture of that
+// step then written into a file and the program ended (--bild); and the name of the program,
+// which names the pictures the key e writes.
 struct settings {
-    bool startPaused = false;
-    int delayMs = defaultDelay;
+    settings(bool paused = false, int delay = defaultDelay) : startPaused(paused), delayMs(delay) {}
+
+    bool startPaused;
+    int delayMs;
+    long long untilStep = -1; // -1: none; untilTheEnd: the end
+    std::string pictureFile;  // empty: none
+    std::string program;
 };
 
 // How fast the picture goes: a pause after every step, or several steps to a frame with
@@ -217,8 +236,18 @@ class playerCore {
     // Waits for a key as the stage does, the time counted as watched.
     int waitForKey(int milliseconds);
     void addOwnLines(frame& out, int columns) const;
+    std::string statusLine() const;
+    // The step shown as a picture to hand out: the view as drawn for `window`, its status
+    // line and its legend, without the keys.
+    frame pictureFrame(windowSize window);
+    // The key e: the picture into the next free file "<program>-schritt-<step>.svg".
+    void savePicture();
+    // --bild: the picture into its file; the program then ends, with a failure said.
+    [[noreturn]] void writePictureAndEnd();
 
     std::unique_ptr<stage> stage_;
+    std::string program_;
+    std::string pictureFile_;
     bool paused_;
     speed speed_;
     bool ended_ = false;

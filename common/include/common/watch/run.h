@@ -162,7 +162,11 @@ class run {
             // player itself counts only its drawing and waiting, the first picture's too.
             const auto making = Clock::now();
             view_ = search_.picture();
-            player_ = std::make_unique<player<stepType>>(plan_.start, *view_, plan_.makeStage());
+            // A picture that only goes into a file (--bild) needs no terminal.
+            player_ = std::make_unique<player<stepType>>(
+                plan_.start, *view_,
+                plan_.start.pictureFile.empty() ? plan_.makeStage()
+                                                : quietStage(pictureRoom(view_->sizes())));
             madeIn_ = Clock::now() - making - player_->watchTime();
         }
         if (plan_.steps()) {
