@@ -1,6 +1,6 @@
 #include "muster.h"
 
-#include "common/console.h"
+#include "common/console/console.h"
 #include "common/input.h"
 
 #include <cstdint>
@@ -11,11 +11,10 @@ namespace assocmem {
 
 namespace {
 
-constexpr int cellsPerRow = 4;
-constexpr attribute whiteCell = 0xFF;
-constexpr attribute darkCell = 0x88;
+constexpr console::attribute whiteCell = 0xFF;
+constexpr console::attribute darkCell = 0x88;
 // A changed cell: light red writing on the cell's own background.
-constexpr attribute markForeground = 0x0C;
+constexpr console::attribute markForeground = 0x0C;
 
 // Fresh storage holds zeros, a value no file number converts to, so a picture that no
 // file filled never matches one that was read.
@@ -65,7 +64,7 @@ void muster::resize(int n) {
     }
 }
 
-int muster::compare_to(const muster& other) const {
+int muster::compareTo(const muster& other) const {
     // A shorter pattern cannot agree in all of this pattern's values; reading on would
     // run past its storage.
     if (other.count < count) {
@@ -91,7 +90,7 @@ int muster::set(std::FILE* file) {
             number = read;
             ++numbers;
         }
-        values[i] = konvert_bin_to_bip(number);
+        values[i] = konvertBinToBip(number);
     }
     return numbers;
 }
@@ -104,17 +103,17 @@ void muster::print(const std::vector<bool>& markiert) const {
     for (int row = 0; row < count; row += cellsPerRow) {
         std::fputs("\t\t", stdout);
         for (int i = row; i < row + cellsPerRow && i < count; ++i) {
-            const int cell = konvert_bip_to_bin(values[i]);
-            const attribute colour = cell == 0 ? whiteCell : darkCell;
+            const int cell = konvertBipToBin(values[i]);
+            const console::attribute colour = cell == 0 ? whiteCell : darkCell;
             if (static_cast<std::size_t>(i) < markiert.size() && markiert[i]) {
-                setcolor((colour & 0xF0u) | markForeground);
+                console::setcolor((colour & 0xF0u) | markForeground);
                 std::printf("*%d", cell);
             } else {
-                setcolor(colour);
+                console::setcolor(colour);
                 std::printf(" %d", cell);
             }
         }
-        setcolor(normalAttribute);
+        console::setcolor(console::normalAttribute);
         std::fputs("\n", stdout);
     }
     std::fputs("\n", stdout);
@@ -130,11 +129,11 @@ int abstand(const muster& a, const muster& b) {
     return differing;
 }
 
-int muster::konvert_bin_to_bip(int x) const {
+int muster::konvertBinToBip(int x) const {
     return static_cast<int>(2u * static_cast<std::uint32_t>(x) - 1u);
 }
 
-int muster::konvert_bip_to_bin(int x) const {
+int muster::konvertBipToBin(int x) const {
     return static_cast<int>((static_cast<long long>(x) + 1) / 2);
 }
 
@@ -150,6 +149,36 @@ std::FILE* oeffneBilddatei(const char* name) {
     }
     std::ungetc(first, file);
     return file;
+}
+
+int bildLesen(muster& bild, const char* name) {
+    std::FILE* file = oeffneBilddatei(name);
+    if (file == nullptr) {
+        return 0;
+    }
+    const int numbers = bild.set(file);
+    std::fclose(file);
+    return numbers;
+}
+
+wordRead frageDateiname(char* name, int capacity) {
+    std::fputs("Name der RauschDatei: ", stdout);
+    std::fflush(stdout);
+    const wordRead gelesen = readWord(stdin, name, capacity);
+    if (gelesen == wordRead::endOfInput) {
+        std::fputs("\n", stdout);
+    } else if (gelesen == wordRead::tooLong) {
+        std::fprintf(stderr, "Der Dateiname ist zu lang (hoechstens %d Zeichen)!\n", capacity - 1);
+    }
+    return gelesen;
+}
+
+int frageNochmal() {
+    std::fputs("Nochmal? (j/n)  : ", stdout);
+    std::fflush(stdout);
+    const int antwort = nextNonSpace(stdin);
+    std::fputs("\n", stdout);
+    return antwort;
 }
 
 } // namespace assocmem

@@ -8,10 +8,9 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <functional>
+#include <cstdlib>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace assocmem {
@@ -24,72 +23,9 @@ namespace assocmem {
 // state where no cell changes, and never swings between states.
 enum class abrufVariante { klassisch, einzeln };
 
-// What --zeigen adds to a recall. Nothing of it is on by default.
-struct Einblick {
-    // Under every picture the line of energieZeile.
-    bool energie = false;
-    // The cells that changed in a pass marked in its picture (for a terminal).
-    bool markieren = false;
-    // Called before every pass after the first, once the previous one is on the screen:
-    // the key wait of --schritt.
-    std::function<void()> vorDurchlauf;
-    // Under every picture the stored picture nearest to it; once, the first state that
-    // repeats an earlier one; after "gefunden!" the picture found (naechstesZeile,
-    // wiederholungZeile, gefundenZeile).
-    bool erklaeren = false;
-    // Under every picture after the first, each cell its pass changed with the weighted
-    // sum that decided it (summenZeile).
-    bool summen = false;
-    // After learning, the weights (gewichteTabelle); with `summen`, each of those sums as
-    // its terms (termeZeile), so that a pass can be checked against the table by hand.
-    bool gewichte = false;
-};
-
-// "Energie: E  geaendert: C  Abstand: D1 D2 D3 D4" and a line end: the energy of the
-// picture shown, the cells changed in its pass and its distance to each stored picture.
-std::string energieZeile(long long energie, int geaendert, const std::vector<int>& abstaende);
-
-// The stored pictures are numbered from 1 in the order learned. Each of these lines ends
-// with a line end.
-
-// The stored picture nearest to the one shown, given its distance to each stored picture:
-// "Naechstes gelerntes Bild: 4 (Abstand 4)", or all of them where several are nearest,
-// "Naechste gelernte Bilder: 2 und 3 (Abstand 6)". Empty when nothing was stored.
-std::string naechstesZeile(const std::vector<int>& abstaende);
-
-// The picture of pass `jetzt` is that of the earlier pass `frueher` (0: the input): from
-// here on the network runs through the same states again, none of them a stored picture,
-// or the recall would have ended at it. Two lines: "Zustand wie nach Durchlauf 2: das
-// Netz pendelt zwischen 2 Zustaenden" and "Keiner ist ein gelerntes Bild, also endet die
-// Suche erst nach Durchlauf 99".
-std::string wiederholungZeile(int frueher, int jetzt);
-
-// After "gefunden!": the stored picture found (counted from 0 here), and whether it is the
-// one nearest to the input, given the input's distance to each stored picture:
-// "Gefunden: Bild 3, aber der Eingabe am naechsten war Bild 4 (Abstand 4, zu Bild 3: 6)".
-std::string gefundenZeile(int gefunden, const std::vector<int>& abstaendeDerEingabe);
-
-// The picture swings between two states: the cells that flip in every pass, counted from 0
-// in row order, and why they cannot settle. Two lines: "In jedem Durchlauf kippen zugleich:
-// Zeile 1, Spalte 1 und Zeile 4, Spalte 4" and "Jede richtet sich nach der anderen, wie sie
-// vor dem Durchlauf stand": had the others flipped already, each would have stayed.
-std::string pendelZeilen(const std::vector<int>& zellen);
-
-// A cell changed by a pass (counted from 0 in row order), with the weighted sum of its
-// neuron over the picture before the pass: "Zeile 1, Spalte 2: gewichtete Summe 4 >= 0,
-// also 1". A sum below 0 makes the cell 0 (white), any other 1 (dark).
-std::string summenZeile(int zelle, int summe);
-
-// The same sum as its terms, in the order of the cells: each weight of the neuron's row
-// times the state (-1 or +1) its cell had before the pass: "  = 0 + 0 - 2 + ... + 4 = 4".
-std::string termeZeile(const neuron& n);
-
-class neuronet;
-
-// The weights as a table: one row and one column for each cell, named "Z,S" (row, column,
-// counted from 1) as the cells are named elsewhere; row j holds the weights of neuron j,
-// the numbers its sum multiplies with the other cells' states.
-std::string gewichteTabelle(const neuronet& netz);
+// The passes a recall makes at most; the last, number 99, is the one "nach 99 Versuchen"
+// counts up to.
+constexpr int durchlaufGrenze = 100;
 
 // How a recall ended: at stored picture `bild` (counted from 0 in the order learned) in pass
 // `durchlauf` (0: the input itself), or at no stored picture (bild -1) when the pass limit
@@ -106,8 +42,13 @@ class neuronet {
     neuronet& operator=(const neuronet&) = delete;
     ~neuronet();
 
-    void learn();
-    void identify(muster probe);
+    // The pictures of "muster", learned and shown; false when the file cannot be opened.
+    bool learn();
+    // The dialogue's recall of the probe, each pass shown as a picture; the observer hears of
+    // each pass before its picture (its marks) and after it, and of the picture found
+    // (abrufbeobachter.h: keinBeobachter, which does nothing, or the watched run's).
+    template <class Beobachter>
+    void identify(muster probe, Beobachter& beobachter);
 
     // The learning of learn without a word: the pictures from the open file, in the format
     // of "muster" (giving how many numbers it read), or from 0/1 values, a picture's cells
@@ -119,12 +60,10 @@ class neuronet {
     // place, with the same pass limit; the probe is left as the last pass made it.
     erinnerung erinnere(muster& probe);
 
-    // What later recalls show besides their pictures.
-    void zeigen(Einblick einblick) { einblick_ = std::move(einblick); }
-
     // How later recalls update the neurons. One at a time, they go in the order of the cells,
     // or with a seed in an order drawn anew for each pass (the same seed, the same orders).
     void aktualisierung(abrufVariante variante, std::optional<std::uint64_t> saat = {});
+    abrufVariante variante() const { return variante_; }
     // The order of the neurons in the last pass made one at a time, counted from 0.
     const std::vector<int>& reihenfolge() const { return reihenfolge_; }
 
@@ -136,14 +75,16 @@ class neuronet {
     // False after an allocation failed: such a network must not be used.
     bool usable() const;
     int size() const { return neuronCount; }
+    int patternTotal() const { return patternCount; }
     const neuron& neuronAt(int j) const { return neurons[j]; }
     const muster& patternAt(int p) const { return patterns[p]; }
 
   private:
     // The Hebbian rule over the stored pictures.
     void train();
-    // The passes of a recall. `zeigen(pass, before)` comes before each match test, when the
-    // probe holds the picture of that pass and `before` the one it was made from.
+    // The passes of a recall. `zeigen(pass, before, letzter)` comes after each match test, when
+    // the probe holds the picture of that pass and `before` the one it was made from; it is
+    // the last pass when it matched or no more passes are allowed.
     template <class Zeigen>
     erinnerung recall(muster& probe, Zeigen zeigen);
     // One pass one neuron at a time, in the order of the cells or drawn at random.
@@ -153,10 +94,63 @@ class neuronet {
     int neuronCount;
     neuron* neurons;
     muster* patterns;
-    Einblick einblick_;
     abrufVariante variante_ = abrufVariante::klassisch;
     std::optional<series::generator> zufall_;
     std::vector<int> reihenfolge_;
 };
+
+template <class Zeigen>
+erinnerung neuronet::recall(muster& probe, Zeigen zeigen) {
+    std::vector<int> before(static_cast<std::size_t>(neuronCount));
+    for (int pass = 0; pass < durchlaufGrenze; ++pass) {
+        int gefunden = -1;
+        for (int p = 0; gefunden < 0 && p < patternCount; ++p) {
+            if (patterns[p].compareTo(probe) == 1) {
+                gefunden = p;
+            }
+        }
+        zeigen(pass, before, gefunden >= 0 || pass == durchlaufGrenze - 1);
+        if (gefunden >= 0) {
+            return {gefunden, pass};
+        }
+        for (int j = 0; j < neuronCount; ++j) {
+            before[static_cast<std::size_t>(j)] = probe.values[j];
+        }
+        if (variante_ == abrufVariante::einzeln) {
+            einzeln(probe);
+            continue;
+        }
+        // Synchronous update: every neuron sees the probe as it was before this pass.
+        for (int j = 0; j < neuronCount; ++j) {
+            neurons[j].setIn(before.data());
+            probe.values[j] = neurons[j].out;
+        }
+    }
+    return {-1, durchlaufGrenze - 1};
+}
+
+template <class Beobachter>
+void neuronet::identify(muster probe, Beobachter& beobachter) {
+    // The copy made for this call has no storage when memory ran out; its message is out.
+    if (!probe.usable()) {
+        std::exit(EXIT_FAILURE);
+    }
+    const erinnerung ende =
+        recall(probe, [&](int pass, const std::vector<int>& before, bool letzter) {
+            if (pass == 0) {
+                std::fputs("\n\nEingabe:\n", stdout);
+            } else {
+                std::printf("Iteration %d:\n", pass);
+            }
+            probe.print(beobachter.markiert(pass, probe, before));
+            beobachter.durchlauf(pass, probe, before, letzter);
+        });
+    if (ende.bild >= 0) {
+        std::fputs("gefunden!\n", stdout);
+        beobachter.gefunden(ende.bild);
+        return;
+    }
+    std::printf("Muster wurde nach %d Versuchen nicht identifiziert...\n", durchlaufGrenze - 1);
+}
 
 } // namespace assocmem

@@ -3,9 +3,11 @@
 #include "muster.h"
 #include "neuronet.h"
 
+#include "common/console/screen.h"
+#include "common/output_file.h"
 #include "common/series/random.h"
+#include "common/series/runner.h"
 #include "common/visible_text.h"
-#include "common/watch/progress.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -15,8 +17,6 @@ namespace assocmem {
 
 namespace {
 
-using uhr = std::chrono::steady_clock;
-
 std::string zahlenText(int zahlen) {
     if (zahlen == 0) {
         return "keine Zahl";
@@ -25,6 +25,42 @@ std::string zahlenText(int zahlen) {
 }
 
 } // namespace
+
+void declareReihe(commandLine& line, rauschReihenOptionen& target,
+                  const std::vector<std::string>& einzeln) {
+    rauschReihe& reihe = target.auftrag;
+    line.text("rauschen", "VON..BIS",
+              "statt zu fragen eine Reihe von Abrufen: fuer jede Zahl k von VON bis BIS (0 bis 16) "
+              "in jedem gelernten Bild k zufaellige Zellen kippen und das Bild abrufen, als "
+              "Tabelle mit dem Anteil richtig, anders und nicht erkannter Bilder und den "
+              "Durchlaeufen",
+              series::rangeCheck(0, netzNeuronen), target.rauschen);
+    line.number("abrufe", "N",
+                "mit --rauschen: Abrufe je gelerntem Bild und k, jeder mit neu gekippten Zellen "
+                "(1 bis 100000, Vorgabe 50)",
+                1, meisteAbrufe, reihe.abrufe);
+    line.number("saat", "S",
+                "mit --rauschen: der Anfang der Zufallszahlen (0 bis 2147483647, Vorgabe 1); "
+                "dieselbe Saat gibt auf jedem System dieselbe Tabelle",
+                0, 2147483647, reihe.saat);
+    line.text("muster", "DATEI",
+              "mit --rauschen: die Bilder aus DATEI lernen, im Format von \"muster\" (ohne diese "
+              "Option die Bilder der Beispieldatei \"muster\")",
+              inputCheck, reihe.muster);
+    line.needs({"abrufe", "saat", "muster"}, {"rauschen"});
+    series::declare(line, reihe.ausgabe,
+                    "mit --rauschen: die Abrufe eines k nach SEKUNDEN abbrechen; dort endet die "
+                    "Reihe",
+                    {"rauschen"}, "die Anteile richtig erkannter Bilder", einzeln);
+}
+
+int reiheStarten(const commandLine& line, rauschReihenOptionen& gelesen) {
+    rauschReihe& reihe = gelesen.auftrag;
+    reihe.rauschen = *series::readRange(gelesen.rauschen, 0, netzNeuronen);
+    reihe.fortschritt = console::errorsOnTerminal();
+    return series::runSeries(line, reihe.ausgabe, {{"muster", reihe.muster}},
+                             [&] { return reiheLaufen(reihe, stdout); });
+}
 
 const std::vector<int>& beispielBilder() {
     static const std::vector<int> bilder{
@@ -53,7 +89,7 @@ series::cell mittel(long long summe, long long anzahl) {
 }
 
 std::vector<series::column> rauschSpalten() {
-    return {{"k", series::digits(reihenNeuronen)},
+    return {{"k", series::digits(netzNeuronen)},
             {"richtig %", 5},
             {"anderes %", 5},
             {"keines %", 5},
@@ -67,19 +103,9 @@ series::chart rauschKurve() {
             "richtig erkannt (%)", series::scale::linear};
 }
 
-std::vector<std::string> rauschFortschritt(std::int32_t k, std::int32_t nummer, std::int32_t laeufe,
-                                           long long fertig, long long jeK, long long sekunden,
-                                           int grenze) {
-    return {"k = " + std::to_string(k) + " (" + std::to_string(nummer) + " von " +
-                std::to_string(laeufe) + ")",
-            ": seit " + std::to_string(sekunden) + " s",
-            ", " + std::to_string(fertig) + " von " + std::to_string(jeK) + " Abrufen",
-            " (Grenze " + std::to_string(grenze) + " s)", " - Strg+C bricht ab"};
-}
-
 int reiheLaufen(const rauschReihe& reihe, std::FILE* out) {
-    neuronet netz(reihenNeuronen, reihenBilder);
-    muster probe(reihenNeuronen);
+    neuronet netz(netzNeuronen, netzBilder);
+    muster probe(netzNeuronen);
     if (!netz.usable() || !probe.usable()) {
         return EXIT_FAILURE;
     }
@@ -95,84 +121,61 @@ int reiheLaufen(const rauschReihe& reihe, std::FILE* out) {
         const int zahlen = netz.lerneAus(datei);
         std::fclose(datei);
         // Short of its pictures the series would measure a network that learned nothing.
-        if (zahlen < reihenBilder * reihenNeuronen) {
+        if (zahlen < netzBilder * netzNeuronen) {
             std::fprintf(stderr, "assocmem: \"%s\" enthaelt %s, %d Bilder brauchen %d\n",
-                         name.c_str(), zahlenText(zahlen).c_str(), reihenBilder,
-                         reihenBilder * reihenNeuronen);
+                         name.c_str(), zahlenText(zahlen).c_str(), netzBilder,
+                         netzBilder * netzNeuronen);
             return EXIT_FAILURE;
         }
     }
 
-    series::output ausgabe("assocmem", out, rauschSpalten(), rauschKurve(), reihe.ausgabe);
+    series::runner laeufe("assocmem", out, rauschSpalten(), rauschKurve(), reihe.ausgabe,
+                          reihe.rauschen.to - reihe.rauschen.from + 1, reihe.fortschritt);
     series::generator zufall(static_cast<std::uint64_t>(reihe.saat));
-    const long long jeK = static_cast<long long>(reihenBilder) * reihe.abrufe;
-    const std::int32_t zeilen = reihe.rauschen.to - reihe.rauschen.from + 1;
-    std::int32_t abbruch = -1;
-    for (std::int32_t k = reihe.rauschen.from; abbruch < 0 && k <= reihe.rauschen.to; ++k) {
-        const uhr::time_point grenze = uhr::now() + std::chrono::seconds(reihe.ausgabe.seconds());
-        // A line of each run's own, as the runs of the other series have, counting its time.
-        std::unique_ptr<watch::progressLine> fortschritt;
-        if (reihe.fortschritt) {
-            fortschritt = std::make_unique<watch::progressLine>();
-        }
-        rauschZeile zeile;
-        for (int bild = 0; abbruch < 0 && bild < reihenBilder; ++bild) {
-            const muster& gelernt = netz.patternAt(bild);
-            for (std::int32_t abruf = 0; abruf < reihe.abrufe; ++abruf) {
-                if (uhr::now() > grenze) {
-                    abbruch = k;
-                    break;
-                }
-                if (fortschritt && fortschritt->due()) {
+    const long long jeK = static_cast<long long>(netzBilder) * reihe.abrufe;
+    for (std::int32_t k = reihe.rauschen.from; laeufe.going() && k <= reihe.rauschen.to; ++k) {
+        laeufe.run("k = " + std::to_string(k), {k}, k, [&](series::currentRun&) {
+            rauschZeile zeile;
+            for (int bild = 0; bild < netzBilder; ++bild) {
+                const muster& gelernt = netz.patternAt(bild);
+                for (std::int32_t abruf = 0; abruf < reihe.abrufe; ++abruf) {
                     const long long fertig = bild * static_cast<long long>(reihe.abrufe) + abruf;
-                    fortschritt->show(rauschFortschritt(k, k - reihe.rauschen.from + 1, zeilen,
-                                                        fertig, jeK, fortschritt->seconds(),
-                                                        reihe.ausgabe.seconds()));
+                    laeufe.look({", " + std::to_string(fertig) + " von " + std::to_string(jeK) +
+                                 " Abrufen"});
+                    for (int j = 0; j < netzNeuronen; ++j) {
+                        probe.setValue(j, gelernt.value(j));
+                    }
+                    // Flipping a cell turns its bipolar value round: -1 and +1 change places.
+                    for (const std::int32_t zelle : series::pickDistinct(k, netzNeuronen, zufall)) {
+                        probe.setValue(zelle, -probe.value(zelle));
+                    }
+                    const erinnerung e = netz.erinnere(probe);
+                    if (e.bild < 0) {
+                        ++zeile.keines;
+                        continue;
+                    }
+                    // By its picture, not its number: a training file may hold one twice.
+                    if (abstand(netz.patternAt(e.bild), gelernt) == 0) {
+                        ++zeile.richtig;
+                    } else {
+                        ++zeile.anderes;
+                    }
+                    zeile.durchlaeufe += e.durchlauf;
                 }
-                for (int j = 0; j < reihenNeuronen; ++j) {
-                    probe.setValue(j, gelernt.value(j));
-                }
-                // Flipping a cell turns its bipolar value round: -1 and +1 change places.
-                for (const std::int32_t zelle : series::pickDistinct(k, reihenNeuronen, zufall)) {
-                    probe.setValue(zelle, -probe.value(zelle));
-                }
-                const erinnerung e = netz.erinnere(probe);
-                if (e.bild < 0) {
-                    ++zeile.keines;
-                    continue;
-                }
-                // By its picture, not its number: a training file may hold one twice.
-                if (abstand(netz.patternAt(e.bild), gelernt) == 0) {
-                    ++zeile.richtig;
-                } else {
-                    ++zeile.anderes;
-                }
-                zeile.durchlaeufe += e.durchlauf;
             }
-        }
-        if (fortschritt) {
-            fortschritt->erase();
-        }
-        if (abbruch >= 0) {
-            const std::string text = series::stoppedText(reihe.ausgabe.seconds());
-            ausgabe.row({k, text}, {k, text});
-            break;
-        }
-        ausgabe.row({k, prozent(zeile.richtig, jeK), prozent(zeile.anderes, jeK),
-                     prozent(zeile.keines, jeK),
-                     mittel(zeile.durchlaeufe, zeile.richtig + zeile.anderes)},
-                    {k, prozent(zeile.richtig, jeK)});
+            return series::result{{k, prozent(zeile.richtig, jeK), prozent(zeile.anderes, jeK),
+                                   prozent(zeile.keines, jeK),
+                                   mittel(zeile.durchlaeufe, zeile.richtig + zeile.anderes)},
+                                  {k, prozent(zeile.richtig, jeK)}};
+        });
     }
-    ausgabe.summary("Je k " + std::to_string(jeK) + " Abrufe: " + std::to_string(reihe.abrufe) +
-                    " je gelerntem Bild, " + std::to_string(reihenBilder) + " Bilder, Saat " +
-                    std::to_string(reihe.saat));
-    ausgabe.summary("Durchlaeufe: wie viele ein Abruf im Mittel brauchte, der bei einem "
-                    "gelernten Bild endete");
-    if (abbruch >= 0) {
-        ausgabe.summary(
-            series::stoppedSummary("k = " + std::to_string(abbruch), reihe.ausgabe.seconds()));
-    }
-    return ausgabe.finish();
+    laeufe.summary("Je k " + std::to_string(jeK) + " Abrufe: " + std::to_string(reihe.abrufe) +
+                   " je gelerntem Bild, " + std::to_string(netzBilder) + " Bilder, Saat " +
+                   std::to_string(reihe.saat));
+    laeufe.summary("Durchlaeufe: wie viele ein Abruf im Mittel brauchte, der bei einem "
+                   "gelernten Bild endete");
+    laeufe.stopLine();
+    return laeufe.finish();
 }
 
 } // namespace assocmem

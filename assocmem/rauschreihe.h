@@ -7,6 +7,7 @@
 // reads no "muster" unless --muster names it.
 #pragma once
 
+#include "common/options.h"
 #include "common/series/output.h"
 #include "common/series/values.h"
 
@@ -18,8 +19,8 @@
 namespace assocmem {
 
 // The network of the program: 16 neurons and 4 stored pictures.
-constexpr int reihenNeuronen = 16;
-constexpr int reihenBilder = 4;
+constexpr int netzNeuronen = 16;
+constexpr int netzBilder = 4;
 
 constexpr std::int32_t standardAbrufe = 50;
 constexpr std::int32_t meisteAbrufe = 100000;
@@ -33,6 +34,20 @@ struct rauschReihe {
     series::outputOptions ausgabe;
     bool fortschritt = false; // the progress line on standard error
 };
+
+// The command line of a series, as it is read.
+struct rauschReihenOptionen {
+    std::string rauschen;
+    rauschReihe auftrag;
+};
+
+// Declares --rauschen, --abrufe, --saat, --muster, --csv, --svg and --grenze, which take no
+// option of `einzeln`, the options of the dialogue's recalls.
+void declareReihe(commandLine& line, rauschReihenOptionen& target,
+                  const std::vector<std::string>& einzeln);
+
+// The series the command line asked for, once it is read: its exit status.
+int reiheStarten(const commandLine& line, rauschReihenOptionen& gelesen);
 
 // The pictures of the sample file "muster" (a frame, a plus, an X and two blocks) as 0/1
 // values, learned where no training file is named.
@@ -54,12 +69,6 @@ series::cell mittel(long long summe, long long anzahl);
 // The columns of the table and the file, and what the plots show.
 std::vector<series::column> rauschSpalten();
 series::chart rauschKurve();
-
-// The progress line of the run for k, the `nummer`th of `laeufe`, once it has made `fertig`
-// of its `jeK` recalls in `sekunden` whole seconds, against the limit of `grenze` seconds.
-std::vector<std::string> rauschFortschritt(std::int32_t k, std::int32_t nummer, std::int32_t laeufe,
-                                           long long fertig, long long jeK, long long sekunden,
-                                           int grenze);
 
 // Runs the series, the table on `out`; gives the exit status.
 int reiheLaufen(const rauschReihe& reihe, std::FILE* out);

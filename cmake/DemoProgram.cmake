@@ -93,6 +93,9 @@ function(add_demo_program program)
     if(tests)
         add_unit_tests(${program}_tests ${tests} ${arg_TEST_SOURCES}
             LIBRARIES ${program}_core ${arg_TEST_LIBS})
+        # The read-me that a view's test holds the key s of its picture to.
+        target_compile_definitions(${program}_tests PRIVATE
+            LIESMICH_FILE="${PROJECT_SOURCE_DIR}/LIESMICH.md")
     endif()
 
     foreach(cases IN LISTS arg_CASES)

@@ -109,3 +109,24 @@ void discardLine(std::FILE* input) {
         character = std::getc(input);
     }
 }
+
+wordRead readWord(std::FILE* input, char* buffer, int capacity) {
+    int c = nextNonSpace(input);
+    if (c == EOF) {
+        return wordRead::endOfInput;
+    }
+    int length = 0;
+    bool tooLong = false;
+    for (; c != EOF && !std::isspace(c); c = std::getc(input)) {
+        if (length < capacity - 1) {
+            buffer[length++] = static_cast<char>(c);
+        } else {
+            tooLong = true;
+        }
+    }
+    if (c != EOF) {
+        std::ungetc(c, input);
+    }
+    buffer[length] = '\0';
+    return tooLong ? wordRead::tooLong : wordRead::ok;
+}

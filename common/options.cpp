@@ -1,6 +1,7 @@
 #include "common/options.h"
 
 #include "common/visible_text.h"
+#include "common/wrapped.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,33 +28,17 @@ struct helpLine {
 // The widest line of the help, so that it reads in an 80-column window.
 constexpr std::size_t helpWidth = 79;
 
-// One line broken at blanks into pieces of at most `room` characters; the pieces after the
-// first stand under the text that follows the line's first gap of two blanks, as the keys'
-// descriptions stand under each other. A word longer than the room stays whole.
+// One line wrapped to `room` characters; the pieces after the first stand under the text
+// that follows the line's first gap of two blanks, as the keys' descriptions stand under each
+// other. A word longer than the room stays whole.
 std::vector<std::string> wrapLine(const std::string& line, std::size_t room) {
-    std::size_t hang = 0;
-    const std::size_t start = line.find_first_not_of(' ');
-    const std::size_t gap = start == std::string::npos ? std::string::npos : line.find("  ", start);
-    if (gap != std::string::npos) {
-        hang = line.find_first_not_of(' ', gap);
-        hang = hang == std::string::npos || hang >= room / 2 ? 0 : hang;
+    const std::size_t start = std::min(line.find_first_not_of(' '), line.size());
+    const std::size_t gap = line.find("  ", start);
+    std::size_t hang = gap == std::string::npos ? start : line.find_first_not_of(' ', gap);
+    if (hang == std::string::npos || hang >= room / 2) {
+        hang = start;
     }
-    std::vector<std::string> pieces;
-    std::string rest = line;
-    while (rest.size() > room) {
-        std::size_t cut = rest.rfind(' ', room);
-        if (cut == std::string::npos || cut <= hang) {
-            cut = rest.find(' ', room);
-            if (cut == std::string::npos) {
-                break;
-            }
-        }
-        pieces.push_back(rest.substr(0, cut));
-        const std::size_t next = rest.find_first_not_of(' ', cut);
-        rest = std::string(hang, ' ') + (next == std::string::npos ? "" : rest.substr(next));
-    }
-    pieces.push_back(rest);
-    return pieces;
+    return wrapped(line, static_cast<int>(room), {static_cast<int>(hang - start), false, false});
 }
 
 // The text as one paragraph: its line ends are blanks, and the help wraps it anew.
@@ -175,6 +160,16 @@ std::string commandLine::helpText() const {
            indentLines(flowing(files_), "  ") + "\nUmgebung:\n" + columns(environment);
 }
 
+void commandLine::needs(const std::vector<std::string>& options,
+                        const std::vector<std::string>& with) {
+    relations_.push_back({options, with, true});
+}
+
+void commandLine::excludes(const std::vector<std::string>& options,
+                           const std::vector<std::string>& with) {
+    relations_.push_back({options, with, false});
+}
+
 bool commandLine::given(const char* name) const {
     return std::find(given_.begin(), given_.end(), name) != given_.end();
 }
@@ -277,6 +272,29 @@ std::optional<int> commandLine::read(int argc, char* argv[], std::FILE* out, std
     }
     if (optind < argc) {
         return refuse(err, "unerwartetes Argument \"" + visibleText(argv[optind]) + "\"");
+    }
+    const auto isGiven = [&](const std::string& name) {
+        for (std::size_t i = 0; i < options_.size(); ++i) {
+            if (given[i] && options_[i].name == name) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const relation& r : relations_) {
+        if (std::any_of(r.with.begin(), r.with.end(), isGiven) == r.needed) {
+            continue;
+        }
+        for (const std::string& o : r.options) {
+            if (isGiven(o)) {
+                std::string with;
+                for (const std::string& w : r.with) {
+                    with += (with.empty() ? "--" : " oder --") + w;
+                }
+                return refuse(err,
+                              "--" + o + (r.needed ? " gilt nur mit " : " geht nicht mit ") + with);
+            }
+        }
     }
 
     given_.clear();

@@ -1,7 +1,7 @@
 #include "common/output_file.h"
 
 #include "common/visible_text.h"
-#include "ending_signals.h"
+#include "console/ending_signals.h"
 #include "output_file_platform.h"
 
 #include <atomic>
@@ -51,14 +51,14 @@ void copyInto(char (&to)[longestPath], const std::string& from) {
 }
 
 void settleAtExit() {
-    settleUnfinishedFiles();
+    console::settleUnfinishedFiles();
 }
 
 // Before every file, since a signal's handling may have been changed in between; a few
 // calls that cost nothing beside making a file.
 void prepareForFile() {
     outputPlatform::prepareForWriting();
-    guardEndingSignals();
+    console::guardEndingSignals();
     static bool registered = false;
     if (!registered) {
         registered = true;
@@ -131,7 +131,7 @@ std::string lookFailure(int error) {
 
 } // namespace
 
-void settleUnfinishedFiles() {
+void console::settleUnfinishedFiles() {
     for (unfinished& slot : slots) {
         const std::sig_atomic_t state = slot.state;
         if (state == keepSlot && outputPlatform::moveOver(slot.made, slot.target) == 0) {
@@ -143,7 +143,7 @@ void settleUnfinishedFiles() {
     }
 }
 
-void forEachUnfinishedFile(void (*each)(const char* made, const char* target, bool keep)) {
+void console::forEachUnfinishedFile(void (*each)(const char* made, const char* target, bool keep)) {
     for (const unfinished& slot : slots) {
         if (slot.state == keepSlot || slot.state == discardSlot) {
             each(slot.made, slot.target, slot.state == keepSlot);
@@ -282,10 +282,10 @@ outputFile::outputFile(std::string path, whenInterrupted interrupted, whenTaken 
         fail(ENAMETOOLONG);
         return;
     }
-    holdEndingSignals();
+    console::holdEndingSignals();
     slot_ = takeSlot();
     if (slot_ < 0) {
-        releaseEndingSignals();
+        console::releaseEndingSignals();
         fail(EMFILE);
         return;
     }
@@ -294,7 +294,7 @@ outputFile::outputFile(std::string path, whenInterrupted interrupted, whenTaken 
     if (stream_ == nullptr) {
         slots[slot_].state = freeSlot;
         slot_ = -1;
-        releaseEndingSignals();
+        console::releaseEndingSignals();
         fail(error);
         return;
     }
@@ -302,8 +302,8 @@ outputFile::outputFile(std::string path, whenInterrupted interrupted, whenTaken 
     copyInto(slots[slot_].target, found.file);
     std::atomic_signal_fence(std::memory_order_seq_cst);
     slots[slot_].state = interrupted == whenInterrupted::keep ? keepSlot : discardSlot;
-    releaseEndingSignals();
-    unfinishedFilesChanged();
+    console::releaseEndingSignals();
+    console::unfinishedFilesChanged();
     ownsStream_ = true;
     opened_ = true;
 }
@@ -371,7 +371,7 @@ bool outputFile::commit() {
         }
         slots[slot_].state = freeSlot;
         slot_ = -1;
-        unfinishedFilesChanged();
+        console::unfinishedFilesChanged();
     }
     committed_ = true;
     return true;
@@ -386,7 +386,7 @@ void outputFile::abandon() {
         outputPlatform::removeNow(slots[slot_].made);
         slots[slot_].state = freeSlot;
         slot_ = -1;
-        unfinishedFilesChanged();
+        console::unfinishedFilesChanged();
     }
 }
 

@@ -12,9 +12,9 @@ target_link_options(common INTERFACE
     -sEXIT_RUNTIME=1 -sINVOKE_RUN=0
     -sEXPORTED_FUNCTIONS=_main,_malloc,_exit
     -sEXPORTED_RUNTIME_METHODS=FS,ENV,ccall,stringToUTF8,lengthBytesUTF8
-    --pre-js ${CMAKE_CURRENT_LIST_DIR}/terminal_web.js)
+    --pre-js ${CMAKE_CURRENT_LIST_DIR}/console/terminal_web.js)
 set_property(TARGET common APPEND PROPERTY INTERFACE_LINK_DEPENDS
-             ${CMAKE_CURRENT_LIST_DIR}/terminal_web.js)
+             ${CMAKE_CURRENT_LIST_DIR}/console/terminal_web.js)
 
 # Asyncify cannot tell that printing never reads the keyboard (stdio writes through a function
 # pointer), so it would make every search that shows a progress line suspendable, and twice

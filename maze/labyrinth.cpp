@@ -1,6 +1,6 @@
 #include "labyrinth.h"
 
-#include "common/console.h"
+#include "common/console/console.h"
 #include "common/grid/border.h"
 #include "common/input.h"
 
@@ -8,10 +8,10 @@
 
 namespace maze {
 
-void zelle(attribute farbe, const char* text) {
-    setcolor(farbe);
+void zelle(console::attribute farbe, const char* text) {
+    console::setcolor(farbe);
     std::printf("%s", text);
-    setcolor(normalAttribute);
+    console::setcolor(console::normalAttribute);
 }
 
 ladeErgebnis leseLabyrinth(std::FILE* datei, gitter& lab, std::int32_t n, std::int32_t m) {
@@ -67,9 +67,20 @@ std::int32_t init(gitter& lab, std::int32_t n, std::int32_t m) {
     std::printf("\tDatei \"labyrint.def\" erfolgreich eingelesen.\n");
     ausgabe(lab, n, m);
     // Written again after Ctrl-Z and fg, which push it away.
-    getKeyAfter("\t\tSuche mit Enter beginnen");
+    console::getKeyAfter("\t\tSuche mit Enter beginnen");
     std::printf("\n\n");
     return 1;
+}
+
+bool ladeLabyrinth(gitter& lab, std::int32_t& zeilen, std::int32_t& spalten) {
+    return askSize("\tWie gross soll das Labyrinth werden? (zeile,spalte)\n", zeilen, spalten,
+                   [&lab](std::int32_t m, std::int32_t n) {
+                       if (m > maxBoardSize || n > maxBoardSize) {
+                           std::printf("%s", dimensionsFehler);
+                           return false;
+                       }
+                       return init(lab, n, m) == 1;
+                   });
 }
 
 void ausgabe(const gitter& lab, std::int32_t n, std::int32_t m) {
@@ -102,6 +113,11 @@ void ausgabe(const gitter& lab, std::int32_t n, std::int32_t m) {
         printRowEnd();
     }
     printBorder(n, zellenBreite, "\n\n");
+}
+
+void wegAusgeben(const gitter& lab, std::int32_t n, std::int32_t m) {
+    std::printf("\t\tWeg gefunden:\n");
+    ausgabe(lab, n, m);
 }
 
 std::int32_t sucheWeg(gitter& lab, std::int32_t n, std::int32_t m, std::int32_t x, std::int32_t y) {
@@ -146,6 +162,16 @@ std::int32_t wegMoeglich(const gitter& lab, std::int32_t n, std::int32_t m) {
         }
     }
     return 0;
+}
+
+std::int32_t felderMit(const gitter& lab, std::int32_t n, std::int32_t m, std::int32_t wert) {
+    std::int32_t felder = 0;
+    for (std::int32_t y = 0; y < m; ++y) {
+        for (std::int32_t x = 0; x < n; ++x) {
+            felder += lab[y][x] == wert ? 1 : 0;
+        }
+    }
+    return felder;
 }
 
 } // namespace maze

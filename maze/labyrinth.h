@@ -4,7 +4,7 @@
 // maxBoardSize never reach it.
 #pragma once
 
-#include "common/console.h"
+#include "common/console/console.h"
 #include "common/grid/border.h"
 
 #include <cstdint>
@@ -13,24 +13,24 @@
 namespace maze {
 
 // Cell values: 0 free, 1 wall, 2 to 9 blocked and drawn as a wall with its digit, -1 on
-// the way, -2 left by the search with memory, which never enters it again.
+// the way.
 constexpr std::int32_t frei = 0;
 constexpr std::int32_t wand = 1;
 constexpr std::int32_t weg = -1;
 constexpr std::int32_t gemerkt = -2;
 
-using gitter = std::int32_t[maxBoardSize][maxBoardSize];
+using gitter = grid::board;
 
 // The colours and width of ausgabe's cells, which the watched picture shares.
-constexpr attribute wegFarbe = 0xFC;
-constexpr attribute freiFarbe = 0xFF;
-constexpr attribute wandFarbe = 0x77;
+constexpr console::attribute wegFarbe = 0xFC;
+constexpr console::attribute freiFarbe = 0xFF;
+constexpr console::attribute wandFarbe = 0x77;
 // Light grey on white: a cell tried and left, which the search with memory never enters again.
-constexpr attribute gemerktFarbe = 0xF7;
+constexpr console::attribute gemerktFarbe = 0xF7;
 // Every cell takes one character, matching the one dash per column of the border.
 constexpr std::int32_t zellenBreite = 1;
 // The cell's text in its colour, then the normal colour again.
-void zelle(attribute farbe, const char* text);
+void zelle(console::attribute farbe, const char* text);
 
 inline constexpr char dateiName[] = "labyrint.def";
 inline constexpr char dimensionsFehler[] =
@@ -41,26 +41,31 @@ inline constexpr char dimensionsFehler[] =
 // grid is then unchanged.
 std::int32_t init(gitter& lab, std::int32_t n, std::int32_t m);
 
+// Asks for the size until "labyrint.def" matches it and is loaded (init); false at the end of
+// the input.
+bool ladeLabyrinth(gitter& lab, std::int32_t& zeilen, std::int32_t& spalten);
+
 // Draws the grid in its coloured frame: each cell one character, its digit (o for the way,
 // x for a cell the search with memory left) in the colour of what it is.
 void ausgabe(const gitter& lab, std::int32_t n, std::int32_t m);
 
 // Searches a way from column x, row y to the bottom-right cell, trying down, right, up and
-// left in this order. When it finds one, it prints the maze with the way marked and returns
-// 1; the cells of the way stay marked. Otherwise it returns 0, and every cell it entered is
-// free again.
+// left in this order. When it finds one, it returns 1, and the cells of the way stay marked
+// for wegAusgeben. Otherwise it returns 0, and every cell it entered is free again.
 std::int32_t sucheWeg(gitter& lab, std::int32_t n, std::int32_t m, std::int32_t x, std::int32_t y);
+
+// "Weg gefunden:" and the maze with its way marked, after the search found it.
+void wegAusgeben(const gitter& lab, std::int32_t n, std::int32_t m);
 
 // The same search, watched, from a cell inside the maze: the observer hears of every call,
 // of every cell entered (with what it held before) and set back to free (or, with memory,
-// left as gemerkt), right after it happened, and of the find, before the way is printed.
-// keinBeobachter does nothing; the search without observer is the search with it.
+// left as gemerkt), right after it happened. keinBeobachter does nothing; the search without
+// observer is the search with it.
 struct keinBeobachter {
     void aufruf() {}
     void betreten(std::int32_t, std::int32_t, std::int32_t) {}
     void freigegeben(std::int32_t, std::int32_t) {}
     void gemerkt(std::int32_t, std::int32_t) {}
-    void gefunden() {}
 };
 
 // The variants of the search: the classic, which frees every cell it leaves and so walks
@@ -68,10 +73,13 @@ struct keinBeobachter {
 // leaves and never enters them again, so that it enters every cell at most once.
 enum class wegVariante { klassisch, merken };
 
-// The search's fixed data, the maze, its last column and row and the observer, sit in one
-// object, so that each call passes only its cell: passing all of it on every call made the
-// search a tenth slower than the same search in plain C. `merken` makes it the search with
-// memory.
+// The search in its classic form is the picture's pseudo-code: sucheWeg(Feld) enters the
+// cell, is done at the exit, tries each free neighbour (down, right, up, left) with a call
+// of its own and frees the cell where none led out. This class is that recursion shaped for
+// speed, a deliberate trade of plainness: the shape is not the algorithm. The search's fixed
+// data, the maze, its last column and row and the observer, sit in one object, so that each
+// call passes only its cell: passing all of it on every call made the search a tenth slower
+// than the same search in plain C. `merken` makes it the search with memory.
 template <class Beobachter, bool merken = false>
 class wegSucher {
   public:
@@ -99,7 +107,7 @@ class wegSucher {
         feld = weg;
         beobachter_.betreten(x, y, vorher);
         if (x == letzteSpalte_ && y == letzteZeile_) {
-            return gefunden();
+            return 1;
         }
         if (y < letzteZeile_ && reihe[1][x] == frei && weiter<ersteEbene>(x, y + 1) == 1) {
             return 1;
@@ -132,14 +140,6 @@ class wegSucher {
         }
     }
 
-    // Once per search, so kept out of the way of the recursion.
-    [[gnu::cold]] [[gnu::noinline]] std::int32_t gefunden() {
-        beobachter_.gefunden();
-        std::printf("\t\tWeg gefunden:\n");
-        ausgabe(lab_, letzteSpalte_ + 1, letzteZeile_ + 1);
-        return 1;
-    }
-
     gitter& lab_;
     const std::int32_t letzteSpalte_;
     const std::int32_t letzteZeile_;
@@ -167,6 +167,9 @@ std::int32_t sucheWeg(wegVariante variante, gitter& lab, std::int32_t n, std::in
 // cell, and 0 otherwise or for a maze without cells. It finds out without the search's
 // backtracking over every path.
 std::int32_t wegMoeglich(const gitter& lab, std::int32_t n, std::int32_t m);
+
+// How many cells of the maze of n columns and m rows hold `wert`.
+std::int32_t felderMit(const gitter& lab, std::int32_t n, std::int32_t m, std::int32_t wert);
 
 // ---- The file reader behind init ------------------------------------------------------
 

@@ -1,12 +1,14 @@
 #include "weganzeige.h"
 
-#include "common/console.h"
+#include "common/console/console.h"
 #include "common/grid/picture.h"
+#include "common/watch/panel.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace maze {
@@ -15,11 +17,11 @@ namespace {
 
 // The cell of the step shown: black on yellow, '@' entered and 'x' freed, so that it shows
 // without colours too.
-constexpr attribute zugFarbe = 0xE0;
+constexpr console::attribute zugFarbe = 0xE0;
 
 // The search in words; the line of the step shown is marked with '>', the line that led to it
 // with '*' (watch::codeMarks).
-const char* const pseudoCode[] = {
+const std::vector<std::string> pseudoCode{
     "sucheWeg(Feld):",
     "  Feld betreten",
     "  wenn Feld = Ausgang: gefunden",
@@ -28,21 +30,23 @@ const char* const pseudoCode[] = {
     "  Feld freigeben",
     "  kein Weg von hier",
 };
-constexpr int codeZeilen = static_cast<int>(sizeof pseudoCode / sizeof pseudoCode[0]);
-constexpr int zeileAnfang = 0;
-constexpr int zeileBetreten = 1;
-constexpr int zeileAusgang = 2;
-constexpr int zeileSchleife = 3;
-constexpr int zeileAufruf = 4;
-constexpr int zeileFreigeben = 5;
-constexpr int zeileKeinWeg = 6;
+// Its lines, counted from 0, where a step stands or comes from.
+enum codeZeile : int {
+    zeileAnfang,
+    zeileBetreten,
+    zeileAusgang,
+    zeileSchleife,
+    zeileAufruf,
+    zeileFreigeben,
+    zeileKeinWeg,
+};
 
 constexpr int panelBreite = 50;
 // The panel's text has two columns less under the maze than beside it.
 constexpr int textBreite = panelBreite - 2;
 constexpr int einzug = 2;
 // The step, the reason, the way as a strip, three counts, a blank line and the code.
-constexpr int panelZeilen = 1 + wegBild::grundZeilen + 1 + 3 + 1 + codeZeilen;
+const int panelHoehe = 1 + wegBild::grundZeilen + 1 + 3 + 1 + static_cast<int>(pseudoCode.size());
 
 // The search's order of directions.
 constexpr std::int32_t schrittX[] = {0, 1, 0, -1};
@@ -50,13 +54,13 @@ constexpr std::int32_t schrittY[] = {1, 0, -1, 0};
 const char* const richtungsName[] = {"unten", "rechts", "oben", "links"};
 
 grid::layout anordnung(std::int32_t n, std::int32_t m) {
-    return {n, m, zellenBreite, {panelBreite, panelZeilen}};
+    return {n, m, zellenBreite, {panelBreite, panelHoehe}};
 }
 
-void zellenBild(frame& out, attribute farbe, char zeichen) {
+void zellenBild(console::frame& out, console::attribute farbe, char zeichen) {
     out.color(farbe);
     out.put(zeichen);
-    out.color(normalAttribute);
+    out.color(console::normalAttribute);
 }
 
 std::string ort(std::int32_t x, std::int32_t y) {
@@ -69,37 +73,14 @@ std::string inhalt(std::int32_t wert) {
     return "eine Wand (" + std::to_string(wert) + ")";
 }
 
-// The text in lines of at most `breite` characters, broken at blanks, each indented.
-std::vector<std::string> umbrechen(const std::string& text, int breite) {
-    std::vector<std::string> zeilen;
-    std::string zeile;
-    std::size_t anfang = 0;
-    while (anfang < text.size()) {
-        const std::size_t ende = std::min(text.find(' ', anfang), text.size());
-        const std::string wort = text.substr(anfang, ende - anfang);
-        anfang = ende + 1;
-        if (!zeile.empty() && static_cast<int>(einzug + zeile.size() + 1 + wort.size()) > breite) {
-            zeilen.push_back(std::string(einzug, ' ') + zeile);
-            zeile.clear();
-        }
-        zeile += (zeile.empty() ? "" : " ") + wort;
-    }
-    if (!zeile.empty()) {
-        zeilen.push_back(std::string(einzug, ' ') + zeile);
-    }
-    return zeilen;
-}
-
 } // namespace
 
 wegBild::wegBild(const gitter& lab, std::int32_t n, std::int32_t m)
     : n_(n), m_(m), besuche_(static_cast<std::size_t>(n) * static_cast<std::size_t>(m), 0) {
-    for (std::int32_t y = 0; y < maxBoardSize; ++y) {
-        for (std::int32_t x = 0; x < maxBoardSize; ++x) {
-            lab_[y][x] = lab[y][x];
-            if (x < n && y < m && lab[y][x] > wand) {
-                ziffern_ = true;
-            }
+    grid::copy(lab, lab_);
+    for (std::int32_t y = 0; y < m; ++y) {
+        for (std::int32_t x = 0; x < n; ++x) {
+            ziffern_ = ziffern_ || lab[y][x] > wand;
         }
     }
 }
@@ -143,7 +124,7 @@ void wegBild::back(const wegZug& zug) {
     --schritt_;
 }
 
-std::vector<windowSize> wegBild::sizes() const {
+std::vector<console::windowSize> wegBild::sizes() const {
     return grid::pictureSizes(anordnung(n_, m_));
 }
 
@@ -266,37 +247,25 @@ std::vector<std::string> wegBild::panel(const wegZug* zug) const {
                          ort(zug->x, zug->y));
     }
 
-    std::vector<std::string> warum = umbrechen(grund(zug), textBreite);
-    warum.resize(wegBild::grundZeilen);
-    zeilen.insert(zeilen.end(), warum.begin(), warum.end());
+    watch::addLines(zeilen, std::string(einzug, ' ') + grund(zug), textBreite,
+                    wegBild::grundZeilen);
 
     // The way as the recursion holds it: its depth and as many of the innermost calls as
     // the line has room for.
-    const std::string tiefe = "Tiefe " + std::to_string(weg_.size()) + ":";
-    std::string streifen;
-    std::size_t i = weg_.size();
-    while (i > 0) {
-        const feld f = weg_[i - 1];
-        const std::string zelle =
-            "(" + std::to_string(f.y + 1) + "," + std::to_string(f.x + 1) + ")";
-        const std::string laenger = streifen.empty() ? zelle : zelle + " > " + streifen;
-        const std::string davor = i > 1 ? " ... > " : " ";
-        if (static_cast<int>(tiefe.size() + davor.size() + laenger.size()) > textBreite) {
-            break;
-        }
-        streifen = laenger;
-        --i;
-    }
-    zeilen.push_back(weg_.empty() ? tiefe + " kein Aufruf offen"
-                                  : tiefe + (i > 0 ? " ... > " : " ") + streifen);
+    const std::string tiefe = "Tiefe " + std::to_string(weg_.size()) + ": ";
+    zeilen.push_back(weg_.empty() ? tiefe + "kein Aufruf offen"
+                                  : watch::callStrip(
+                                        tiefe, tiefe, static_cast<long long>(weg_.size()),
+                                        [this](long long i) {
+                                            const feld f = weg_[static_cast<std::size_t>(i)];
+                                            return "(" + std::to_string(f.y + 1) + "," +
+                                                   std::to_string(f.x + 1) + ")";
+                                        },
+                                        textBreite));
 
-    char text[64];
-    std::snprintf(text, sizeof text, "Laenge des Weges: %d", stand.laenge);
-    zeilen.emplace_back(text);
-    std::snprintf(text, sizeof text, "Aufrufe von sucheWeg: %lld", stand.aufrufe);
-    zeilen.emplace_back(text);
-    std::snprintf(text, sizeof text, "Felder freigegeben: %lld", stand.freigegeben);
-    zeilen.emplace_back(text);
+    zeilen.push_back(watch::countText({"Laenge des Weges", stand.laenge}));
+    zeilen.push_back(watch::countText({"Aufrufe von sucheWeg", stand.aufrufe}));
+    zeilen.push_back(watch::countText({"Felder freigegeben", stand.freigegeben}));
     zeilen.emplace_back("");
 
     // The line of the step in the innermost call, and the line that led to it: a cell is
@@ -314,32 +283,32 @@ std::vector<std::string> wegBild::panel(const wegZug* zug) const {
         schrittZeile = zeileFreigeben;
         grundZeile = zeileSchleife;
     }
-    for (int z = 0; z < codeZeilen; ++z) {
-        const char* marke = z == schrittZeile ? "> " : z == grundZeile ? "* " : "  ";
-        zeilen.push_back(marke + std::string(pseudoCode[z]));
+    for (std::string& zeile : watch::codeLines(pseudoCode, schrittZeile, grundZeile)) {
+        zeilen.push_back(std::move(zeile));
     }
     return zeilen;
 }
 
-void wegBild::draw(frame& out, const watch::playerState& state, const wegZug* zug) {
+void wegBild::draw(console::frame& out, const watch::playerState& state, const wegZug* zug) {
     const bool amEnde = zug != nullptr && zug->ende;
-    grid::drawPicture(out, anordnung(n_, m_), state.room, panel(zug), [&](frame& bild, int y) {
-        for (std::int32_t x = 0; x < n_; ++x) {
-            const std::int32_t wert = lab_[y][x];
-            if (zug != nullptr && !amEnde && zug->x == x && zug->y == y) {
-                zellenBild(bild, zugFarbe, zug->betreten ? '@' : 'x');
-            } else if (wert == weg) {
-                zellenBild(bild, wegFarbe, 'o');
-            } else if (wert == frei) {
-                zellenBild(bild, freiFarbe, '.');
-            } else if (wert == wand) {
-                zellenBild(bild, wandFarbe, '#');
-            } else {
-                // Blocked like a wall, and its digit without colours.
-                zellenBild(bild, wandFarbe, static_cast<char>('0' + wert));
-            }
-        }
-    });
+    grid::drawPicture(out, anordnung(n_, m_), state.room, panel(zug),
+                      [&](console::frame& bild, int y) {
+                          for (std::int32_t x = 0; x < n_; ++x) {
+                              const std::int32_t wert = lab_[y][x];
+                              if (zug != nullptr && !amEnde && zug->x == x && zug->y == y) {
+                                  zellenBild(bild, zugFarbe, zug->betreten ? '@' : 'x');
+                              } else if (wert == weg) {
+                                  zellenBild(bild, wegFarbe, 'o');
+                              } else if (wert == frei) {
+                                  zellenBild(bild, freiFarbe, '.');
+                              } else if (wert == wand) {
+                                  zellenBild(bild, wandFarbe, '#');
+                              } else {
+                                  // Blocked like a wall, and its digit without colours.
+                                  zellenBild(bild, wandFarbe, static_cast<char>('0' + wert));
+                              }
+                          }
+                      });
 }
 
 std::unique_ptr<watch::view<wegZug>> wegSuche::picture() const {
@@ -353,24 +322,14 @@ void wegSuche::trace(watch::traceWriter& out, const wegZug& zug) const {
 std::vector<std::string> wegSuche::progress(const wegStand& stand, long long sekunden) const {
     return {"Suche laeuft seit " + std::to_string(sekunden) + " s",
             ": " + std::to_string(stand.aufrufe) + " Aufrufe von sucheWeg",
-            ", Weg " + std::to_string(stand.laenge) + " Felder lang", " - Strg+C bricht ab"};
-}
-
-std::int32_t felderMit(const gitter& lab, std::int32_t n, std::int32_t m, std::int32_t wert) {
-    std::int32_t felder = 0;
-    for (std::int32_t y = 0; y < m; ++y) {
-        for (std::int32_t x = 0; x < n; ++x) {
-            felder += lab[y][x] == wert ? 1 : 0;
-        }
-    }
-    return felder;
+            ", Weg " + std::to_string(stand.laenge) + " Felder lang"};
 }
 
 void zaehlungAusgeben(const wegStand& stand, std::int32_t wegLaenge, long long millisekunden,
                       const char* ohneSuche) {
-    std::printf("Aufrufe von sucheWeg: %lld\n", stand.aufrufe);
-    std::printf("Felder freigegeben: %lld\n", stand.freigegeben);
-    std::printf("Laenge des Weges: %d\n", wegLaenge);
+    watch::printCounts({{"Aufrufe von sucheWeg", stand.aufrufe},
+                        {"Felder freigegeben", stand.freigegeben},
+                        {"Laenge des Weges", wegLaenge}});
     watch::printSearchTime(millisekunden, ohneSuche);
 }
 

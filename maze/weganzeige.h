@@ -1,9 +1,10 @@
-// Watching the way search: its step, its counts, its picture on the terminal, its trace
-// words and its count lines. The trace, the counts, the picture and the progress line are
-// all fed by the same observer events, so they cannot disagree.
+// Watching the way search: its picture on the terminal, its trace words, its progress line
+// and its count lines, all fed by the steps and counts of wegbeobachter.h, so that they
+// cannot disagree.
 #pragma once
 
 #include "labyrinth.h"
+#include "wegbeobachter.h"
 
 #include "common/watch/player.h"
 #include "common/watch/run.h"
@@ -14,27 +15,6 @@
 #include <vector>
 
 namespace maze {
-
-// Where the key s of the picture goes, in the picture and in the help.
-inline constexpr watch::jumpTarget wegSprung{"naechstes Freigeben",
-                                             "zum naechsten freigegebenen Feld"};
-
-// What the search has cost so far.
-struct wegStand {
-    long long aufrufe = 0;
-    long long freigegeben = 0;
-    std::int32_t laenge = 0; // cells of the way so far
-};
-
-// One step of the search, as the picture and its panel show it.
-struct wegZug {
-    bool betreten; // entered; else set back to free
-    std::int32_t x;
-    std::int32_t y;
-    std::int32_t vorher; // what an entered cell held
-    wegStand stand;      // right after the step
-    bool ende = false;   // the end of the search, a step of the picture's own: no cell
-};
 
 // The maze on the screen: a copy that follows the steps forward and back, with the way as
 // a stack of cells, so that each step can say where it came from and why.
@@ -47,10 +27,9 @@ class wegBild : public watch::view<wegZug> {
     wegBild(const gitter& lab, std::int32_t n, std::int32_t m);
     void forward(const wegZug& zug) override;
     void back(const wegZug& zug) override;
-    void draw(frame& out, const watch::playerState& state, const wegZug* zug) override;
-    std::vector<windowSize> sizes() const override;
+    void draw(console::frame& out, const watch::playerState& state, const wegZug* zug) override;
+    std::vector<console::windowSize> sizes() const override;
     bool matters(const wegZug& zug) const override { return !zug.betreten && !zug.ende; }
-    watch::jumpTarget jump() const override { return wegSprung; }
     std::string legend() const override;
 
   private:
@@ -79,64 +58,17 @@ class wegBild : public watch::view<wegZug> {
     long long erstesWieder_ = 0;
 };
 
-// How many cells of the maze of n columns and m rows hold `wert`.
-std::int32_t felderMit(const gitter& lab, std::int32_t n, std::int32_t m, std::int32_t wert);
-
-// The observer sucheWeg runs with when anyone watches: the counts, and each step reported.
-// Without steps to report it counts nothing on the way and derives the counts when they are
-// looked at: the calls are the countdown's, the way is the cells marked in the maze, and as
-// every call enters one cell, every call but those of the way has freed its cell.
-template <class Run, bool watched>
-class wegBeobachter : public watch::observerBase<Run, watched> {
-  public:
-    using watch::observerBase<Run, watched>::observerBase;
-    void aufruf() {
-        if constexpr (watched) {
-            ++this->counts_.aufrufe;
-        }
-        // The call is counted but has not entered its cell yet.
-        this->call([this](wegStand& stand) { ergaenzen(stand, 1); });
-    }
-    void betreten(std::int32_t x, std::int32_t y, std::int32_t vorher) {
-        if constexpr (watched) {
-            ++this->counts_.laenge;
-            this->report({true, x, y, vorher, this->counts_});
-        }
-    }
-    void freigegeben(std::int32_t x, std::int32_t y) {
-        if constexpr (watched) {
-            ++this->counts_.freigegeben;
-            --this->counts_.laenge;
-            this->report({false, x, y, frei, this->counts_});
-        }
-    }
-    // The exit is reached: the picture goes before the way is printed.
-    void gefunden() { this->done(); }
-
-    const wegStand& counts() {
-        ergaenzen(this->counts_, 0);
-        return this->counts_;
-    }
-
-  private:
-    // `offen`: calls counted that have not entered their cell yet.
-    void ergaenzen(wegStand& stand, long long offen) const {
-        if constexpr (!watched) {
-            const auto& suche = this->owner().search();
-            stand.aufrufe = this->calls();
-            stand.laenge = felderMit(suche.lab, suche.n, suche.m, weg);
-            stand.freigegeben = stand.aufrufe - offen - stand.laenge;
-        }
-    }
-};
-
 // The search as the watch layer runs it, on the maze of n columns and m rows.
 struct wegSuche {
-    using step = wegZug;
-    using counts = wegStand;
-    using unobserved = keinBeobachter;
-    template <class Run, bool watched>
-    using observer = wegBeobachter<Run, watched>;
+    using types = watch::types<wegZug, wegStand, keinBeobachter, wegBeobachter>;
+
+    // What the help says of watching the search, and where the key s of the picture goes.
+    static constexpr watch::pictureTexts texts{
+        "die Suche Schritt fuer Schritt zeigen: im Terminal als Bild, sonst\n"
+        "eine Zeile je Schritt: betreten ZEILE SPALTE, freigeben ZEILE SPALTE",
+        "nach der Suche zeigen: Aufrufe von sucheWeg, freigegebene Felder,\n"
+        "Laenge des Weges, Zeit der Suche (ohne die Zeit des Bildes)",
+        {"naechstes Freigeben", "zum naechsten freigegebenen Feld"}};
 
     const gitter& lab;
     std::int32_t n;

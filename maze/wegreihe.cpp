@@ -3,6 +3,9 @@
 #include "labyrinth.h"
 #include "labyrinthdatei.h"
 
+#include "common/console/screen.h"
+#include "common/output_file.h"
+#include "common/series/runner.h"
 #include "common/visible_text.h"
 #include "common/watch/run.h"
 
@@ -12,8 +15,6 @@ namespace maze {
 
 namespace {
 
-using uhr = std::chrono::steady_clock;
-
 // Room for the counts of a run stopped at the longest limit.
 constexpr int zahlBreite = 11;
 
@@ -21,105 +22,37 @@ std::string familienName(std::int32_t k) {
     return "k = " + std::to_string(k);
 }
 
-// The runs of a series, one after the other, into its output.
-class reihenLauf {
-  public:
-    reihenLauf(const wegReihe& reihe, std::FILE* out)
-        : reihe_(reihe), ausgabe_("maze", out, wegSpalten(reihe), wegKurve(), reihe.ausgabe) {
-        if (reihe.familie) {
-            laeufe_ += reihe.familie->to - reihe.familie->from + 1;
-        }
-        laeufe_ += static_cast<std::int32_t>(reihe.dateien.size());
-    }
-
-    // Searches the maze of n columns and m rows; false when the run was stopped at the
-    // limit, which ends the series.
-    bool suche(const std::string& name, gitter& lab, std::int32_t n, std::int32_t m) {
-        ++nummer_;
-        const std::string groesse = std::to_string(m) + " x " + std::to_string(n);
-        const std::int32_t freie = felderMit(lab, n, m, frei);
-        // As in a single run: where no chain of free cells leads out, there is no search.
-        if (wegMoeglich(lab, n, m) != 1) {
-            ausgabe_.row(
-                {name, groesse, freie, "ohne Suche: keine Kette freier Felder zum Ausgang"},
-                {freie, "kein Weg"});
-            ++fertig_;
-            return true;
-        }
-        watch::plan plan;
-        plan.count = true;
-        plan.progress = reihe_.fortschritt;
-        wegReihenSuche suche{{lab, n, m},
-                             name + " (" + std::to_string(nummer_) + " von " +
-                                 std::to_string(laeufe_) + ")",
-                             reihe_.ausgabe.seconds()};
-        wegStand stand;
-        bool gefunden = false;
-        uhr::duration dauer{};
-        try {
-            // The row's time is the search's own: making the run and its progress line asks
-            // the console about standard error, which takes wine's console a while.
-            watch::run<wegReihenSuche> lauf(plan, suche);
-            lauf.limit(std::chrono::seconds(reihe_.ausgabe.seconds()));
-            lauf([&](auto& beobachter) { return sucheWeg(lab, n, m, 0, 0, beobachter); });
-            // A way was possible, so the search found it; this is for safety's sake.
-            dauer = lauf.time();
-            stand = lauf.counted();
-        } catch (const ausgangErreicht& ausgang) {
-            dauer = ausgang.dauer;
-            stand = ausgang.stand;
-            gefunden = true;
-        } catch (const watch::timeUp&) {
-            abbruch_ = name;
-            const std::string text = series::stoppedText(reihe_.ausgabe.seconds());
-            ausgabe_.row({name, groesse, freie, text}, {freie, text});
-            return false;
-        }
-        zusammen_ += dauer;
-        ++fertig_;
-        ausgabe_.row({name, groesse, freie, stand.aufrufe, stand.freigegeben,
-                      gefunden ? stand.laenge : 0, series::milliseconds(dauer)},
-                     {freie, stand.aufrufe});
-        return true;
-    }
-
-    void abgelehnt(const std::string& name, const std::string& grund) {
-        ++nummer_;
-        ++abgelehnt_;
-        ausgabe_.row({name, "abgelehnt: " + grund});
-    }
-
-    int ende() {
-        std::string zeile = std::to_string(fertig_) + (fertig_ == 1 ? " Lauf" : " Laeufe") +
-                            " in zusammen " + series::milliseconds(zusammen_).written() + " ms";
-        if (abgelehnt_ > 0) {
-            zeile += ", " + std::to_string(abgelehnt_) +
-                     (abgelehnt_ == 1 ? " Datei abgelehnt" : " Dateien abgelehnt");
-        }
-        ausgabe_.summary(zeile);
-        if (!abbruch_.empty()) {
-            ausgabe_.summary(series::stoppedSummary(abbruch_, reihe_.ausgabe.seconds()));
-        }
-        return ausgabe_.finish();
-    }
-
-  private:
-    const wegReihe& reihe_;
-    series::output ausgabe_;
-    std::int32_t laeufe_ = 0;
-    std::int32_t nummer_ = 0;
-    std::int32_t fertig_ = 0;
-    std::int32_t abgelehnt_ = 0;
-    uhr::duration zusammen_{};
-    std::string abbruch_;
-};
-
 } // namespace
 
-std::vector<std::string> wegReihenSuche::progress(const wegStand& stand, long long sekunden) const {
-    return {lauf, ": seit " + std::to_string(sekunden) + " s",
-            ", " + std::to_string(stand.aufrufe) + " Aufrufe",
-            " (Grenze " + std::to_string(grenze) + " s)", " - Strg+C bricht ab"};
+void declareReihe(commandLine& line, wegReihenOptionen& target,
+                  const std::vector<std::string>& einzeln) {
+    line.text("reihe", "VON..BIS",
+              "statt zu fragen eine Reihe von Suchen in erzeugten Labyrinthen: fuer jedes k von "
+              "VON bis BIS (1 bis 47) eines mit einem freien Raum von k x k Feldern unter dem "
+              "Start, als Tabelle mit Aufrufen von sucheWeg, freigegebenen Feldern, Weglaenge "
+              "und Zeit",
+              series::rangeCheck(kleinsteTasche, groessteTasche), target.reihe);
+    line.texts("datei", "NAME",
+               "die Reihe (auch ohne --reihe) um das Labyrinth in NAME ergaenzen: je Zeile eine 0 "
+               "(frei) oder 1 (Wand) je Spalte, alle Zeilen gleich lang; mehrmals erlaubt",
+               inputCheck, target.auftrag.dateien);
+    series::declare(line, target.auftrag.ausgabe,
+                    "mit --reihe oder --datei: eine Suche nach SEKUNDEN abbrechen; dort endet "
+                    "die Reihe",
+                    {"reihe", "datei"}, "die Aufrufe von sucheWeg", einzeln);
+}
+
+int reiheStarten(const commandLine& line, wegReihenOptionen& gelesen) {
+    std::vector<series::inputFile> eingaben;
+    for (const std::string& datei : gelesen.auftrag.dateien) {
+        eingaben.push_back({"datei", datei});
+    }
+    if (!gelesen.reihe.empty()) {
+        gelesen.auftrag.familie = series::readRange(gelesen.reihe, kleinsteTasche, groessteTasche);
+    }
+    gelesen.auftrag.fortschritt = console::errorsOnTerminal();
+    return series::runSeries(line, gelesen.auftrag.ausgabe, eingaben,
+                             [&] { return reiheLaufen(gelesen.auftrag, stdout); });
 }
 
 std::vector<series::column> wegSpalten(const wegReihe& reihe) {
@@ -152,16 +85,50 @@ series::chart wegKurve() {
 }
 
 int reiheLaufen(const wegReihe& reihe, std::FILE* out) {
-    reihenLauf laeufe(reihe, out);
-    bool weiter = true;
+    std::int32_t anzahl = static_cast<std::int32_t>(reihe.dateien.size());
     if (reihe.familie) {
-        for (std::int32_t k = reihe.familie->from; weiter && k <= reihe.familie->to; ++k) {
+        anzahl += reihe.familie->to - reihe.familie->from + 1;
+    }
+    series::runner laeufe("maze", out, wegSpalten(reihe), wegKurve(), reihe.ausgabe, anzahl, false);
+    // The search of the maze of n columns and m rows.
+    const auto suche = [&](const std::string& name, gitter& lab, std::int32_t n, std::int32_t m) {
+        const std::string groesse = std::to_string(m) + " x " + std::to_string(n);
+        const std::int32_t freie = felderMit(lab, n, m, frei);
+        // As in a single run: where no chain of free cells leads out, there is no search.
+        if (wegMoeglich(lab, n, m) != 1) {
+            laeufe.answered(
+                {name, groesse, freie, "ohne Suche: keine Kette freier Felder zum Ausgang"},
+                {freie, "kein Weg"});
+            return;
+        }
+        laeufe.run(name, {name, groesse, freie}, freie, [&](series::currentRun& lauf) {
+            watch::plan plan;
+            plan.count = true;
+            plan.progress = reihe.fortschritt;
+            watch::run<series::inSeries<wegSuche>> weg(plan,
+                                                       {{lab, n, m}, lauf.label(), lauf.seconds()});
+            weg.limit(lauf.limit());
+            // A way was possible, so the search finds it. The row's time is the search's
+            // own: making the run and its progress line asks the console about standard
+            // error, which takes wine's console a while.
+            const bool gefunden =
+                weg([&](auto& beobachter) { return sucheWeg(lab, n, m, 0, 0, beobachter); }) == 1;
+            const series::cell zeit = lauf.time(weg.time());
+            const wegStand& stand = weg.counted();
+            return series::result{{name, groesse, freie, stand.aufrufe, stand.freigegeben,
+                                   gefunden ? stand.laenge : 0, zeit},
+                                  {freie, stand.aufrufe}};
+        });
+    };
+    if (reihe.familie) {
+        for (std::int32_t k = reihe.familie->from; laeufe.going() && k <= reihe.familie->to; ++k) {
             gitter lab = {};
             const familienLabyrinth l = baueFamilienLabyrinth(k, lab);
-            weiter = laeufe.suche(familienName(k), lab, l.spalten, l.zeilen);
+            suche(familienName(k), lab, l.spalten, l.zeilen);
         }
     }
-    for (std::size_t i = 0; weiter && i < reihe.dateien.size(); ++i) {
+    std::int32_t abgelehnt = 0;
+    for (std::size_t i = 0; laeufe.going() && i < reihe.dateien.size(); ++i) {
         gitter lab = {};
         std::int32_t n = 0;
         std::int32_t m = 0;
@@ -170,12 +137,18 @@ int reiheLaufen(const wegReihe& reihe, std::FILE* out) {
         const std::string name = visibleText(reihe.dateien[i]);
         const std::string grund = ladeLabyrinthDatei(reihe.dateien[i], lab, n, m);
         if (!grund.empty()) {
-            laeufe.abgelehnt(name, grund);
+            laeufe.refused({name, "abgelehnt: " + grund});
+            ++abgelehnt;
             continue;
         }
-        weiter = laeufe.suche(name, lab, n, m);
+        suche(name, lab, n, m);
     }
-    return laeufe.ende();
+    laeufe.summary(laeufe.total() + (abgelehnt == 0 ? ""
+                                                    : ", " + std::to_string(abgelehnt) +
+                                                          (abgelehnt == 1 ? " Datei abgelehnt"
+                                                                          : " Dateien abgelehnt")));
+    laeufe.stopLine();
+    return laeufe.finish();
 }
 
 } // namespace maze

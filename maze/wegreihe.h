@@ -7,6 +7,7 @@
 #include "familie.h"
 #include "weganzeige.h"
 
+#include "common/options.h"
 #include "common/series/output.h"
 #include "common/series/values.h"
 
@@ -26,35 +27,22 @@ struct wegReihe {
     bool fortschritt = false; // the progress line on standard error
 };
 
-// The search has reached the exit: what it counted, and how long it took.
-struct ausgangErreicht {
-    wegStand stand;
-    std::chrono::steady_clock::duration dauer;
+// The command line of a series, as it is read.
+struct wegReihenOptionen {
+    std::string reihe;
+    wegReihe auftrag;
+
+    // --reihe or --datei: a series instead of the dialogue.
+    bool verlangt() const { return !reihe.empty() || !auftrag.dateien.empty(); }
 };
 
-// The observer of a series counts as wegBeobachter does. At the exit the search would print
-// the maze with its way; a series prints only its table, so the observer leaves the search
-// there with the counts, where the search itself would return at once.
-template <class Run, bool watched>
-class wegReihenBeobachter : public wegBeobachter<Run, watched> {
-  public:
-    using wegBeobachter<Run, watched>::wegBeobachter;
-    void gefunden() {
-        this->done();
-        throw ausgangErreicht{this->counts(), this->owner().time()};
-    }
-};
+// Declares --reihe, --datei, --csv, --svg and --grenze, which take no option of `einzeln`,
+// the options that watch a single run.
+void declareReihe(commandLine& line, wegReihenOptionen& target,
+                  const std::vector<std::string>& einzeln);
 
-// The search of a series, with a progress line that says which run it is.
-struct wegReihenSuche : wegSuche {
-    template <class Run, bool watched>
-    using observer = wegReihenBeobachter<Run, watched>;
-
-    std::string lauf; // "k = 6 (5 von 5)"
-    std::int32_t grenze;
-
-    std::vector<std::string> progress(const wegStand& stand, long long sekunden) const;
-};
+// The series the command line asked for, once it is read: its exit status.
+int reiheStarten(const commandLine& line, wegReihenOptionen& gelesen);
 
 // The columns of the table and the file (the first as wide as the widest name), and what
 // the plots show.

@@ -1,11 +1,14 @@
 #include "damenanzeige.h"
 
-#include "common/console.h"
+#include "common/console/console.h"
 #include "common/grid/picture.h"
+#include "common/watch/panel.h"
+#include "common/wrapped.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace queens {
@@ -13,11 +16,11 @@ namespace queens {
 namespace {
 
 // The cell of the step shown: black on yellow, and '>' for a screen without colours.
-constexpr attribute zugFarbe = 0xE0;
+constexpr console::attribute zugFarbe = 0xE0;
 
 // The search in words. The line of the step shown is marked with '>', the line that led to
 // it with '*' (watch::codeMarks).
-const char* const pseudoCode[] = {
+const std::vector<std::string> pseudoCode{
     "dame(anzahl):",
     "  wenn anzahl = 0: Erfolg",
     "  fuer jedes freie Feld, Zeile fuer Zeile:",
@@ -26,68 +29,36 @@ const char* const pseudoCode[] = {
     "    dameLoeschen(Feld)",
     "  kein Erfolg",
 };
-constexpr int codeZeilen = static_cast<int>(sizeof pseudoCode / sizeof pseudoCode[0]);
-constexpr int zeileAnfang = 0;
-constexpr int zeileErfolg = 1;
-constexpr int zeileSchleife = 2;
-constexpr int zeileSetzen = 3;
-constexpr int zeileErfolgWeiter = 4;
-constexpr int zeileLoeschen = 5;
-constexpr int zeileKeinErfolg = 6;
-constexpr int keineZeile = -1;
+// Its lines, counted from 0, where a step stands or comes from.
+enum codeZeile : int {
+    zeileAnfang,
+    zeileErfolg,
+    zeileSchleife,
+    zeileSetzen,
+    zeileErfolgWeiter,
+    zeileLoeschen,
+    zeileKeinErfolg,
+    keineZeile = -1,
+};
 
 // The panel: the step, its reason, a repeat, four lines of figures, the recursion, a blank
 // line and the code. The reason and the repeat keep their lines, so that the code
 // stays in its place.
 constexpr int panelBreite = 48;
-constexpr int panelHoehe =
-    1 + damenBild::grundZeilen + damenBild::wiederholungZeilen + 4 + 1 + 1 + codeZeilen;
+const int panelHoehe = 1 + damenBild::grundZeilen + damenBild::wiederholungZeilen + 4 + 1 + 1 +
+                       static_cast<int>(pseudoCode.size());
 
 grid::layout anordnung(std::int32_t n, std::int32_t m) {
     return {n, m, zellenBreite, {panelBreite, panelHoehe}};
 }
 
-// The columns the panel has in `room`: beside the framed board (two blanks, the frame and
-// the cells) or under it, each line behind two blanks.
-int panelSpalten(std::int32_t n, std::int32_t m, windowSize room) {
-    if (room.columns == 0) {
-        return panelBreite;
-    }
-    const windowSize brettBild{2 + 2 + zellenBreite * n, m + 2};
-    const bool daneben = watch::placePanel(brettBild, {panelBreite, panelHoehe}, room).beside;
-    return std::max(panelBreite, room.columns - (daneben ? brettBild.columns : 0) - 2);
-}
-
-// Exactly `anzahl` lines of the text, wrapped to the panel.
-void zeilenAnfuegen(std::vector<std::string>& panel, const std::string& text, int anzahl) {
-    std::vector<std::string> zeilen = panelZeilen(text);
-    zeilen.resize(static_cast<std::size_t>(anzahl));
-    panel.insert(panel.end(), zeilen.begin(), zeilen.end());
-}
-
 // The calls of dame that are running, outermost first: dame(anzahl), dame(anzahl - 1) and
 // so on, `tiefe` of them. When they do not fit in `breite`, the depth and the innermost.
 std::string rekursion(std::int32_t anzahl, std::int32_t tiefe, int breite) {
-    const auto aufruf = [&](std::int32_t ebene) {
-        return "dame(" + std::to_string(anzahl - ebene) + ")";
-    };
-    std::string alle = "Rekursion: ";
-    for (std::int32_t ebene = 0; ebene < tiefe; ++ebene) {
-        alle += (ebene == 0 ? "" : " > ") + aufruf(ebene);
-    }
-    if (static_cast<int>(alle.size()) <= breite) {
-        return alle;
-    }
-    const std::string kopf = "Rekursion, Tiefe " + std::to_string(tiefe) + ": ...";
-    std::string innen;
-    for (std::int32_t ebene = tiefe - 1; ebene >= 0; --ebene) {
-        const std::string mehr = " > " + aufruf(ebene) + innen;
-        if (!innen.empty() && static_cast<int>(kopf.size() + mehr.size()) > breite) {
-            break;
-        }
-        innen = mehr;
-    }
-    return kopf + innen;
+    return watch::callStrip(
+        "Rekursion: ", "Rekursion, Tiefe " + std::to_string(tiefe) + ": ", tiefe,
+        [anzahl](long long ebene) { return "dame(" + std::to_string(anzahl - ebene) + ")"; },
+        breite);
 }
 
 // A queen on (c, r) attacks (x, y): the same column, row or diagonal.
@@ -205,32 +176,7 @@ std::string wiederholungText(std::size_t damen, long long schritt) {
 }
 
 std::vector<std::string> panelZeilen(const std::string& text) {
-    // A number stays on the line of the word before it: "Zeile 2", "(Zahl 0)".
-    std::vector<std::string> teile;
-    std::size_t anfang = 0;
-    while (anfang < text.size()) {
-        const std::size_t ende = std::min(text.find(' ', anfang), text.size());
-        const std::string wort = text.substr(anfang, ende - anfang);
-        anfang = ende + 1;
-        if (!teile.empty() && !wort.empty() && wort[0] >= '0' && wort[0] <= '9') {
-            teile.back() += " " + wort;
-        } else {
-            teile.push_back(wort);
-        }
-    }
-    std::vector<std::string> zeilen;
-    std::string zeile;
-    for (const std::string& teil : teile) {
-        if (!zeile.empty() && zeile.size() + 1 + teil.size() > panelBreite) {
-            zeilen.push_back(zeile);
-            zeile.clear();
-        }
-        zeile += (zeile.empty() ? "" : " ") + teil;
-    }
-    if (!zeile.empty()) {
-        zeilen.push_back(zeile);
-    }
-    return zeilen;
+    return wrapped(text, panelBreite, {0, false, true});
 }
 
 erledigteMengen::schluessel erledigteMengen::schluesselVon(const std::vector<std::int32_t>& damen) {
@@ -277,8 +223,8 @@ long long erledigteMengen::erledigtBei(const std::vector<std::int32_t>& damen,
 damenBild::damenBild(const brett& feld, std::int32_t n, std::int32_t m, std::int32_t anzahl,
                      std::size_t grenze)
     : n_(n), m_(m), anzahl_(anzahl), erledigt_(grenze) {
-    std::copy(&feld[0][0], &feld[0][0] + maxBoardSize * maxBoardSize, &anfang_[0][0]);
-    std::copy(&feld[0][0], &feld[0][0] + maxBoardSize * maxBoardSize, &feld_[0][0]);
+    grid::copy(feld, anfang_);
+    grid::copy(feld, feld_);
     damen_.reserve(maxBoardSize);
 }
 
@@ -345,7 +291,7 @@ void damenBild::back(const damenZug& zug) {
     --schritt_;
 }
 
-std::vector<windowSize> damenBild::sizes() const {
+std::vector<console::windowSize> damenBild::sizes() const {
     return grid::pictureSizes(anordnung(n_, m_));
 }
 
@@ -353,8 +299,8 @@ std::string damenBild::legend() const {
     return "D Dame (rot), Zahl: bedrohende Damen, > Schritt (gelb), * Grund";
 }
 
-void damenBild::draw(frame& out, const watch::playerState& state, const damenZug* zug) {
-    std::copy(&anfang_[0][0], &anfang_[0][0] + maxBoardSize * maxBoardSize, &feld_[0][0]);
+void damenBild::draw(console::frame& out, const watch::playerState& state, const damenZug* zug) {
+    grid::copy(anfang_, feld_);
     for (const std::int32_t dame : damen_) {
         dameSetzen(feld_, n_, m_, dame % maxBoardSize, dame / maxBoardSize);
     }
@@ -382,25 +328,24 @@ void damenBild::draw(frame& out, const watch::playerState& state, const damenZug
     }
     const long long schonBei = amEnde || zug == nullptr ? 0 : erledigtBei();
 
+    const wrapRules umbruch{0, false, true};
     std::vector<std::string> panel{was.kopf};
-    zeilenAnfuegen(panel, was.grund, grundZeilen);
-    zeilenAnfuegen(panel, schonBei == 0 ? std::string() : wiederholungText(damen_.size(), schonBei),
-                   wiederholungZeilen);
+    watch::addLines(panel, was.grund, panelBreite, grundZeilen, umbruch);
+    watch::addLines(panel,
+                    schonBei == 0 ? std::string() : wiederholungText(damen_.size(), schonBei),
+                    panelBreite, wiederholungZeilen, umbruch);
     panel.push_back("Damen auf dem Brett: " + zahl(stand.stehend) + " von " + zahl(anzahl_));
-    panel.push_back("Aufrufe von dame: " + zahl(stand.aufrufe));
+    panel.push_back(watch::countText({"Aufrufe von dame", stand.aufrufe}));
     panel.push_back("Damen gesetzt: " + zahl(stand.gesetzt) +
                     ", genommen: " + zahl(stand.genommen));
     const bool voll = erledigt_.vollAb() != 0 && state.step >= erledigt_.vollAb();
     panel.push_back(voll ? "Wiederholungen: mind. " + zahl(wiederholt_) + " (Speicher voll)"
                          : "Wiederholungen: " + zahl(wiederholt_));
-    const int breite = panelSpalten(n_, m_, state.room);
+    const int breite = grid::panelColumns(anordnung(n_, m_), state.room);
     panel.push_back(rekursion(anzahl_, was.tiefe, breite));
     panel.emplace_back("");
-    for (int zeile = 0; zeile < codeZeilen; ++zeile) {
-        const char* marke = zeile == was.schrittZeile ? "> "
-                            : zeile == was.grundZeile ? "* "
-                                                      : "  ";
-        panel.push_back(marke + std::string(pseudoCode[zeile]));
+    for (std::string& zeile : watch::codeLines(pseudoCode, was.schrittZeile, was.grundZeile)) {
+        panel.push_back(std::move(zeile));
     }
     // A line wider than the window would wrap and push the picture out of place.
     for (std::string& zeile : panel) {
@@ -409,7 +354,7 @@ void damenBild::draw(frame& out, const watch::playerState& state, const damenZug
         }
     }
 
-    grid::drawPicture(out, anordnung(n_, m_), state.room, panel, [&](frame& bild, int r) {
+    grid::drawPicture(out, anordnung(n_, m_), state.room, panel, [&](console::frame& bild, int r) {
         for (std::int32_t c = 0; c < n_; ++c) {
             const bool istZug = zug != nullptr && !amEnde && zug->r == r && zug->c == c;
             const std::int32_t wert = feld_[r][c];
@@ -423,7 +368,7 @@ void damenBild::draw(frame& out, const watch::playerState& state, const damenZug
             } else {
                 bild.put(" " + inhalt);
             }
-            bild.color(normalAttribute);
+            bild.color(console::normalAttribute);
         }
     });
 }
@@ -439,13 +384,13 @@ void damenSuche::trace(watch::traceWriter& out, const damenZug& zug) const {
 std::vector<std::string> damenSuche::progress(const damenStand& stand, long long sekunden) const {
     return {"Suche laeuft seit " + std::to_string(sekunden) + " s",
             ": " + std::to_string(stand.aufrufe) + " Aufrufe von dame",
-            ", " + std::to_string(stand.stehend) + " Damen stehen", " - Strg+C bricht ab"};
+            ", " + std::to_string(stand.stehend) + " Damen stehen"};
 }
 
 void zaehlungAusgeben(const damenStand& stand, long long millisekunden, const char* ohneSuche) {
-    std::printf("Aufrufe von dame: %lld\n", stand.aufrufe);
-    std::printf("Damen gesetzt: %lld\n", stand.gesetzt);
-    std::printf("Damen genommen: %lld\n", stand.genommen);
+    watch::printCounts({{"Aufrufe von dame", stand.aufrufe},
+                        {"Damen gesetzt", stand.gesetzt},
+                        {"Damen genommen", stand.genommen}});
     watch::printSearchTime(millisekunden, ohneSuche);
 }
 

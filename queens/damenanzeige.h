@@ -1,8 +1,9 @@
-// Watching the placement search: its step, its counts, its picture on the terminal, its
-// trace words and its count lines. The trace, the counts, the picture and the progress line
-// are all fed by the same observer events, so they cannot disagree.
+// Watching the placement search: its picture on the terminal, its trace words, its progress
+// line and its count lines, all fed by the steps and counts of damenbeobachter.h, so that
+// they cannot disagree.
 #pragma once
 
+#include "damenbeobachter.h"
 #include "damenproblem.h"
 
 #include "common/watch/player.h"
@@ -16,27 +17,6 @@
 #include <vector>
 
 namespace queens {
-
-// Where the key s of the picture goes, in the picture and in the help.
-inline constexpr watch::jumpTarget damenSprung{"naechste Ruecknahme",
-                                               "zur naechsten Ruecknahme einer Dame"};
-
-// What the search has cost so far.
-struct damenStand {
-    long long aufrufe = 0;
-    long long gesetzt = 0;
-    long long genommen = 0;
-    std::int32_t stehend = 0;
-};
-
-// One step of the search, as the picture and its panel show it.
-struct damenZug {
-    bool gesetzt; // dameSetzen; else dameLoeschen
-    std::int32_t c;
-    std::int32_t r;
-    damenStand stand;  // right after the step
-    bool ende = false; // the end of the search, a step of the picture's own: no cell
-};
 
 // Why the search made a step, read from the board right after it.
 struct damenGrund {
@@ -116,10 +96,9 @@ class damenBild : public watch::view<damenZug> {
               std::size_t grenze = erledigteMengen::grenzeImBild);
     void forward(const damenZug& zug) override;
     void back(const damenZug& zug) override;
-    void draw(frame& out, const watch::playerState& state, const damenZug* zug) override;
-    std::vector<windowSize> sizes() const override;
+    void draw(console::frame& out, const watch::playerState& state, const damenZug* zug) override;
+    std::vector<console::windowSize> sizes() const override;
     bool matters(const damenZug& zug) const override { return !zug.gesetzt && !zug.ende; }
-    watch::jumpTarget jump() const override { return damenSprung; }
     std::string legend() const override;
 
     // Placements so far that built a set of queens again that the search was done with.
@@ -147,73 +126,17 @@ class damenBild : public watch::view<damenZug> {
     long long wiederholt_ = 0;
 };
 
-// The observer dame runs with when anyone watches: the counts, and each step reported.
-// Without steps to report it counts nothing on the way and derives the counts when they are
-// looked at: the calls are the countdown's, every call but the first follows the queen just
-// set, the queens standing are those the call running was not asked to place, and at the
-// end those on the board that were not there before.
-template <class Run, bool watched>
-class damenBeobachter : public watch::observerBase<Run, watched> {
-  public:
-    explicit damenBeobachter(Run& run) : watch::observerBase<Run, watched>(run) {
-        if constexpr (!watched) {
-            const auto& suche = this->owner().search();
-            vorher_ = stehendeDamen(suche.feld, suche.n, suche.m);
-        }
-    }
-    void aufruf(std::int32_t anzahl) {
-        if constexpr (watched) {
-            ++this->counts_.aufrufe;
-            this->call();
-        } else {
-            this->call([this, anzahl](damenStand& stand) {
-                ergaenzen(stand, this->owner().search().anzahl - anzahl);
-            });
-        }
-    }
-    void gesetzt(std::int32_t c, std::int32_t r) {
-        if constexpr (watched) {
-            ++this->counts_.gesetzt;
-            ++this->counts_.stehend;
-            this->report({true, c, r, this->counts_});
-        }
-    }
-    void genommen(std::int32_t c, std::int32_t r) {
-        if constexpr (watched) {
-            ++this->counts_.genommen;
-            --this->counts_.stehend;
-            this->report({false, c, r, this->counts_});
-        }
-    }
-
-    const damenStand& counts() {
-        if constexpr (!watched) {
-            const auto& suche = this->owner().search();
-            ergaenzen(this->counts_, stehendeDamen(suche.feld, suche.n, suche.m) - vorher_);
-        }
-        return this->counts_;
-    }
-
-  private:
-    void ergaenzen(damenStand& stand, std::int32_t stehend) const {
-        if constexpr (!watched) {
-            stand.aufrufe = this->calls();
-            stand.gesetzt = stand.aufrufe - 1;
-            stand.stehend = stehend;
-            stand.genommen = stand.gesetzt - stehend;
-        }
-    }
-
-    std::int32_t vorher_ = 0; // the queens on the board before the search
-};
-
 // The search as the watch layer runs it: anzahl queens on the board of n columns and m rows.
 struct damenSuche {
-    using step = damenZug;
-    using counts = damenStand;
-    using unobserved = keinBeobachter;
-    template <class Run, bool watched>
-    using observer = damenBeobachter<Run, watched>;
+    using types = watch::types<damenZug, damenStand, keinBeobachter, damenBeobachter>;
+
+    // What the help says of watching the search, and where the key s of the picture goes.
+    static constexpr watch::pictureTexts texts{
+        "die Suche Schritt fuer Schritt zeigen: im Terminal als Bild, sonst\n"
+        "eine Zeile je Schritt: setzen ZEILE SPALTE, nehmen ZEILE SPALTE",
+        "nach der Suche zeigen: Aufrufe von dame, gesetzte und genommene\n"
+        "Damen, Zeit der Suche (ohne die Zeit des Bildes)",
+        {"naechste Ruecknahme", "zur naechsten Ruecknahme einer Dame"}};
 
     const brett& feld;
     std::int32_t n;

@@ -1,7 +1,8 @@
 #include "damenproblem.h"
 
-#include "common/console.h"
+#include "common/console/console.h"
 #include "common/grid/border.h"
+#include "common/input.h"
 
 #include <cstdio>
 
@@ -81,15 +82,28 @@ std::int32_t stehendeDamen(const brett& feld, std::int32_t n, std::int32_t m) {
     return damen;
 }
 
+bool frageGroesse(std::int32_t& zeilen, std::int32_t& spalten) {
+    return askSize("\tBitte Dimensionen eingeben! (Zeile, Spalte)\n", zeilen, spalten,
+                   [](std::int32_t m, std::int32_t n) {
+                       if (m > maxBoardSize || n > maxBoardSize) {
+                           std::printf("\tDas Brett hat hoechstens %d x %d Felder!\n",
+                                       static_cast<int>(maxBoardSize),
+                                       static_cast<int>(maxBoardSize));
+                           return false;
+                       }
+                       return true;
+                   });
+}
+
 void ausgabe(const brett& feld, std::int32_t n, std::int32_t m) {
     printBorder(n, zellenBreite, "\n");
     for (std::int32_t i = 0; i < m; ++i) {
         printRowStart();
         for (std::int32_t j = 0; j < n; ++j) {
             if (feld[i][j] == dameFeld) {
-                setcolor(dameFarbe);
+                console::setcolor(dameFarbe);
                 std::printf(" D");
-                setcolor(normalAttribute);
+                console::setcolor(console::normalAttribute);
             } else {
                 std::printf(" %d", static_cast<int>(feld[i][j]));
             }

@@ -5,7 +5,7 @@
 // keeps m and n at most maxBoardSize.
 #pragma once
 
-#include "common/console.h"
+#include "common/console/console.h"
 #include "common/grid/border.h"
 
 #include <cstdint>
@@ -15,10 +15,10 @@ namespace queens {
 // A queen cell; every other cell holds the number of queens that attack it (0 to 4).
 constexpr std::int32_t dameFeld = -1;
 
-using brett = std::int32_t[maxBoardSize][maxBoardSize];
+using brett = grid::board;
 
 // The queen colour and cell width of ausgabe, which the watched picture shares.
-constexpr attribute dameFarbe = 0x0C;
+constexpr console::attribute dameFarbe = 0x0C;
 // A blank and one character, matching the two dashes per column of the border.
 constexpr std::int32_t zellenBreite = 2;
 
@@ -244,6 +244,10 @@ inline bool zuVieleDamen(std::int32_t anzahl, std::int32_t zeilen, std::int32_t 
 
 // The queens on the board of n columns and m rows.
 std::int32_t stehendeDamen(const brett& feld, std::int32_t n, std::int32_t m);
+
+// Asks for the board's size until it is two whole numbers that fit the board; false at the
+// end of the input.
+bool frageGroesse(std::int32_t& zeilen, std::int32_t& spalten);
 
 // Prints the board in its coloured frame: " D" for a queen, " %d" for any other cell.
 void ausgabe(const brett& feld, std::int32_t n, std::int32_t m);

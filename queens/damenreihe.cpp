@@ -2,15 +2,13 @@
 
 #include "damenproblem.h"
 
+#include "common/console/screen.h"
+#include "common/series/runner.h"
 #include "common/watch/run.h"
-
-#include <chrono>
 
 namespace queens {
 
 namespace {
-
-using uhr = std::chrono::steady_clock;
 
 // Room for the counts of a run stopped at the longest limit.
 constexpr int zahlBreite = 11;
@@ -22,11 +20,26 @@ std::string ohneSucheText(std::int32_t damen, std::int32_t n) {
 
 } // namespace
 
-std::vector<std::string> damenReihenSuche::progress(const damenStand& stand,
-                                                    long long sekunden) const {
-    return {lauf, ": seit " + std::to_string(sekunden) + " s",
-            ", " + std::to_string(stand.aufrufe) + " Aufrufe",
-            " (Grenze " + std::to_string(grenze) + " s)", " - Strg+C bricht ab"};
+void declareReihe(commandLine& line, damenReihenOptionen& target,
+                  const std::vector<std::string>& einzeln) {
+    line.text("reihe", "VON..BIS",
+              "statt zu fragen eine Reihe von Suchen, fuer jedes n von VON bis BIS (1 bis 50) mit "
+              "n Damen auf einem Brett von n x n Feldern: eine Tabelle mit den Aufrufen von dame, "
+              "gesetzten und genommenen Damen und der Zeit",
+              series::rangeCheck(kleinsteReihe, groessteReihe), target.reihe);
+    line.number("damen", "K", "mit --reihe: K Damen auf jedem Brett (1 bis 50)", 1, maxBoardSize,
+                target.auftrag.damen);
+    line.needs({"damen"}, {"reihe"});
+    series::declare(line, target.auftrag.dateien,
+                    "mit --reihe: einen Lauf nach SEKUNDEN abbrechen; dort endet die Reihe",
+                    {"reihe"}, "die Aufrufe von dame", einzeln);
+}
+
+int reiheStarten(const commandLine& line, damenReihenOptionen& gelesen) {
+    gelesen.auftrag.groessen = *series::readRange(gelesen.reihe, kleinsteReihe, groessteReihe);
+    gelesen.auftrag.fortschritt = console::errorsOnTerminal();
+    return series::runSeries(line, gelesen.auftrag.dateien, {},
+                             [&] { return reiheLaufen(gelesen.auftrag, stdout); });
 }
 
 std::vector<series::column> damenSpalten() {
@@ -46,64 +59,41 @@ series::chart damenKurve(std::int32_t damen) {
 }
 
 int reiheLaufen(const damenReihe& reihe, std::FILE* out) {
-    series::output ausgabe("queens", out, damenSpalten(), damenKurve(reihe.damen), reihe.dateien);
-    const std::int32_t laeufe = reihe.groessen.to - reihe.groessen.from + 1;
-    uhr::duration zusammen{};
-    std::int32_t fertig = 0;
-    std::string abbruch;
-    for (std::int32_t n = reihe.groessen.from; n <= reihe.groessen.to; ++n) {
+    series::runner laeufe("queens", out, damenSpalten(), damenKurve(reihe.damen), reihe.dateien,
+                          reihe.groessen.to - reihe.groessen.from + 1, false);
+    for (std::int32_t n = reihe.groessen.from; laeufe.going() && n <= reihe.groessen.to; ++n) {
         const std::int32_t anzahl = reihe.damen == 0 ? n : reihe.damen;
         // As in a single run: more queens than rows are answered without a search.
         if (zuVieleDamen(anzahl, n, n)) {
-            ausgabe.row({n, 0, 0, 0, series::milliseconds({}), ohneSucheText(anzahl, n)},
-                        {n, "ohne Suche"});
-            ++fertig;
+            laeufe.answered({n, 0, 0, 0, series::milliseconds({}), ohneSucheText(anzahl, n)},
+                            {n, "ohne Suche"});
             continue;
         }
-        brett feld = {};
-        init(feld, n, n);
-        watch::plan plan;
-        plan.count = true;
-        plan.progress = reihe.fortschritt;
-        damenReihenSuche suche{{feld, n, n, anzahl},
-                               "n = " + std::to_string(n) + " (" + std::to_string(fertig + 1) +
-                                   " von " + std::to_string(laeufe) + ")",
-                               reihe.dateien.seconds()};
-        bool gefunden = false;
-        damenStand stand;
-        uhr::duration dauer{};
-        try {
+        laeufe.run("n = " + std::to_string(n), {n}, n, [&](series::currentRun& lauf) {
+            brett feld = {};
+            init(feld, n, n);
+            watch::plan plan;
+            plan.count = true;
+            plan.progress = reihe.fortschritt;
             // The run, its progress line gone, ends before its row is printed. Its time is
             // the search's alone: making the run and its progress line asks the console
             // about standard error, which takes wine's console a while.
-            watch::run<damenReihenSuche> lauf(plan, suche);
-            lauf.limit(std::chrono::seconds(reihe.dateien.seconds()));
-            gefunden =
-                lauf([&](auto& beobachter) { return dame(anzahl, feld, n, n, beobachter); }) != 0;
-            dauer = lauf.time();
-            stand = lauf.counted();
-        } catch (const watch::timeUp&) {
-            abbruch = "n = " + std::to_string(n);
-            const std::string text = series::stoppedText(reihe.dateien.seconds());
-            ausgabe.row({n, text}, {n, text});
-            break;
-        }
-        zusammen += dauer;
-        ++fertig;
-        ausgabe.row({n, stand.aufrufe, stand.gesetzt, stand.genommen, series::milliseconds(dauer),
-                     gefunden ? "ja" : "nein"},
-                    {n, stand.aufrufe});
+            watch::run<series::inSeries<damenSuche>> suche(
+                plan, {{feld, n, n, anzahl}, lauf.label(), lauf.seconds()});
+            suche.limit(lauf.limit());
+            const bool gefunden =
+                suche([&](auto& beobachter) { return dame(anzahl, feld, n, n, beobachter); }) != 0;
+            const series::cell zeit = lauf.time(suche.time());
+            const damenStand& stand = suche.counted();
+            return series::result{
+                {n, stand.aufrufe, stand.gesetzt, stand.genommen, zeit, gefunden ? "ja" : "nein"},
+                {n, stand.aufrufe}};
+        });
     }
-    std::string zeile = std::to_string(fertig) + (fertig == 1 ? " Lauf" : " Laeufe") +
-                        " in zusammen " + series::milliseconds(zusammen).written() + " ms";
-    if (reihe.damen != 0) {
-        zeile += ", je " + std::to_string(reihe.damen) + " Damen";
-    }
-    ausgabe.summary(zeile);
-    if (!abbruch.empty()) {
-        ausgabe.summary(series::stoppedSummary(abbruch, reihe.dateien.seconds()));
-    }
-    return ausgabe.finish();
+    laeufe.summary(laeufe.total() +
+                   (reihe.damen != 0 ? ", je " + std::to_string(reihe.damen) + " Damen" : ""));
+    laeufe.stopLine();
+    return laeufe.finish();
 }
 
 } // namespace queens

@@ -5,6 +5,7 @@
 
 #include "damenanzeige.h"
 
+#include "common/options.h"
 #include "common/series/output.h"
 #include "common/series/values.h"
 
@@ -26,14 +27,19 @@ struct damenReihe {
     bool fortschritt = false; // the progress line on standard error
 };
 
-// The search of a series: the counting run of damenSuche, with a progress line that says
-// which run it is.
-struct damenReihenSuche : damenSuche {
-    std::string lauf; // "n = 12 (9 von 10)"
-    std::int32_t grenze;
-
-    std::vector<std::string> progress(const damenStand& stand, long long sekunden) const;
+// The command line of a series, as it is read.
+struct damenReihenOptionen {
+    std::string reihe;
+    damenReihe auftrag;
 };
+
+// Declares --reihe, --damen, --csv, --svg and --grenze, which take no option of `einzeln`,
+// the options that watch a single run.
+void declareReihe(commandLine& line, damenReihenOptionen& target,
+                  const std::vector<std::string>& einzeln);
+
+// The series the command line asked for, once it is read: its exit status.
+int reiheStarten(const commandLine& line, damenReihenOptionen& gelesen);
 
 // The columns of the table and the file, and what the plots show.
 std::vector<series::column> damenSpalten();

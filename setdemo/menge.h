@@ -7,6 +7,9 @@
 
 namespace setdemo {
 
+// The slots a union adds to its result when it is full.
+constexpr int vereinigungsWachstum = 10;
+
 class menge {
   public:
     menge();
@@ -62,11 +65,6 @@ menge operator-(const menge& m, int x);
 
 std::ostream& operator<<(std::ostream& os, const menge& m);
 
-// The inner state of a set as one line with its line end:
-// "NAME: anzahl 3, kapazitaet 10, elemente [1 2 3 | 7 frei]", the elements in their slots
-// and the number of free slots; an empty set has "elemente [| 2 frei]".
-std::string innenansicht(const std::string& name, const menge& m);
-
 // Prompts on standard output and reads one value from standard input.
 std::istream& operator>>(std::istream& is, menge& m);
 
@@ -78,35 +76,5 @@ std::optional<int> zuletztGelesen();
 // so that the next read takes from that line. Reads from std::cin only what is buffered
 // when the whole line is, as after a number read from a terminal.
 bool mehrAufDerZeile();
-
-// The explanations of --zeigen: what made a state and why its capacity is what it is, by the
-// rules the operations follow. Each is one or more lines, each starting with two blanks and
-// ending with a line end.
-
-// How the set called `name` was made: with menge() (n 0), which gives it one slot, or with
-// menge(n), n slots. "  zweite wurde mit menge(2) angelegt, mit Kapazitaet 2".
-std::string anlageErklaerung(const std::string& name, int n);
-
-// A read into the set called `name`: the set before it, the value read (none: no number)
-// and the set after it. "  erste >> 2: voll (1 von 1), waechst um 1 auf 2; 2 ist neu und
-// kommt in Platz 1".
-std::string einleseErklaerung(const std::string& name, const menge& vorher, std::optional<int> wert,
-                              const menge& nachher);
-
-// The names of the sets in ziel = links OP rechts.
-struct namen {
-    std::string ziel;
-    std::string links;
-    std::string rechts;
-};
-
-// ziel = links - rechts, for the operands a and b and a target that had `kapazitaetVorher`
-// slots: why this operation, what it removed and how the capacity came about.
-std::string differenzErklaerung(const namen& n, const menge& a, const menge& b,
-                                int kapazitaetVorher);
-
-// ziel = links + rechts, likewise: each element of b in turn, with the growths of the result.
-std::string vereinigungErklaerung(const namen& n, const menge& a, const menge& b,
-                                  int kapazitaetVorher);
 
 } // namespace setdemo

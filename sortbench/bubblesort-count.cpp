@@ -1,7 +1,7 @@
 #include "bubblesort-count.h"
 
 #include "bubblesort.h"
-#include "sortansicht.h"
+#include "sortanzeige.h"
 
 namespace sortcounter {
 
@@ -25,13 +25,13 @@ void bubblesort(int values[], int count) {
 }
 
 // Built here, where swap is, so that the exchange is inlined into every pass.
-template <class Observer>
-void bubblesort(int values[], int count, Observer& observer, sortbench::sortVariante variante) {
+template <class Beobachter>
+void bubblesort(int values[], int count, Beobachter& beobachter, sortbench::sortVariante variante) {
     if (variante == sortbench::sortVariante::fruehesEnde) {
-        sortbench::bubblesortWith<swap, countSwaps, true>(values, count, observer);
+        sortbench::bubblesortWith<swap, countSwaps, true>(values, count, beobachter);
         return;
     }
-    sortbench::bubblesortWith<swap, countSwaps>(values, count, observer);
+    sortbench::bubblesortWith<swap, countSwaps>(values, count, beobachter);
 }
 
 template void bubblesort(int[], int, sortbench::keinBeobachter&, sortbench::sortVariante);

@@ -2,7 +2,7 @@
 // bubblesort.h built on it.
 #pragma once
 
-#include "sortansicht.h"
+#include "sortanzeige.h"
 
 namespace sortcounter {
 
@@ -16,10 +16,10 @@ void bubblesort(int values[], int count);
 
 // The same sort, step by step the same, telling the observer of every call, comparison and
 // exchange and of the totals of each pass; built for the observers of the watched run
-// (sortansicht.h): keinBeobachter, gezaehlt and beobachtet.
-// With sortVariante::fruehesEnde, the sort that ends after a pass without an exchange.
-template <class Observer>
-void bubblesort(int values[], int count, Observer& observer,
+// (sortanzeige.h): keinBeobachter, gezaehlt and beobachtet. With sortVariante::fruehesEnde,
+// the sort that ends after a pass without an exchange.
+template <class Beobachter>
+void bubblesort(int values[], int count, Beobachter& beobachter,
                 sortbench::sortVariante variante = sortbench::sortVariante::klassisch);
 
 } // namespace sortcounter

@@ -1,16 +1,18 @@
 // sortcounter: sorts the values of "tosort.txt" and tells how many exchanges it took.
 #include "bubblesort-count.h"
-#include "common/console.h"
-#include "common/options.h"
-#include "common/terminal_mode.h"
-#include "common/watch/options.h"
-#include "common/watch/run.h"
 #include "numberfile.h"
-#include "sortansicht.h"
+#include "sortanzeige.h"
 #include "sortreihe.h"
 #include "zaehlreihe.h"
 
+#include "common/console/console.h"
+#include "common/console/terminal_mode.h"
+#include "common/options.h"
+#include "common/watch/options.h"
+
 #include <cstdio>
+#include <ctime>
+#include <optional>
 
 using namespace sortbench;
 using namespace sortcounter;
@@ -23,55 +25,32 @@ int main(int argc, char* argv[]) {
         "Liest \"tosort.txt\" (von numgen geschrieben) im aktuellen Ordner; schreibt keine "
         "Dateien. Mit --reihe liest es keine Datei und schreibt nur die mit --csv und --svg "
         "genannten."};
-    watch::options sehen;
-    watch::declare(optionen, sehen, zuschauTexte);
+    watch::options zuschauen;
     sortReihenOptionen reihe;
-    declareReihe(optionen, reihe, "die Vertauschungen");
+    declareReihe(optionen, reihe, "die Vertauschungen",
+                 watch::declare<sortSuche>(optionen, zuschauen));
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
-    if (const auto ende = pruefeReihe(optionen, reihe, sehen)) {
-        return *ende;
-    }
     if (!reihe.reihe.empty()) {
-        // Keys typed during the series would otherwise show in its table.
-        enterTerminalMode(terminalMode::quiet);
-        const int status = reiheLaufen(reihe.auftrag, stdout);
-        leaveTerminalMode();
-        return status;
+        return reiheStarten(optionen, reihe, reiheLaufen);
     }
 
     // Nothing is read from the keyboard but the final key: keys typed meanwhile must not
     // show in the report.
-    enterTerminalMode(terminalMode::quiet);
+    const console::scopedMode stille(console::terminalMode::quiet);
     int values[maxValues];
-    int count = 0;
-    int index = 0;
-
-    std::FILE* file = std::fopen("tosort.txt", "r");
-    if (file != nullptr) {
-        // A file without a count leaves it 0.
-        readValue(file, &count);
-        index = readValues(file, values, maxValues);
-        std::fclose(file);
-    }
-    // Only values that were read are ever sorted.
-    count = usableCount(count, index);
-
-    const watch::plan plan = watch::planFor(sehen, false);
-    if (plan.picture && !balkenPassen(count)) {
-        leaveTerminalMode();
+    const int count = readNumberFile("tosort.txt", values, std::time(nullptr)).count;
+    const std::optional<sortZaehlung> zaehlung =
+        sortiere(zuschauen, values, count, [&](auto& b) { bubblesort(values, count, b); });
+    if (!zaehlung) {
         return usageError;
     }
-    sortLauf sortieren(plan, sortSuche{values, count});
-    sortieren([&](auto& beobachter) { bubblesort(values, count, beobachter); });
 
     std::printf("\n %d mal unterprogramm aufgerufen\n", swapped);
-    if (sehen.count) {
-        std::fputs(zaehlungZeilen(sortieren.counted()).c_str(), stdout);
+    if (zuschauen.count) {
+        watch::printCounts(zaehlungen(*zaehlung));
     }
-
-    getKey();
-    leaveTerminalMode();
+    console::getKey();
     return 0;
 }

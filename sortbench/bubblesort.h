@@ -26,13 +26,13 @@ inline void keineZaehlung(int) {}
 
 // An observer hears of every single comparison and exchange with the array as it stands
 // then, unless it says jederSchritt = false.
-template <class Observer, class = void>
+template <class Beobachter, class = void>
 struct hoertJedenSchritt {
     static constexpr bool wert = true;
 };
-template <class Observer>
-struct hoertJedenSchritt<Observer, decltype(void(Observer::jederSchritt))> {
-    static constexpr bool wert = Observer::jederSchritt;
+template <class Beobachter>
+struct hoertJedenSchritt<Beobachter, decltype(void(Beobachter::jederSchritt))> {
+    static constexpr bool wert = Beobachter::jederSchritt;
 };
 
 // Sorts values[0] to values[count - 1] into ascending order; a count of 1 or less does
@@ -53,20 +53,20 @@ struct hoertJedenSchritt<Observer, decltype(void(Observer::jederSchritt))> {
 // and two loads. The loop that exchanges in memory ran up to 1.4 times as long depending only on
 // where it fell in the program; this one runs alike wherever it lies, once aligned.
 template <void (*exchange)(int*, int*), void (*exchanged)(int) = keineZaehlung,
-          bool fruehesEnde = false, class Observer>
-void bubblesortWith(int values[], int count, Observer& observer, int pass = 1) {
-    observer.durchlauf(pass, count);
+          bool fruehesEnde = false, class Beobachter>
+void bubblesortWith(int values[], int count, Beobachter& beobachter, int pass = 1) {
+    beobachter.durchlauf(pass, count);
     if (count <= 1) {
         return;
     }
     int exchanges = 0;
-    if constexpr (hoertJedenSchritt<Observer>::wert) {
+    if constexpr (hoertJedenSchritt<Beobachter>::wert) {
         for (int i = 0; i < count - 1; ++i) {
-            observer.vergleichen(i, i + 1);
+            beobachter.vergleichen(i, i + 1);
             if (values[i] > values[i + 1]) {
                 exchange(&values[i], &values[i + 1]);
                 ++exchanges;
-                observer.tauschen(i, i + 1);
+                beobachter.tauschen(i, i + 1);
             }
         }
     } else {
@@ -84,15 +84,15 @@ void bubblesortWith(int values[], int count, Observer& observer, int pass = 1) {
         values[count - 1] = larger;
         exchanged(exchanges);
     }
-    observer.durchlaufVorbei(count - 1, exchanges);
+    beobachter.durchlaufVorbei(count - 1, exchanges);
     if constexpr (fruehesEnde) {
         if (exchanges == 0) {
-            observer.fertigOhneTausch(pass);
+            beobachter.fertigOhneTausch(pass);
             return;
         }
     }
     // The largest value now stands last; sort the rest the same way.
-    bubblesortWith<exchange, exchanged, fruehesEnde>(values, count - 1, observer, pass + 1);
+    bubblesortWith<exchange, exchanged, fruehesEnde>(values, count - 1, beobachter, pass + 1);
 }
 
 } // namespace sortbench

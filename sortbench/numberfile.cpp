@@ -36,4 +36,22 @@ int usableCount(int count, int read) {
     return count < read ? count : read;
 }
 
+numbersRead readNumberFile(const char* name, int values[], std::time_t before) {
+    numbersRead read{0, before, before};
+    std::FILE* file = std::fopen(name, "r");
+    if (file == nullptr) {
+        return read;
+    }
+    // A file without a count leaves it 0.
+    int count = 0;
+    readValue(file, &count);
+    read.readStart = std::time(nullptr);
+    const int index = readValues(file, values, maxValues);
+    read.readEnd = std::time(nullptr);
+    std::fclose(file);
+    // Only values that were read are ever sorted or written.
+    read.count = usableCount(count, index);
+    return read;
+}
+
 } // namespace sortbench

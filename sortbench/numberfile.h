@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <ctime>
 
 namespace sortbench {
 
@@ -22,5 +23,17 @@ int readValues(std::FILE* file, int values[], int capacity);
 // How many entries to sort and write: the count from the file, but never more than were
 // read, and none for a negative count.
 int usableCount(int count, int read);
+
+// A number file as both sorters read it: how many of its values may be sorted, and when the
+// reading of the values began and ended (both `before` when there was no file).
+struct numbersRead {
+    int count;
+    std::time_t readStart;
+    std::time_t readEnd;
+};
+
+// Reads the file `name` into values[0] to values[maxValues - 1]: its count, then its values;
+// a file that cannot be opened gives none.
+numbersRead readNumberFile(const char* name, int values[], std::time_t before);
 
 } // namespace sortbench

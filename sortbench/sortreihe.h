@@ -9,13 +9,8 @@
 
 #include "common/options.h"
 #include "common/series/output.h"
-#include "common/watch/options.h"
-#include "common/watch/progress.h"
 
-#include <chrono>
-#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,33 +35,18 @@ struct sortReihenOptionen {
     sortReihe auftrag;
 };
 
-// Declares --reihe, --eingabe, --csv, --svg and --grenze; the bars after the table show
+// Declares --reihe, --eingabe, --csv, --svg and --grenze, which take no option of
+// `einzeln`, the options that watch a single run; the bars after the table show
 // `geplottet` ("die Vertauschungen").
-void declareReihe(commandLine& line, sortReihenOptionen& target, const char* geplottet);
+void declareReihe(commandLine& line, sortReihenOptionen& target, const char* geplottet,
+                  const std::vector<std::string>& einzeln);
 
-// After the command line was read: an exit status when it does not fit together (the
-// usage error is written), else nothing; `auftrag` is then filled for a series.
-std::optional<int> pruefeReihe(const commandLine& line, sortReihenOptionen& gelesen,
-                               const watch::options& sehen);
+// The series the command line asked for, once it is read, which `laufen` runs: its exit
+// status.
+int reiheStarten(const commandLine& line, sortReihenOptionen& gelesen,
+                 int (*laufen)(const sortReihe& reihe, std::FILE* out));
 
-// The summary lines under the table of both sorters: how many sorts took how long, how the
-// values came, and, when the sort of `zuLang` values (0: none) took longer than the limit,
-// that the series ends after its row, since a sort is never cut short.
-void reiheZusammenfassen(series::output& ausgabe, const sortReihe& reihe, std::size_t fertig,
-                         std::chrono::steady_clock::duration zusammen, std::int32_t zuLang);
-
-// The sign of life between two sorts of a long series, on standard error on a terminal.
-class sortFortschritt {
-  public:
-    explicit sortFortschritt(const sortReihe& reihe);
-    // Before the sort of n values, the `nummer`th of the series.
-    void vorher(std::int32_t n, std::size_t nummer);
-    // After it, before its row is printed.
-    void nachher();
-
-  private:
-    std::unique_ptr<watch::progressLine> zeile_;
-    std::size_t laeufe_;
-};
+// The line under the table of both sorters that says how the values came.
+std::string eingabeZeile(eingabeArt art);
 
 } // namespace sortbench

@@ -2,15 +2,13 @@
 
 #include "bubblesort-count.h"
 #include "inversionen.h"
-#include "sortansicht.h"
+#include "sortanzeige.h"
 
-#include <chrono>
+#include "common/series/runner.h"
 
 namespace sortcounter {
 
 namespace {
-
-using uhr = std::chrono::steady_clock;
 
 // The most comparisons a sort of 10000 values makes, 49995000, takes 8 digits.
 constexpr int zahlBreite = 8;
@@ -44,48 +42,40 @@ std::string gesetzZeile(const std::string& gesetz, const std::vector<std::int32_
 }
 
 int reiheLaufen(const sortbench::sortReihe& reihe, std::FILE* out) {
-    series::output ausgabe("sortcounter", out, zaehlSpalten(), zaehlKurve(reihe.art),
-                           reihe.ausgabe);
-    sortbench::sortFortschritt fortschritt(reihe);
+    series::runner laeufe("sortcounter", out, zaehlSpalten(), zaehlKurve(reihe.art), reihe.ausgabe,
+                          static_cast<std::int32_t>(reihe.groessen.size()), reihe.fortschritt,
+                          series::sorts);
     std::vector<std::int32_t> ohneInversionen;
     std::vector<std::int32_t> ohneVergleiche;
-    uhr::duration zusammen{};
-    std::size_t fertig = 0;
-    std::int32_t zuLang = 0;
-    for (const std::int32_t n : reihe.groessen) {
-        fortschritt.vorher(n, fertig + 1);
-        std::vector<int> werte = sortbench::eingabeFolge(n, reihe.art);
-        const std::int64_t inversionen = sortbench::zaehleInversionen(werte.data(), n);
-        watch::plan plan;
-        plan.count = true;
-        sortbench::sortLauf lauf(plan, sortbench::sortSuche{werte.data(), n});
-        const uhr::time_point anfang = uhr::now();
-        lauf([&](auto& beobachter) { bubblesort(werte.data(), n, beobachter); });
-        const uhr::duration dauer = uhr::now() - anfang;
-        fortschritt.nachher();
-
-        const sortbench::sortZaehlung& z = lauf.counted();
-        if (z.vertauschungen != inversionen) {
-            ohneInversionen.push_back(n);
-        }
-        if (z.vergleiche != static_cast<long long>(n) * (n - 1) / 2) {
-            ohneVergleiche.push_back(n);
-        }
-        ausgabe.row({n, z.vergleiche, z.vertauschungen, inversionen, z.durchlaeufe,
-                     series::milliseconds(dauer)},
-                    {n, z.vertauschungen});
-        zusammen += dauer;
-        ++fertig;
-        // A sort is never cut short; the series ends after one that took too long.
-        if (dauer > std::chrono::seconds(reihe.ausgabe.seconds())) {
-            zuLang = n;
-            break;
-        }
+    for (std::size_t i = 0; laeufe.going() && i < reihe.groessen.size(); ++i) {
+        const std::int32_t n = reihe.groessen[i];
+        laeufe.run("n = " + std::to_string(n), {n}, n, [&](series::currentRun& lauf) {
+            std::vector<int> werte = sortbench::eingabeFolge(n, reihe.art);
+            const std::int64_t inversionen = sortbench::zaehleInversionen(werte.data(), n);
+            watch::plan plan;
+            plan.count = true;
+            sortbench::sortLauf sortieren(plan, sortbench::sortSuche{werte.data(), n});
+            lauf.begin();
+            sortieren([&](auto& beobachter) { bubblesort(werte.data(), n, beobachter); });
+            const series::cell zeit = lauf.time();
+            const sortbench::sortZaehlung& z = sortieren.counted();
+            if (z.vertauschungen != inversionen) {
+                ohneInversionen.push_back(n);
+            }
+            if (z.vergleiche != static_cast<long long>(n) * (n - 1) / 2) {
+                ohneVergleiche.push_back(n);
+            }
+            return series::result{
+                {n, z.vergleiche, z.vertauschungen, inversionen, z.durchlaeufe, zeit},
+                {n, z.vertauschungen}};
+        });
     }
-    sortbench::reiheZusammenfassen(ausgabe, reihe, fertig, zusammen, zuLang);
-    ausgabe.summary(gesetzZeile("Vertauschungen = Inversionen", ohneInversionen));
-    ausgabe.summary(gesetzZeile("Vergleiche = n(n-1)/2", ohneVergleiche));
-    return ausgabe.finish();
+    laeufe.summary(laeufe.total());
+    laeufe.summary(sortbench::eingabeZeile(reihe.art));
+    laeufe.stopLine();
+    laeufe.summary(gesetzZeile("Vertauschungen = Inversionen", ohneInversionen));
+    laeufe.summary(gesetzZeile("Vergleiche = n(n-1)/2", ohneVergleiche));
+    return laeufe.finish();
 }
 
 } // namespace sortcounter

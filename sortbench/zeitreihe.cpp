@@ -1,7 +1,9 @@
 #include "zeitreihe.h"
 
 #include "bubblesort-time.h"
-#include "sortansicht.h"
+#include "sortanzeige.h"
+
+#include "common/series/runner.h"
 
 #include <chrono>
 #include <cmath>
@@ -10,8 +12,6 @@
 namespace sorttimer {
 
 namespace {
-
-using uhr = std::chrono::steady_clock;
 
 // A nanosecond, the finest the clocks give, is the sixth decimal of a millisecond.
 constexpr int meisteStellen = 6;
@@ -39,41 +39,34 @@ series::chart zeitKurve(sortbench::eingabeArt art) {
 }
 
 int reiheLaufen(const sortbench::sortReihe& reihe, std::FILE* out) {
-    series::output ausgabe("sorttimer", out, zeitSpalten(), zeitKurve(reihe.art), reihe.ausgabe);
-    sortbench::sortFortschritt fortschritt(reihe);
-    uhr::duration zusammen{};
-    std::size_t fertig = 0;
-    std::int32_t zuLang = 0;
-    for (const std::int32_t n : reihe.groessen) {
-        fortschritt.vorher(n, fertig + 1);
-        std::vector<int> werte = sortbench::eingabeFolge(n, reihe.art);
-        // The sort the plain run times: nobody watches, nothing is counted.
-        sortbench::sortLauf lauf(watch::plan{}, sortbench::sortSuche{werte.data(), n});
-        const uhr::time_point anfang = uhr::now();
-        lauf([&](auto& beobachter) { bubblesort(werte.data(), n, beobachter); });
-        const uhr::duration dauer = uhr::now() - anfang;
-        fortschritt.nachher();
-
-        const series::cell zeit =
-            zeitInMs(std::chrono::duration_cast<std::chrono::nanoseconds>(dauer));
-        // Every sort of n values makes n(n-1)/2 comparisons, whatever their order.
-        const long long vergleiche = static_cast<long long>(n) * (n - 1) / 2;
-        const series::cell jeVergleich =
-            vergleiche == 0
-                ? series::cell("-")
-                : series::cell::fraction(
-                      std::chrono::duration<double, std::nano>(dauer).count() / vergleiche, 2);
-        ausgabe.row({n, zeit, jeVergleich}, {n, zeit});
-        zusammen += dauer;
-        ++fertig;
-        // A sort is never cut short; the series ends after one that took too long.
-        if (dauer > std::chrono::seconds(reihe.ausgabe.seconds())) {
-            zuLang = n;
-            break;
-        }
+    series::runner laeufe("sorttimer", out, zeitSpalten(), zeitKurve(reihe.art), reihe.ausgabe,
+                          static_cast<std::int32_t>(reihe.groessen.size()), reihe.fortschritt,
+                          series::sorts);
+    for (std::size_t i = 0; laeufe.going() && i < reihe.groessen.size(); ++i) {
+        const std::int32_t n = reihe.groessen[i];
+        laeufe.run("n = " + std::to_string(n), {n}, n, [&](series::currentRun& lauf) {
+            std::vector<int> werte = sortbench::eingabeFolge(n, reihe.art);
+            // The sort the plain run times: nobody watches, nothing is counted.
+            sortbench::sortLauf sortieren(watch::plan{}, sortbench::sortSuche{werte.data(), n});
+            lauf.begin();
+            sortieren([&](auto& beobachter) { bubblesort(werte.data(), n, beobachter); });
+            const auto dauer =
+                std::chrono::duration_cast<std::chrono::nanoseconds>(lauf.duration());
+            const series::cell zeit = zeitInMs(dauer);
+            // Every sort of n values makes n(n-1)/2 comparisons, whatever their order.
+            const long long vergleiche = static_cast<long long>(n) * (n - 1) / 2;
+            const series::cell jeVergleich =
+                vergleiche == 0
+                    ? series::cell("-")
+                    : series::cell::fraction(
+                          std::chrono::duration<double, std::nano>(dauer).count() / vergleiche, 2);
+            return series::result{{n, zeit, jeVergleich}, {n, zeit}};
+        });
     }
-    sortbench::reiheZusammenfassen(ausgabe, reihe, fertig, zusammen, zuLang);
-    return ausgabe.finish();
+    laeufe.summary(laeufe.total());
+    laeufe.summary(sortbench::eingabeZeile(reihe.art));
+    laeufe.stopLine();
+    return laeufe.finish();
 }
 
 } // namespace sorttimer

@@ -23,11 +23,11 @@ class BinToBip : public testing::TestWithParam<Conversion> {};
 class BipToBin : public testing::TestWithParam<Conversion> {};
 
 TEST_P(BinToBip, MapsXToTwoXMinusOne) {
-    EXPECT_EQ(muster(0).konvert_bin_to_bip(GetParam().from), GetParam().to);
+    EXPECT_EQ(muster(0).konvertBinToBip(GetParam().from), GetParam().to);
 }
 
 TEST_P(BipToBin, UndoesTheBipolarForm) {
-    EXPECT_EQ(muster(0).konvert_bip_to_bin(GetParam().from), GetParam().to);
+    EXPECT_EQ(muster(0).konvertBipToBin(GetParam().from), GetParam().to);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, BinToBip,
@@ -114,9 +114,9 @@ TEST(Muster, NumbersBeyond32BitsAreReadAsTheNearest32BitValue) {
     ScratchFile file("4294967297 -4294967297 123456789012345678901234567890 1");
     muster pattern(4);
     pattern.set(file);
-    EXPECT_EQ(pattern.value(0), pattern.konvert_bin_to_bip(INT_MAX));
-    EXPECT_EQ(pattern.value(1), pattern.konvert_bin_to_bip(INT_MIN));
-    EXPECT_EQ(pattern.value(2), pattern.konvert_bin_to_bip(INT_MAX));
+    EXPECT_EQ(pattern.value(0), pattern.konvertBinToBip(INT_MAX));
+    EXPECT_EQ(pattern.value(1), pattern.konvertBinToBip(INT_MIN));
+    EXPECT_EQ(pattern.value(2), pattern.konvertBinToBip(INT_MAX));
     EXPECT_EQ(pattern.value(3), 1) << "reading goes on after a number beyond 32 bits";
 }
 
@@ -188,7 +188,7 @@ TEST(Muster, CountZeroReadsNothingPrintsALineEndAndMatchesAnything) {
     EXPECT_EQ(std::fscanf(file, "%d", &next), 1);
     EXPECT_EQ(next, 1);
     EXPECT_EQ(printed([&] { empty.print(); }), "\n");
-    EXPECT_EQ(empty.compare_to(muster(16)), 1);
+    EXPECT_EQ(empty.compareTo(muster(16)), 1);
 }
 
 TEST(Muster, CompareToFindsEqualityAndEveryDifference) {
@@ -196,8 +196,8 @@ TEST(Muster, CompareToFindsEqualityAndEveryDifference) {
     muster pattern(16);
     pattern.set(file);
     muster copy(pattern);
-    EXPECT_EQ(pattern.compare_to(pattern), 1);
-    EXPECT_EQ(pattern.compare_to(copy), 1);
+    EXPECT_EQ(pattern.compareTo(pattern), 1);
+    EXPECT_EQ(pattern.compareTo(copy), 1);
 
     for (int changed = 0; changed < 16; ++changed) {
         std::string text;
@@ -208,12 +208,12 @@ TEST(Muster, CompareToFindsEqualityAndEveryDifference) {
         ScratchFile other(text);
         muster different(16);
         different.set(other);
-        EXPECT_EQ(pattern.compare_to(different), 0) << "cell " << changed;
+        EXPECT_EQ(pattern.compareTo(different), 0) << "cell " << changed;
     }
 }
 
 TEST(Muster, CompareToAShorterPatternIsNoMatch) {
-    EXPECT_EQ(muster(16).compare_to(muster(4)), 0);
+    EXPECT_EQ(muster(16).compareTo(muster(4)), 0);
 }
 
 TEST(Muster, CopyHasItsOwnStorage) {

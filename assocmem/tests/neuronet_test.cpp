@@ -1,6 +1,9 @@
+#include "abrufanzeige.h"
 #include "neuronet.h"
 
 #include "test_support.h"
+
+#include "common/watch/run.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -35,6 +38,21 @@ muster probeFrom(const std::string& text) {
     ScratchFile file(text);
     probe.set(file);
     return probe;
+}
+
+// The plain dialogue's recall of the probe, as it prints it.
+std::string recalled(neuronet& net, const muster& probe) {
+    keinBeobachter niemand;
+    return printed([&] { net.identify(probe, niemand); });
+}
+
+// The recall as --zeigen prints it away from a terminal: with --schritt the sums
+// (`summen`), with --gewichte besides their terms (`terme`).
+std::string watched(neuronet& net, const muster& probe, bool summen = false, bool terme = false) {
+    watch::plan zeigen;
+    zeigen.trace = true;
+    watch::run<abrufSchau> abruf(zeigen, abrufSchau{net, summen, terme});
+    return printed([&] { abruf([&](auto& beobachter) { net.identify(probe, beobachter); }); });
 }
 
 // Each test runs in a fresh empty directory, since the network opens "muster" there.
@@ -95,7 +113,7 @@ TEST_F(Neuronet, AStoredPictureIsFoundBeforeAnyUpdate) {
     printed([&] { net.learn(); });
     muster probe = probeFrom("1 0 0 1 0 1 1 0 0 1 1 0 1 0 0 1");
     EXPECT_EQ(
-        printed([&] { net.identify(probe); }),
+        recalled(net, probe),
         "\n\nEingabe:\n\t\t 1 0 0 1\n\t\t 0 1 1 0\n\t\t 0 1 1 0\n\t\t 1 0 0 1\n\ngefunden!\n");
 }
 
@@ -104,7 +122,7 @@ TEST_F(Neuronet, ANoisyFrameNeedsTwoSynchronousUpdates) {
     neuronet net(16, 4);
     printed([&] { net.learn(); });
     muster probe = probeFrom("1 0 1 1  0 0 0 1  1 0 0 0  1 1 1 1");
-    const std::string out = printed([&] { net.identify(probe); });
+    const std::string out = recalled(net, probe);
     EXPECT_EQ(out, "\n\nEingabe:\n\t\t 1 0 1 1\n\t\t 0 0 0 1\n\t\t 1 0 0 0\n\t\t 1 1 1 1\n\n"
                    "Iteration 1:\n\t\t 1 1 1 1\n\t\t 1 0 0 1\n\t\t 1 0 0 1\n\t\t 1 1 0 1\n\n"
                    "Iteration 2:\n\t\t 1 1 1 1\n\t\t 1 0 0 1\n\t\t 1 0 0 1\n\t\t 1 1 1 1\n\n"
@@ -119,7 +137,7 @@ TEST_F(Neuronet, AnAlternatingProbeGivesUpAfterTheHeaderOfPass99) {
     neuronet net(16, 4);
     printed([&] { net.learn(); });
     muster probe = probeFrom("0 1 1 1  1 0 0 1  1 0 0 1  1 1 1 1");
-    const std::string out = printed([&] { net.identify(probe); });
+    const std::string out = recalled(net, probe);
     const std::string lastPass =
         "Iteration 99:\n\t\t 1 1 1 1\n\t\t 1 0 0 1\n\t\t 1 0 0 1\n\t\t 1 1 1 0\n\n";
     const std::string giveUp = "Muster wurde nach 99 Versuchen nicht identifiziert...\n";
@@ -142,11 +160,12 @@ TEST_F(Neuronet, EnergyOfAStoredPictureMatchesTheHandComputation) {
     const muster x = probeFrom("1 0 0 1 0 1 1 0 0 1 1 0 1 0 0 1");
     EXPECT_EQ(net.energie(x), -160);
 
-    net.zeigen(Einblick{true, false, {}});
-    EXPECT_EQ(printed([&] { net.identify(x); }),
+    EXPECT_EQ(watched(net, x),
               "\n\nEingabe:\n\t\t 1 0 0 1\n\t\t 0 1 1 0\n\t\t 0 1 1 0\n\t\t 1 0 0 1\n\n"
               "Energie: -160  geaendert: 0  Abstand: 12 12 0 8\n"
-              "gefunden!\n");
+              "Naechstes gelerntes Bild: 3 (Abstand 0)\n"
+              "gefunden!\n"
+              "Gefunden: Bild 3, gleich der Eingabe\n");
 }
 
 TEST_F(Neuronet, EnergyWithoutTrainingIsZero) {
@@ -158,43 +177,73 @@ TEST_F(Neuronet, EnergyLineFollowsEveryPictureWithTheChangedCellsAndDistances) {
     write("muster", trainingPictures);
     neuronet net(16, 4);
     printed([&] { net.learn(); });
-    net.zeigen(Einblick{true, false, {}});
     muster probe = probeFrom("1 0 1 1  0 0 0 1  1 0 0 0  1 1 1 1");
-    const std::string out = printed([&] { net.identify(probe); });
+    const std::string out = watched(net, probe);
     // The energy falls pass by pass to the frame's; 4 cells change, then 1.
     EXPECT_EQ(out, "\n\nEingabe:\n\t\t 1 0 1 1\n\t\t 0 0 0 1\n\t\t 1 0 0 0\n\t\t 1 1 1 1\n\n"
                    "Energie: -56  geaendert: 0  Abstand: 3 11 9 11\n"
+                   "Naechstes gelerntes Bild: 1 (Abstand 3)\n"
                    "Iteration 1:\n\t\t 1 1 1 1\n\t\t 1 0 0 1\n\t\t 1 0 0 1\n\t\t 1 1 0 1\n\n"
                    "Energie: -88  geaendert: 4  Abstand: 1 9 11 9\n"
+                   "Naechstes gelerntes Bild: 1 (Abstand 1)\n"
                    "Iteration 2:\n\t\t 1 1 1 1\n\t\t 1 0 0 1\n\t\t 1 0 0 1\n\t\t 1 1 1 1\n\n"
                    "Energie: -128  geaendert: 1  Abstand: 0 8 12 8\n"
-                   "gefunden!\n");
+                   "Naechstes gelerntes Bild: 1 (Abstand 0)\n"
+                   "gefunden!\n"
+                   "Gefunden: Bild 1, das der Eingabe am naechsten war\n");
 }
 
-TEST_F(Neuronet, MarkingShowsTheCellsChangedInThePass) {
+// Marks as an observer gives them, as the watched run's does on a terminal: the cells each
+// pass changed; and whether each pass is the last, after which --schritt does not wait.
+struct Markierer {
+    std::vector<bool> geaendert;
+    std::vector<bool> letzte;
+    std::vector<bool> markiert(int pass, const muster& bild, const std::vector<int>& vorher) {
+        geaendert.assign(16, false);
+        for (int j = 0; pass > 0 && j < 16; ++j) {
+            geaendert[static_cast<std::size_t>(j)] = bild.value(j) != vorher[j];
+        }
+        return geaendert;
+    }
+    void durchlauf(int, const muster&, const std::vector<int>&, bool letzter) {
+        letzte.push_back(letzter);
+    }
+    void gefunden(int) {}
+};
+
+TEST_F(Neuronet, PicturesCarryTheMarksTheObserverGives) {
     write("muster", trainingPictures);
     neuronet net(16, 4);
     printed([&] { net.learn(); });
-    net.zeigen(Einblick{false, true, {}});
+    Markierer markierer;
     muster probe = probeFrom("1 0 1 1  0 0 0 1  1 0 0 0  1 1 1 1");
-    const std::string out = printed([&] { net.identify(probe); });
+    const std::string out = printed([&] { net.identify(probe, markierer); });
     EXPECT_EQ(out, "\n\nEingabe:\n\t\t 1 0 1 1\n\t\t 0 0 0 1\n\t\t 1 0 0 0\n\t\t 1 1 1 1\n\n"
                    "Iteration 1:\n\t\t 1*1 1 1\n\t\t*1 0 0 1\n\t\t 1 0 0*1\n\t\t 1 1*0 1\n\n"
                    "Iteration 2:\n\t\t 1 1 1 1\n\t\t 1 0 0 1\n\t\t 1 0 0 1\n\t\t 1 1*1 1\n\n"
                    "gefunden!\n");
 }
 
-TEST_F(Neuronet, WaitComesBeforeEveryPassButTheFirst) {
+TEST_F(Neuronet, SchrittWaitsAfterEveryPassButTheLast) {
     write("muster", trainingPictures);
     neuronet net(16, 4);
     printed([&] { net.learn(); });
-    std::string out;
-    net.zeigen(Einblick{false, false, [&] { out += "<warten>"; }});
-    muster probe = probeFrom("1 0 1 1  0 0 0 1  1 0 0 0  1 1 1 1");
-    out += printed([&] { net.identify(probe); });
-    // The waits are called before the passes are printed, so they stand in front here.
-    EXPECT_EQ(out.rfind("<warten><warten>\n\nEingabe:\n", 0), 0u);
-    EXPECT_EQ(out.find("<warten>", 16), std::string::npos);
+    for (const char* bild : {"1 0 1 1  0 0 0 1  1 0 0 0  1 1 1 1",    // found in pass 2
+                             "0 1 1 1  1 0 0 1  1 0 0 1  1 1 1 1"}) { // given up after 99
+        SCOPED_TRACE(bild);
+        Markierer markierer;
+        printed([&] { net.identify(probeFrom(bild), markierer); });
+        ASSERT_FALSE(markierer.letzte.empty());
+        EXPECT_TRUE(markierer.letzte.back());
+        EXPECT_EQ(std::count(markierer.letzte.begin(), markierer.letzte.end(), true), 1);
+    }
+    const std::unique_ptr<watch::textView<abrufSchritt>> zeilen =
+        abrufSchau{net, false, false}.text();
+    abrufSchritt weiter{abrufSchritt::art::durchlauf};
+    EXPECT_TRUE(zeilen->waitsAfter(weiter));
+    weiter.letzter = true;
+    EXPECT_FALSE(zeilen->waitsAfter(weiter));
+    EXPECT_FALSE(zeilen->waitsAfter(abrufSchritt{abrufSchritt::art::gefunden}));
 }
 
 // The sample that never settles: two pictures of equal energy, one cell apart from the
@@ -203,9 +252,8 @@ TEST_F(Neuronet, AlternatingProbeKeepsItsEnergy) {
     write("muster", trainingPictures);
     neuronet net(16, 4);
     printed([&] { net.learn(); });
-    net.zeigen(Einblick{true, false, {}});
     muster probe = probeFrom("0 1 1 1  1 0 0 1  1 0 0 1  1 1 1 1");
-    const std::string out = printed([&] { net.identify(probe); });
+    const std::string out = watched(net, probe);
     EXPECT_NE(out.find("Iteration 1:\n\t\t 1 1 1 1\n\t\t 1 0 0 1\n\t\t 1 0 0 1\n\t\t 1 1 1 0\n\n"
                        "Energie: -120  geaendert: 2  Abstand: 1 7 13 9\n"),
               std::string::npos);
@@ -229,7 +277,7 @@ TEST_F(Neuronet, CopyIsIndependentAndKeepsTheWeights) {
     printed([&] { net.learn(); });
     // A recall leaves inputs and outputs in the neurons, so that there is more to copy.
     muster probe = probeFrom("1 0 1 1  0 0 0 1  1 0 0 0  1 1 1 1");
-    printed([&] { net.identify(probe); });
+    recalled(net, probe);
     neuronet copy(net);
     ASSERT_TRUE(copy.usable());
     for (int p = 0; p < 4; ++p) {
@@ -268,7 +316,8 @@ TEST_F(Neuronet, WithoutPatternsIsUsableAndSoIsItsCopy) {
 // reads each pass's picture from the output and works out by itself, from the training
 // pictures, what the lines under it must say.
 
-// One pass as printed: its picture in bipolar form and the lines under it.
+// One pass as printed: its picture in bipolar form and the lines under it but the energy's,
+// which the tests above hold to the hand computation.
 struct Pass {
     std::vector<int> picture;
     std::vector<std::string> lines;
@@ -289,7 +338,7 @@ std::vector<Pass> passesOf(const std::string& out) {
                 }
             }
             std::getline(text, line); // the empty line under the picture
-        } else if (!passes.empty() && !line.empty()) {
+        } else if (!passes.empty() && !line.empty() && line.rfind("Energie: ", 0) != 0) {
             passes.back().lines.push_back(line);
         }
     }
@@ -343,13 +392,8 @@ TEST_P(NeuronetExplanations, AgreeWithEveryPictureOfTheRecall) {
     }
     neuronet net(16, 4);
     errorsPrintedBy([&] { printed([&] { net.learn(); }); });
-    Einblick einblick;
-    einblick.erklaeren = true;
-    einblick.summen = true;
-    einblick.gewichte = true;
-    net.zeigen(einblick);
     const muster probe = probeFrom(GetParam().probe);
-    const std::vector<Pass> passes = passesOf(printed([&] { net.identify(probe); }));
+    const std::vector<Pass> passes = passesOf(watched(net, probe, true, true));
     ASSERT_FALSE(passes.empty());
 
     const auto distances = [&](const std::vector<int>& picture) {
@@ -515,15 +559,15 @@ INSTANTIATE_TEST_SUITE_P(
         Recall{"Untrained", "1 0 1 1  0 0 0 1  1 0 0 0  1 1 1 1", false}),
     testing::PrintToStringParamName());
 
-// The table the learning shows with --gewichte: a header of the cells' names, then a row per
+// The table --gewichte shows after the learning: a header of the cells' names, then a row per
 // neuron, its name first, each weight under the name of the cell it multiplies.
-TEST_F(Neuronet, LearnShowsEveryWeightUnderTheNamesOfItsCells) {
+TEST_F(Neuronet, WeightTableShowsEveryWeightUnderTheNamesOfItsCells) {
     write("muster", trainingPictures);
     neuronet net(16, 4);
-    Einblick einblick;
-    einblick.gewichte = true;
-    net.zeigen(einblick);
-    const std::string out = printed([&] { net.learn(); });
+    bool gelernt = false;
+    printed([&] { gelernt = net.learn(); });
+    ASSERT_TRUE(gelernt);
+    const std::string out = gewichteTabelle(net);
     const std::size_t at = out.find("Gewichte (Zeile,Spalte der Zellen):\n");
     ASSERT_NE(at, std::string::npos) << out;
     std::istringstream table(out.substr(at));
@@ -569,26 +613,22 @@ TEST(NeuronetExplanationLines, NameEveryPictureOfATieAndTheDistances) {
     EXPECT_EQ(summenZeile(15, 0), "Zeile 4, Spalte 4: gewichtete Summe 0 >= 0, also 1\n");
 }
 
-// The lines stay off unless asked for, and the sums only come with them when asked too.
-TEST_F(Neuronet, ExplanationsAndSumsAreSeparateChoices) {
+// The sums come only with --schritt, their terms only with --gewichte besides.
+TEST_F(Neuronet, SumsAndTheirTermsAreSeparateChoices) {
     write("muster", trainingPictures);
     neuronet net(16, 4);
     printed([&] { net.learn(); });
     muster probe = probeFrom("1 0 1 1  0 0 0 1  1 0 0 0  1 1 1 1");
-    Einblick einblick;
-    einblick.erklaeren = true;
-    net.zeigen(einblick);
-    const std::string explained = printed([&] { net.identify(probe); });
+    const std::string explained = watched(net, probe);
     EXPECT_NE(explained.find("Naechstes gelerntes Bild: 1 (Abstand 1)\n"), std::string::npos);
     EXPECT_EQ(explained.find("gewichtete Summe"), std::string::npos);
-    einblick.erklaeren = false;
-    einblick.summen = true;
-    net.zeigen(einblick);
-    const std::string summed = printed([&] { net.identify(probe); });
-    EXPECT_EQ(summed.find("Naechst"), std::string::npos);
-    EXPECT_EQ(summed.find("Gefunden"), std::string::npos);
-    EXPECT_NE(summed.find("Iteration 2:\n\t\t 1 1 1 1\n\t\t 1 0 0 1\n\t\t 1 0 0 1\n\t\t 1 1 1 1\n\n"
+    const std::string summed = watched(net, probe, true);
+    EXPECT_NE(summed.find("Naechstes gelerntes Bild: 1 (Abstand 0)\n"
                           "Zeile 4, Spalte 3: gewichtete Summe 20 >= 0, also 1\ngefunden!\n"),
+              std::string::npos);
+    EXPECT_EQ(summed.find("  = "), std::string::npos);
+    const std::string termed = watched(net, probe, true, true);
+    EXPECT_NE(termed.find("Zeile 4, Spalte 3: gewichtete Summe 20 >= 0, also 1\n  = "),
               std::string::npos);
 }
 
@@ -613,7 +653,7 @@ TEST_P(NeuronetSilentRecall, EndsWhereThePrintedRecallEndsAndLeavesTheProbeThere
     neuronet net(16, 4);
     printed([&] { net.learn(); });
     muster probe = probeFrom(r.probe);
-    const std::string out = printed([&] { net.identify(probe); });
+    const std::string out = recalled(net, probe);
     const erinnerung e = net.erinnere(probe);
     EXPECT_EQ(e.bild, r.picture);
     EXPECT_EQ(e.durchlauf, r.pass);

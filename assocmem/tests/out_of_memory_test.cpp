@@ -1,5 +1,6 @@
 // The classes' answers to a lack of memory: the allocation functions of this test binary
 // fail on request, and each class must report it in its own words and stay harmless.
+#include "abrufbeobachter.h"
 #include "common/testing/capture.h"
 #include "common/testing/failing_allocation.h"
 #include "neuronet.h"
@@ -154,8 +155,9 @@ TEST_F(NeuronetOutOfMemory, RecallEndsTheProgramWhenItsCopyOfTheProbeFails) {
     muster probe(16);
     EXPECT_EXIT(
         {
+            keinBeobachter niemand;
             FailingAllocations failing(0, 1);
-            net.identify(probe);
+            net.identify(probe, niemand);
         },
         testing::ExitedWithCode(1), "^Fehler beim Allozieren: copy-muster!\n$");
 }

@@ -244,14 +244,5 @@ TEST(RauschReiheZahlen, RoundHalvesUpWhateverThePlatformsPrintfDoes) {
     EXPECT_EQ(mittel(0, 0).written(), "-");
 }
 
-// As the runs of the other series say it: which run, for how long it has gone, how far it
-// is, and its limit.
-TEST(RauschFortschritt, NamesTheRunHowLongItHasGoneHowFarAndItsLimit) {
-    EXPECT_EQ(watch::fitParts(rauschFortschritt(3, 2, 5, 120, 200, 4, 10), 100),
-              "k = 3 (2 von 5): seit 4 s, 120 von 200 Abrufen (Grenze 10 s) - Strg+C bricht ab");
-    EXPECT_EQ(watch::fitParts(rauschFortschritt(3, 2, 5, 120, 200, 4, 10), 39),
-              "k = 3 (2 von 5): seit 4 s");
-}
-
 } // namespace
 } // namespace assocmem

@@ -1,5 +1,6 @@
 #include "common/grid/border.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace grid {
@@ -9,18 +10,22 @@ std::string edge(std::int32_t columns, std::int32_t cellWidth) {
     return "+" + std::string(static_cast<std::size_t>(dashes), '-') + "+";
 }
 
+void copy(const board& from, board& to) {
+    std::copy(&from[0][0], &from[0][0] + maxBoardSize * maxBoardSize, &to[0][0]);
+}
+
 } // namespace grid
 
 void printFrameEdge(std::int32_t columns, std::int32_t cellWidth) {
-    setcolor(grid::frameColor);
+    console::setcolor(grid::frameColor);
     std::fputs(grid::edge(columns, cellWidth).c_str(), stdout);
-    setcolor(normalAttribute);
+    console::setcolor(console::normalAttribute);
 }
 
 void printSideStroke() {
-    setcolor(grid::frameColor);
+    console::setcolor(grid::frameColor);
     std::putchar(grid::side);
-    setcolor(normalAttribute);
+    console::setcolor(console::normalAttribute);
 }
 
 void printBorder(std::int32_t columns, std::int32_t cellWidth, const char* ending) {

@@ -10,21 +10,21 @@ namespace grid {
 namespace {
 
 // Two blanks before the frame, the frame's two sides and the cells.
-windowSize framed(const layout& grid) {
+console::windowSize framed(const layout& grid) {
     return {2 + 2 + grid.cellWidth * grid.columns, grid.rows + 2};
 }
 
 } // namespace
 
-std::vector<windowSize> pictureSizes(const layout& grid) {
+std::vector<console::windowSize> pictureSizes(const layout& grid) {
     return {watch::besidePanel(framed(grid), grid.panel),
             watch::underPicture(framed(grid), grid.panel)};
 }
 
-void drawPicture(frame& out, const layout& grid, windowSize room,
+void drawPicture(console::frame& out, const layout& grid, console::windowSize room,
                  const std::vector<std::string>& panel,
-                 const std::function<void(frame& out, int row)>& cells) {
-    const windowSize picture = framed(grid);
+                 const std::function<void(console::frame& out, int row)>& cells) {
+    const console::windowSize picture = framed(grid);
     const bool beside = watch::placePanel(picture, grid.panel, room).beside;
     const int pictureRows = picture.rows;
     const int panelRows = static_cast<int>(panel.size());
@@ -36,14 +36,14 @@ void drawPicture(frame& out, const layout& grid, windowSize room,
             out.color(frameColor);
             if (i == 0 || i == pictureRows - 1) {
                 out.put(edge(grid.columns, grid.cellWidth));
-                out.color(normalAttribute);
+                out.color(console::normalAttribute);
             } else {
                 out.put(side);
-                out.color(normalAttribute);
+                out.color(console::normalAttribute);
                 cells(out, i - 1);
                 out.color(frameColor);
                 out.put(side);
-                out.color(normalAttribute);
+                out.color(console::normalAttribute);
             }
         } else if (beside) {
             out.blanks(picture.columns);
@@ -54,6 +54,14 @@ void drawPicture(frame& out, const layout& grid, windowSize room,
         }
         out.endLine();
     }
+}
+
+int panelColumns(const layout& grid, console::windowSize room) {
+    if (room.columns == 0) {
+        return grid.panel.columns;
+    }
+    const bool beside = watch::placePanel(framed(grid), grid.panel, room).beside;
+    return std::max(grid.panel.columns, room.columns - (beside ? framed(grid).columns : 0) - 2);
 }
 
 } // namespace grid

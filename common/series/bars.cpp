@@ -1,6 +1,6 @@
 #include "common/series/bars.h"
 
-#include "common/watch/player.h"
+#include "common/wrapped.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,11 +42,11 @@ std::string barPlot(const chart& about, const std::vector<point>& points, int wi
                                                  static_cast<int>(valueWidth) - 1);
 
     // The title broken at blanks, where the window is narrower.
-    std::string text = watch::wrappedLines(
+    std::string text = wrappedLines(
         asciiText(about.title) + (logarithmic ? " (logarithmische Skala)" : ""), width);
     const bool compared = about.curves.size() > 1;
     if (compared) {
-        text += watch::wrappedLines(barLegend(about), width);
+        text += wrappedLines(barLegend(about), width);
     }
     const point* before = nullptr;
     for (const point& p : points) {

@@ -1,7 +1,7 @@
 #include "common/series/output.h"
 
+#include "common/console/screen.h"
 #include "common/output_file.h"
-#include "common/screen.h"
 #include "common/series/bars.h"
 #include "common/visible_text.h"
 
@@ -29,13 +29,9 @@ std::string stoppedText(std::int32_t seconds) {
     return "abgebrochen nach " + std::to_string(seconds) + " s";
 }
 
-std::string stoppedSummary(const std::string& where, std::int32_t seconds) {
-    return "Die Reihe endet bei " + where + ": der Lauf brauchte mehr als " +
-           std::to_string(seconds) + " s (--grenze=" + std::to_string(seconds) + ")";
-}
-
 void declare(commandLine& line, outputOptions& target, const char* limitHelp,
-             const char* seriesOption, const char* plotted) {
+             const std::vector<std::string>& seriesOptions, const char* plotted,
+             const std::vector<std::string>& singleRun) {
     line.text("csv", "DATEI",
               "die Tabelle der Reihe auch in DATEI schreiben, fuer Tabellenkalkulationen: "
               "Semikolon zwischen den Feldern, Brueche mit Dezimalkomma",
@@ -47,7 +43,13 @@ void declare(commandLine& line, outputOptions& target, const char* limitHelp,
     const std::string help = std::string(limitHelp) + " (1 bis " + std::to_string(longestLimit) +
                              ", Vorgabe " + std::to_string(defaultLimit) + ")";
     line.number("grenze", "SEKUNDEN", help.c_str(), 1, longestLimit, target.limit);
-    const std::string title = std::string("Reihe (") + seriesOption + ")";
+    line.needs({"csv", "svg", "grenze"}, seriesOptions);
+    line.excludes(singleRun, seriesOptions);
+    std::string named;
+    for (const std::string& o : seriesOptions) {
+        named += (named.empty() ? "--" : " oder --") + o;
+    }
+    const std::string title = "Reihe (" + named + ")";
     const std::string text =
         std::string("Jede Zeile erscheint, sobald ihr Lauf endet, darunter eine "
                     "Zusammenfassung; im Terminal folgen ") +
@@ -71,18 +73,6 @@ bool sameFile(const std::string& first, const std::string& second) {
     // One of them is still to be made: the names must be told apart as the system would.
     return fs::weakly_canonical(fs::absolute(first, ignored), ignored) ==
            fs::weakly_canonical(fs::absolute(second, ignored), ignored);
-}
-
-std::string optionMisuse(const char* seriesOption, bool series,
-                         const std::vector<optionUse>& seriesOnly,
-                         const std::vector<optionUse>& singleOnly) {
-    for (const optionUse& o : series ? singleOnly : seriesOnly) {
-        if (o.given) {
-            return std::string(o.name) + (series ? " geht nicht mit " : " gilt nur mit ") +
-                   seriesOption;
-        }
-    }
-    return "";
 }
 
 std::string outputClash(const outputOptions& files, const std::vector<inputFile>& inputs) {
@@ -168,8 +158,8 @@ void output::checkFiles() {
 }
 
 int output::finish() {
-    if (out_ == stdout && outputOnTerminal() && !points_.empty()) {
-        const int columns = terminalSize().columns;
+    if (out_ == stdout && console::outputOnTerminal() && !points_.empty()) {
+        const int columns = console::terminalSize().columns;
         // The last column stays free: a line that fills it makes some terminals wrap.
         const int width = (columns > 0 ? columns : usualWidth) - 1;
         std::fputs(("\n" + barPlot(about_, points_, width)).c_str(), out_);

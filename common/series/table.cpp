@@ -1,6 +1,6 @@
 #include "common/series/table.h"
 
-#include "common/watch/player.h"
+#include "common/wrapped.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -42,7 +42,7 @@ std::string brokenAfter(const std::string& start, const std::string& text) {
         return withoutTrailingBlanks(start + text);
     }
     std::string lines;
-    for (const std::string& line : watch::wrapped(text, tableColumns - indent)) {
+    for (const std::string& line : wrapped(text, tableColumns - indent)) {
         lines +=
             withoutTrailingBlanks((lines.empty() ? start : std::string(start.size(), ' ')) + line);
     }

@@ -63,14 +63,14 @@ int ScriptedStage::readKey(int milliseconds) {
     if (next_ >= events_.size()) {
         // The script is over: the keyboard has gone.
         if (milliseconds < 0) {
-            return endOfKeys;
+            return console::endOfKeys;
         }
         record_.now += std::chrono::milliseconds(milliseconds);
-        return noKey;
+        return console::noKey;
     }
     if (milliseconds >= 0 && due_ > record_.now + std::chrono::milliseconds(milliseconds)) {
         record_.now += std::chrono::milliseconds(milliseconds);
-        return noKey;
+        return console::noKey;
     }
     record_.now = std::max(record_.now, due_);
     const StageEvent event = events_[next_++];

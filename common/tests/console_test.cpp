@@ -1,6 +1,6 @@
 // What the console layer does the same way on every platform.
-#include "common/console.h"
-#include "common/terminal_mode.h"
+#include "common/console/console.h"
+#include "common/console/terminal_mode.h"
 #include "common/testing/capture.h"
 #include "common/testing/environment.h"
 #include "common/testing/scratch.h"
@@ -28,7 +28,7 @@ void PrintTo(const SequenceCase& c, std::ostream* os) {
 class ColorSequence : public testing::TestWithParam<SequenceCase> {};
 
 TEST_P(ColorSequence, MapsForegroundAndBackgroundBits) {
-    EXPECT_EQ(colorSequence(GetParam().attribute), GetParam().sequence);
+    EXPECT_EQ(console::colorSequence(GetParam().attribute), GetParam().sequence);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,9 +60,9 @@ class Setcolor : public testing::Test {
     // What setcolor(0x88), a text and setcolor(7) write, with standard output captured in a file.
     static std::string colouredText() {
         return printedBy([] {
-            setcolor(0x88);
+            console::setcolor(0x88);
             std::fputs(" 1", stdout);
-            setcolor(7);
+            console::setcolor(7);
         });
     }
 };
@@ -106,27 +106,28 @@ class KeyWaitOnRedirectedInput : public InScratchDirectory {
 
 TEST_F(KeyWaitOnRedirectedInput, TakesOneCharacterAndLeavesTheRest) {
     feed("xy\n");
-    EXPECT_EQ(getKey(), 'x');
+    EXPECT_EQ(console::getKey(), 'x');
     EXPECT_EQ(std::getchar(), 'y');
 }
 
 TEST_F(KeyWaitOnRedirectedInput, ReturnsEofAtTheEndOfInput) {
     feed("");
-    EXPECT_EQ(getKey(), EOF);
+    EXPECT_EQ(console::getKey(), EOF);
 }
 
 TEST_F(KeyWaitOnRedirectedInput, PauseShowsItsPromptTakesOneKeyAndEndsTheLine) {
     feed("kz");
-    EXPECT_EQ(printedBy([] { pauseForKey(); }), "Druecken Sie eine beliebige Taste . . . \n");
+    EXPECT_EQ(printedBy([] { console::pauseForKey(); }),
+              "Druecken Sie eine beliebige Taste . . . \n");
     EXPECT_EQ(std::getchar(), 'z');
 }
 
 // Typed-ahead input is dropped only at a terminal; a file or a pipe is read as it is.
 TEST_F(KeyWaitOnRedirectedInput, InAQuietStretchStillTakesTheNextCharacter) {
     feed("ab");
-    EXPECT_FALSE(enterTerminalMode(terminalMode::quiet));
-    EXPECT_EQ(getKey(), 'a');
-    leaveTerminalMode();
+    EXPECT_FALSE(console::enterTerminalMode(console::terminalMode::quiet));
+    EXPECT_EQ(console::getKey(), 'a');
+    console::leaveTerminalMode();
     EXPECT_EQ(std::getchar(), 'b');
 }
 

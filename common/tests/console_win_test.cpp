@@ -1,5 +1,5 @@
 // The Windows console layer as the tests meet it: standard streams redirected to files.
-#include "common/console.h"
+#include "common/console/console.h"
 #include "common/testing/scratch.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ TEST(SetcolorOnWindows, WritesOutTheTextBeforeTheAttributeChanges) {
 
     std::fputs("before", stdout);
     const std::string heldBack = contentOf(path);
-    setcolor(0x88);
+    console::setcolor(0x88);
     const std::string written = contentOf(path);
 
     std::fflush(stdout);
@@ -45,7 +45,7 @@ TEST(SetcolorOnWindows, WritesOutTheTextBeforeTheAttributeChanges) {
 TEST(KeyWaitOnWindows, InputFromTheNulDeviceEndsAtOnce) {
     ASSERT_NE(std::freopen("NUL", "r", stdin), nullptr);
     ASSERT_NE(_isatty(0), 0);
-    EXPECT_EQ(getKey(), EOF);
+    EXPECT_EQ(console::getKey(), EOF);
 }
 
 } // namespace

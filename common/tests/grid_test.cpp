@@ -54,25 +54,11 @@ TEST_F(BoardFrame, OnlyTheFramePiecesAreDarkGrey) {
                                    "\t\t" + grey + "+-+" + normal + "\n\n");
 }
 
-const char* const code[] = {"f(x):", "  g(x)", "  h(x)"};
-
-TEST(GridPictureCode, MarksOnlyTheGivenLineAndIndentsTheOthersAsMuch) {
-    std::vector<std::string> panel{"Kopf"};
-    grid::addCodeLines(panel, code, 1);
-    EXPECT_EQ(panel, (std::vector<std::string>{"Kopf", "  f(x):", ">   g(x)", "    h(x)"}));
-}
-
-TEST(GridPictureCode, MarksNothingForALineOutsideTheCode) {
-    std::vector<std::string> panel;
-    grid::addCodeLines(panel, code, 3);
-    EXPECT_EQ(panel, (std::vector<std::string>{"  f(x):", "    g(x)", "    h(x)"}));
-}
-
 struct Bild {
     const char* name;
     grid::layout anordnung;
-    windowSize daneben;
-    windowSize darunter;
+    console::windowSize daneben;
+    console::windowSize darunter;
 };
 
 void PrintTo(const Bild& b, std::ostream* os) {
@@ -85,7 +71,7 @@ class GridPictureSize : public testing::TestWithParam<Bild> {};
 // line between them.
 TEST_P(GridPictureSize, IsTheFramedGridWithThePanelBesideItOrUnderIt) {
     const Bild& b = GetParam();
-    const std::vector<windowSize> sizes = grid::pictureSizes(b.anordnung);
+    const std::vector<console::windowSize> sizes = grid::pictureSizes(b.anordnung);
     ASSERT_EQ(sizes.size(), 2U);
     EXPECT_EQ(sizes[0].columns, b.daneben.columns);
     EXPECT_EQ(sizes[0].rows, b.daneben.rows);
@@ -101,10 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::PrintToStringParamName());
 
 // A 2 x 2 grid and a panel of two lines, drawn into `room`.
-std::vector<std::string> drawn(windowSize room) {
-    frame out;
+std::vector<std::string> drawn(console::windowSize room) {
+    console::frame out;
     grid::drawPicture(out, {2, 2, 1, {6, 2}}, room, {"Zeile1", "Zeile2"},
-                      [](frame& f, int row) { f.put(row == 0 ? "ab" : "cd"); });
+                      [](console::frame& f, int row) { f.put(row == 0 ? "ab" : "cd"); });
     std::vector<std::string> lines;
     for (int row = 0; row < out.rows(); ++row) {
         lines.push_back(out.text(row));
@@ -123,17 +109,18 @@ TEST(GridPicture, PutsThePanelUnderTheGridWhereTheWindowIsNarrower) {
 }
 
 TEST(GridPicture, DrawsTheFrameInItsColourAndTheCellsInTheirOwn) {
-    frame out;
-    grid::drawPicture(out, {1, 1, 1, {0, 0}}, {0, 0}, {}, [](frame& f, int) {
+    console::frame out;
+    grid::drawPicture(out, {1, 1, 1, {0, 0}}, {0, 0}, {}, [](console::frame& f, int) {
         f.color(0x0C);
         f.put("D");
-        f.color(normalAttribute);
+        f.color(console::normalAttribute);
     });
     ASSERT_EQ(out.rows(), 3);
-    const frame::line& row = out.lines()[1];
+    const console::frame::line& row = out.lines()[1];
     EXPECT_EQ(row.text, "  |D|");
-    EXPECT_EQ(row.colors, (std::vector<attribute>{normalAttribute, normalAttribute,
-                                                  grid::frameColor, 0x0C, grid::frameColor}));
+    EXPECT_EQ(row.colors,
+              (std::vector<console::attribute>{console::normalAttribute, console::normalAttribute,
+                                               grid::frameColor, 0x0C, grid::frameColor}));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The key wait against what a terminal can send: keys of several bytes, keys in quick
 // succession, signals during the wait. Run in a child process on a pseudo-terminal.
-#include "common/console.h"
+#include "common/console/console.h"
 #include "common/testing/terminal_child.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ std::string leftInTheTerminal() {
 
 // The child reads one key and tells it and what the terminal still holds.
 void readOneKeyAndTell() {
-    const int key = getKey();
+    const int key = console::getKey();
     std::printf("key %d, left \"%s\"\n", key, leftInTheTerminal().c_str());
 }
 
@@ -80,9 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
 // once it has is the next one.
 TEST(KeyWaitOnTerminal, EscapeAloneIsAKeyOfItsOwn) {
     TerminalChild child([] {
-        const int first = getKey();
+        const int first = console::getKey();
         std::printf("first %d\n", first);
-        const int second = getKey();
+        const int second = console::getKey();
         std::printf("second %d\n", second);
     });
     ASSERT_TRUE(child.started());
@@ -98,7 +98,7 @@ TEST(KeyWaitOnTerminal, EscapeAloneIsAKeyOfItsOwn) {
 TEST(KeyWaitOnTerminal, LeavesTheSignalDispositionsAsItFoundThem) {
     TerminalChild child([] {
         std::signal(SIGTERM, SIG_IGN);
-        getKey();
+        console::getKey();
         std::raise(SIGTERM);
         std::printf("survived\n");
     });
@@ -124,7 +124,7 @@ TEST(KeyWaitOnTerminal, ASignalDuringTheWaitDoesNotLoseTheKeyAfterIt) {
         sigemptyset(&action.sa_mask);
         action.sa_flags = 0;
         sigaction(SIGUSR1, &action, nullptr);
-        const int key = getKey();
+        const int key = console::getKey();
         std::printf("key %d, interrupted %d\n", key, static_cast<int>(interrupted));
     });
     ASSERT_TRUE(child.started());

@@ -1,9 +1,5 @@
 // Every key has one description: the help over each picture, the key lines under it, each
 // program's --hilfe and LIESMICH.md give it in the words of the key table.
-#include "damenanzeige.h"
-#include "sortansicht.h"
-#include "weganzeige.h"
-
 #include "common/options.h"
 #include "common/testing/scripted_stage.h"
 #include "common/testing/text.h"
@@ -95,33 +91,33 @@ struct Program {
     watch::jumpTarget jump;
 };
 
+// Pictures whose s goes to places of different lengths, as the programs' do.
 const Program programs[] = {
-    {"queens", queens::damenSprung}, {"maze", maze::wegSprung}, {"sorters", sortbench::sortSprung}};
+    {"kurz", {"Ziel", "zum Ziel"}},
+    {"lang",
+     {"naechstes entferntes Ziel", "zum naechsten Ziel, das weiter entfernt ist als alle davor"}}};
 
-// A picture that only says where s goes, as the programs' do.
+// A picture of nothing but a word.
 struct JumpView : watch::view<int> {
-    explicit JumpView(watch::jumpTarget where) : where_(where) {}
     void forward(const int&) override {}
     void back(const int&) override {}
-    void draw(frame& out, const watch::playerState&, const int*) override {
+    void draw(console::frame& out, const watch::playerState&, const int*) override {
         out.put("Bild");
         out.endLine();
     }
-    std::vector<windowSize> sizes() const override { return {{40, 2}}; }
+    std::vector<console::windowSize> sizes() const override { return {{40, 2}}; }
     bool matters(const int&) const override { return false; }
-    watch::jumpTarget jump() const override { return where_; }
     std::string legend() const override { return "Bild: das Bild"; }
-
-    watch::jumpTarget where_;
 };
 
 // The last frame with the help open over the picture, and the one after it closed.
-std::vector<frame> helpAndPicture(const watch::jumpTarget& jump, windowSize window) {
+std::vector<console::frame> helpAndPicture(const watch::jumpTarget& jump,
+                                           console::windowSize window) {
     StageRecord record;
     record.window = window;
-    JumpView view(jump);
+    JumpView view;
     {
-        watch::player<int> player({true, 100}, view,
+        watch::player<int> player({true, 100}, view, jump,
                                   std::make_unique<ScriptedStage>(record, keys("?")));
         player.step(1);
     }
@@ -130,9 +126,10 @@ std::vector<frame> helpAndPicture(const watch::jumpTarget& jump, windowSize wind
 
 TEST(KeyTable, TheHelpOverThePictureGivesEveryKeyItsWords) {
     for (const Program& p : programs) {
-        for (const windowSize window : {windowSize{80, 24}, windowSize{72, 30}}) {
+        for (const console::windowSize window :
+             {console::windowSize{80, 24}, console::windowSize{72, 30}}) {
             SCOPED_TRACE(std::string(p.name) + ", " + std::to_string(window.columns));
-            const std::vector<frame> frames = helpAndPicture(p.jump, window);
+            const std::vector<console::frame> frames = helpAndPicture(p.jump, window);
             ASSERT_GE(frames.size(), 2u);
             std::vector<std::string> lines;
             for (int row = 0; row < frames.back().rows(); ++row) {
@@ -149,6 +146,31 @@ TEST(KeyTable, TheHelpOverThePictureGivesEveryKeyItsWords) {
             EXPECT_NE(flowed(all).find(flowed(watch::codeMarks)), std::string::npos);
         }
     }
+}
+
+// The player and the step wait act on the table: each key it names does what its row says,
+// and a key it does not name does nothing in a picture and goes on at a step wait.
+TEST(KeyTable, EveryKeyItNamesDoesWhatItsRowSays) {
+    for (const watch::keyWords& k : watch::pictureKeys(programs[0].jump)) {
+        for (const watch::keyCodes& c : k.does) {
+            for (const char key : c.keys) {
+                EXPECT_EQ(watch::actionOf(watch::pictureKeys(programs[0].jump),
+                                          static_cast<unsigned char>(key)),
+                          c.action)
+                    << k.keys << ": " << static_cast<int>(key);
+            }
+        }
+    }
+    const std::vector<watch::keyWords> picture = watch::pictureKeys(programs[0].jump);
+    EXPECT_EQ(watch::actionOf(picture, '-'), watch::keyAction::slower);
+    EXPECT_EQ(watch::actionOf(picture, '\n'), watch::keyAction::forward);
+    EXPECT_EQ(watch::actionOf(picture, console::escapeKey), watch::keyAction::leave);
+    EXPECT_EQ(watch::actionOf(picture, 'x'), watch::keyAction::none);
+    const std::vector<watch::keyWords> wait = watch::stepWaitKeys();
+    EXPECT_EQ(watch::actionOf(wait, 'x'), watch::keyAction::next);
+    EXPECT_EQ(watch::actionOf(wait, ' '), watch::keyAction::next);
+    EXPECT_EQ(watch::actionOf(wait, 'Q'), watch::keyAction::leave);
+    EXPECT_EQ(watch::actionOf(wait, console::escapeKey), watch::keyAction::leave);
 }
 
 // What the words of + and - promise is the ladder of speeds the player steps through.
@@ -168,7 +190,7 @@ TEST(KeyTable, TheWordsOfTheSpeedKeysAreTheSpeedsThePlayerHas) {
     EXPECT_EQ(fastestTimed, (watch::speed{10, 1})); // "bis 10 ms"
     EXPECT_EQ(frames, (std::vector<watch::speed>{{0, 10}, {0, 100}, {0, 1000}, {0, 10000}}));
     EXPECT_EQ(speeds.back(), (watch::speed{0, 0})); // "dann ohne Pause"
-    const std::string words = watch::pictureKeys(queens::damenSprung)[5].words;
+    const std::string words = watch::pictureKeys(programs[0].jump)[5].words;
     EXPECT_EQ(words, "schneller, langsamer: von 2 Sekunden je Schritt bis 10 ms, dann 10, 100, "
                      "1000 und 10000 Schritte je Bild, dann ohne Pause");
 }
@@ -176,7 +198,7 @@ TEST(KeyTable, TheWordsOfTheSpeedKeysAreTheSpeedsThePlayerHas) {
 TEST(KeyTable, TheKeyLinesUnderThePictureNameEveryKeyBriefly) {
     for (const Program& p : programs) {
         SCOPED_TRACE(p.name);
-        const frame shown = helpAndPicture(p.jump, {80, 24}).front();
+        const console::frame shown = helpAndPicture(p.jump, {80, 24}).front();
         const std::string lines =
             shown.text(shown.rows() - 3) + "  " + shown.text(shown.rows() - 2);
         // Every key but those the lines have no room for, which the help over the picture
@@ -217,7 +239,8 @@ TEST(KeyTable, EachProgramsHelpGivesEveryKeyItsWords) {
               tableOf(watch::stepWaitKeys()));
 }
 
-// LIESMICH.md serves all picture programs at once: s names where it goes in each.
+// LIESMICH.md serves all picture programs at once: s names where it goes in each, which each
+// program's view test holds it to.
 TEST(KeyTable, TheLiesmichGivesEveryKeyItsWords) {
     std::ifstream file(LIESMICH_FILE);
     ASSERT_TRUE(file) << LIESMICH_FILE;
@@ -238,11 +261,17 @@ TEST(KeyTable, TheLiesmichGivesEveryKeyItsWords) {
             section->push_back(line);
         }
     }
-    const std::string allWords = std::string(queens::damenSprung.words) + " (queens), " +
-                                 maze::wegSprung.words + " (maze) oder " +
-                                 sortbench::sortSprung.words + " (Sortierer)";
-    EXPECT_EQ(keysIn(pictureSection, 4),
-              tableOf(watch::pictureKeys(watch::jumpTarget{"", allWords.c_str()})));
+    std::map<std::string, std::string> listed = keysIn(pictureSection, 4);
+    std::map<std::string, std::string> table = tableOf(watch::pictureKeys({"", "JEDES ZIEL"}));
+    const std::string s = table.at("s");
+    const std::size_t target = s.find("JEDES ZIEL");
+    ASSERT_NE(listed.find("s"), listed.end());
+    EXPECT_EQ(listed["s"].substr(0, target), s.substr(0, target));
+    EXPECT_EQ(listed["s"].substr(listed["s"].size() - (s.size() - target - 10)),
+              s.substr(target + 10));
+    listed.erase("s");
+    table.erase("s");
+    EXPECT_EQ(listed, table);
     std::string prose;
     for (const std::string& line : pictureSection) {
         prose += line + "\n";

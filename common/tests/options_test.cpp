@@ -340,6 +340,70 @@ TEST(CommandLineAgain, ReadsFromTheStartOnASecondCall) {
 
 // Given at its default value an option still counts as given: --tempo=100 with a series is
 // as much a misuse as --tempo=5.
+// A program with a series and options that belong to it or to a single run only.
+struct Related {
+    bool shown = false;
+    bool counted = false;
+    std::string series;
+    std::string files;
+    std::string csv;
+    commandLine options{"probe", "Zeigt Beziehungen.", "Keine."};
+
+    Related() {
+        options.flag("zeigen", "zeigen", shown);
+        options.flag("zaehlen", "zaehlen", counted);
+        options.text("reihe", "VON..BIS", "eine Reihe", nullptr, series);
+        options.text("datei", "NAME", "eine Datei", nullptr, files);
+        options.text("csv", "DATEI", "die Tabelle", nullptr, csv);
+        options.needs({"csv"}, {"reihe", "datei"});
+        options.excludes({"zeigen", "zaehlen"}, {"reihe", "datei"});
+    }
+};
+
+struct RelationCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string err; // the first line; empty: the program goes on
+};
+
+void PrintTo(const RelationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CommandLineRelations : public testing::TestWithParam<RelationCase> {};
+
+TEST_P(CommandLineRelations, RefuseTheFirstOptionThatDoesNotFitAndChangeNothing) {
+    const RelationCase& c = GetParam();
+    Related probe;
+    std::string out;
+    std::string err;
+    EXPECT_EQ(readArguments(probe.options, c.arguments, out, err), c.err.empty() ? -1 : 2);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, c.err.empty() ? "" : "probe: " + c.err + "\nHilfe: probe --hilfe\n");
+    if (!c.err.empty()) {
+        EXPECT_FALSE(probe.shown);
+        EXPECT_EQ(probe.series, "");
+        EXPECT_EQ(probe.csv, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineRelations,
+    testing::Values(RelationCase{"Nothing", {}, ""},
+                    RelationCase{"SingleRunWatched", {"--zeigen", "--zaehlen"}, ""},
+                    RelationCase{"SeriesWithItsFile", {"--reihe=1..3", "--csv=a.csv"}, ""},
+                    RelationCase{"OtherSeriesWithItsFile", {"--csv=a.csv", "--datei=x"}, ""},
+                    RelationCase{"FileWithoutSeries",
+                                 {"--csv=a.csv"},
+                                 "--csv gilt nur mit --reihe oder --datei"},
+                    RelationCase{"SeriesWatched",
+                                 {"--zaehlen", "--reihe=1..3", "--zeigen"},
+                                 "--zeigen geht nicht mit --reihe oder --datei"},
+                    RelationCase{"OtherSeriesCounted",
+                                 {"--datei=x", "--zaehlen"},
+                                 "--zaehlen geht nicht mit --reihe oder --datei"}),
+    testing::PrintToStringParamName());
+
 TEST(CommandLineGiven, TellsWhichOptionsTheLastReadTookWhateverTheirValues) {
     Probe probe;
     std::string out;

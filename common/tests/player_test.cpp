@@ -20,7 +20,7 @@ class Summe : public watch::view<int> {
   public:
     void forward(const int& step) override { sum += step; }
     void back(const int& step) override { sum -= step; }
-    void draw(frame& out, const watch::playerState& state, const int* current) override {
+    void draw(console::frame& out, const watch::playerState& state, const int* current) override {
         out.put("Summe " + std::to_string(sum));
         out.endLine();
         out.put(current == nullptr ? std::string("vor dem ersten Schritt")
@@ -28,17 +28,17 @@ class Summe : public watch::view<int> {
                                          (state.ended && state.step == state.made ? ", Ende" : ""));
         out.endLine();
     }
-    std::vector<windowSize> sizes() const override { return {{40, 2}}; }
+    std::vector<console::windowSize> sizes() const override { return {{40, 2}}; }
     bool matters(const int& step) const override { return step >= 100; }
-    watch::jumpTarget jump() const override {
-        return {"naechste grosse Zahl", "zur naechsten grossen Zahl"};
-    }
     std::string legend() const override {
         return "Summe: was alle Schritte bis hierher zusammen ergeben, eine ganze Zahl";
     }
 
     long long sum = 0;
 };
+
+// Where s goes in it.
+constexpr watch::jumpTarget summenSprung{"naechste grosse Zahl", "zur naechsten grossen Zahl"};
 
 // The steps 1, 2, 3, ..., n, with 10 * k at every tenth step.
 int stepNumber(int i) {
@@ -62,7 +62,7 @@ struct Session {
     int stepsWhileShown = 0;
 
     Session(watch::settings start, std::vector<StageEvent> events, int steps, bool ends = true) {
-        watch::player<int> player(start, view,
+        watch::player<int> player(start, view, summenSprung,
                                   std::make_unique<ScriptedStage>(record, std::move(events)));
         for (int i = 1; i <= steps; ++i) {
             if (player.showing()) {
@@ -80,7 +80,7 @@ struct Session {
     // The status lines of every frame, "Schritt k von m, ..." cut after the counts.
     std::vector<std::string> states() const {
         std::vector<std::string> result;
-        for (const frame& f : record.frames) {
+        for (const console::frame& f : record.frames) {
             for (int row = 0; row < f.rows(); ++row) {
                 const std::string line = f.text(row);
                 if (line.rfind("Schritt ", 0) == 0 && line.find(" von ") != std::string::npos) {
@@ -153,7 +153,7 @@ TEST(PlayerKeys, BackStopsAtTheOldestKeptStepWithItsOwnPanelAndSaysSo) {
 }
 
 TEST(PlayerKeys, QuitAndEscapeAndTheEndOfTheKeysLeaveThePictureAtOnce) {
-    for (const int key : {int{'q'}, int{'Q'}, escapeKey}) {
+    for (const int key : {int{'q'}, int{'Q'}, console::escapeKey}) {
         std::vector<StageEvent> events = keys("n");
         events.push_back({1, key});
         Session run(paused, events, 10);
@@ -232,14 +232,14 @@ TEST(PlayerKeys, NumberAndEnterGoToThatStepForwardOrBack) {
     EXPECT_EQ(back.lastState(), "Schritt 7 von 25");
     EXPECT_EQ(back.record.lastLine("Summe"), "Summe " + std::to_string(sumOfSteps(7)));
     // Escape takes back a number half typed, and nothing else.
-    Session cancelled(paused, std::vector<StageEvent>{{0, '3'}, {0, escapeKey}, {0, 'n'}}, 40,
-                      false);
+    Session cancelled(paused, std::vector<StageEvent>{{0, '3'}, {0, console::escapeKey}, {0, 'n'}},
+                      40, false);
     EXPECT_EQ(cancelled.lastState(), "Schritt 1 von 1");
 }
 
 TEST(PlayerLines, StatusMessageKeysAndLegendEachStandOnALineOfTheirOwnUnderThePicture) {
     Session session(paused, keys("n"), 3, false);
-    const frame& last = session.record.frames.back();
+    const console::frame& last = session.record.frames.back();
     ASSERT_EQ(last.rows(), 2 + watch::playerCore::ownRows);
     EXPECT_EQ(last.text(0), "Summe 1");
     EXPECT_EQ(last.text(2), "Schritt 1 von 1, angehalten, Pause je Schritt: 100 ms");
@@ -254,11 +254,11 @@ TEST(PlayerLines, StatusMessageKeysAndLegendEachStandOnALineOfTheirOwnUnderThePi
 }
 
 TEST(PlayerKeys, HelpWrapsTheLegendToTheWindow) {
-    std::vector<StageEvent> events{{0, noKey, {72, 40}}};
+    std::vector<StageEvent> events{{0, console::noKey, {72, 40}}};
     const std::vector<StageEvent> help = keys("?");
     events.insert(events.end(), help.begin(), help.end());
     Session session(paused, events, 3, false);
-    const frame& shown = session.record.frames.back();
+    const console::frame& shown = session.record.frames.back();
     for (int row = 0; row < shown.rows(); ++row) {
         EXPECT_LE(shown.text(row).size(), 72U) << shown.text(row);
     }
@@ -331,12 +331,12 @@ TEST(PlayerSpeed, WithoutDelayTheClockIsReadEveryFewThousandStepsAndForEachFrame
 }
 
 TEST(PlayerWindow, TooSmallAWindowSaysWhatFitsAndTheAlgorithmWaits) {
-    std::vector<StageEvent> events{{0, noKey, {30, 5}}};
-    events.push_back({500, noKey, {100, 40}});
+    std::vector<StageEvent> events{{0, console::noKey, {30, 5}}};
+    events.push_back({500, console::noKey, {100, 40}});
     Session run({false, 10}, events, 3, false);
     // Wrapped at blanks to the 30 columns there are.
     bool said = false;
-    for (const frame& f : run.record.frames) {
+    for (const console::frame& f : run.record.frames) {
         said =
             said || (f.text(0) == "Fenster zu klein: mindestens" && f.text(1) == "72 x 7 Zeichen");
     }
@@ -347,12 +347,13 @@ TEST(PlayerWindow, TooSmallAWindowSaysWhatFitsAndTheAlgorithmWaits) {
 }
 
 TEST(PlayerWindow, TooSmallAWindowIsDrawnWholeAgainOnAKeyAndSaysSo) {
-    std::vector<StageEvent> events{{0, noKey, {30, 5}}, {10, 'x'}, {490, noKey, {100, 40}}};
+    std::vector<StageEvent> events{
+        {0, console::noKey, {30, 5}}, {10, 'x'}, {490, console::noKey, {100, 40}}};
     Session run({false, 10}, events, 3, false);
     EXPECT_EQ(run.record.wholeRedraws, 1);
     // The message at the key, then the picture once the window had grown.
     std::vector<std::string> said;
-    for (const frame& f : run.record.frames) {
+    for (const console::frame& f : run.record.frames) {
         if (f.text(0).rfind("Fenster zu klein", 0) == 0) {
             said.push_back(f.text(2) + "|" + f.text(3));
         }
@@ -363,11 +364,11 @@ TEST(PlayerWindow, TooSmallAWindowIsDrawnWholeAgainOnAKeyAndSaysSo) {
 
 TEST(PlayerWindow, AContinueAfterAStopDrawsThePictureAgainAtOnce) {
     std::vector<StageEvent> events = keys("n");
-    events.push_back({1, noKey, {0, 0}, true});
+    events.push_back({1, console::noKey, {0, 0}, true});
     Session run(paused, events, 3, false);
     ASSERT_GE(run.record.frames.size(), 3U);
-    const frame& last = run.record.frames.back();
-    const frame& before = run.record.frames[run.record.frames.size() - 2];
+    const console::frame& last = run.record.frames.back();
+    const console::frame& before = run.record.frames[run.record.frames.size() - 2];
     EXPECT_EQ(last.lines(), before.lines());
 }
 

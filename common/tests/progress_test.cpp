@@ -20,7 +20,6 @@ struct Stand {
 };
 struct Keiner {
     void aufruf() {}
-    void fertig() {}
 };
 template <class Run, bool watched>
 class Beobachter : public watch::observerBase<Run, watched> {
@@ -30,14 +29,10 @@ class Beobachter : public watch::observerBase<Run, watched> {
         ++this->counts_.aufrufe;
         this->call();
     }
-    void fertig() { this->done(); }
 };
 struct Rechnen {
-    using step = int;
-    using counts = Stand;
-    using unobserved = Keiner;
-    template <class Run, bool watched>
-    using observer = Beobachter<Run, watched>;
+    using types = watch::types<int, Stand, Keiner, Beobachter>;
+    static constexpr watch::pictureTexts texts{"zeigen", "zaehlen", {"weiter", "weiter"}};
     std::unique_ptr<watch::view<int>> picture() const { return nullptr; }
     void trace(watch::traceWriter&, const int&) const {}
     std::vector<std::string> progress(const Stand& stand, long long sekunden) const {
@@ -57,10 +52,6 @@ void rechnenBisNachDerErstenSekunde(B& b) {
     for (int i = 0; i < 2 * watch::run<Rechnen>::callsPerLook; ++i) {
         b.aufruf();
     }
-    // The result is printed from inside, as the programs do, and at once, as on a terminal.
-    b.fertig();
-    std::printf("Ergebnis\n");
-    std::fflush(stdout);
 }
 
 TEST(WatchRunProgress, ShowsAfterTheQuietSecondAndIsGoneBeforeTheResult) {
@@ -69,6 +60,10 @@ TEST(WatchRunProgress, ShowsAfterTheQuietSecondAndIsGoneBeforeTheResult) {
         plan.progress = true;
         watch::run<Rechnen> lauf(plan, Rechnen{});
         lauf([](auto& b) { rechnenBisNachDerErstenSekunde(b); });
+        // The result, once the run has returned, as the programs print it, and at once, as on
+        // a terminal.
+        std::printf("Ergebnis\n");
+        std::fflush(stdout);
     });
     ASSERT_TRUE(child.started());
     EXPECT_EQ(child.wait(), 0);

@@ -1,5 +1,5 @@
 // The picture's key wait on a pseudo-terminal: what ends it besides a key.
-#include "common/screen.h"
+#include "common/console/screen.h"
 #include "common/testing/terminal_child.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ TEST_P(ScreenKeyWait, AnEventJustBeforeTheWaitEndsItAndAsksForARedraw) {
         bool redraw = false;
         bool again = true;
         {
-            fullScreen screen;
+            console::fullScreen screen;
             before = screen.needsRedraw();
             event.happen();
             key = screen.readKey(-1);

@@ -1,5 +1,5 @@
 // Colour settings that only a POSIX environment can hold.
-#include "common/console.h"
+#include "common/console/console.h"
 #include "common/testing/capture.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +15,9 @@ TEST(SetcolorPosix, EmptyNoColorIsIgnored) {
     setenv("CLICOLOR_FORCE", "1", 1);
     setenv("NO_COLOR", "", 1);
     EXPECT_EQ(printedBy([] {
-                  setcolor(0x88);
+                  console::setcolor(0x88);
                   std::fputs(" 1", stdout);
-                  setcolor(7);
+                  console::setcolor(7);
               }),
               "\x1b[90;100m 1\x1b[0m");
     unsetenv("NO_COLOR");

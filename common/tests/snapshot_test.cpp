@@ -1,6 +1,6 @@
 // The picture of a step as an SVG file: its greys, its letters in their cells, the names it
 // takes, and the picture as a real renderer (rsvg-convert) draws it, cell by cell against
-// the frame the terminal shows.
+// the console::frame the terminal shows.
 #include "common/watch/snapshot.h"
 
 #include "common/output_file.h"
@@ -21,8 +21,8 @@ namespace {
 
 // A little of everything a picture has: the terminal's own colours, a queen on black, the
 // step on yellow, a wall, free cells drawn white on white, blanks and a mark of the code.
-frame beispiel() {
-    frame f;
+console::frame beispiel() {
+    console::frame f;
     f.put("Schritt 3");
     f.endLine();
     f.color(0x0C);
@@ -33,7 +33,7 @@ frame beispiel() {
     f.put("#");
     f.color(0xFF);
     f.put("..");
-    f.color(normalAttribute);
+    f.color(console::normalAttribute);
     f.put("  > <&>");
     f.endLine();
     return f;
@@ -72,8 +72,8 @@ int zelle(int spalte) {
 }
 
 TEST(Snapshot, DrawsTheTerminalsOwnColoursBlackOnWhiteAndEveryColourAsItsGrey) {
-    EXPECT_EQ(watch::snapshotColors(normalAttribute).letter, 0);
-    EXPECT_EQ(watch::snapshotColors(normalAttribute).cell, 255);
+    EXPECT_EQ(watch::snapshotColors(console::normalAttribute).letter, 0);
+    EXPECT_EQ(watch::snapshotColors(console::normalAttribute).cell, 255);
     // Black on yellow, the step's cell: dark on light.
     EXPECT_EQ(watch::snapshotColors(0xE0).letter, 0);
     EXPECT_EQ(watch::snapshotColors(0xE0).cell, 240);
@@ -89,7 +89,7 @@ TEST(Snapshot, DrawsTheTerminalsOwnColoursBlackOnWhiteAndEveryColourAsItsGrey) {
     for (int color = 0; color < 16; ++color) {
         for (int ground = 0; ground < 16; ++ground) {
             const watch::snapshotInk ink =
-                watch::snapshotColors(static_cast<attribute>(ground << 4 | color));
+                watch::snapshotColors(static_cast<console::attribute>(ground << 4 | color));
             if (ground << 4 != 0 || color != 7) {
                 EXPECT_GE(std::abs(ink.letter - ink.cell), 96) << ground << " " << color;
             }
@@ -161,7 +161,7 @@ TEST_F(SnapshotFile, SaysWhyAPictureCannotBeWrittenAndMakesNothing) {
     EXPECT_NE(read("bild.svg").find("<svg"), std::string::npos);
 }
 
-// The frame drawn by rsvg-convert: every cell's ground in its grey, ink in every cell that
+// The console::frame drawn by rsvg-convert: every cell's ground in its grey, ink in every cell that
 // holds a letter, in the letter's grey, and none in a blank cell.
 TEST_F(SnapshotFile, RendersAsTheTerminalShowsTheFrameCellByCell) {
     if (!svgRendererFound()) {
@@ -170,7 +170,7 @@ TEST_F(SnapshotFile, RendersAsTheTerminalShowsTheFrameCellByCell) {
     if (!pngReaderFound()) {
         GTEST_SKIP() << noPngReader;
     }
-    const frame f = beispiel();
+    const console::frame f = beispiel();
     ASSERT_EQ(watch::writeSnapshot(f, "bild.svg", "t", "queens"), "");
     ASSERT_TRUE(renderSvg("bild.svg", "bild.png"));
     RenderedPicture picture;
@@ -178,12 +178,12 @@ TEST_F(SnapshotFile, RendersAsTheTerminalShowsTheFrameCellByCell) {
     ASSERT_EQ(picture.width, 160);
     ASSERT_EQ(picture.height, 60);
     for (int row = 0; row < f.rows(); ++row) {
-        const frame::line& l = f.lines()[static_cast<std::size_t>(row)];
+        const console::frame::line& l = f.lines()[static_cast<std::size_t>(row)];
         for (int column = 0; column < 14; ++column) {
             const bool inLine = column < static_cast<int>(l.text.size());
             const char c = inLine ? l.text[static_cast<std::size_t>(column)] : ' ';
             const watch::snapshotInk ink = watch::snapshotColors(
-                inLine ? l.colors[static_cast<std::size_t>(column)] : normalAttribute);
+                inLine ? l.colors[static_cast<std::size_t>(column)] : console::normalAttribute);
             const int x0 = watch::snapshotMargin + column * watch::snapshotCellWidth;
             const int y0 = watch::snapshotMargin + row * watch::snapshotCellHeight;
             // The corner of a cell is its ground.

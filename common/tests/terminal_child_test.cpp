@@ -1,6 +1,6 @@
 // The pseudo-terminal helper of the test kit: how it starts programs, when it stops reading,
 // how it reads the last screen, and its shell with job control.
-#include "common/console.h"
+#include "common/console/console.h"
 #include "common/testing/scratch.h"
 #include "common/testing/terminal_child.h"
 
@@ -120,8 +120,8 @@ TEST(TerminalChildRest, IsEverythingTheChildWroteUpToItsEnd) {
 
 TEST(TerminalChildIdle, IsAChildWaitingForAKeyWithEveryKeyTaken) {
     TerminalChild child([] {
-        std::printf("erste %d\n", getKey());
-        std::printf("zweite %d\n", getKey());
+        std::printf("erste %d\n", console::getKey());
+        std::printf("zweite %d\n", console::getKey());
     });
     ASSERT_TRUE(child.started());
     ASSERT_TRUE(child.waitForIdle());

@@ -1,7 +1,7 @@
 // The key wait, the keyboard modes and the colours as a user meets them: run in a child
 // process on a pseudo-terminal, typed at through the terminal's master side.
-#include "common/console.h"
-#include "common/terminal_mode.h"
+#include "common/console/console.h"
+#include "common/console/terminal_mode.h"
 #include "common/testing/terminal_child.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +54,7 @@ const char* settingsName(const termios& settings) {
 TEST(KeyWaitOnTerminal, ReadsOneKeyWithoutEchoAndWithoutEnter) {
     TerminalChild child([] {
         std::printf("ready\n");
-        int key = getKey();
+        int key = console::getKey();
         termios after{};
         tcgetattr(STDIN_FILENO, &after);
         std::printf("got %d%s\n", key, echoAndLinesOn(after) ? ", restored" : ", still raw");
@@ -69,9 +69,9 @@ TEST(KeyWaitOnTerminal, ReadsOneKeyWithoutEchoAndWithoutEnter) {
 
 TEST(KeyWaitOnTerminal, AnArrowKeyIsOnePressAndLeavesNothingBehind) {
     TerminalChild child([] {
-        int first = getKey();
+        int first = console::getKey();
         std::printf("first %d\n", first);
-        int second = getKey();
+        int second = console::getKey();
         std::printf("second %d\n", second);
     });
     ASSERT_TRUE(child.started());
@@ -88,7 +88,7 @@ TEST(KeyWaitOnTerminal, IgnoresWhatAnEarlierLineLeftInTheInputBuffer) {
         int number = 0;
         int read = std::scanf("%d", &number);
         std::printf("number %d %d\n", read, number);
-        std::printf("key %d\n", getKey());
+        std::printf("key %d\n", console::getKey());
     });
     ASSERT_TRUE(child.started());
     child.type("42 rest\n");
@@ -128,7 +128,7 @@ TEST_P(KeyWaitInterrupted, EndsTheProgramAndRestoresTheTerminal) {
         pid_t program = fork();
         if (program == 0) {
             std::signal(signal, SIG_DFL);
-            getKey();
+            console::getKey();
             std::printf("not ended\n");
             std::fflush(stdout);
             _exit(0);
@@ -188,7 +188,7 @@ TEST_P(SetcolorInterrupted, EndsTheProgramWithTheNormalColours) {
         pid_t program = fork();
         if (program == 0) {
             std::signal(signal, SIG_DFL);
-            setcolor(0x88);
+            console::setcolor(0x88);
             std::fputs("x", stdout);
             std::fflush(stdout);
             for (;;) {
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, SetcolorInterrupted, endingSignals,
 
 TEST(SetcolorOnTheWayOut, ExitWithAColourInForceEndsWithTheNormalColours) {
     TerminalChild child([] {
-        setcolor(0x88);
+        console::setcolor(0x88);
         std::fputs("x", stdout);
         std::exit(0);
     });
@@ -228,9 +228,9 @@ TEST(SetcolorOnTheWayOut, ExitWithAColourInForceEndsWithTheNormalColours) {
 
 TEST(SetcolorOnTheWayOut, ExitAfterTheNormalColourAddsNothing) {
     TerminalChild child([] {
-        setcolor(0x88);
+        console::setcolor(0x88);
         std::fputs("x", stdout);
-        setcolor(normalAttribute);
+        console::setcolor(console::normalAttribute);
         std::fputs("y", stdout);
         std::exit(0);
     });
@@ -241,7 +241,7 @@ TEST(SetcolorOnTheWayOut, ExitAfterTheNormalColourAddsNothing) {
 
 TEST(SetcolorOnTheWayOut, AnUncaughtExceptionEndsWithTheNormalColoursBeforeItsMessage) {
     TerminalChild child([] {
-        setcolor(0x88);
+        console::setcolor(0x88);
         std::fputs("x", stdout);
         // An exception that leaves a thread's function ends the program through terminate.
         std::thread([] { throw std::runtime_error("Abbruch"); }).join();
@@ -259,7 +259,7 @@ TEST(SetcolorOnTheWayOut, AnUncaughtExceptionEndsWithTheNormalColoursBeforeItsMe
 TEST(SetcolorOnTheWayOut, TurnedOffColoursGetNoResetOnASignal) {
     TerminalChild child([] {
         setenv("NO_COLOR", "1", 1);
-        setcolor(0x88);
+        console::setcolor(0x88);
         std::fputs("x", stdout);
         std::fflush(stdout);
         raise(SIGTERM);
@@ -280,7 +280,7 @@ TEST(SetcolorOnTheWayOut, RedirectedOutputGetsNoResetOnASignal) {
         close(output[0]);
         close(output[1]);
         setenv("CLICOLOR_FORCE", "1", 1);
-        setcolor(0x88);
+        console::setcolor(0x88);
         std::fputs("x", stdout);
         std::fflush(stdout);
         raise(SIGTERM);
@@ -305,11 +305,11 @@ TEST(SetcolorOnTheWayOut, RedirectedOutputGetsNoResetOnASignal) {
 
 TEST(TerminalModeQuiet, KeysTypedMeanwhileDoNotShowAndStayForTheNextRead) {
     TerminalChild child([] {
-        enterTerminalMode(terminalMode::quiet);
+        console::enterTerminalMode(console::terminalMode::quiet);
         std::printf("computing\n");
         std::fflush(stdout);
         waitForTypedLines(4);
-        leaveTerminalMode();
+        console::leaveTerminalMode();
         char line[16] = "";
         std::printf("read %s", std::fgets(line, sizeof line, stdin));
     });
@@ -321,12 +321,12 @@ TEST(TerminalModeQuiet, KeysTypedMeanwhileDoNotShowAndStayForTheNextRead) {
 
 TEST(KeyWaitOnTerminal, CountsOnlyKeysPressedAfterTheWaitBegan) {
     TerminalChild child([] {
-        enterTerminalMode(terminalMode::quiet);
+        console::enterTerminalMode(console::terminalMode::quiet);
         std::printf("computing\n");
         std::fflush(stdout);
         waitForTypedLines(4);
-        std::printf("key %d\n", getKey());
-        leaveTerminalMode();
+        std::printf("key %d\n", console::getKey());
+        console::leaveTerminalMode();
     });
     ASSERT_TRUE(child.started());
     ASSERT_NE(child.readUntil("computing\r\n").find("computing"), std::string::npos);
@@ -338,7 +338,7 @@ TEST(KeyWaitOnTerminal, CountsOnlyKeysPressedAfterTheWaitBegan) {
 
 TEST(KeyWaitOnTerminal, DropsWhatItDidNotTake) {
     TerminalChild child([] {
-        const int key = getKey();
+        const int key = console::getKey();
         std::printf("key %d, left %d\n", key, unreadInput(STDIN_FILENO));
     });
     ASSERT_TRUE(child.started());
@@ -350,8 +350,8 @@ TEST(KeyWaitOnTerminal, DropsWhatItDidNotTake) {
 
 TEST(TerminalModeOnTheWayOut, InputLeftAtTheEndDoesNotReachTheShell) {
     TerminalChild child([] {
-        enterTerminalMode(terminalMode::quiet);
-        leaveTerminalMode();
+        console::enterTerminalMode(console::terminalMode::quiet);
+        console::leaveTerminalMode();
         std::printf("ready\n");
         std::fflush(stdout);
         waitForTypedLines(3);
@@ -368,7 +368,7 @@ TEST(TerminalModeOnTheWayOut, InputLeftAtTheEndDoesNotReachTheShell) {
 
 struct StopCase {
     const char* name;
-    terminalMode mode;
+    console::terminalMode mode;
     bool (*inMode)(const termios&);
     const char* typed;
 };
@@ -382,16 +382,16 @@ class TerminalModeStopped : public testing::TestWithParam<StopCase> {};
 // Under a shell with job control: when the program stops, the shell must find its terminal
 // as it was; after fg the program's mode is back.
 TEST_P(TerminalModeStopped, GivesTheShellItsTerminalAndTakesTheModeBack) {
-    const terminalMode mode = GetParam().mode;
+    const console::terminalMode mode = GetParam().mode;
     TerminalChild shell = underJobControl([mode] {
         std::printf("ready\n");
-        if (mode == terminalMode::singleKey) {
-            std::printf("read %c\n", getKey());
+        if (mode == console::terminalMode::singleKey) {
+            std::printf("read %c\n", console::getKey());
         } else {
-            enterTerminalMode(mode);
+            console::enterTerminalMode(mode);
             char line[16] = "";
             std::printf("read %s", std::fgets(line, sizeof line, stdin));
-            leaveTerminalMode();
+            console::leaveTerminalMode();
         }
     });
     ASSERT_TRUE(shell.started());
@@ -408,11 +408,11 @@ TEST_P(TerminalModeStopped, GivesTheShellItsTerminalAndTakesTheModeBack) {
     EXPECT_EQ(shell.wait(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, TerminalModeStopped,
-                         testing::Values(StopCase{"KeyWait", terminalMode::singleKey, singleKey,
-                                                  "k"},
-                                         StopCase{"Quiet", terminalMode::quiet, quiet, "k\n"}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Modes, TerminalModeStopped,
+    testing::Values(StopCase{"KeyWait", console::terminalMode::singleKey, singleKey, "k"},
+                    StopCase{"Quiet", console::terminalMode::quiet, quiet, "k\n"}),
+    testing::PrintToStringParamName());
 
 // As a program started with &: its key wait stops it (SIGTTOU) before it has changed
 // anything, and kill must end it without another stop.
@@ -422,7 +422,7 @@ TEST(TerminalModeInTheBackground, KillEndsItWithoutTouchingTheShellsTerminal) {
         tcsetpgrp(STDIN_FILENO, getpgid(getppid()));
         std::signal(SIGTTOU, SIG_DFL);
         std::printf("ready\n");
-        std::printf("read %c\n", getKey());
+        std::printf("read %c\n", console::getKey());
     });
     ASSERT_TRUE(shell.started());
     const std::string stopped = std::string("ready\r\n") + jobStopped + "\r\n";

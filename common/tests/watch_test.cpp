@@ -6,6 +6,7 @@
 #include "common/watch/progress.h"
 #include "common/watch/run.h"
 #include "common/watch/trace.h"
+#include "common/wrapped.h"
 
 #include <gtest/gtest.h>
 
@@ -171,12 +172,12 @@ class WatchWrapped : public testing::TestWithParam<Wrap> {};
 
 TEST_P(WatchWrapped, BreaksAtBlanksKeepingTheIndentAndHangingTheFurtherLines) {
     const Wrap& w = GetParam();
-    EXPECT_EQ(watch::wrapped(w.text, w.columns, w.hanging), w.lines);
+    EXPECT_EQ(wrapped(w.text, w.columns, {w.hanging}), w.lines);
     std::string joined;
     for (const std::string& line : w.lines) {
         joined += line + "\n";
     }
-    EXPECT_EQ(watch::wrappedLines(w.text + "\n" + w.text, w.columns, w.hanging), joined + joined);
+    EXPECT_EQ(wrappedLines(w.text + "\n" + w.text, w.columns, {w.hanging}), joined + joined);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -211,13 +212,12 @@ class Zeile : public watch::view<Schritt> {
   public:
     void forward(const Schritt&) override {}
     void back(const Schritt&) override {}
-    void draw(frame& out, const watch::playerState& state, const Schritt*) override {
+    void draw(console::frame& out, const watch::playerState& state, const Schritt*) override {
         out.put("Schritt " + std::to_string(state.step));
         out.endLine();
     }
-    std::vector<windowSize> sizes() const override { return {{20, 1}}; }
+    std::vector<console::windowSize> sizes() const override { return {{20, 1}}; }
     bool matters(const Schritt&) const override { return false; }
-    watch::jumpTarget jump() const override { return {"nie", "nie"}; }
     std::string legend() const override { return ""; }
 };
 template <class Run, bool watched>
@@ -231,11 +231,8 @@ class Beobachter : public watch::observerBase<Run, watched> {
     }
 };
 struct Zaehlen {
-    using step = Schritt;
-    using counts = Stand;
-    using unobserved = Keiner;
-    template <class Run, bool watched>
-    using observer = Beobachter<Run, watched>;
+    using types = watch::types<Schritt, Stand, Keiner, Beobachter>;
+    static constexpr watch::pictureTexts texts{"zeigen", "zaehlen", {"weiter", "weiter"}};
     bool bild = false;
     std::unique_ptr<watch::view<Schritt>> picture() const {
         return bild ? std::make_unique<Zeile>() : nullptr;

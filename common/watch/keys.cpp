@@ -1,6 +1,7 @@
 #include "common/watch/keys.h"
 
 #include "common/watch/player.h"
+#include "common/wrapped.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -16,25 +17,53 @@ constexpr std::size_t keyColumn = 12;
 
 std::vector<keyWords> pictureKeys(const jumpTarget& jump) {
     const std::string kept = std::to_string(playerCore::kept);
+    const std::string quit{'q', 'Q', static_cast<char>(console::escapeKey)};
     return {
-        {"Leertaste", "anhalten und weiter", "Leertaste", "Pause/weiter"},
-        {"n, Enter", "angehalten einen Schritt vor", "n/Enter", "vor"},
-        {"b", "im Bild einen Schritt zurueck und anhalten (bis " + kept + " Schritte)", "b",
-         "zurueck"},
-        {"s", std::string("weiter bis ") + jump.words + ", dann anhalten", "s", jump.brief},
-        {"Zahl Enter", "zu dem Schritt mit dieser Nummer", "Zahl+Enter", "zu Schritt"},
+        {"Leertaste",
+         "anhalten und weiter",
+         "Leertaste",
+         "Pause/weiter",
+         {{" ", keyAction::pause}}},
+        {"n, Enter",
+         "angehalten einen Schritt vor",
+         "n/Enter",
+         "vor",
+         {{"nN\n", keyAction::forward}}},
+        {"b",
+         "im Bild einen Schritt zurueck und anhalten (bis " + kept + " Schritte)",
+         "b",
+         "zurueck",
+         {{"bB", keyAction::back}}},
+        {"s",
+         std::string("weiter bis ") + jump.words + ", dann anhalten",
+         "s",
+         jump.brief,
+         {{"sS", keyAction::jump}}},
+        {"Zahl Enter",
+         "zu dem Schritt mit dieser Nummer",
+         "Zahl+Enter",
+         "zu Schritt",
+         {{"0123456789", keyAction::toStep}}},
         {"+, -",
          "schneller, langsamer: von 2 Sekunden je Schritt bis 10 ms, dann 10, 100, 1000 und "
          "10000 Schritte je Bild, dann ohne Pause",
-         "+/-", "Tempo"},
-        {"?", "kurze Hilfe ueber dem Bild, jede Taste schliesst sie", "?", "Hilfe"},
+         "+/-",
+         "Tempo",
+         {{"+", keyAction::faster}, {"-", keyAction::slower}}},
+        {"?",
+         "kurze Hilfe ueber dem Bild, jede Taste schliesst sie",
+         "?",
+         "Hilfe",
+         {{"?", keyAction::help}}},
         // The key lines under the picture are full: e is named in the help over it.
         {"e",
          "das Bild dieses Schritts als SVG-Datei in den aktuellen Ordner schreiben "
          "(PROGRAMM-schritt-N.svg, nie ueber eine vorhandene Datei)",
-         "", ""},
-        {"q, Esc", "ohne Bild zu Ende rechnen", "q/Esc", "ohne Bild"},
-        {"Strg+C", "das Programm beenden", "Strg+C", "Ende"},
+         "",
+         "",
+         {{"eE", keyAction::picture}}},
+        {"q, Esc", "ohne Bild zu Ende rechnen", "q/Esc", "ohne Bild", {{quit, keyAction::leave}}},
+        {"Strg+C", "das Programm beenden", "Strg+C", "Ende", {}},
     };
 }
 
@@ -43,9 +72,32 @@ const char pictureEndWords[] =
 
 std::vector<keyWords> stepWaitKeys() {
     return {
-        {"eine Taste", "weiter zum naechsten Schritt", "eine Taste", "weiter"},
-        {"q, Esc", "ohne Halt zu Ende laufen", "q", "ohne Halt"},
+        {"eine Taste",
+         "weiter zum naechsten Schritt",
+         "eine Taste",
+         "weiter",
+         {{"", keyAction::next}}},
+        {"q, Esc",
+         "ohne Halt zu Ende laufen",
+         "q",
+         "ohne Halt",
+         {{{'q', 'Q', static_cast<char>(console::escapeKey)}, keyAction::leave}}},
     };
+}
+
+keyAction actionOf(const std::vector<keyWords>& keys, int key) {
+    keyAction others = keyAction::none;
+    for (const keyWords& k : keys) {
+        for (const keyCodes& c : k.does) {
+            if (c.keys.empty()) {
+                others = c.action;
+            } else if (key > 0 && key < 256 &&
+                       c.keys.find(static_cast<char>(key)) != std::string::npos) {
+                return c.action;
+            }
+        }
+    }
+    return others;
 }
 
 std::string keyList(const std::vector<keyWords>& keys, int indent, int width) {

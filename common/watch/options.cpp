@@ -2,7 +2,6 @@
 
 #include "common/options.h"
 #include "common/output_file.h"
-#include "common/watch/player.h"
 
 #include <algorithm>
 #include <string>
@@ -23,7 +22,7 @@ std::string untilCheck(const std::string& value) {
     return "erlaubt: eine Schrittnummer ab 0 oder ende";
 }
 
-long long options::untilStep() const {
+long long settings::untilStep() const {
     if (until.empty()) {
         return -1;
     }
@@ -36,7 +35,7 @@ long long options::untilStep() const {
     return std::min(step, untilTheEnd - 1);
 }
 
-void declare(commandLine& line, options& target, const pictureTexts& texts) {
+std::vector<std::string> declare(commandLine& line, options& target, const pictureTexts& texts) {
     target.program = line.program();
     line.flag("zeigen", texts.show, target.show);
     line.flag("schritt", "wie --zeigen, aber angehalten beginnen", target.startPaused);
@@ -48,19 +47,22 @@ void declare(commandLine& line, options& target, const pictureTexts& texts) {
               "Enter; ende: bis zum Ende",
               untilCheck, target.until);
     line.text("bild", "DATEI",
-              "mit --bis: das Bild dieses Schritts ohne Terminal als SVG-Datei in DATEI "
-              "schreiben und enden",
+              "das Bild des Schritts von --bis ohne Terminal als SVG-Datei in DATEI schreiben "
+              "und enden",
               outputCheck, target.pictureFile);
+    line.needs({"bild"}, {"bis"});
     const std::string keys = keyList(pictureKeys(texts.jump)) + pictureEndWords;
     line.section("Tasten im Bild", keys.c_str());
+    return {"zeigen", "schritt", "tempo", "zaehlen", "bis", "bild"};
 }
 
-void declare(commandLine& line, options& target, const textTexts& texts) {
+std::vector<std::string> declare(commandLine& line, options& target, const textTexts& texts) {
     line.flag("zeigen", texts.show, target.show);
     line.flag("schritt", texts.step, target.startPaused);
     std::string keys = keyList(stepWaitKeys());
     keys.pop_back();
     line.section("Tasten bei --schritt", keys.c_str());
+    return {"zeigen", "schritt"};
 }
 
 } // namespace watch

@@ -2,6 +2,7 @@
 
 #include "common/visible_text.h"
 #include "common/watch/snapshot.h"
+#include "common/wrapped.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -29,12 +30,19 @@ double rate(speed s) {
     return 1000.0 / s.delayMs;
 }
 
-bool isQuit(int key) {
-    return key == 'q' || key == 'Q' || key == escapeKey || key == endOfKeys;
+// Under the message of a window too small for the picture: any key draws it anew, and the
+// key that leaves the picture says so as its key line does.
+std::string tooSmallKeys(const std::vector<keyWords>& keys) {
+    std::string line = "Taste: neu zeichnen";
+    for (const keyWords& k : keys) {
+        for (const keyCodes& c : k.does) {
+            if (c.action == keyAction::leave) {
+                line += ", " + k.shortKeys + ": " + k.brief;
+            }
+        }
+    }
+    return line;
 }
-
-// Under the message of a window too small for the picture.
-constexpr char tooSmallKeys[] = "Taste: neu zeichnen, q/Esc: ohne Bild";
 
 constexpr int backspace = 8;
 constexpr int erase = 127;
@@ -44,8 +52,8 @@ constexpr std::size_t longestNumber = 15;
 class terminal : public stage {
   public:
     terminal() { screen_.emplace(); }
-    windowSize size() override { return screen_->size(); }
-    void show(const frame& picture) override { screen_->show(picture); }
+    console::windowSize size() override { return screen_->size(); }
+    void show(const console::frame& picture) override { screen_->show(picture); }
     int readKey(int milliseconds) override { return screen_->readKey(milliseconds); }
     bool needsRedraw() override { return screen_->needsRedraw(); }
     void redrawWhole() override { screen_->redrawWhole(); }
@@ -54,15 +62,15 @@ class terminal : public stage {
     clock::time_point now() override { return clock::now(); }
 
   private:
-    std::optional<fullScreen> screen_;
+    std::optional<console::fullScreen> screen_;
 };
 
 class quiet : public stage {
   public:
-    explicit quiet(windowSize room) : room_(room) {}
-    windowSize size() override { return room_; }
-    void show(const frame&) override {}
-    int readKey(int) override { return noKey; }
+    explicit quiet(console::windowSize room) : room_(room) {}
+    console::windowSize size() override { return room_; }
+    void show(const console::frame&) override {}
+    int readKey(int) override { return console::noKey; }
     bool needsRedraw() override { return false; }
     void redrawWhole() override {}
     void dropTypedKeys() override {}
@@ -70,7 +78,7 @@ class quiet : public stage {
     clock::time_point now() override { return clock::now(); }
 
   private:
-    windowSize room_;
+    console::windowSize room_;
 };
 
 std::string olderNotKept() {
@@ -79,7 +87,7 @@ std::string olderNotKept() {
 }
 
 // Cut to the window, where its width is known.
-void putLine(frame& out, const std::string& text, int columns) {
+void putLine(console::frame& out, const std::string& text, int columns) {
     out.put(columns > 0 && static_cast<int>(text.size()) > columns
                 ? text.substr(0, static_cast<std::size_t>(columns))
                 : text);
@@ -88,62 +96,17 @@ void putLine(frame& out, const std::string& text, int columns) {
 
 } // namespace
 
-std::vector<std::string> wrapped(const std::string& text, int columns, int hanging) {
-    const std::size_t indent = std::min(text.find_first_not_of(' '), text.size());
-    const std::string further(indent + static_cast<std::size_t>(std::max(hanging, 0)), ' ');
-    std::vector<std::string> lines;
-    std::string start(indent, ' '); // the blanks in front of the line being filled
-    std::string line;               // its words
-    for (std::size_t begin = indent; begin < text.size();) {
-        const std::size_t end = std::min(text.find(' ', begin), text.size());
-        std::string word = text.substr(begin, end - begin);
-        begin = end + 1;
-        if (columns > 0 && !line.empty() &&
-            static_cast<int>(start.size() + line.size() + 1 + word.size()) > columns) {
-            lines.push_back(start + line);
-            start = further;
-            line.clear();
-        }
-        const int room = columns - static_cast<int>(start.size());
-        if (columns > 0 && room > 0 && static_cast<int>(word.size()) > room) {
-            word.resize(static_cast<std::size_t>(room));
-        }
-        line += (line.empty() ? "" : " ") + word;
-    }
-    lines.push_back(start + line);
-    return lines;
-}
-
-std::string wrappedLines(const std::string& text, int columns, int hanging) {
-    std::string result;
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        const std::size_t end = std::min(text.find('\n', begin), text.size());
-        for (const std::string& line : wrapped(text.substr(begin, end - begin), columns, hanging)) {
-            result += line + "\n";
-        }
-        begin = end + 1;
-    }
-    return result;
-}
-
-int lineColumns() {
-    constexpr int elsewhere = 79;
-    const int window = outputOnTerminal() ? terminalSize().columns : 0;
-    return window > 1 ? window - 1 : elsewhere;
-}
-
 std::unique_ptr<stage> terminalStage() {
     return std::make_unique<terminal>();
 }
 
-std::unique_ptr<stage> quietStage(windowSize room) {
+std::unique_ptr<stage> quietStage(console::windowSize room) {
     return std::make_unique<quiet>(room);
 }
 
-windowSize pictureRoom(const std::vector<windowSize>& sizes) {
-    constexpr windowSize usual{80, 24};
-    const windowSize first = sizes.empty() ? windowSize{0, 0} : sizes.front();
+console::windowSize pictureRoom(const std::vector<console::windowSize>& sizes) {
+    constexpr console::windowSize usual{80, 24};
+    const console::windowSize first = sizes.empty() ? console::windowSize{0, 0} : sizes.front();
     return {std::max({usual.columns, first.columns, playerCore::ownColumns}),
             std::max(usual.rows, first.rows + playerCore::ownRows)};
 }
@@ -184,18 +147,19 @@ std::string speedText(speed now) {
     return "Pause je Schritt: " + std::to_string(now.delayMs) + " ms";
 }
 
-windowSize besidePanel(windowSize picture, windowSize panel) {
+console::windowSize besidePanel(console::windowSize picture, console::windowSize panel) {
     constexpr int gap = 2;
     return {picture.columns + gap + panel.columns, std::max(picture.rows, panel.rows)};
 }
 
-windowSize underPicture(windowSize picture, windowSize panel) {
+console::windowSize underPicture(console::windowSize picture, console::windowSize panel) {
     return {std::max(picture.columns, panel.columns), picture.rows + 1 + panel.rows};
 }
 
-panelPlace placePanel(windowSize picture, windowSize panel, windowSize room) {
-    const windowSize beside = besidePanel(picture, panel);
-    const windowSize under = underPicture(picture, panel);
+panelPlace placePanel(console::windowSize picture, console::windowSize panel,
+                      console::windowSize room) {
+    const console::windowSize beside = besidePanel(picture, panel);
+    const console::windowSize under = underPicture(picture, panel);
     const bool besideFits =
         room.columns == 0 || (room.columns >= beside.columns && room.rows >= beside.rows);
     if (!besideFits && room.columns >= under.columns && room.rows >= under.rows) {
@@ -204,17 +168,19 @@ panelPlace placePanel(windowSize picture, windowSize panel, windowSize room) {
     return {true, beside};
 }
 
-std::vector<std::string> tooSmallText(const std::vector<windowSize>& needed, int columns) {
+std::vector<std::string> tooSmallText(const std::vector<console::windowSize>& needed, int columns) {
     // Only sizes that no other one beats in both directions.
-    std::vector<windowSize> sizes;
-    for (const windowSize& s : needed) {
-        const bool beaten = std::any_of(needed.begin(), needed.end(), [&](const windowSize& o) {
-            return o.columns <= s.columns && o.rows <= s.rows &&
-                   (o.columns < s.columns || o.rows < s.rows);
-        });
-        const bool twice = std::any_of(sizes.begin(), sizes.end(), [&](const windowSize& o) {
-            return o.columns == s.columns && o.rows == s.rows;
-        });
+    std::vector<console::windowSize> sizes;
+    for (const console::windowSize& s : needed) {
+        const bool beaten =
+            std::any_of(needed.begin(), needed.end(), [&](const console::windowSize& o) {
+                return o.columns <= s.columns && o.rows <= s.rows &&
+                       (o.columns < s.columns || o.rows < s.rows);
+            });
+        const bool twice =
+            std::any_of(sizes.begin(), sizes.end(), [&](const console::windowSize& o) {
+                return o.columns == s.columns && o.rows == s.rows;
+            });
         if (!beaten && !twice) {
             sizes.push_back(s);
         }
@@ -229,14 +195,14 @@ std::vector<std::string> tooSmallText(const std::vector<windowSize>& needed, int
     return wrapped(text, columns);
 }
 
-playerCore::playerCore(settings start, std::unique_ptr<stage> where)
-    : stage_(std::move(where)), program_(std::move(start.program)),
+playerCore::playerCore(settings start, jumpTarget jump, std::unique_ptr<stage> where)
+    : stage_(std::move(where)), keys_(pictureKeys(jump)), program_(std::move(start.program)),
       pictureFile_(std::move(start.pictureFile)), paused_(start.startPaused),
-      speed_(speedFor(std::clamp(start.delayMs, 0, slowestDelay))) {
-    if (start.untilStep >= 0) {
+      speed_(speedFor(start.delayMs)) {
+    if (const long long until = start.untilStep(); until >= 0) {
         // As a step number typed and Enter: on to it, then paused.
-        paused_ = start.untilStep == 0;
-        target_ = start.untilStep;
+        paused_ = until == 0;
+        target_ = until;
     }
 }
 
@@ -298,9 +264,9 @@ void playerCore::go() {
             // anew, with the window's size as the terminal gives it then: not every console
             // says when the window changed.
             const int key = waitForKey(-1);
-            if (isQuit(key)) {
+            if (key == console::endOfKeys || actionOf(keys_, key) == keyAction::leave) {
                 leave();
-            } else if (key != noKey) {
+            } else if (key != console::noKey) {
                 stage_->redrawWhole();
                 draw();
             } else if (stage_->needsRedraw()) {
@@ -333,7 +299,7 @@ void playerCore::go() {
             }
             draw();
             const int key = waitForKey(-1);
-            if (key == noKey) {
+            if (key == console::noKey) {
                 if (stage_->needsRedraw()) {
                     draw();
                 }
@@ -415,7 +381,7 @@ bool playerCore::waitFor(long long milliseconds) {
             return true;
         }
         const int key = waitForKey(static_cast<int>(left));
-        if (key == noKey) {
+        if (key == console::noKey) {
             if (stage_->needsRedraw()) {
                 draw();
                 if (tooSmall_) {
@@ -435,7 +401,7 @@ bool playerCore::takeTypedKeys() {
     while (showing()) {
         // Counted as waiting too: a console can take a while to say that no key is there.
         const int key = waitForKey(0);
-        if (key == noKey) {
+        if (key == console::noKey) {
             if (stage_->needsRedraw()) {
                 draw();
             }
@@ -450,16 +416,17 @@ bool playerCore::handle(int key) {
     if (help_) {
         // Any key closes the help, and does nothing else.
         help_ = false;
-        if (key == endOfKeys) {
+        if (key == console::endOfKeys) {
             leave();
         }
         return false;
     }
-    if (key == endOfKeys) {
+    if (key == console::endOfKeys) {
         leave();
         return false;
     }
-    if (key >= '0' && key <= '9') {
+    const keyAction action = actionOf(keys_, key);
+    if (action == keyAction::toStep) {
         if (number_.size() < longestNumber) {
             number_ += static_cast<char>(key);
         }
@@ -477,38 +444,34 @@ bool playerCore::handle(int key) {
             return false;
         }
         number_.clear();
-        if (key == escapeKey) {
+        if (key == console::escapeKey) {
             // Escape takes back the number only.
             return false;
         }
     }
     message_.clear();
-    if (isQuit(key)) {
+    switch (action) {
+    case keyAction::leave:
         leave();
         return false;
-    }
-    switch (key) {
-    case ' ':
+    case keyAction::pause:
         paused_ = !paused_;
         jumping_ = false;
         target_ = 0;
         owed_ = 0;
         return false;
-    case '\n':
-        if (ended_) {
+    case keyAction::forward:
+        if (key == '\n' && ended_) {
+            // Enter closes the picture at the end, as the words under it say.
             leave();
             return false;
         }
-        [[fallthrough]];
-    case 'n':
-    case 'N':
         if (paused_) {
             ++owed_;
             return false;
         }
         return true;
-    case 'b':
-    case 'B':
+    case keyAction::back:
         // Going back stops the picture where it is.
         paused_ = true;
         jumping_ = false;
@@ -516,31 +479,32 @@ bool playerCore::handle(int key) {
         owed_ = 0;
         stepBack();
         return false;
-    case 's':
-    case 'S':
+    case keyAction::jump:
         jumping_ = true;
         jumpFrom_ = shown_;
         target_ = 0;
         owed_ = 0;
         paused_ = false;
         return false;
-    case '+':
+    case keyAction::faster:
         speed_ = faster(speed_);
         return false;
-    case '-':
+    case keyAction::slower:
         speed_ = slower(speed_);
         return false;
-    case '?':
+    case keyAction::help:
         help_ = true;
         return false;
-    case 'e':
-    case 'E':
+    case keyAction::picture:
         savePicture();
         return false;
-    default:
-        // Keys without a meaning change nothing.
-        return true;
+    case keyAction::toStep:
+    case keyAction::next:
+    case keyAction::none:
+        break;
     }
+    // Keys without a meaning change nothing.
+    return true;
 }
 
 void playerCore::goTo(long long step) {
@@ -590,11 +554,11 @@ long long playerCore::oldestShowable() const {
     return oldest > 1 ? oldest : 0;
 }
 
-bool playerCore::fits(windowSize window) const {
+bool playerCore::fits(console::windowSize window) const {
     if (window.columns == 0) {
         return true;
     }
-    for (const windowSize& s : viewSizes()) {
+    for (const console::windowSize& s : viewSizes()) {
         if (window.columns >= std::max(s.columns, ownColumns) && window.rows >= s.rows + ownRows) {
             return true;
         }
@@ -611,8 +575,8 @@ void playerCore::leave() {
 }
 
 void playerCore::draw() {
-    frame out;
-    const windowSize window = stage_->size();
+    console::frame out;
+    const console::windowSize window = stage_->size();
     if (shown_ > framedStep_) {
         stepsPerFrame_ = shown_ - framedStep_;
     }
@@ -620,12 +584,12 @@ void playerCore::draw() {
     lastFrame_ = stage_->now();
     tooSmall_ = !fits(window);
     if (tooSmall_) {
-        std::vector<windowSize> needed;
-        for (const windowSize& s : viewSizes()) {
+        std::vector<console::windowSize> needed;
+        for (const console::windowSize& s : viewSizes()) {
             needed.push_back({std::max(s.columns, ownColumns), s.rows + ownRows});
         }
         std::vector<std::string> lines = tooSmallText(needed, window.columns);
-        for (const std::string& line : wrapped(tooSmallKeys, window.columns)) {
+        for (const std::string& line : wrapped(tooSmallKeys(keys_), window.columns)) {
             lines.push_back(line);
         }
         for (std::size_t i = 0; i < lines.size() && static_cast<int>(i) < window.rows; ++i) {
@@ -633,7 +597,7 @@ void playerCore::draw() {
         }
     } else if (help_) {
         std::vector<std::string> lines{"Tasten im Bild"};
-        const std::string keys = keyList(pictureKeys(jump()), 2, window.columns);
+        const std::string keys = keyList(keys_, 2, window.columns);
         for (std::size_t begin = 0; begin < keys.size();) {
             const std::size_t end = keys.find('\n', begin);
             lines.push_back(keys.substr(begin, end - begin));
@@ -682,8 +646,8 @@ std::string playerCore::statusLine() const {
     return status;
 }
 
-frame playerCore::pictureFrame(windowSize window) {
-    frame out;
+console::frame playerCore::pictureFrame(console::windowSize window) {
+    console::frame out;
     const playerState state{
         shown_, made_, ended_, {window.columns, std::max(window.rows - ownRows, 0)}};
     drawView(out, state);
@@ -696,7 +660,7 @@ frame playerCore::pictureFrame(windowSize window) {
 }
 
 void playerCore::savePicture() {
-    const windowSize window = stage_->size();
+    const console::windowSize window = stage_->size();
     if (!fits(window)) {
         return;
     }
@@ -721,7 +685,7 @@ void playerCore::writePictureAndEnd() {
     std::exit(EXIT_SUCCESS);
 }
 
-void playerCore::addOwnLines(frame& out, int columns) const {
+void playerCore::addOwnLines(console::frame& out, int columns) const {
     putLine(out, statusLine(), columns);
     std::string message = message_;
     if (!number_.empty()) {
@@ -734,7 +698,7 @@ void playerCore::addOwnLines(frame& out, int columns) const {
     std::string first;
     std::string second;
     int named = 0;
-    for (const keyWords& k : pictureKeys(jump())) {
+    for (const keyWords& k : keys_) {
         if (k.shortKeys.empty()) {
             continue;
         }

@@ -1,7 +1,7 @@
 #include "common/watch/progress.h"
 
-#include "common/screen.h"
-#include "common/terminal_mode.h"
+#include "common/console/screen.h"
+#include "common/console/terminal_mode.h"
 
 #include <algorithm>
 #include <string>
@@ -16,7 +16,7 @@ constexpr auto shortestGap = std::chrono::milliseconds(100);
 // The room the line has: the window's width but its last column, which makes some terminals
 // wrap when it is filled. Asked each time, so that a window made narrower is heeded.
 std::size_t room() {
-    const int columns = terminalSize().columns;
+    const int columns = console::terminalSize().columns;
     return static_cast<std::size_t>(columns == 0 ? 79 : std::max(columns - 1, narrowestProgress));
 }
 
@@ -38,7 +38,8 @@ std::string fitParts(const std::vector<std::string>& parts, int columns) {
 }
 
 progressLine::progressLine()
-    : active_(errorsOnTerminal()), start_(std::chrono::steady_clock::now()), last_(start_) {}
+    : active_(console::errorsOnTerminal()), start_(std::chrono::steady_clock::now()),
+      last_(start_) {}
 
 progressLine::~progressLine() {
     erase();
@@ -63,22 +64,24 @@ long long progressLine::seconds() const {
 }
 
 void progressLine::show(const std::vector<std::string>& parts) {
+    std::vector<std::string> all = parts;
+    all.emplace_back(interruptHint);
     const std::size_t width = room();
-    const std::string text = fitParts(parts, static_cast<int>(width));
+    const std::string text = fitParts(all, static_cast<int>(width));
     // Blanks over the end of a longer line before, plain characters that every terminal and
     // console understands; no further than the window reaches, which a narrower window
     // has cut that line to.
     const std::size_t covered = std::min(shownLength_, width);
     const std::size_t blanks = covered > text.size() ? covered - text.size() : 0;
     shownLength_ = text.size() + blanks;
-    writeErrorLine("\r" + text + std::string(blanks, ' '), static_cast<int>(shownLength_));
+    console::writeErrorLine("\r" + text + std::string(blanks, ' '), static_cast<int>(shownLength_));
 }
 
 void progressLine::erase() {
     if (shownLength_ == 0) {
         return;
     }
-    writeErrorLine("\r" + std::string(std::min(shownLength_, room()), ' ') + "\r", 0);
+    console::writeErrorLine("\r" + std::string(std::min(shownLength_, room()), ' ') + "\r", 0);
     shownLength_ = 0;
 }
 

@@ -1,6 +1,6 @@
 #include "common/watch/run.h"
 
-#include "common/screen.h"
+#include "common/console/screen.h"
 
 #include <cstdio>
 
@@ -9,14 +9,12 @@ namespace watch {
 plan planFor(const options& chosen, bool progress) {
     plan p;
     // A picture into a file needs no terminal.
-    p.picture = chosen.shown() && (picturesOnTerminal() || !chosen.pictureFile.empty());
+    p.picture = chosen.shown() && (console::picturesOnTerminal() || !chosen.pictureFile.empty());
     p.trace = chosen.shown() && !p.picture;
     p.count = chosen.count;
-    p.progress = progress && errorsOnTerminal() && chosen.pictureFile.empty();
-    p.start = {chosen.startPaused, chosen.delayMs};
-    p.start.untilStep = chosen.untilStep();
-    p.start.pictureFile = chosen.pictureFile;
-    p.start.program = chosen.program;
+    p.progress = progress && console::errorsOnTerminal() && chosen.pictureFile.empty();
+    p.start = chosen;
+    p.pauses = chosen.startPaused && console::onTerminal();
     return p;
 }
 

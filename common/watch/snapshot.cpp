@@ -57,14 +57,15 @@ std::string escaped(const std::string& text) {
 // and its colour.
 struct glyph {
     std::string bytes;
-    attribute color;
+    console::attribute color;
 };
 
-std::vector<glyph> glyphs(const frame::line& l) {
+std::vector<glyph> glyphs(const console::frame::line& l) {
     std::vector<glyph> cells;
     for (std::size_t i = 0; i < l.text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(l.text[i]);
-        const attribute color = i < l.colors.size() ? l.colors[i] : normalAttribute;
+        const console::attribute color =
+            i < l.colors.size() ? l.colors[i] : console::normalAttribute;
         if ((byte & 0xC0) == 0x80 && !cells.empty()) {
             cells.back().bytes += l.text[i];
         } else {
@@ -80,8 +81,8 @@ int snapshotGrey(int color) {
     return greys[color & 0x0F];
 }
 
-snapshotInk snapshotColors(attribute value) {
-    if ((value & 0xFF) == normalAttribute) {
+snapshotInk snapshotColors(console::attribute value) {
+    if ((value & 0xFF) == console::normalAttribute) {
         return {0, 255};
     }
     const int cell = snapshotGrey(value >> 4 & 0x0F);
@@ -92,10 +93,10 @@ snapshotInk snapshotColors(attribute value) {
     return {letter, cell};
 }
 
-std::string frameSvg(const frame& picture, const std::string& title) {
+std::string frameSvg(const console::frame& picture, const std::string& title) {
     std::vector<std::vector<glyph>> lines;
     std::size_t columns = 0;
-    for (const frame::line& l : picture.lines()) {
+    for (const console::frame::line& l : picture.lines()) {
         lines.push_back(glyphs(l));
         columns = std::max(columns, lines.back().size());
     }
@@ -160,7 +161,7 @@ std::string frameSvg(const frame& picture, const std::string& title) {
     return svg;
 }
 
-savedSnapshot saveSnapshot(const frame& picture, const std::string& stem,
+savedSnapshot saveSnapshot(const console::frame& picture, const std::string& stem,
                            const std::string& title) {
     const std::string svg = frameSvg(picture, title);
     for (int number = 1; number <= numbersTried; ++number) {
@@ -180,8 +181,8 @@ savedSnapshot saveSnapshot(const frame& picture, const std::string& stem,
     return {"", "kein freier Name fuer " + stem + ".svg"};
 }
 
-std::string writeSnapshot(const frame& picture, const std::string& path, const std::string& title,
-                          const char* program) {
+std::string writeSnapshot(const console::frame& picture, const std::string& path,
+                          const std::string& title, const char* program) {
     outputFile file(path);
     if (file.opened()) {
         std::fputs(frameSvg(picture, title).c_str(), file.stream());

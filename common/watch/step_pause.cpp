@@ -1,6 +1,7 @@
 #include "common/watch/step_pause.h"
 
-#include "common/console.h"
+#include "common/console/console.h"
+#include "common/watch/keys.h"
 
 #include <cstdio>
 #include <cstring>
@@ -10,12 +11,11 @@ namespace watch {
 
 bool stepPause() {
     static const char hint[] = "[weiter: eine Taste, q: ohne Halt]";
-    const int key = getKeyAfter(hint);
+    const int key = console::getKeyAfter(hint);
     // Blanks over the hint: a carriage return works on every terminal and console.
     std::fputs(("\r" + std::string(std::strlen(hint), ' ') + "\r").c_str(), stdout);
     std::fflush(stdout);
-    constexpr int escape = 27;
-    return key != 'q' && key != 'Q' && key != escape && key != EOF;
+    return key != EOF && actionOf(stepWaitKeys(), key) != keyAction::leave;
 }
 
 } // namespace watch

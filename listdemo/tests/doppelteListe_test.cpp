@@ -1,6 +1,7 @@
 #include "common/testing/capture.h"
 #include "common/testing/failing_allocation.h"
 #include "doppelteListe.h"
+#include "listenanzeige.h"
 #include "used_memory.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,7 @@
 // k = 6 to the largest, 47, whose calls grow with its cells: so few that the maze built
 // and the way printed take most of its time.
 //
-// The single run prints the way it finds; that goes nowhere, and the report to standard
-// error.
+// The report goes to standard error.
 #include "familie.h"
 #include "labyrinth.h"
 #include "weganzeige.h"

@@ -21,12 +21,10 @@ using maze::familienLabyrinth;
 struct Zaehler {
     std::int64_t aufrufe = 0;
     std::int64_t freigaben = 0;
-    int funde = 0;
     void aufruf() { ++aufrufe; }
     void betreten(std::int32_t, std::int32_t, std::int32_t) {}
     void freigegeben(std::int32_t, std::int32_t) { ++freigaben; }
     void gemerkt(std::int32_t, std::int32_t) { ++gemerkte; }
-    void gefunden() { ++funde; }
     std::int64_t gemerkte = 0;
 };
 
@@ -75,11 +73,10 @@ std::int64_t freieFelderAusserhalb(const gitter& lab, const familienLabyrinth& l
     return anzahl;
 }
 
-// Runs the real search from the start, with the counting observer, its drawing of the way
-// kept off the test's output.
+// Runs the real search from the start, with the counting observer.
 Zaehler suche(gitter& lab, const familienLabyrinth& l, std::int32_t& ergebnis) {
     Zaehler zaehler;
-    printedBy([&] { ergebnis = sucheWeg(lab, l.spalten, l.zeilen, 0, 0, zaehler); });
+    ergebnis = sucheWeg(lab, l.spalten, l.zeilen, 0, 0, zaehler);
     return zaehler;
 }
 
@@ -96,7 +93,6 @@ TEST_P(FamilienLabyrinth, MakesTheSearchWalkEveryPathOfTheRoomBeforeTheWay) {
     std::int32_t ergebnis = 0;
     const Zaehler zaehler = suche(lab, l, ergebnis);
     EXPECT_EQ(ergebnis, 1);
-    EXPECT_EQ(zaehler.funde, 1);
     // Each path of the room is one call, and each free cell outside it is entered once.
     EXPECT_EQ(zaehler.aufrufe, tasche + aussen);
     // The way is the top row and the right-hand column; the door and the room were freed.
@@ -183,10 +179,8 @@ TEST_P(FamilienLabyrinthWithMemory, EntersEachFreeCellOnceSoTheCallsGrowWithTheC
     ASSERT_EQ(freie, (k + 1) * (k + 1) + 4);
     Zaehler zaehler;
     std::int32_t ergebnis = 0;
-    printedBy(
-        [&] { ergebnis = sucheWeg(wegVariante::merken, lab, l.spalten, l.zeilen, 0, 0, zaehler); });
+    ergebnis = sucheWeg(wegVariante::merken, lab, l.spalten, l.zeilen, 0, 0, zaehler);
     EXPECT_EQ(ergebnis, 1);
-    EXPECT_EQ(zaehler.funde, 1);
     EXPECT_EQ(zaehler.aufrufe, freie);
     EXPECT_EQ(zaehler.freigaben, 0);
     for (std::int32_t y = 0; y < l.zeilen; ++y) {

@@ -161,13 +161,15 @@ TEST_P(LabyrinthSearch, MarksTheFirstWayOrSetsEveryEnteredCellBack) {
     const std::string ausgabeText = printedBy([&] { ergebnis = sucheWeg(l.lab, n, m, 0, 0); });
     EXPECT_EQ(ergebnis, fall.ergebnis);
     EXPECT_EQ(bild(l), bild(Labyrinth(fall.danach)));
-    // The find is announced once, followed by its drawing; a failed search prints nothing.
-    if (ergebnis == 1) {
-        EXPECT_EQ(ausgabeText.rfind("\t\tWeg gefunden:\n", 0), 0u);
-        EXPECT_EQ(ausgabeText.find("Weg gefunden", 3), std::string::npos);
-    } else {
-        EXPECT_EQ(ausgabeText, "");
-    }
+    // The way is printed once the search has returned, not from within it.
+    EXPECT_EQ(ausgabeText, "");
+}
+
+TEST(LabyrinthWay, IsAnnouncedOnceAndDrawnWithItsCells) {
+    Labyrinth l(dreiMalDrei);
+    ASSERT_EQ(sucheWeg(l.lab, 3, 3, 0, 0), 1);
+    EXPECT_EQ(printedBy([&] { wegAusgeben(l.lab, 3, 3); }),
+              "\t\tWeg gefunden:\n" + printedBy([&] { ausgabe(l.lab, 3, 3); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -280,7 +282,6 @@ struct Eintritte {
         ++gemerkte;
         stapel.pop_back();
     }
-    void gefunden() {}
 };
 
 class LabyrinthWithMemory : public testing::TestWithParam<SuchFall> {};
@@ -297,7 +298,8 @@ TEST_P(LabyrinthWithMemory, MarksTheWayAndLeavesEveryCellItTriedInVain) {
     EXPECT_EQ(ergebnis, fall.ergebnis);
     EXPECT_EQ(bild(l), bild(Labyrinth(fall.danach)));
     EXPECT_EQ(eintritte.freigaben, 0);
-    EXPECT_EQ(ausgabeText.rfind(ergebnis == 1 ? "\t\tWeg gefunden:\n" : "", 0), 0u);
+    // The way is printed once the search has returned, not from within it.
+    EXPECT_EQ(ausgabeText, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

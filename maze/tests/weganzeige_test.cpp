@@ -6,7 +6,7 @@
 
 #include "common/testing/trace_record.h"
 
-#include "common/frame.h"
+#include "common/console/frame.h"
 #include "common/testing/capture.h"
 #include "common/watch/player.h"
 #include "common/watch/run.h"
@@ -29,12 +29,10 @@ namespace {
 // Writes down every event, in the trace's own words.
 struct Mitschrift {
     long long aufrufe = 0;
-    bool amZiel = false;
-    traceRecord schritte;
+    TraceRecord schritte;
     void aufruf() { ++aufrufe; }
     void betreten(std::int32_t x, std::int32_t y, std::int32_t) { schritte.add("betreten", y, x); }
     void freigegeben(std::int32_t x, std::int32_t y) { schritte.add("freigeben", y, x); }
-    void gefunden() { amZiel = true; }
 };
 
 struct Labyrinth {
@@ -86,7 +84,6 @@ TEST_P(WatchedWaySearch, FindsThePlainSearchsWayAndCountsEveryStep) {
               ausgabeOhne);
     EXPECT_EQ(ergebnis, erwartet);
     EXPECT_EQ(std::memcmp(ohne, mit, sizeof(gitter)), 0);
-    EXPECT_EQ(mitschrift.amZiel, erwartet == 1);
 
     watch::plan spurUndZaehlung;
     spurUndZaehlung.trace = true;
@@ -223,7 +220,7 @@ std::string ortText(std::int32_t x, std::int32_t y) {
 
 // The panel beside the maze, line by line: it starts after the two blanks, the frame, the
 // cells and the two blanks before it.
-std::vector<std::string> panelZeilen(const frame& bild, std::int32_t n) {
+std::vector<std::string> panelZeilen(const console::frame& bild, std::int32_t n) {
     std::vector<std::string> zeilen;
     const std::size_t anfang = static_cast<std::size_t>(6 + n);
     for (int row = 0; row < bild.rows(); ++row) {
@@ -234,7 +231,7 @@ std::vector<std::string> panelZeilen(const frame& bild, std::int32_t n) {
 }
 
 // The cells as drawn, one string a row.
-std::vector<std::string> zellen(const frame& bild, std::int32_t n, std::int32_t m) {
+std::vector<std::string> zellen(const console::frame& bild, std::int32_t n, std::int32_t m) {
     std::vector<std::string> zeilen;
     for (std::int32_t y = 0; y < m; ++y) {
         zeilen.push_back(bild.text(y + 1).substr(3, static_cast<std::size_t>(n)));
@@ -253,7 +250,7 @@ struct Panel {
     std::vector<std::string> zeilen;
 };
 
-Panel lesen(const frame& bild, std::int32_t n) {
+Panel lesen(const console::frame& bild, std::int32_t n) {
     Panel p;
     p.zeilen = panelZeilen(bild, n);
     p.schritt = p.zeilen.at(0);
@@ -349,7 +346,7 @@ struct Pruefer {
 
     Pruefer(gitter& l, std::int32_t spalten, std::int32_t zeilen)
         : lab(l), n(spalten), m(zeilen), bild(l, spalten, zeilen) {
-        frame f;
+        console::frame f;
         bild.draw(f, {0, 0, false, {0, 0}}, nullptr);
         anfang = lesen(f, n);
         frames.push_back(zeilenText(anfang.zeilen) + zeilenText(zellen(f, n, m)));
@@ -372,7 +369,7 @@ struct Pruefer {
         ++schritt;
         zuege.push_back(zug);
         bild.forward(zug);
-        frame f;
+        console::frame f;
         bild.draw(f, {schritt, schritt, false, {0, 0}}, &zuege.back());
         befund.schritt = schritt;
         befund.panel = lesen(f, n);
@@ -491,8 +488,6 @@ struct Pruefer {
         befund.erwarteterSchritt = "Feld freigegeben: " + ortText(x, y);
         zeigen({false, x, y, frei, stand}, std::move(befund), 'x');
     }
-
-    void gefunden() {}
 };
 
 void pruefen(const Befund& b) {
@@ -592,7 +587,7 @@ TEST_P(WegBild, ExplainsEveryStepAsTheSearchsGridAndRecursionStand) {
     const long long schritte = pruefer.schritt;
     const wegZug endeZug = wegSuche{lab, l.spalten, l.zeilen}.endStep(pruefer.stand);
     pruefer.bild.forward(endeZug);
-    frame ende;
+    console::frame ende;
     pruefer.bild.draw(ende, {schritte + 1, schritte + 1, true, {0, 0}}, &endeZug);
     const Panel p = lesen(ende, l.spalten);
     EXPECT_NE(std::find(p.zeilen.begin(), p.zeilen.end(),
@@ -623,7 +618,7 @@ TEST_P(WegBild, ExplainsEveryStepAsTheSearchsGridAndRecursionStand) {
     // Back step by step to the start: each frame as it was the first time, the last step's
     // and the start cell's wall or digit included.
     pruefer.bild.back(endeZug);
-    frame letzter;
+    console::frame letzter;
     pruefer.bild.draw(letzter, {schritte, schritte + 1, true, {0, 0}}, &pruefer.zuege.back());
     EXPECT_EQ(zeilenText(lesen(letzter, l.spalten).zeilen) +
                   zeilenText(zellen(letzter, l.spalten, l.zeilen)),
@@ -631,7 +626,7 @@ TEST_P(WegBild, ExplainsEveryStepAsTheSearchsGridAndRecursionStand) {
         << "back at the last step";
     for (long long s = schritte; s > 0; --s) {
         pruefer.bild.back(pruefer.zuege[static_cast<std::size_t>(s - 1)]);
-        frame f;
+        console::frame f;
         pruefer.bild.draw(f, {s - 1, schritte, true, {0, 0}},
                           s > 1 ? &pruefer.zuege[static_cast<std::size_t>(s - 2)] : nullptr);
         ASSERT_EQ(zeilenText(lesen(f, l.spalten).zeilen) +
@@ -696,7 +691,7 @@ TEST(WegBildLegend, NamesEveryMarkDrawnAndFitsTheNarrowestWindow) {
             void aufruf() {}
             void zeige(const wegZug& zug) {
                 bild.forward(zug);
-                frame f;
+                console::frame f;
                 ++schritt;
                 bild.draw(f, {schritt, schritt, false, {0, 0}}, &zug);
                 for (const std::string& zeile : zellen(f, n, m)) {
@@ -707,9 +702,8 @@ TEST(WegBildLegend, NamesEveryMarkDrawnAndFitsTheNarrowestWindow) {
                 zeige({true, x, y, v, {}});
             }
             void freigegeben(std::int32_t x, std::int32_t y) { zeige({false, x, y, frei, {}}); }
-            void gefunden() {}
         } zeichner{bild, gezeichnet, l.spalten, l.zeilen};
-        frame anfang;
+        console::frame anfang;
         bild.draw(anfang, {0, 0, false, {0, 0}}, nullptr);
         for (const std::string& zeile : zellen(anfang, l.spalten, l.zeilen)) {
             gezeichnet.insert(zeile.begin(), zeile.end());
@@ -738,19 +732,19 @@ TEST(WegBildSizes, EveryFrameFitsTheSizeOfItsLayout) {
     const Labyrinth l{"EnteredAgain", 4, 4, "0000100000100010"};
     laden(lab, l);
     wegBild bild(lab, l.spalten, l.zeilen);
-    const std::vector<windowSize> groessen = bild.sizes();
+    const std::vector<console::windowSize> groessen = bild.sizes();
     ASSERT_EQ(groessen.size(), 2U);
     struct Messer {
         wegBild& bild;
-        const std::vector<windowSize>& groessen;
+        const std::vector<console::windowSize>& groessen;
         long long schritt = 0;
         void aufruf() {}
         void zeige(const wegZug& zug) {
             bild.forward(zug);
             ++schritt;
-            for (const windowSize& g : groessen) {
+            for (const console::windowSize& g : groessen) {
                 for (const bool ende : {false, true}) {
-                    frame f;
+                    console::frame f;
                     bild.draw(f, {schritt, schritt, ende, g}, &zug);
                     EXPECT_LE(f.columns(), g.columns) << "step " << schritt;
                     EXPECT_LE(f.rows(), g.rows) << "step " << schritt;
@@ -761,7 +755,6 @@ TEST(WegBildSizes, EveryFrameFitsTheSizeOfItsLayout) {
             zeige({true, x, y, v, {}});
         }
         void freigegeben(std::int32_t x, std::int32_t y) { zeige({false, x, y, frei, {}}); }
-        void gefunden() {}
     } messer{bild, groessen};
     printedBy([&] { sucheWeg(lab, l.spalten, l.zeilen, 0, 0, messer); });
     EXPECT_GT(messer.schritt, 0);

@@ -1,6 +1,6 @@
 // The queens' search as a picture on a pseudo-terminal: stepping, going back, leaving the
 // picture, a window too small, and the progress line of a long search.
-#include "common/console.h"
+#include "common/console/console.h"
 #include "common/testing/picture_wait.h"
 #include "common/testing/screen_model.h"
 #include "common/testing/terminal_child.h"
@@ -426,7 +426,7 @@ TEST(QueensPicture, ThePanelUnderATallBoardIsCompleteAndBesideItNothingStrayIsDr
 
 // The parameters of the colour sequence of an attribute, as the screen model gives them.
 std::string farbe(unsigned attribut) {
-    const std::string sequenz = colorSequence(attribut);
+    const std::string sequenz = console::colorSequence(attribut);
     return sequenz.substr(2, sequenz.size() - 3);
 }
 

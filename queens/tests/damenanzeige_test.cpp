@@ -29,7 +29,7 @@ namespace {
 // Writes down every event, in the trace's own words.
 struct Mitschrift {
     long long aufrufe = 0;
-    traceRecord schritte;
+    TraceRecord schritte;
     void aufruf(std::int32_t) { ++aufrufe; }
     void gesetzt(std::int32_t c, std::int32_t r) { schritte.add("setzen", r, c); }
     void genommen(std::int32_t c, std::int32_t r) { schritte.add("nehmen", r, c); }
@@ -484,7 +484,7 @@ TEST(DamenBildInASmallMemory, CountsTheKeptSetsAndSaysWhenTheMemoryIsFull) {
     for (std::size_t i = 0; i < zuege.size(); ++i) {
         bild.forward(zuege[i]);
         EXPECT_EQ(bild.wiederholungen(), erwartet[i].wiederholungen) << "Schritt " << i + 1;
-        frame out;
+        console::frame out;
         const long long schritt = static_cast<long long>(i) + 1;
         bild.draw(out, {schritt, schritt, false, {100, 30}}, &zuege[i]);
         std::string text;
@@ -568,7 +568,7 @@ TEST_P(DamenBildPanel, AgreesWithTheStepAtEveryStepForwardAndBack) {
     brett leer = {};
     damenBild bild(leer, a.spalten, a.zeilen, a.anzahl);
     {
-        watch::player<damenZug> spieler({true, 100}, bild,
+        watch::player<damenZug> spieler({true, 100}, bild, damenSuche::texts.jump,
                                         std::make_unique<ScriptedStage>(record, tasten));
         AnDenSpieler lauf{&spieler};
         damenBeobachter<AnDenSpieler, true> beobachter(lauf);
@@ -591,7 +591,7 @@ TEST_P(DamenBildPanel, AgreesWithTheStepAtEveryStepForwardAndBack) {
     std::set<long long> vor;
     std::set<long long> rueck;
     bool ende = false;
-    for (const frame& f : record.frames) {
+    for (const console::frame& f : record.frames) {
         const int zeilen = f.rows() - watch::playerCore::ownRows;
         ASSERT_GT(zeilen, 0);
         const std::string status = f.text(zeilen);
@@ -717,7 +717,7 @@ bool zehnDamen(std::vector<std::int32_t>& spalten) {
 
 struct Raum {
     const char* name;
-    windowSize room;
+    console::windowSize room;
 };
 
 void PrintTo(const Raum& r, std::ostream* os) {
@@ -727,7 +727,7 @@ void PrintTo(const Raum& r, std::ostream* os) {
 class DamenBildRekursion : public testing::TestWithParam<Raum> {};
 
 TEST_P(DamenBildRekursion, ShowsEveryCallOrTheDepthAndTheInnermostThatFit) {
-    const windowSize room = GetParam().room;
+    const console::windowSize room = GetParam().room;
     std::vector<std::int32_t> spalten;
     ASSERT_TRUE(zehnDamen(spalten));
     brett leer = {};
@@ -738,7 +738,7 @@ TEST_P(DamenBildRekursion, ShowsEveryCallOrTheDepthAndTheInnermostThatFit) {
         zug = damenZug{true, spalten[static_cast<std::size_t>(r)], r, {k, k, 0, r + 1}};
         bild.forward(zug);
     }
-    frame out;
+    console::frame out;
     bild.draw(out, {10, 10, false, room}, &zug);
     std::string strip;
     for (int row = 0; row < out.rows(); ++row) {

@@ -12,6 +12,15 @@
 
 namespace setdemo {
 
+// 1, 2, ..., n.
+inline std::vector<int> eins_bis(int n) {
+    std::vector<int> werte;
+    for (int i = 1; i <= n; i++) {
+        werte.push_back(i);
+    }
+    return werte;
+}
+
 // A set holding the values in the given order, with room for exactly those values
 // (at least one slot, as menge() has).
 inline menge mengeAus(const std::vector<int>& werte) {

@@ -5,7 +5,7 @@
 #include "bubblesort-time.h"
 #include "common/watch/run.h"
 #include "numberfile.h"
-#include "sortansicht.h"
+#include "sortanzeige.h"
 #include "zufallszahlen.h"
 
 #include <benchmark/benchmark.h>

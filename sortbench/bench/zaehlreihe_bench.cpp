@@ -3,7 +3,7 @@
 // and counts the input's inversions apart).
 #include "bubblesort-count.h"
 #include "eingabefolge.h"
-#include "sortansicht.h"
+#include "sortanzeige.h"
 #include "zaehlreihe.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #include "bubblesort-count.h"
 #include "bubblesort.h"
-#include "sortbeobachtung.h"
+#include "sortbeobachter.h"
 
 #include "common/testing/capture.h"
 

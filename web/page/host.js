@@ -16,9 +16,9 @@
 //     largestFile,   optional: the most bytes a file may hold (100 MB)
 //     send           a function for every message of the run (below)
 //   });
-//   run.receive(message)   a message of the terminal (see common/terminal_web.js)
+//   run.receive(message)   a message of the terminal (see common/console/terminal_web.js)
 //
-// Messages sent: the terminal's (common/terminal_web.js; the paths of 'unfinished' as below),
+// Messages sent: the terminal's (common/console/terminal_web.js; the paths of 'unfinished' as below),
 // and
 //   {type: 'file', op: 'create' | 'mkdir' | 'remove', path}
 //   {type: 'file', op: 'write', path, position, bytes}

@@ -1,5 +1,5 @@
 // The page's terminal: xterm.js shows it, and this does what a terminal's line discipline
-// does between the keyboard and a program (the other side is common/terminal_web.js in the
+// does between the keyboard and a program (the other side is common/console/terminal_web.js in the
 // program): echo, line editing (Backspace, Ctrl-U, Ctrl-W), Enter as a line end, Ctrl-D as
 // the end of the input, keys one by one without line editing, line ends written as CR LF,
 // the window's size, and Ctrl-C and Ctrl-\ as the signals that end the program. There is no

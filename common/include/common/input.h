@@ -24,3 +24,34 @@ int readSize(std::FILE* input, std::int32_t& rows, std::int32_t& columns);
 
 // Discards the input up to and including the next line end.
 void discardLine(std::FILE* input);
+
+// What readWord found.
+enum class wordRead { ok, tooLong, endOfInput };
+
+// Reads one blank-separated word into `buffer`, which holds `capacity` characters with the
+// terminator. A word longer than that is read to its end and dropped, so that nothing is
+// written past the buffer; the blank that ends a word stays in the input, as a formatted read
+// leaves it.
+wordRead readWord(std::FILE* input, char* buffer, int capacity);
+
+// Asks for a size with `prompt` on standard output until standard input gives two whole
+// numbers that `fits(rows, columns)` takes (it says why not where it does not); each other
+// answer is told to give two numbers. False at the end of the input.
+template <class Fits>
+bool askSize(const char* prompt, std::int32_t& rows, std::int32_t& columns, Fits fits) {
+    for (;;) {
+        std::fputs(prompt, stdout);
+        // The prompt must be visible while the program waits, also through a pipe.
+        std::fflush(stdout);
+        const int read = readSize(stdin, rows, columns);
+        if (read == EOF) {
+            return false;
+        }
+        if (read == 0) {
+            std::fputs("\tBitte zwei ganze Zahlen durch ein Leerzeichen getrennt eingeben!\n",
+                       stdout);
+        } else if (fits(rows, columns)) {
+            return true;
+        }
+    }
+}

@@ -10,6 +10,7 @@
 //       commandLine options{"queens", "Setzt Damen ...", "Liest und schreibt keine Dateien."};
 //       options.flag("zeigen", "die Suche Schritt fuer Schritt zeigen", show);
 //       options.number("tempo", "MS", "Pause je Schritt in ms", 0, 2000, delay);
+//       options.needs({"tempo"}, {"zeigen"});
 //       if (const auto status = options.read(argc, argv)) {
 //           return *status;
 //       }
@@ -79,8 +80,17 @@ class commandLine {
     std::optional<int> read(int argc, char* argv[], std::FILE* out = stdout,
                             std::FILE* err = stderr);
 
-    // Whether the last read took the option of that name (without its dashes), for the
-    // relations between options that only the options together show.
+    // Relations between options, declared with them and checked once the whole command line
+    // is read, in the order declared; the first one broken is a usage error, and the
+    // variables stay as they were. Names are without their dashes.
+    //
+    // The options that only make sense with one of `with`, given without any of them:
+    // "--csv gilt nur mit --reihe oder --datei".
+    void needs(const std::vector<std::string>& options, const std::vector<std::string>& with);
+    // The options that cannot go with any of `with`: "--zeigen geht nicht mit --reihe".
+    void excludes(const std::vector<std::string>& options, const std::vector<std::string>& with);
+
+    // Whether the last read took the option of that name (without its dashes).
     bool given(const char* name) const;
 
     // The usage text that --hilfe prints.
@@ -111,7 +121,14 @@ class commandLine {
     std::string command_; // what the usage line and the hint tell the user to type
     std::string purpose_;
     std::string files_;
+    struct relation {
+        std::vector<std::string> options;
+        std::vector<std::string> with;
+        bool needed; // needs, else excludes
+    };
+
     std::vector<option> options_;
+    std::vector<relation> relations_;
     std::vector<std::string> given_; // the options the last read took
     std::string sections_;
 };

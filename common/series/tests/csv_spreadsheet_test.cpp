@@ -1,4 +1,4 @@
-// The spreadsheet file opened by a real spreadsheet, LibreOffice Calc, the way the README
+// The spreadsheet file opened by a real spreadsheet, LibreOffice Calc, the way docs/series.md
 // tells a user to open it: semicolons, German numbers, UTF-8. Calc converts it to a plain
 // comma-separated file with English numbers, which shows what it read: the headers with
 // their umlauts and nothing before the first one, and the fractions as numbers. Where the

@@ -111,51 +111,16 @@ TEST_F(SeriesOutput, EndsWithAFailureWhenAFileCouldNotBeWrittenAndGoesOnWithTheT
 
 TEST(SeriesOutputTexts, SayWhereAndWhyASeriesStopped) {
     EXPECT_EQ(series::stoppedText(10), "abgebrochen nach 10 s");
-    EXPECT_EQ(series::stoppedSummary("n = 14", 1),
-              "Die Reihe endet bei n = 14: der Lauf brauchte mehr als 1 s (--grenze=1)");
     EXPECT_EQ(series::milliseconds(std::chrono::microseconds(1234567)).written(), "1234,567");
     EXPECT_EQ(series::milliseconds({}).written(), "0,000");
 }
 
-TEST(SeriesOutputOptions, CountAsGivenOnlyWhenOneOfThemIs) {
+TEST(SeriesOutputOptions, LimitTheRunsToTheDefaultUnlessGrenzeSaysOtherwise) {
     series::outputOptions files;
-    EXPECT_FALSE(files.given());
     EXPECT_EQ(files.seconds(), series::defaultLimit);
     files.limit = 3;
-    EXPECT_TRUE(files.given());
     EXPECT_EQ(files.seconds(), 3);
 }
-
-// One command line's options as a series sees them, and the fault it must name.
-struct Misuse {
-    const char* name;
-    bool series;
-    bool csv;
-    bool show;
-    const char* fault;
-};
-
-void PrintTo(const Misuse& m, std::ostream* os) {
-    *os << m.name;
-}
-
-class SeriesOptionMisuse : public testing::TestWithParam<Misuse> {};
-
-TEST_P(SeriesOptionMisuse, NamesTheFirstOptionThatDoesNotFit) {
-    const Misuse& m = GetParam();
-    EXPECT_EQ(series::optionMisuse("--reihe", m.series, {{"--damen", false}, {"--csv", m.csv}},
-                                   {{"--zeigen", m.show}}),
-              m.fault);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    CommandLines, SeriesOptionMisuse,
-    testing::Values(Misuse{"Nothing", false, false, false, ""},
-                    Misuse{"SingleRunWatched", false, false, true, ""},
-                    Misuse{"SeriesWithFile", true, true, false, ""},
-                    Misuse{"FileWithoutSeries", false, true, false, "--csv gilt nur mit --reihe"},
-                    Misuse{"SeriesWatched", true, false, true, "--zeigen geht nicht mit --reihe"}),
-    testing::PrintToStringParamName());
 
 class SeriesOutputClash : public InScratchDirectory {};
 

@@ -8,7 +8,7 @@
 // line starts with two tabs; a row line holds a side stroke, the cells and a side stroke.
 #pragma once
 
-#include "common/console.h"
+#include "common/console/console.h"
 
 #include <cstdint>
 #include <string>
@@ -19,12 +19,19 @@ constexpr std::int32_t maxBoardSize = 50;
 namespace grid {
 
 // Foreground and background alike: the frame shows as a solid band.
-constexpr attribute frameColor = 0x88;
+constexpr console::attribute frameColor = 0x88;
 
 // The top or bottom edge of the frame: "+", cellWidth dashes for each of the columns, "+".
 std::string edge(std::int32_t columns, std::int32_t cellWidth);
 // The side stroke.
 constexpr char side = '|';
+
+// A board of cells as queens and maze keep it, a row after a row: cells[row][column].
+using board = std::int32_t[maxBoardSize][maxBoardSize];
+
+// Every cell of `from` into `to`, those outside the rows and columns in use too, as a
+// picture's copy of the board needs them.
+void copy(const board& from, board& to);
 
 } // namespace grid
 

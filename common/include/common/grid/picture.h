@@ -3,10 +3,9 @@
 // algorithm in pseudo-code.
 #pragma once
 
-#include "common/frame.h"
-#include "common/screen.h"
+#include "common/console/frame.h"
+#include "common/console/screen.h"
 
-#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,24 +18,20 @@ struct layout {
     int columns;
     int rows;
     int cellWidth;
-    windowSize panel;
+    console::windowSize panel;
 };
 
 // The smallest windows for the panel beside the grid, and under it.
-std::vector<windowSize> pictureSizes(const layout& grid);
+std::vector<console::windowSize> pictureSizes(const layout& grid);
 
 // Draws the grid and the panel as they fit `room` (the panel beside the grid where there
 // is room for it, else under it); `cells` draws the cells of one row, counted from 0.
-void drawPicture(frame& out, const layout& grid, windowSize room,
+void drawPicture(console::frame& out, const layout& grid, console::windowSize room,
                  const std::vector<std::string>& panel,
-                 const std::function<void(frame& out, int row)>& cells);
+                 const std::function<void(console::frame& out, int row)>& cells);
 
-// Adds the pseudo-code to the panel, the line `marked` (counted from 0) with "> ".
-template <std::size_t N>
-void addCodeLines(std::vector<std::string>& panel, const char* const (&code)[N], int marked) {
-    for (std::size_t line = 0; line < N; ++line) {
-        panel.push_back((static_cast<int>(line) == marked ? "> " : "  ") + std::string(code[line]));
-    }
-}
+// The columns the panel's lines may take in `room`: what the grid leaves beside it, or the
+// window's width under it, each line behind two blanks; never fewer than the panel needs.
+int panelColumns(const layout& grid, console::windowSize room);
 
 } // namespace grid

@@ -12,6 +12,7 @@
 //   return reihe.finish(); // 1 when a file could not be written to its end
 #pragma once
 
+#include "common/console/terminal_mode.h"
 #include "common/options.h"
 #include "common/series/cell.h"
 #include "common/series/csv.h"
@@ -38,8 +39,6 @@ struct outputOptions {
     std::string svg;        // empty: no SVG plot
     std::int32_t limit = 0; // seconds; 0 while --grenze was not given
 
-    // Whether any of the three was given, which only a series takes.
-    bool given() const { return !csv.empty() || !svg.empty() || limit != 0; }
     std::int32_t seconds() const { return limit == 0 ? defaultLimit : limit; }
 };
 
@@ -49,15 +48,15 @@ cell milliseconds(std::chrono::steady_clock::duration time);
 
 // What the row of a run stopped at the limit says instead of its numbers.
 std::string stoppedText(std::int32_t seconds);
-// The summary line that says where the series ended, after the run `where` ("n = 14").
-std::string stoppedSummary(const std::string& where, std::int32_t seconds);
 
 // Declares the three options, and a section of the help on what a series shows. `limitHelp`
 // says what the limit does to this program's runs (the help adds the range and the
-// default); `seriesOption` names the option that makes a series ("--reihe"), `plotted` what
-// the bars show ("die Aufrufe von dame").
+// default); `seriesOptions` are the options that make a series ({"reihe"}), which the three
+// need, `plotted` what the bars show ("die Aufrufe von dame"); `singleRun` the options that
+// watch a single run, which a series refuses.
 void declare(commandLine& line, outputOptions& target, const char* limitHelp,
-             const char* seriesOption, const char* plotted);
+             const std::vector<std::string>& seriesOptions, const char* plotted,
+             const std::vector<std::string>& singleRun);
 
 // A file the series reads, by the option that named it: {"datei", "gross.def"}.
 struct inputFile {
@@ -73,18 +72,18 @@ std::string outputClash(const outputOptions& files, const std::vector<inputFile>
 // True when the two names stand for the same file, or would once it is made.
 bool sameFile(const std::string& first, const std::string& second);
 
-// An option as the command line gave it or not.
-struct optionUse {
-    const char* name; // "--csv"
-    bool given;
-};
-
-// What is wrong when options of a series come without one, or options that watch a single
-// run come with a series ("--csv gilt nur mit --reihe", "--zeigen geht nicht mit --reihe");
-// empty when they fit together. `seriesOption` names what makes a series.
-std::string optionMisuse(const char* seriesOption, bool series,
-                         const std::vector<optionUse>& seriesOnly,
-                         const std::vector<optionUse>& singleOnly);
+// A series, once its command line is read: refused where its output files clash with each
+// other or with `inputs` (the usage error is written and its status given), else `run()`
+// with the keys typed meanwhile kept out of its table; its status.
+template <class Run>
+int runSeries(const commandLine& line, const outputOptions& files,
+              const std::vector<inputFile>& inputs, Run run) {
+    if (const std::string clash = outputClash(files, inputs); !clash.empty()) {
+        return line.refuse(stderr, clash);
+    }
+    const console::scopedMode quiet(console::terminalMode::quiet);
+    return run();
+}
 
 class output {
   public:

@@ -1,9 +1,10 @@
 // The keys of the pictures (--zeigen of queens, maze and the sorters) and of the step waits
-// of the text programs (--schritt of assocmem, setdemo and listdemo), each with the one
-// description that the help over the picture, the key lines under it, each program's
-// --hilfe and LIESMICH.md give it.
+// of the text programs (--schritt of assocmem, setdemo and listdemo): one table, which the
+// player and the step wait act on and whose one description of each key the help over the
+// picture, the key lines under it, each program's --hilfe and LIESMICH.md give. A key added
+// to it is a key everywhere.
 //
-//   for (const watch::keyWords& k : watch::pictureKeys(queens::damenSprung)) { ... }
+//   for (const watch::keyWords& k : watch::pictureKeys(jump)) { ... }
 //   line.section("Tasten im Bild", watch::keyList(watch::pictureKeys(jump)).c_str());
 #pragma once
 
@@ -19,12 +20,35 @@ struct jumpTarget {
     const char* words;
 };
 
+// What a key does: in a picture, and at a step wait (next, leave).
+enum class keyAction {
+    none,    // a key without a meaning here
+    pause,   // halt, or go on where halted
+    forward, // a step on while paused; Enter at the end closes the picture
+    back,    // a step back
+    jump,    // on to the next step that matters
+    toStep,  // a digit of a step number, which Enter goes to
+    faster,  // one speed faster
+    slower,  // one speed slower
+    help,    // the help over the picture
+    picture, // the picture of the step shown into a file
+    leave,   // no more picture or waits: the algorithm runs on to its end
+    next,    // on from a step wait
+};
+
+// Keys as a key read gives them, and what they do; no keys: every key no other row names.
+struct keyCodes {
+    std::string keys;
+    keyAction action;
+};
+
 struct keyWords {
-    std::string keys;      // as a list names them: "n, Enter"
-    std::string words;     // what they do: "angehalten einen Schritt vor"
-    std::string shortKeys; // as the key lines under the picture name them: "n/Enter"; empty
-                           // for a key only the lists name
-    std::string brief;     // and what they do there: "vor"
+    std::string keys;           // as a list names them: "n, Enter"
+    std::string words;          // what they do: "angehalten einen Schritt vor"
+    std::string shortKeys;      // as the key lines under the picture name them: "n/Enter";
+                                // empty for a key only the lists name
+    std::string brief;          // and what they do there: "vor"
+    std::vector<keyCodes> does; // none for Ctrl-C, which comes as a signal
 };
 
 // The keys of a picture, in the order the lists name them.
@@ -35,6 +59,10 @@ extern const char pictureEndWords[];
 
 // The keys of a step wait.
 std::vector<keyWords> stepWaitKeys();
+
+// What `key` does by the table: the action that names it, else that for every other key,
+// else none.
+keyAction actionOf(const std::vector<keyWords>& keys, int key);
 
 // The keys as a list, one a line ending in a line end, each key padded to one column:
 // "Leertaste   anhalten und weiter". With a width, each line is `indent` blanks and at most

@@ -7,13 +7,15 @@
 // states scroll by as lines.
 //
 //   watch::options zuschauen;
-//   watch::declare(optionen, zuschauen, watch::pictureTexts{"...", "...", "..."});
+//   watch::declare<damenSuche>(optionen, zuschauen); // the texts of the search's description
 #pragma once
 
 #include "common/watch/keys.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <vector>
 
 class commandLine;
 
@@ -23,20 +25,32 @@ namespace watch {
 constexpr std::int32_t slowestDelay = 2000;
 constexpr std::int32_t defaultDelay = 100;
 
-struct options {
-    bool show = false;                   // --zeigen
-    bool startPaused = false;            // --schritt
-    bool count = false;                  // --zaehlen
-    std::int32_t delayMs = defaultDelay; // --tempo
-    std::string until;                   // --bis: a step number or "ende"; empty: none
-    std::string pictureFile;             // --bild
-    std::string program;                 // the program's name, which names its pictures
+// --bis=ende: on to the end of the algorithm.
+constexpr long long untilTheEnd = std::numeric_limits<long long>::max();
+
+// How a picture starts: paused (--schritt), and the pause between steps (--tempo), which the
+// option reader holds to 0 to slowestDelay; on to a step first and paused there, as if the
+// user had gone there (--bis), the picture of that step then written into a file and the
+// program ended (--bild); and the name of the program, which names the pictures the key e
+// writes.
+struct settings {
+    bool startPaused = false;
+    std::int32_t delayMs = defaultDelay;
+    std::string until;       // --bis: a step number or "ende"; empty: none
+    std::string pictureFile; // --bild; empty: none
+    std::string program;
+
+    // The step of --bis: -1 without it, untilTheEnd for "ende".
+    long long untilStep() const;
+};
+
+struct options : settings {
+    bool show = false;  // --zeigen
+    bool count = false; // --zaehlen
 
     // --zeigen, or --schritt, which is --zeigen that starts paused (or waits after each
     // state), or --bis, which goes to a step of the picture, or --bild, its picture.
     bool shown() const { return show || startPaused || !until.empty() || !pictureFile.empty(); }
-    // The step of --bis: -1 without it, untilTheEnd (player.h) for "ende".
-    long long untilStep() const;
 };
 
 // The check of --bis: a whole number from 0, or "ende".
@@ -57,7 +71,14 @@ struct textTexts {
     const char* step;
 };
 
-void declare(commandLine& line, options& target, const pictureTexts& texts);
-void declare(commandLine& line, options& target, const textTexts& texts);
+// Each gives the names of the options it declared, which watch a single run.
+std::vector<std::string> declare(commandLine& line, options& target, const pictureTexts& texts);
+std::vector<std::string> declare(commandLine& line, options& target, const textTexts& texts);
+
+// The same, with the texts of a watched algorithm's description (its `texts`, see run.h).
+template <class Watched>
+std::vector<std::string> declare(commandLine& line, options& target) {
+    return declare(line, target, Watched::texts);
+}
 
 } // namespace watch

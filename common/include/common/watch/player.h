@@ -21,7 +21,7 @@
 //
 //   struct queensView : watch::view<zug> { ... };
 //   queensView view{...};
-//   watch::player<zug> zuschauer({schritt, tempo}, view);
+//   watch::player<zug> zuschauer({schritt, tempo}, view, {"naechste Ruecknahme", "..."});
 //   ... in the algorithm, after each step: zuschauer.step({...});
 //   zuschauer.finish(); // the end stays on screen; then the program's own output follows
 //   zuschauer.finish({...}); // the same, the end a step of its own after the last
@@ -32,8 +32,8 @@
 // anew, for a console that does not say when its window changed.
 #pragma once
 
-#include "common/frame.h"
-#include "common/screen.h"
+#include "common/console/frame.h"
+#include "common/console/screen.h"
 #include "common/watch/keys.h"
 #include "common/watch/options.h"
 
@@ -55,8 +55,8 @@ class stage {
   public:
     virtual ~stage() = default;
     // The window the frames must fit.
-    virtual windowSize size() = 0;
-    virtual void show(const frame& picture) = 0;
+    virtual console::windowSize size() = 0;
+    virtual void show(const console::frame& picture) = 0;
     // As fullScreen::readKey: a key, noKey after the time or a change of the window,
     // endOfKeys when the keyboard has gone.
     virtual int readKey(int milliseconds) = 0;
@@ -75,33 +75,16 @@ class stage {
 std::unique_ptr<stage> terminalStage();
 // A stage without a terminal, for a picture that only goes into a file (--bild): a window of
 // that size, which shows nothing and hears no key.
-std::unique_ptr<stage> quietStage(windowSize room);
+std::unique_ptr<stage> quietStage(console::windowSize room);
 // The window such a picture is drawn for: the view's first layout with the player's own
 // lines, and no smaller than the 80 x 24 of a usual terminal.
-windowSize pictureRoom(const std::vector<windowSize>& sizes);
+console::windowSize pictureRoom(const std::vector<console::windowSize>& sizes);
 
 // What the marks in the pseudo-code of every picture mean; the help over the picture says it
 // under the view's legend, and the views keep to it.
 inline constexpr char codeMarks[] =
     "Im Code: > die Zeile des Schritts im innersten Aufruf, * die Zeile, die zu ihm fuehrte: "
     "im selben Aufruf, oder beim Aufrufer, wo ein Aufruf eben beginnt";
-
-// --bis=ende: on to the end of the algorithm.
-constexpr long long untilTheEnd = std::numeric_limits<long long>::max();
-
-// How the picture starts: paused (--schritt), and the pause between steps (--tempo); on to a
-// step first and paused there, as if the user had gone there (--bis), the picture of that
-// step then written into a file and the program ended (--bild); and the name of the program,
-// which names the pictures the key e writes.
-struct settings {
-    settings(bool paused = false, int delay = defaultDelay) : startPaused(paused), delayMs(delay) {}
-
-    bool startPaused;
-    int delayMs;
-    long long untilStep = -1; // -1: none; untilTheEnd: the end
-    std::string pictureFile;  // empty: none
-    std::string program;
-};
 
 // How fast the picture goes: a pause after every step, or several steps to a frame with
 // frames at the pace of a screen; stepsPerFrame 0 is no limit at all.
@@ -123,10 +106,13 @@ std::string speedText(speed now);
 
 // What the player tells the view when it draws.
 struct playerState {
-    long long step;  // the step the picture shows, counted from 1; 0 before the first
-    long long made;  // the steps the algorithm has made
-    bool ended;      // the algorithm has ended by itself; its end shows at step == made
-    windowSize room; // the part of the window that is the view's
+    long long step;           // the step the picture shows, counted from 1; 0 before the first
+    long long made;           // the steps the algorithm has made
+    bool ended;               // the algorithm has ended by itself; its end shows at step == made
+    console::windowSize room; // the part of the window that is the view's
+
+    // The picture shows the end of the algorithm, where its last step stood.
+    bool atEnd() const { return ended && step == made; }
 };
 
 template <class Step>
@@ -137,13 +123,11 @@ class view {
     virtual void forward(const Step& step) = 0;
     virtual void back(const Step& step) = 0;
     // Draws the picture; `current` is the step it shows, nullptr before the first.
-    virtual void draw(frame& out, const playerState& state, const Step* current) = 0;
+    virtual void draw(console::frame& out, const playerState& state, const Step* current) = 0;
     // The smallest windows the picture fits, one for each way it can be laid out.
-    virtual std::vector<windowSize> sizes() const = 0;
+    virtual std::vector<console::windowSize> sizes() const = 0;
     // The steps that s runs on to.
     virtual bool matters(const Step& step) const = 0;
-    // Where s goes: "naechste Ruecknahme", "zur naechsten Ruecknahme einer Dame".
-    virtual jumpTarget jump() const = 0;
     // One line that names every mark and colour of the picture.
     virtual std::string legend() const = 0;
 };
@@ -162,7 +146,8 @@ class playerCore {
     // costs as much as many steps, and a few thousand steps take far less than a frame.
     static constexpr int stepsPerLook = 4096;
 
-    playerCore(settings start, std::unique_ptr<stage> where);
+    // `jump` says where s goes: "naechste Ruecknahme", "zur naechsten Ruecknahme einer Dame".
+    playerCore(settings start, jumpTarget jump, std::unique_ptr<stage> where);
     virtual ~playerCore();
     playerCore(const playerCore&) = delete;
     playerCore& operator=(const playerCore&) = delete;
@@ -197,10 +182,9 @@ class playerCore {
 
     virtual void forward(long long step) = 0;
     virtual void back(long long step) = 0;
-    virtual void drawView(frame& out, const playerState& state) = 0;
-    virtual std::vector<windowSize> viewSizes() const = 0;
+    virtual void drawView(console::frame& out, const playerState& state) = 0;
+    virtual std::vector<console::windowSize> viewSizes() const = 0;
     virtual bool matters(long long step) const = 0;
-    virtual jumpTarget jump() const = 0;
     virtual std::string legend() const = 0;
     virtual long long oldestKept() const = 0;
 
@@ -228,24 +212,26 @@ class playerCore {
     void stepBack();
     // The oldest step the picture can show with its own panel.
     long long oldestShowable() const;
-    bool fits(windowSize window) const;
+    bool fits(console::windowSize window) const;
     bool runningOn() const { return jumping_ || target_ > 0; }
     void leave();
     void draw();
     void drawIfDue();
     // Waits for a key as the stage does, the time counted as watched.
     int waitForKey(int milliseconds);
-    void addOwnLines(frame& out, int columns) const;
+    void addOwnLines(console::frame& out, int columns) const;
     std::string statusLine() const;
     // The step shown as a picture to hand out: the view as drawn for `window`, its status
     // line and its legend, without the keys.
-    frame pictureFrame(windowSize window);
+    console::frame pictureFrame(console::windowSize window);
     // The key e: the picture into the next free file "<program>-schritt-<step>.svg".
     void savePicture();
     // --bild: the picture into its file; the program then ends, with a failure said.
     [[noreturn]] void writePictureAndEnd();
 
     std::unique_ptr<stage> stage_;
+    // The keys and what they do.
+    const std::vector<keyWords> keys_;
     std::string program_;
     std::string pictureFile_;
     bool paused_;
@@ -275,8 +261,9 @@ class playerCore {
 template <class Step>
 class player : public playerCore {
   public:
-    player(settings start, view<Step>& shown, std::unique_ptr<stage> where = terminalStage())
-        : playerCore(start, std::move(where)), view_(shown), history_(kept) {
+    player(settings start, view<Step>& shown, jumpTarget jump,
+           std::unique_ptr<stage> where = terminalStage())
+        : playerCore(start, jump, std::move(where)), view_(shown), history_(kept) {
         playerCore::start();
     }
 
@@ -313,12 +300,11 @@ class player : public playerCore {
     }
     void forward(long long step) override { view_.forward(at(step)); }
     void back(long long step) override { view_.back(at(step)); }
-    void drawView(frame& out, const playerState& state) override {
+    void drawView(console::frame& out, const playerState& state) override {
         view_.draw(out, state, state.step > 0 ? &at(state.step) : nullptr);
     }
-    std::vector<windowSize> viewSizes() const override { return view_.sizes(); }
+    std::vector<console::windowSize> viewSizes() const override { return view_.sizes(); }
     bool matters(long long step) const override { return step > 0 && view_.matters(at(step)); }
-    jumpTarget jump() const override { return view_.jump(); }
     std::string legend() const override { return view_.legend(); }
     long long oldestKept() const override {
         return std::max(made_ - static_cast<long long>(kept), 0LL) + 1;
@@ -333,25 +319,14 @@ class player : public playerCore {
 // else under it; the window each needs, without the player's own lines.
 struct panelPlace {
     bool beside;
-    windowSize size;
+    console::windowSize size;
 };
-windowSize besidePanel(windowSize picture, windowSize panel);
-windowSize underPicture(windowSize picture, windowSize panel);
-panelPlace placePanel(windowSize picture, windowSize panel, windowSize room);
-
-// The text in lines of at most `columns` characters (0: one line), broken at blanks; a word
-// longer than a line is cut. The blanks the text begins with stay in front of its first
-// line, and each further line begins with as many and `hanging` more.
-std::vector<std::string> wrapped(const std::string& text, int columns, int hanging = 0);
-
-// Every line of the text wrapped so, each ended by a line end.
-std::string wrappedLines(const std::string& text, int columns, int hanging = 0);
-
-// The columns a line written to standard output may take without wrapping: one less than
-// the window of the terminal it goes to, so that no line fills it; 79 elsewhere.
-int lineColumns();
+console::windowSize besidePanel(console::windowSize picture, console::windowSize panel);
+console::windowSize underPicture(console::windowSize picture, console::windowSize panel);
+panelPlace placePanel(console::windowSize picture, console::windowSize panel,
+                      console::windowSize room);
 
 // The message of a window too small for every layout, wrapped at blanks to `columns`.
-std::vector<std::string> tooSmallText(const std::vector<windowSize>& needed, int columns);
+std::vector<std::string> tooSmallText(const std::vector<console::windowSize>& needed, int columns);
 
 } // namespace watch

@@ -9,7 +9,7 @@
 //   ... every few thousand steps:
 //   if (progress.due()) {
 //       progress.show({"Suche laeuft seit " + std::to_string(progress.seconds()) + " s",
-//                      ": 1234 Aufrufe", " - Strg+C bricht ab"});
+//                      ": 1234 Aufrufe"}); // and " - Strg+C bricht ab"
 //   }
 //   progress.erase(); // before the result is printed
 #pragma once
@@ -23,6 +23,9 @@ namespace watch {
 
 // The narrowest window the line is fitted to; narrower ones get it cut at this width.
 constexpr int narrowestProgress = 20;
+
+// What every progress line says last.
+inline constexpr char interruptHint[] = " - Strg+C bricht ab";
 
 // The parts that fit in `columns` characters: whole parts from the first on, the first
 // part alone cut to fit where not even it does.
@@ -41,7 +44,8 @@ class progressLine {
     bool due();
     // Whole seconds since the start.
     long long seconds() const;
-    // Writes the line over the last one, as much of it as fits the window.
+    // Writes the line over the last one, as much of it as fits the window, with the way to
+    // stop the program after the parts, which goes first where the window is narrow.
     void show(const std::vector<std::string>& parts);
     // Takes the line away, leaving the cursor at the start of the empty line.
     void erase();

@@ -1,26 +1,35 @@
 // One run of an algorithm as its watch options say: the plain algorithm when nobody
 // watches, else the same algorithm with an observer that counts, and that reports each
-// step to the trace and the picture when they are wanted. The choice is made here, the
-// same way for every program.
+// step to the trace and the picture when they are wanted, or for a text program each state
+// to its lines. The choice is made here, the same way for every program.
 //
-// A program describes its algorithm to the run once:
+// A program describes its algorithm to the run once, in the file of its view:
 //
 //   struct damenSuche {
-//       using step = damenZug;              // one step, as trace and picture show it
-//       using counts = damenStand;          // what the observer counts
-//       using unobserved = keinBeobachter;  // the observer of the plain run
-//       template <class Run, bool watched>
-//       using observer = damenBeobachter<Run, watched>;
-//       std::unique_ptr<watch::view<step>> picture() const;     // made when shown
-//       void trace(watch::traceWriter& out, const step& s) const;
-//       std::vector<std::string> progress(const counts& c, long long seconds) const;
-//       step endStep(const counts& c) const;  // optional: the end as a step of its own
+//       // one step, what the observer counts, the observer of the plain run, the observer
+//       using types = watch::types<damenZug, damenStand, keinBeobachter, damenBeobachter>;
+//       static constexpr watch::pictureTexts texts{...};        // what --hilfe says
+//       std::unique_ptr<watch::view<damenZug>> picture() const;  // made when shown
+//       void trace(watch::traceWriter& out, const damenZug& s) const;
+//       std::vector<std::string> progress(const damenStand& c, long long seconds) const;
+//       damenZug endStep(const damenStand& c) const;  // optional: the end as a step of its own
 //   };
 //
 //   watch::run<damenSuche> suche(watch::planFor(zuschauen, true), damenSuche{...});
 //   const int ergebnis = suche([&](auto& beobachter) { return dame(..., beobachter); });
 //   suche.counted();        // what the observer counted
 //   suche.milliseconds();   // the algorithm's own time, without the picture's
+//
+// A text program (its output scrolls on as usual) describes its lines instead of a picture,
+// a trace and a progress line; its states are shown where they happen, and with --schritt on
+// a terminal the run waits for a key after each (q: no more waits in this run):
+//
+//   struct mengenSchau {
+//       using types = watch::types<mengenZustand, watch::noCounts, keinBeobachter,
+//                                  mengenBeobachter>;
+//       static constexpr watch::textTexts texts{...};
+//       std::unique_ptr<watch::textView<mengenZustand>> text() const;
+//   };
 //
 // The observer derives from observerBase: its counts are plain increments in the
 // algorithm; every call() of the recursion counts down to a look at the clock every few
@@ -34,6 +43,7 @@
 #include "common/watch/options.h"
 #include "common/watch/player.h"
 #include "common/watch/progress.h"
+#include "common/watch/step_pause.h"
 #include "common/watch/trace.h"
 
 #include <chrono>
@@ -46,12 +56,39 @@
 
 namespace watch {
 
+// The types a watched algorithm is described by: one step, as trace, picture and lines show
+// it; what the observer counts; the observer of the plain run, which does nothing; and the
+// observer of a run that anyone watches (Observer<Run, watched>).
+template <class Step, class Counts, class Unobserved, template <class, bool> class Observer>
+struct types {
+    using step = Step;
+    using counts = Counts;
+    using unobserved = Unobserved;
+    template <class Run, bool watched>
+    using observer = Observer<Run, watched>;
+};
+
+// What a text program counts: nothing.
+struct noCounts {};
+
+// A text program's view of its states: the lines of each, as it is shown.
+template <class Step>
+class textView {
+  public:
+    virtual ~textView() = default;
+    // The lines for the state, each ended by a line end.
+    virtual std::string text(const Step& state) = 0;
+    // Whether --schritt waits for a key after the state.
+    virtual bool waitsAfter(const Step&) const { return true; }
+};
+
 // What a run does beyond the plain algorithm.
 struct plan {
     bool trace = false;    // a line per step on standard output
     bool picture = false;  // the picture on the terminal
     bool count = false;    // --zaehlen
     bool progress = false; // a sign of life on standard error in a long run
+    bool pauses = false;   // a text program's key wait after each state (--schritt)
     settings start{};
     // Where the picture is drawn: the terminal, or in a test a stage of its own.
     std::function<std::unique_ptr<stage>()> makeStage = terminalStage;
@@ -60,10 +97,11 @@ struct plan {
     bool steps() const { return trace || picture; }
 };
 
-// The plan for a picture program's options: the picture where the terminal can draw one,
-// the trace lines anywhere else; with `progress`, the sign of life where standard error
-// is a terminal.
-plan planFor(const options& chosen, bool progress);
+// The plan for a program's options: the picture where the terminal can draw one, the trace
+// lines anywhere else; with `progress`, the sign of life where standard error is a terminal.
+// For a text program, its states shown wherever the output goes, and the key wait after each
+// where someone can press a key.
+plan planFor(const options& chosen, bool progress = false);
 
 // The last count lines of a search: its own time, and why there was no search if there was
 // none (`noSearch`, else nullptr).
@@ -77,7 +115,7 @@ template <class Search, class = void>
 struct endsWithStep : std::false_type {};
 template <class Search>
 struct endsWithStep<Search, std::void_t<decltype(std::declval<const Search&>().endStep(
-                                std::declval<const typename Search::counts&>()))>>
+                                std::declval<const typename Search::types::counts&>()))>>
     : std::true_type {};
 
 template <class Run, bool watched>
@@ -105,9 +143,6 @@ class observerBase {
             run_.report(step);
         }
     }
-    // The algorithm is done before it returns (it prints its result from inside).
-    void done() { run_.end(counts_); }
-
     typename Run::countType counts_{};
 
     const Run& owner() const { return run_; }
@@ -132,12 +167,19 @@ class observerBase {
     long long looks_ = 0;
 };
 
+// Whether a watched algorithm is described by its lines (a text program) or by its picture.
+template <class Search, class = void>
+struct showsText : std::false_type {};
+template <class Search>
+struct showsText<Search, std::void_t<decltype(std::declval<const Search&>().text())>>
+    : std::true_type {};
+
 // `Clock` gives the run its time: the steady clock, or in a test one that the test moves.
 template <class Search, class Clock = clock>
 class run {
   public:
-    using stepType = typename Search::step;
-    using countType = typename Search::counts;
+    using stepType = typename Search::types::step;
+    using countType = typename Search::types::counts;
     // Calls of the recursion between two looks at the clock.
     static constexpr int callsPerLook = 4096;
 
@@ -150,29 +192,36 @@ class run {
     template <class Algorithm>
     auto operator()(Algorithm algorithm) {
         if (plan_.plain()) {
-            typename Search::unobserved none;
+            typename Search::types::unobserved none;
             return algorithm(none);
         }
         begin_ = Clock::now();
-        if (plan_.trace) {
-            trace_.emplace(stdout);
-        }
-        if (plan_.picture) {
-            // Making the picture's screen can take a console a while (wine's some ms); the
-            // player itself counts only its drawing and waiting, the first picture's too.
-            const auto making = Clock::now();
-            view_ = search_.picture();
-            // A picture that only goes into a file (--bild) needs no terminal.
-            player_ = std::make_unique<player<stepType>>(
-                plan_.start, *view_,
-                plan_.start.pictureFile.empty() ? plan_.makeStage()
-                                                : quietStage(pictureRoom(view_->sizes())));
-            madeIn_ = Clock::now() - making - player_->watchTime();
-        }
-        if (plan_.steps()) {
+        if constexpr (showsText<Search>::value) {
+            lines_ = search_.text();
+            pausing_ = plan_.pauses;
             return observe<true>(algorithm);
+        } else {
+            if (plan_.trace) {
+                trace_.emplace(stdout);
+            }
+            if (plan_.picture) {
+                // Making the picture's screen can take a console a while (wine's some ms);
+                // the player itself counts only its drawing and waiting, the first picture's
+                // too.
+                const auto making = Clock::now();
+                view_ = search_.picture();
+                // A picture that only goes into a file (--bild) needs no terminal.
+                player_ = std::make_unique<player<stepType>>(
+                    plan_.start, *view_, Search::texts.jump,
+                    plan_.start.pictureFile.empty() ? plan_.makeStage()
+                                                    : quietStage(pictureRoom(view_->sizes())));
+                madeIn_ = Clock::now() - making - player_->watchTime();
+            }
+            if (plan_.steps()) {
+                return observe<true>(algorithm);
+            }
+            return observe<false>(algorithm);
         }
-        return observe<false>(algorithm);
     }
 
     // The algorithm's description, for an observer that derives counts from what it sees.
@@ -199,13 +248,21 @@ class run {
         }
         progress_.show(search_.progress(counts, progress_.seconds()));
     }
-    // For the observer: a step, to the trace and the picture.
+    // For the observer: a step, to the trace and the picture, or a state to its lines.
     void report(const stepType& step) {
-        if (trace_) {
-            search_.trace(*trace_, step);
-        }
-        if (player_ != nullptr) {
-            player_->step(step);
+        if constexpr (showsText<Search>::value) {
+            std::fputs(lines_->text(step).c_str(), stdout);
+            std::fflush(stdout);
+            if (pausing_ && lines_->waitsAfter(step)) {
+                pausing_ = stepPause();
+            }
+        } else {
+            if (trace_) {
+                search_.trace(*trace_, step);
+            }
+            if (player_ != nullptr) {
+                player_->step(step);
+            }
         }
     }
     // The algorithm is over: the clock stops, the trace is written out, the picture stays
@@ -242,7 +299,7 @@ class run {
 
     template <bool watched, class Algorithm>
     auto observe(Algorithm& algorithm) {
-        typename Search::template observer<run, watched> observer(*this);
+        typename Search::types::template observer<run, watched> observer(*this);
         if constexpr (std::is_void_v<decltype(algorithm(observer))>) {
             algorithm(observer);
             finishObserved<watched>(observer);
@@ -268,6 +325,8 @@ class run {
     std::optional<traceWriter> trace_;
     std::unique_ptr<view<stepType>> view_;
     std::unique_ptr<player<stepType>> player_;
+    std::unique_ptr<textView<stepType>> lines_;
+    bool pausing_ = false;
     progressLine progress_;
     typename Clock::time_point begin_{};
     typename Clock::duration duration_{};

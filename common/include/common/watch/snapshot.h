@@ -6,7 +6,7 @@
 //   message(s.error.empty() ? "Bild in " + s.name + " geschrieben" : s.error);
 #pragma once
 
-#include "common/frame.h"
+#include "common/console/frame.h"
 
 #include <string>
 
@@ -20,7 +20,7 @@ constexpr int snapshotMargin = 10;
 // The grey (0 black to 255 white) a console colour (0 to 15) is drawn in: its brightness.
 int snapshotGrey(int color);
 
-// The greys a character of that attribute is drawn in, its letter and its cell: the
+// The greys a character of that console::attribute is drawn in, its letter and its cell: the
 // terminal's own colours as black on white; any other colour as its brightness, the letter
 // turned black or white where it would not stand out from its cell (as a free cell's dot,
 // white on white in the terminal, does).
@@ -28,12 +28,12 @@ struct snapshotInk {
     int letter;
     int cell;
 };
-snapshotInk snapshotColors(attribute value);
+snapshotInk snapshotColors(console::attribute value);
 
 // The whole SVG document of the frame: a white ground, each cell's colour as a grey block
 // and each character in a monospace font at the place of its cell; `title` names it for a
 // reader (its <title>), not drawn.
-std::string frameSvg(const frame& picture, const std::string& title);
+std::string frameSvg(const console::frame& picture, const std::string& title);
 
 // What saveSnapshot did: the name written, or why nothing was (in German).
 struct savedSnapshot {
@@ -44,11 +44,12 @@ struct savedSnapshot {
 // Writes the frame beside the program, in the current folder, as "<stem>.svg", or where
 // that is taken as "<stem>-2.svg", "<stem>-3.svg" and so on: never over a file that is there
 // (common/output_file.h, whenTaken::keep).
-savedSnapshot saveSnapshot(const frame& picture, const std::string& stem, const std::string& title);
+savedSnapshot saveSnapshot(const console::frame& picture, const std::string& stem,
+                           const std::string& title);
 
 // Writes the frame to the file the user named (--bild=DATEI), as every output file is
 // written, replacing what is there; empty, or the line that says why it failed.
-std::string writeSnapshot(const frame& picture, const std::string& path, const std::string& title,
-                          const char* program);
+std::string writeSnapshot(const console::frame& picture, const std::string& path,
+                          const std::string& title, const char* program);
 
 } // namespace watch

@@ -3,12 +3,12 @@
 // test drives the player fast and exactly, without a terminal.
 //
 //   StageRecord record;
-//   watch::player<int> player({true, 100}, view,
+//   watch::player<int> player({true, 100}, view, {"Ziel", "zum Ziel"},
 //                             std::make_unique<ScriptedStage>(record, keys("n b q")));
 #pragma once
 
-#include "common/frame.h"
-#include "common/screen.h"
+#include "common/console/frame.h"
+#include "common/console/screen.h"
 #include "common/watch/player.h"
 
 #include <string>
@@ -17,9 +17,9 @@
 // One thing that happens to the stage, `afterMs` after the one before it.
 struct StageEvent {
     long long afterMs = 0;
-    int key = noKey;         // a key, or noKey for one of the others
-    windowSize resize{0, 0}; // the window gets this size, when its columns are not 0
-    bool continued = false;  // the program is continued after a stop
+    int key = console::noKey;         // a key, or noKey for one of the others
+    console::windowSize resize{0, 0}; // the window gets this size, when its columns are not 0
+    bool continued = false;           // the program is continued after a stop
 };
 
 // The keys of `typed`, one event each, `afterMs` apart (0: typed ahead, all at once); a
@@ -29,14 +29,14 @@ std::vector<StageEvent> keys(const std::string& typed, long long afterMs = 1);
 
 // What the stage saw, for the test to read after the player left it.
 struct StageRecord {
-    std::vector<frame> frames;
+    std::vector<console::frame> frames;
     bool left = false;                // the player left the picture
     int wholeRedraws = 0;             // times the player asked for the whole picture anew
     int droppedKeys = 0;              // times the typed keys were dropped
     std::size_t framesBeforeDrop = 0; // frames shown before the last time they were
     watch::clock::time_point now{};
     long long looks = 0; // times the player looked at the clock
-    windowSize window{100, 40};
+    console::windowSize window{100, 40};
     // How long leaving the picture takes, as putting a console back does, and each look for
     // a key, as a console's answer.
     watch::clock::duration leaving{};
@@ -53,8 +53,8 @@ class ScriptedStage : public watch::stage {
     ScriptedStage(StageRecord& record, std::vector<StageEvent> events);
     ~ScriptedStage() override;
 
-    windowSize size() override { return record_.window; }
-    void show(const frame& picture) override { record_.frames.push_back(picture); }
+    console::windowSize size() override { return record_.window; }
+    void show(const console::frame& picture) override { record_.frames.push_back(picture); }
     int readKey(int milliseconds) override;
     bool needsRedraw() override;
     void redrawWhole() override { ++record_.wholeRedraws; }

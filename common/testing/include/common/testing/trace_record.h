@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-struct traceRecord {
+struct TraceRecord {
     std::vector<std::string> steps;
 
     // A step at a cell whose row and column are counted from 0.

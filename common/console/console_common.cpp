@@ -1,0 +1,90 @@
+// The parts of the console layer that are the same on every platform.
+#include "common/console/console.h"
+#include "common/console/screen.h"
+#include "console_settings.h"
+#include "key_sequence.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace console {
+
+namespace {
+
+// Console colour bits (1 blue, 2 green, 4 red) as a terminal colour index (1 red, 2 green, 4 blue).
+int terminalColor(unsigned consoleColor) {
+    return ((consoleColor & 1) << 2) | (consoleColor & 2) | ((consoleColor & 4) >> 2);
+}
+
+} // namespace
+
+bool noColorRequested() {
+    const char* noColor = std::getenv("NO_COLOR");
+    return noColor != nullptr && noColor[0] != '\0';
+}
+
+bool colorForced() {
+    const char* force = std::getenv("CLICOLOR_FORCE");
+    return force != nullptr && std::strcmp(force, "0") != 0;
+}
+
+std::string colorSequence(unsigned value) {
+    const unsigned a = value & 0xFF;
+    if (a == normalAttribute) {
+        // Back to the terminal's own colours, so a light theme stays readable.
+        return "\x1b[0m";
+    }
+    const unsigned fg = a & 0x0F;
+    const unsigned bg = a >> 4;
+    char sequence[32];
+    std::snprintf(sequence, sizeof sequence, "\x1b[%d;%dm", (fg & 8 ? 90 : 30) + terminalColor(fg),
+                  (bg & 8 ? 100 : 40) + terminalColor(bg));
+    return sequence;
+}
+
+void pauseForKey() {
+    std::fputs("Druecken Sie eine beliebige Taste . . . ", stdout);
+    getKey();
+    std::fputs("\n", stdout);
+    std::fflush(stdout);
+}
+
+int lineColumns() {
+    constexpr int elsewhere = 79;
+    const int window = outputOnTerminal() ? terminalSize().columns : 0;
+    return window > 1 ? window - 1 : elsewhere;
+}
+
+void swallowRestOfKey(unsigned char first, byteReader readByteWithin) {
+    constexpr int sequenceGapMs = 30;
+    unsigned char byte = first;
+    if (first == 0x1b) {
+        if (!readByteWithin(sequenceGapMs, byte)) {
+            return; // the Escape key itself
+        }
+        if (byte == 'O') {
+            readByteWithin(sequenceGapMs, byte); // ESC O and one letter
+            return;
+        }
+        if (byte == '[') {
+            // Parameter and intermediate bytes (0x20-0x3F), then one final byte; the Linux
+            // console sends its F1 to F5 as ESC [ [ and a letter.
+            bool firstOfSequence = true;
+            while (readByteWithin(sequenceGapMs, byte)) {
+                if ((byte < 0x20 || byte > 0x3F) && !(firstOfSequence && byte == '[')) {
+                    return;
+                }
+                firstOfSequence = false;
+            }
+            return;
+        }
+        // Escape and one more key, as Alt with that key sends it.
+    }
+    int continuationBytes = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : 0;
+    while (continuationBytes-- > 0 && readByteWithin(sequenceGapMs, byte)) {
+    }
+}
+
+} // namespace console
