@@ -2,6 +2,7 @@
 #include "damenanzeige.h"
 #include "damenproblem.h"
 #include "damenreihe.h"
+#include "vorgabe.h"
 
 #include "common/console/console.h"
 #include "common/console/terminal_mode.h"
@@ -11,7 +12,10 @@
 #include "common/watch/run.h"
 
 #include <cstdint>
+#include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <string>
 
 using namespace queens;
 
@@ -23,13 +27,26 @@ int main(int argc, char* argv[]) {
         "Liest keine Dateien; schreibt nur mit --reihe die mit --csv und --svg genannten."};
     watch::options zuschauen;
     damenReihenOptionen reihe;
-    declareReihe(optionen, reihe, watch::declare<damenSuche>(optionen, zuschauen));
+    std::vector<std::string> einzeln = watch::declare<damenSuche>(optionen, zuschauen);
+    std::string gesetzt;
+    optionen.text("gesetzt", "FELDER",
+                  "diese Damen stehen vor der Suche auf dem Brett, FELDER wie 1,1;3,2 (Zeile,"
+                  "Spalte, von 1 an); die Suche setzt die uebrigen der verlangten Anzahl dazu",
+                  vorgabeFehler, gesetzt);
+    einzeln.emplace_back("gesetzt");
+    declareReihe(optionen, reihe, einzeln);
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
     if (!reihe.reihe.empty()) {
         return reiheStarten(optionen, reihe);
     }
+    int gewaehlt = 0;
+    if (const auto fehler = reihe.auftrag.varianten.single(optionen, gewaehlt)) {
+        return *fehler;
+    }
+    const auto variante = static_cast<damenVariante>(gewaehlt);
+    const std::vector<vorgegebeneDame> vorgabe = vorgabeAus(gesetzt);
 
     brett feld = {};
     std::int32_t zeilen = 0;
@@ -40,6 +57,12 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     init(feld, spalten, zeilen);
+    if (const std::string falsch = vorgabePruefen(vorgabe, zeilen, spalten); !falsch.empty()) {
+        std::fprintf(stderr, "queens: --gesetzt: %s\n", falsch.c_str());
+        return 1;
+    }
+    vorgabeSetzen(feld, spalten, zeilen, vorgabe);
+    const auto vorgegeben = static_cast<std::int32_t>(vorgabe.size());
     std::printf("\tBitte Anzahl der Damen eingeben:\n");
     std::fflush(stdout);
     // A count that cannot be read leaves the one queen the program starts with.
@@ -50,14 +73,22 @@ int main(int argc, char* argv[]) {
     // Keys typed during the search would otherwise show in the board.
     const console::scopedMode stille(console::terminalMode::quiet);
     const bool ohneSuche = zuVieleDamen(anzahl, zeilen, spalten);
-    watch::run<damenSuche> suche(watch::planFor(zuschauen, true),
-                                 damenSuche{feld, spalten, zeilen, anzahl});
-    if (!ohneSuche && suche([&](auto& b) { return dame(anzahl, feld, spalten, zeilen, b); }) != 0) {
+    // The count asked for is of all queens on the board; the search places those not given.
+    const std::int32_t fehlend = anzahl - std::min(anzahl, vorgegeben);
+    watch::run<damenSuche> suche(
+        watch::planFor(zuschauen, true),
+        damenSuche{feld, spalten, zeilen, fehlend, variante, vorgegeben});
+    if (!ohneSuche && suche([&](auto& b) {
+            return dame(variante, fehlend, feld, spalten, zeilen, b);
+        }) != 0) {
         ausgabe(feld, spalten, zeilen);
     } else {
         std::printf("nicht moeglich die Damen unter zu bringen\n");
     }
     if (zuschauen.count) {
+        if (vorgegeben > 0) {
+            std::printf("Damen vorgegeben: %d\n", static_cast<int>(vorgegeben));
+        }
         zaehlungAusgeben(suche.counted(), suche.milliseconds(),
                          ohneSuche ? "Ohne Suche beantwortet: mehr Damen als Zeilen oder Spalten "
                                      "finden nie Platz."

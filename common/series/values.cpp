@@ -191,6 +191,14 @@ readChoices(const std::string& text, const std::vector<std::string>& words, std:
     return chosen;
 }
 
+int longestWord(const std::vector<std::string>& words) {
+    std::size_t longest = 0;
+    for (const std::string& word : words) {
+        longest = std::max(longest, word.size());
+    }
+    return static_cast<int>(longest);
+}
+
 commandLine::textCheck choicesCheck(std::vector<std::string> words) {
     return [words = std::move(words)](const std::string& value) {
         std::string why;

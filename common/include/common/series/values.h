@@ -53,4 +53,7 @@ std::optional<std::vector<int>> readChoices(const std::string& text,
                                             std::string* why = nullptr);
 commandLine::textCheck choicesCheck(std::vector<std::string> words);
 
+// The length of the longest of the words: the width of a column that shows them.
+int longestWord(const std::vector<std::string>& words);
+
 } // namespace series
