@@ -37,6 +37,11 @@ int main(int argc, char* argv[]) {
     if (reihe.verlangt()) {
         return reiheStarten(optionen, reihe);
     }
+    int gewaehlt = 0;
+    if (const auto fehler = reihe.auftrag.varianten.single(optionen, gewaehlt)) {
+        return *fehler;
+    }
+    const auto variante = static_cast<wegVariante>(gewaehlt);
 
     gitter lab = {};
     std::int32_t zeilen = 0;
@@ -56,9 +61,12 @@ int main(int argc, char* argv[]) {
     // exit is cut off; a flood fill gives the same answer at once. Where it finds a way, the
     // start cell is inside the maze.
     const bool moeglich = wegMoeglich(lab, spalten, zeilen) == 1;
-    watch::run<wegSuche> suche(watch::planFor(zuschauen, true), wegSuche{lab, spalten, zeilen});
+    watch::run<wegSuche> suche(watch::planFor(zuschauen, true),
+                               wegSuche{lab, spalten, zeilen, variante});
     const bool gefunden =
-        moeglich && suche([&](auto& b) { return sucheWeg(lab, spalten, zeilen, 0, 0, b); }) == 1;
+        moeglich && suche([&](auto& b) {
+            return sucheWeg(variante, lab, spalten, zeilen, 0, 0, b);
+        }) == 1;
     if (gefunden) {
         wegAusgeben(lab, spalten, zeilen);
     } else {
