@@ -35,14 +35,19 @@ int main(int argc, char* argv[]) {
     if (!reihe.reihe.empty()) {
         return reiheStarten(optionen, reihe, reiheLaufen);
     }
+    sortVariante variante = sortVariante::klassisch;
+    if (const auto fehler = reihe.einzeln(optionen, variante)) {
+        return *fehler;
+    }
 
     // Nothing is read from the keyboard but the final key: keys typed meanwhile must not
     // show in the report.
     const console::scopedMode stille(console::terminalMode::quiet);
     int values[maxValues];
-    const int count = readNumberFile("tosort.txt", values, std::time(nullptr)).count;
-    const std::optional<sortZaehlung> zaehlung =
-        sortiere(zuschauen, values, count, [&](auto& b) { bubblesort(values, count, b); });
+    const int count = werteLesen(optionen, reihe, "tosort.txt", values, std::time(nullptr)).count;
+    const std::optional<sortZaehlung> zaehlung = sortiere(
+        zuschauen, values, count, [&](auto& b) { bubblesort(values, count, b, variante); },
+        variante);
     if (!zaehlung) {
         return usageError;
     }

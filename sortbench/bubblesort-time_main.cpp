@@ -35,6 +35,10 @@ int main(int argc, char* argv[]) {
     if (!reihe.reihe.empty()) {
         return reiheStarten(optionen, reihe, reiheLaufen);
     }
+    sortVariante variante = sortVariante::klassisch;
+    if (const auto fehler = reihe.einzeln(optionen, variante)) {
+        return *fehler;
+    }
 
     // Nothing is read from the keyboard but the final key: keys typed meanwhile must not
     // show in the report.
@@ -42,11 +46,12 @@ int main(int argc, char* argv[]) {
     int values[maxValues];
     const std::time_t runStart = std::time(nullptr);
     // A phase that does not happen takes no time: its two points stay equal.
-    const numbersRead read = readNumberFile("tosort.txt", values, runStart);
+    const numbersRead read = werteLesen(optionen, reihe, "tosort.txt", values, runStart);
     // Watching is part of the sort phase: its figure includes the time on the screen.
     const std::time_t sortStart = std::time(nullptr);
     const std::optional<sortZaehlung> zaehlung = sortiere(
-        zuschauen, values, read.count, [&](auto& b) { bubblesort(values, read.count, b); });
+        zuschauen, values, read.count,
+        [&](auto& b) { bubblesort(values, read.count, b, variante); }, variante);
     if (!zaehlung) {
         return usageError;
     }

@@ -39,13 +39,14 @@ int balkenHoehe(int wert, int kleinster, int groesster, int hoehe);
 // The six lines of pseudo-code, which of them the step stands on, and which led to it in
 // the same call (-1: none); the last frame of a finished sort (`amEnde`) stands on the line
 // that ends it.
-const std::vector<std::string>& pseudoCode();
+const std::vector<std::string>& pseudoCode(sortVariante variante = sortVariante::klassisch);
 int aktuelleZeile(const sortSchritt* schritt, bool amEnde = false);
 int grundZeile(const sortSchritt* schritt, bool amEnde = false);
 
 // The pseudo-code as the panel shows it: "> " before the current line, "* " before the line
 // that led to it, and while a pass runs the loop's line says which i it is at.
-std::vector<std::string> codeZeilen(const sortSchritt* schritt, bool amEnde);
+std::vector<std::string> codeZeilen(const sortSchritt* schritt, bool amEnde,
+                                    sortVariante variante = sortVariante::klassisch);
 
 // The pass and the count it sorts ("Durchlauf 2: bubblesort mit n = 4").
 std::string kopfzeile(const sortSchritt* schritt, bool amEnde);
@@ -65,7 +66,8 @@ std::string aufrufKette(const sortSchritt* schritt, bool amEnde, int breite);
 // The panel under the bars: the pass, the explanation, the pair and the counts, the scale,
 // the calls, then the pseudo-code; every line within `breite` columns.
 std::vector<std::string> tafel(const sortSchritt* schritt, bool amEnde,
-                               const std::vector<int>& werte, int hoehe, int breite);
+                               const std::vector<int>& werte, int hoehe, int breite,
+                               sortVariante variante = sortVariante::klassisch);
 
 // Rows of the picture besides the bars: the line of marks and the panel.
 int tafelZeilen();
@@ -89,7 +91,7 @@ bool balkenPassen(int anzahl);
 // The values as bars: a copy that follows the steps forward and back.
 class balkenBild : public watch::view<sortSchritt> {
   public:
-    balkenBild(const int werte[], int anzahl);
+    balkenBild(const int werte[], int anzahl, sortVariante variante = sortVariante::klassisch);
     void forward(const sortSchritt& schritt) override;
     void back(const sortSchritt& schritt) override;
     void draw(console::frame& out, const watch::playerState& state,
@@ -104,6 +106,7 @@ class balkenBild : public watch::view<sortSchritt> {
 
   private:
     std::vector<int> bild_;
+    sortVariante variante_;
     int kleinster_ = 0;
     int groesster_ = 0;
 };
@@ -128,6 +131,7 @@ struct sortSuche {
 
     const int* werte;
     int anzahl;
+    sortVariante variante = sortVariante::klassisch;
 
     std::unique_ptr<watch::view<sortSchritt>> picture() const;
     void trace(watch::traceWriter& out, const sortSchritt& schritt) const { spur(out, schritt); }
@@ -142,12 +146,12 @@ using sortLauf = watch::run<sortSuche>;
 // not fit the window (the line of zuVieleWerte is out), which ends the program.
 template <class Sort>
 std::optional<sortZaehlung> sortiere(const watch::options& zuschauen, const int values[], int count,
-                                     Sort sort) {
+                                     Sort sort, sortVariante variante = sortVariante::klassisch) {
     const watch::plan plan = watch::planFor(zuschauen);
     if (plan.picture && !balkenPassen(count)) {
         return std::nullopt;
     }
-    sortLauf lauf(plan, sortSuche{values, count});
+    sortLauf lauf(plan, sortSuche{values, count, variante});
     lauf(sort);
     return lauf.counted();
 }
