@@ -11,9 +11,9 @@
 #include "common/watch/run.h"
 
 #include <cstdint>
-#include <optional>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,10 +70,9 @@ int main(int argc, char* argv[]) {
     }
     // One at a time, in the order of the cells, or with a seed in an order drawn each pass.
     netz.aktualisierung(static_cast<abrufVariante>(variante),
-                        optionen.given("saat")
-                            ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(
-                                  reihe.auftrag.saat))
-                            : std::nullopt);
+                        optionen.given("saat") ? std::optional<std::uint64_t>(
+                                                     static_cast<std::uint64_t>(reihe.auftrag.saat))
+                                               : std::nullopt);
     for (int antwort = 'j'; antwort == 'j' || antwort == 'J';) {
         char name[nameCapacity];
         const wordRead gelesen = frageDateiname(name, nameCapacity);

@@ -100,10 +100,7 @@ std::vector<series::column> rauschSpalten(const series::variants& varianten) {
         spalten.emplace_back("Variante", varianten.width(), false);
     }
     for (series::column& spalte : std::vector<series::column>{
-             {"richtig %", 5},
-            {"anderes %", 5},
-            {"keines %", 5},
-             {"Durchläufe", 5}}) {
+             {"richtig %", 5}, {"anderes %", 5}, {"keines %", 5}, {"Durchläufe", 5}}) {
         spalten.push_back(std::move(spalte));
     }
     return spalten;
@@ -151,51 +148,58 @@ int reiheLaufen(const rauschReihe& reihe, std::FILE* out) {
     series::generator zufall(static_cast<std::uint64_t>(reihe.saat));
     const long long jeK = static_cast<long long>(netzBilder) * reihe.abrufe;
     for (std::int32_t k = reihe.rauschen.from; laeufe.going() && k <= reihe.rauschen.to; ++k) {
-      // Every variant recalls the same noisy probes: each starts from the same random state.
-      const series::generator vorher = zufall;
-      for (std::size_t kurve = 0; laeufe.going() && kurve < varianten.size(); ++kurve) {
-        const int v = varianten[kurve];
-        const int linie = static_cast<int>(kurve);
-        zufall = vorher;
-        netz.aktualisierung(static_cast<abrufVariante>(v));
-        laeufe.run(reihe.varianten.label("k = " + std::to_string(k), v),
-                   reihe.varianten.row({k}, v), k, [&](series::currentRun&) {
-            rauschZeile zeile;
-            for (int bild = 0; bild < netzBilder; ++bild) {
-                const muster& gelernt = netz.patternAt(bild);
-                for (std::int32_t abruf = 0; abruf < reihe.abrufe; ++abruf) {
-                    const long long fertig = bild * static_cast<long long>(reihe.abrufe) + abruf;
-                    laeufe.look({", " + std::to_string(fertig) + " von " + std::to_string(jeK) +
-                                 " Abrufen"});
-                    for (int j = 0; j < netzNeuronen; ++j) {
-                        probe.setValue(j, gelernt.value(j));
+        // Every variant recalls the same noisy probes: each starts from the same random state.
+        const series::generator vorher = zufall;
+        for (std::size_t kurve = 0; laeufe.going() && kurve < varianten.size(); ++kurve) {
+            const int v = varianten[kurve];
+            const int linie = static_cast<int>(kurve);
+            zufall = vorher;
+            netz.aktualisierung(static_cast<abrufVariante>(v));
+            laeufe.run(
+                reihe.varianten.label("k = " + std::to_string(k), v), reihe.varianten.row({k}, v),
+                k,
+                [&](series::currentRun&) {
+                    rauschZeile zeile;
+                    for (int bild = 0; bild < netzBilder; ++bild) {
+                        const muster& gelernt = netz.patternAt(bild);
+                        for (std::int32_t abruf = 0; abruf < reihe.abrufe; ++abruf) {
+                            const long long fertig =
+                                bild * static_cast<long long>(reihe.abrufe) + abruf;
+                            laeufe.look({", " + std::to_string(fertig) + " von " +
+                                         std::to_string(jeK) + " Abrufen"});
+                            for (int j = 0; j < netzNeuronen; ++j) {
+                                probe.setValue(j, gelernt.value(j));
+                            }
+                            // Flipping a cell turns its bipolar value round: -1 and +1 change
+                            // places.
+                            for (const std::int32_t zelle :
+                                 series::pickDistinct(k, netzNeuronen, zufall)) {
+                                probe.setValue(zelle, -probe.value(zelle));
+                            }
+                            const erinnerung e = netz.erinnere(probe);
+                            if (e.bild < 0) {
+                                ++zeile.keines;
+                                continue;
+                            }
+                            // By its picture, not its number: a training file may hold one twice.
+                            if (abstand(netz.patternAt(e.bild), gelernt) == 0) {
+                                ++zeile.richtig;
+                            } else {
+                                ++zeile.anderes;
+                            }
+                            zeile.durchlaeufe += e.durchlauf;
+                        }
                     }
-                    // Flipping a cell turns its bipolar value round: -1 and +1 change places.
-                    for (const std::int32_t zelle : series::pickDistinct(k, netzNeuronen, zufall)) {
-                        probe.setValue(zelle, -probe.value(zelle));
-                    }
-                    const erinnerung e = netz.erinnere(probe);
-                    if (e.bild < 0) {
-                        ++zeile.keines;
-                        continue;
-                    }
-                    // By its picture, not its number: a training file may hold one twice.
-                    if (abstand(netz.patternAt(e.bild), gelernt) == 0) {
-                        ++zeile.richtig;
-                    } else {
-                        ++zeile.anderes;
-                    }
-                    zeile.durchlaeufe += e.durchlauf;
-                }
-            }
-            return series::result{
-                reihe.varianten.row({k, prozent(zeile.richtig, jeK), prozent(zeile.anderes, jeK),
-                                     prozent(zeile.keines, jeK),
-                                     mittel(zeile.durchlaeufe, zeile.richtig + zeile.anderes)},
-                                    v),
-                {k, prozent(zeile.richtig, jeK), linie}};
-        }, linie);
-      }
+                    return series::result{
+                        reihe.varianten.row(
+                            {k, prozent(zeile.richtig, jeK), prozent(zeile.anderes, jeK),
+                             prozent(zeile.keines, jeK),
+                             mittel(zeile.durchlaeufe, zeile.richtig + zeile.anderes)},
+                            v),
+                        {k, prozent(zeile.richtig, jeK), linie}};
+                },
+                linie);
+        }
     }
     laeufe.summary("Je k " + std::to_string(jeK) + " Abrufe: " + std::to_string(reihe.abrufe) +
                    " je gelerntem Bild, " + std::to_string(netzBilder) + " Bilder, Saat " +

@@ -9,8 +9,8 @@
 
 #include "common/options.h"
 #include "common/series/output.h"
-#include "common/series/variants.h"
 #include "common/series/values.h"
+#include "common/series/variants.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -63,10 +63,9 @@ int main(int argc, char* argv[]) {
     const bool moeglich = wegMoeglich(lab, spalten, zeilen) == 1;
     watch::run<wegSuche> suche(watch::planFor(zuschauen, true),
                                wegSuche{lab, spalten, zeilen, variante});
-    const bool gefunden =
-        moeglich && suche([&](auto& b) {
-            return sucheWeg(variante, lab, spalten, zeilen, 0, 0, b);
-        }) == 1;
+    const bool gefunden = moeglich && suche([&](auto& b) {
+                                          return sucheWeg(variante, lab, spalten, zeilen, 0, 0, b);
+                                      }) == 1;
     if (gefunden) {
         wegAusgeben(lab, spalten, zeilen);
     } else {

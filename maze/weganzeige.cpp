@@ -86,7 +86,8 @@ std::string inhalt(std::int32_t wert) {
 } // namespace
 
 wegBild::wegBild(const gitter& lab, std::int32_t n, std::int32_t m, wegVariante variante)
-    : n_(n), m_(m), merken_(variante == wegVariante::merken), besuche_(static_cast<std::size_t>(n) * static_cast<std::size_t>(m), 0) {
+    : n_(n), m_(m), merken_(variante == wegVariante::merken),
+      besuche_(static_cast<std::size_t>(n) * static_cast<std::size_t>(m), 0) {
     grid::copy(lab, lab_);
     for (std::int32_t y = 0; y < m; ++y) {
         for (std::int32_t x = 0; x < n; ++x) {
@@ -340,8 +341,10 @@ std::unique_ptr<watch::view<wegZug>> wegSuche::picture() const {
 }
 
 void wegSuche::trace(watch::traceWriter& out, const wegZug& zug) const {
-    out.line(zug.betreten ? "betreten" : zug.gemerkt ? "merken" : "freigeben", zug.y + 1,
-             zug.x + 1);
+    out.line(zug.betreten  ? "betreten"
+             : zug.gemerkt ? "merken"
+                           : "freigeben",
+             zug.y + 1, zug.x + 1);
 }
 
 std::vector<std::string> wegSuche::progress(const wegStand& stand, long long sekunden) const {

@@ -22,9 +22,9 @@ struct wegZug {
     bool betreten; // entered; else set back to free
     std::int32_t x;
     std::int32_t y;
-    std::int32_t vorher; // what an entered cell held
-    wegStand stand;      // right after the step
-    bool ende = false;   // the end of the search, a step of the picture's own: no cell
+    std::int32_t vorher;  // what an entered cell held
+    wegStand stand;       // right after the step
+    bool ende = false;    // the end of the search, a step of the picture's own: no cell
     bool gemerkt = false; // left as gemerkt, not freed (the search with memory)
 };
 

@@ -65,10 +65,11 @@ std::vector<series::column> wegSpalten(const wegReihe& reihe) {
     if (reihe.varianten.compared()) {
         spalten.emplace_back("Variante", reihe.varianten.width(), false);
     }
-    for (series::column& spalte : std::vector<series::column>{{"Aufrufe", zahlBreite},
-                                        {"freigegeben", zahlBreite},
-                                        {"Weglänge", series::digits(maxBoardSize * maxBoardSize)},
-                                        {"Zeit (ms)", 10}}) {
+    for (series::column& spalte :
+         std::vector<series::column>{{"Aufrufe", zahlBreite},
+                                     {"freigegeben", zahlBreite},
+                                     {"Weglänge", series::digits(maxBoardSize * maxBoardSize)},
+                                     {"Zeit (ms)", 10}}) {
         spalten.push_back(std::move(spalte));
     }
     // The names get what the other columns leave of a line; a longer one shows its end.
@@ -89,8 +90,8 @@ std::vector<series::column> wegSpalten(const wegReihe& reihe) {
 }
 
 series::chart wegKurve(const series::variants& varianten) {
-    return varianten.about({"Labyrinth: Aufrufe von sucheWeg je Zahl freier Felder",
-                            "freie Felder", "Aufrufe von sucheWeg"});
+    return varianten.about({"Labyrinth: Aufrufe von sucheWeg je Zahl freier Felder", "freie Felder",
+                            "Aufrufe von sucheWeg"});
 }
 
 int reiheLaufen(const wegReihe& reihe, std::FILE* out) {
@@ -105,47 +106,50 @@ int reiheLaufen(const wegReihe& reihe, std::FILE* out) {
     // The search of the maze of n columns and m rows, for each variant on a copy of its own.
     const auto suche = [&](const std::string& name, const gitter& labyrinth, std::int32_t n,
                            std::int32_t m) {
-      for (std::size_t kurve = 0; laeufe.going() && kurve < varianten.size(); ++kurve) {
-        const int v = varianten[kurve];
-        const auto variante = static_cast<wegVariante>(v);
-        const int linie = static_cast<int>(kurve);
-        gitter lab;
-        grid::copy(labyrinth, lab);
-        const std::string groesse = std::to_string(m) + " x " + std::to_string(n);
-        const std::int32_t freie = felderMit(lab, n, m, frei);
-        // As in a single run: where no chain of free cells leads out, there is no search.
-        if (wegMoeglich(lab, n, m) != 1) {
-            laeufe.answered(
-                reihe.varianten.row(
-                    {name, groesse, freie, "ohne Suche: keine Kette freier Felder zum Ausgang"}, v,
-                    3),
-                {freie, "kein Weg", linie});
-            continue;
+        for (std::size_t kurve = 0; laeufe.going() && kurve < varianten.size(); ++kurve) {
+            const int v = varianten[kurve];
+            const auto variante = static_cast<wegVariante>(v);
+            const int linie = static_cast<int>(kurve);
+            gitter lab;
+            grid::copy(labyrinth, lab);
+            const std::string groesse = std::to_string(m) + " x " + std::to_string(n);
+            const std::int32_t freie = felderMit(lab, n, m, frei);
+            // As in a single run: where no chain of free cells leads out, there is no search.
+            if (wegMoeglich(lab, n, m) != 1) {
+                laeufe.answered(
+                    reihe.varianten.row(
+                        {name, groesse, freie, "ohne Suche: keine Kette freier Felder zum Ausgang"},
+                        v, 3),
+                    {freie, "kein Weg", linie});
+                continue;
+            }
+            laeufe.run(
+                reihe.varianten.label(name, v), reihe.varianten.row({name, groesse, freie}, v, 3),
+                freie,
+                [&](series::currentRun& lauf) {
+                    watch::plan plan;
+                    plan.count = true;
+                    plan.progress = reihe.fortschritt;
+                    watch::run<series::inSeries<wegSuche>> weg(
+                        plan, {{lab, n, m, variante}, lauf.label(), lauf.seconds()});
+                    weg.limit(lauf.limit());
+                    // A way was possible, so the search finds it. The row's time is the search's
+                    // own: making the run and its progress line asks the console about standard
+                    // error, which takes wine's console a while.
+                    const bool gefunden =
+                        weg([&](auto& beobachter) {
+                            return sucheWeg(variante, lab, n, m, 0, 0, beobachter);
+                        }) == 1;
+                    const series::cell zeit = lauf.time(weg.time());
+                    const wegStand& stand = weg.counted();
+                    return series::result{
+                        reihe.varianten.row({name, groesse, freie, stand.aufrufe, stand.freigegeben,
+                                             gefunden ? stand.laenge : 0, zeit},
+                                            v, 3),
+                        {freie, stand.aufrufe, linie}};
+                },
+                linie);
         }
-        laeufe.run(reihe.varianten.label(name, v), reihe.varianten.row({name, groesse, freie}, v, 3),
-                   freie, [&](series::currentRun& lauf) {
-            watch::plan plan;
-            plan.count = true;
-            plan.progress = reihe.fortschritt;
-            watch::run<series::inSeries<wegSuche>> weg(plan,
-                                                       {{lab, n, m, variante}, lauf.label(), lauf.seconds()});
-            weg.limit(lauf.limit());
-            // A way was possible, so the search finds it. The row's time is the search's
-            // own: making the run and its progress line asks the console about standard
-            // error, which takes wine's console a while.
-            const bool gefunden =
-                weg([&](auto& beobachter) {
-                    return sucheWeg(variante, lab, n, m, 0, 0, beobachter);
-                }) == 1;
-            const series::cell zeit = lauf.time(weg.time());
-            const wegStand& stand = weg.counted();
-            return series::result{reihe.varianten.row({name, groesse, freie, stand.aufrufe,
-                                                       stand.freigegeben,
-                                                       gefunden ? stand.laenge : 0, zeit},
-                                                      v, 3),
-                                  {freie, stand.aufrufe, linie}};
-        }, linie);
-      }
     };
     if (reihe.familie) {
         for (std::int32_t k = reihe.familie->from; laeufe.going() && k <= reihe.familie->to; ++k) {

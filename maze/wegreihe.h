@@ -39,8 +39,8 @@ struct wegReihenOptionen {
     bool verlangt() const { return !reihe.empty() || !auftrag.dateien.empty(); }
 };
 
-// Declares --variante, and --reihe, --datei, --csv, --svg and --grenze, which take no option of `einzeln`,
-// the options that watch a single run.
+// Declares --variante, and --reihe, --datei, --csv, --svg and --grenze, which take no option of
+// `einzeln`, the options that watch a single run.
 void declareReihe(commandLine& line, wegReihenOptionen& target,
                   const std::vector<std::string>& einzeln);
 

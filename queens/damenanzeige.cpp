@@ -358,9 +358,8 @@ void damenBild::draw(console::frame& out, const watch::playerState& state, const
         was.kopf = (zug->gesetzt ? "Dame gesetzt" : "Dame genommen") + feld;
         // One queen a row, a queen's level scans from the row after the queen set before her.
         const std::size_t davor = zug->gesetzt ? 2 : 1;
-        const std::int32_t ab = damen_.size() >= davor
-                                    ? damen_[damen_.size() - davor] / maxBoardSize + 1
-                                    : 0;
+        const std::int32_t ab =
+            damen_.size() >= davor ? damen_[damen_.size() - davor] / maxBoardSize + 1 : 0;
         damenGrund grund = grundDesZugs(feld_, n_, m_, *zug, variante_, ab, anzahl_);
         grund.dame += vorgegeben_;
         was.grund = grundText(*zug, grund, anzahl_ + vorgegeben_);

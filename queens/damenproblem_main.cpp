@@ -11,8 +11,8 @@
 #include "common/watch/options.h"
 #include "common/watch/run.h"
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -75,12 +75,10 @@ int main(int argc, char* argv[]) {
     const bool ohneSuche = zuVieleDamen(anzahl, zeilen, spalten);
     // The count asked for is of all queens on the board; the search places those not given.
     const std::int32_t fehlend = anzahl - std::min(anzahl, vorgegeben);
-    watch::run<damenSuche> suche(
-        watch::planFor(zuschauen, true),
-        damenSuche{feld, spalten, zeilen, fehlend, variante, vorgegeben});
-    if (!ohneSuche && suche([&](auto& b) {
-            return dame(variante, fehlend, feld, spalten, zeilen, b);
-        }) != 0) {
+    watch::run<damenSuche> suche(watch::planFor(zuschauen, true),
+                                 damenSuche{feld, spalten, zeilen, fehlend, variante, vorgegeben});
+    if (!ohneSuche &&
+        suche([&](auto& b) { return dame(variante, fehlend, feld, spalten, zeilen, b); }) != 0) {
         ausgabe(feld, spalten, zeilen);
     } else {
         std::printf("nicht moeglich die Damen unter zu bringen\n");

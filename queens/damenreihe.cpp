@@ -50,8 +50,8 @@ void lauf(series::runner& laeufe, const damenReihe& reihe, std::int32_t n, int v
                                   }) != 0;
             const series::cell zeit = lauf.time(suche.time());
             const damenStand& stand = suche.counted();
-            return series::result{varianten.row({n, stand.aufrufe, stand.gesetzt,
-                                                 stand.genommen, zeit, gefunden ? "ja" : "nein"},
+            return series::result{varianten.row({n, stand.aufrufe, stand.gesetzt, stand.genommen,
+                                                 zeit, gefunden ? "ja" : "nein"},
                                                 v),
                                   {n, stand.aufrufe, kurve}};
         },
@@ -92,10 +92,10 @@ std::vector<series::column> damenSpalten(const series::variants& varianten) {
         spalten.emplace_back("Variante", varianten.width(), false);
     }
     for (series::column& spalte : std::vector<series::column>{{"Aufrufe von dame", zahlBreite},
-            {"gesetzt", zahlBreite},
-            {"genommen", zahlBreite},
-            {"Zeit (ms)", 10},
-            {"gefunden", 4, false}}) {
+                                                              {"gesetzt", zahlBreite},
+                                                              {"genommen", zahlBreite},
+                                                              {"Zeit (ms)", 10},
+                                                              {"gefunden", 4, false}}) {
         spalten.push_back(std::move(spalte));
     }
     return spalten;

@@ -44,8 +44,6 @@ void declareReihe(commandLine& line, damenReihenOptionen& target,
 // The series the command line asked for, once it is read: its exit status.
 int reiheStarten(const commandLine& line, damenReihenOptionen& gelesen);
 
-
-
 // The columns of the table and the file, and what the plots show.
 std::vector<series::column> damenSpalten(const series::variants& varianten);
 series::chart damenKurve(std::int32_t damen, const series::variants& varianten);

@@ -191,7 +191,7 @@ std::string erklaerung(const sortSchritt* schritt, bool amEnde, const std::vecto
         // The classic would go on with a call for each count down to one value.
         const int gespart = alle - schritt->ebene;
         return "Durchlauf " + std::to_string(schritt->ebene) + " tauschte nichts: sortiert" +
-               (gespart == 1   ? ", 1 Durchlauf gespart"
+               (gespart == 1  ? ", 1 Durchlauf gespart"
                 : gespart > 1 ? ", " + std::to_string(gespart) + " Durchlaeufe gespart"
                               : std::string());
     }
@@ -292,9 +292,10 @@ std::vector<std::string> tafel(const sortSchritt* schritt, bool amEnde,
     if (schritt != nullptr) {
         const int alle = schritt->anzahl + schritt->ebene - 1;
         // At the end, the law of this bubblesort: every pair of every pass compared.
-        const std::string gesetz = amEnde && alle > 1 && !schritt->frueh ? " = " + std::to_string(alle) + " * " +
-                                                            std::to_string(alle - 1) + " / 2"
-                                                      : "";
+        const std::string gesetz =
+            amEnde && alle > 1 && !schritt->frueh
+                ? " = " + std::to_string(alle) + " * " + std::to_string(alle - 1) + " / 2"
+                : "";
         zaehlung = "Vergleiche: " + std::to_string(schritt->zaehlung.vergleiche) + gesetz +
                    "  Vertauschungen: " + std::to_string(schritt->zaehlung.vertauschungen);
         if (!amEnde && schritt->was != sortSchritt::art::aufruf) {

@@ -10,11 +10,11 @@ namespace sortbench {
 
 void declareReihe(commandLine& line, sortReihenOptionen& target, const char* geplottet,
                   std::vector<std::string> einzeln) {
-    line.text("werte", "LISTE",
-              "diese Zahlen sortieren statt der aus \"tosort.txt\" (wie 5,1,4,2; hoechstens "
-              "10000)",
-              [](const std::string& text) { return valueListFault(text, maxValues); },
-              target.werte);
+    line.text(
+        "werte", "LISTE",
+        "diese Zahlen sortieren statt der aus \"tosort.txt\" (wie 5,1,4,2; hoechstens "
+        "10000)",
+        [](const std::string& text) { return valueListFault(text, maxValues); }, target.werte);
     einzeln.emplace_back("werte");
     target.auftrag.varianten.declare(
         line, "das Sortieren: klassisch (jeder Durchlauf bis zum letzten, wie bisher) oder "
@@ -85,8 +85,8 @@ std::vector<series::column> groessenSpalten(const sortReihe& reihe) {
     return spalten;
 }
 
-numbersRead werteLesen(const commandLine& line, const sortReihenOptionen& gelesen,
-                       const char* name, int values[], std::time_t now) {
+numbersRead werteLesen(const commandLine& line, const sortReihenOptionen& gelesen, const char* name,
+                       int values[], std::time_t now) {
     if (!line.given("werte")) {
         return readNumberFile(name, values, now);
     }

@@ -63,7 +63,7 @@ std::vector<series::column> groessenSpalten(const sortReihe& reihe);
 
 // The values of a single run: those of --werte where it was given, else the number file
 // `name`, as readNumberFile reads it.
-numbersRead werteLesen(const commandLine& line, const sortReihenOptionen& gelesen,
-                       const char* name, int values[], std::time_t now);
+numbersRead werteLesen(const commandLine& line, const sortReihenOptionen& gelesen, const char* name,
+                       int values[], std::time_t now);
 
 } // namespace sortbench

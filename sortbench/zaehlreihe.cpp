@@ -17,12 +17,12 @@ constexpr int zahlBreite = 8;
 
 std::vector<series::column> zaehlSpalten(const sortbench::sortReihe& reihe) {
     std::vector<series::column> spalten = sortbench::groessenSpalten(reihe);
-    for (series::column& spalte : std::vector<series::column>{
-             {"Vergleiche", zahlBreite},
-             {"Vertauschungen", zahlBreite},
-             {"Inversionen", zahlBreite},
-             {"Durchläufe", series::digits(sortbench::groessteReihe)},
-             {"Zeit (ms)", 9}}) {
+    for (series::column& spalte :
+         std::vector<series::column>{{"Vergleiche", zahlBreite},
+                                     {"Vertauschungen", zahlBreite},
+                                     {"Inversionen", zahlBreite},
+                                     {"Durchläufe", series::digits(sortbench::groessteReihe)},
+                                     {"Zeit (ms)", 9}}) {
         spalten.push_back(std::move(spalte));
     }
     return spalten;
@@ -52,8 +52,7 @@ std::string gesetzZeile(const std::string& gesetz, const std::vector<std::int32_
 int reiheLaufen(const sortbench::sortReihe& reihe, std::FILE* out) {
     const std::vector<int> varianten = reihe.varianten.chosen();
     const bool vergleich = varianten.size() > 1;
-    series::runner laeufe("sortcounter", out, zaehlSpalten(reihe), zaehlKurve(reihe),
-                          reihe.ausgabe,
+    series::runner laeufe("sortcounter", out, zaehlSpalten(reihe), zaehlKurve(reihe), reihe.ausgabe,
                           static_cast<std::int32_t>(reihe.groessen.size() * varianten.size()),
                           reihe.fortschritt, series::sorts);
     std::vector<std::int32_t> ohneInversionen;
@@ -70,8 +69,7 @@ int reiheLaufen(const sortbench::sortReihe& reihe, std::FILE* out) {
                 n,
                 [&](series::currentRun& lauf) {
                     std::vector<int> werte = sortbench::eingabeFolge(n, reihe.art);
-                    const std::int64_t inversionen =
-                        sortbench::zaehleInversionen(werte.data(), n);
+                    const std::int64_t inversionen = sortbench::zaehleInversionen(werte.data(), n);
                     watch::plan plan;
                     plan.count = true;
                     sortbench::sortLauf sortieren(plan,
@@ -94,9 +92,9 @@ int reiheLaufen(const sortbench::sortReihe& reihe, std::FILE* out) {
                         }
                     }
                     return series::result{
-                        reihe.varianten.row({n, z.vergleiche, z.vertauschungen, inversionen,
-                                             z.durchlaeufe, zeit},
-                                            v),
+                        reihe.varianten.row(
+                            {n, z.vergleiche, z.vertauschungen, inversionen, z.durchlaeufe, zeit},
+                            v),
                         {n, vergleich ? series::cell(z.vergleiche) : series::cell(z.vertauschungen),
                          linie}};
                 },
@@ -108,9 +106,9 @@ int reiheLaufen(const sortbench::sortReihe& reihe, std::FILE* out) {
     laeufe.stopLine();
     laeufe.summary(gesetzZeile("Vertauschungen = Inversionen", ohneInversionen));
     if (klassischDabei) {
-        laeufe.summary(gesetzZeile(vergleich ? "Vergleiche = n(n-1)/2 (klassisch)"
-                                             : "Vergleiche = n(n-1)/2",
-                                   ohneVergleiche));
+        laeufe.summary(
+            gesetzZeile(vergleich ? "Vergleiche = n(n-1)/2 (klassisch)" : "Vergleiche = n(n-1)/2",
+                        ohneVergleiche));
     }
     return laeufe.finish();
 }

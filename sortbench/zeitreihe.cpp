@@ -35,10 +35,10 @@ std::vector<series::column> zeitSpalten(const sortbench::sortReihe& reihe) {
 }
 
 series::chart zeitKurve(const sortbench::sortReihe& reihe) {
-    return reihe.varianten.about(
-        {"Bubblesort, Eingabe " + sortbench::eingabeNamen[static_cast<std::size_t>(reihe.art)] +
-             ": Zeit (ms) je Anzahl n",
-         "Anzahl der Werte n", "Zeit (ms)"});
+    return reihe.varianten.about({"Bubblesort, Eingabe " +
+                                      sortbench::eingabeNamen[static_cast<std::size_t>(reihe.art)] +
+                                      ": Zeit (ms) je Anzahl n",
+                                  "Anzahl der Werte n", "Zeit (ms)"});
 }
 
 int reiheLaufen(const sortbench::sortReihe& reihe, std::FILE* out) {

@@ -664,8 +664,8 @@ void playerCore::savePicture() {
     if (!fits(window)) {
         return;
     }
-    const std::string name = (program_.empty() ? std::string("bild") : program_) + "-schritt-" +
-                             std::to_string(shown_);
+    const std::string name =
+        (program_.empty() ? std::string("bild") : program_) + "-schritt-" + std::to_string(shown_);
     const savedSnapshot saved =
         saveSnapshot(pictureFrame(window), name, name + ": Schritt " + std::to_string(shown_));
     message_ = saved.error.empty() ? "Bild in " + saved.name + " geschrieben" : saved.error;
