@@ -18,6 +18,8 @@ namespace {
 // The cell of the step shown: black on yellow, '@' entered and 'x' freed, so that it shows
 // without colours too.
 constexpr console::attribute zugFarbe = 0xE0;
+// The cell a question asks about: white on blue, '?'.
+constexpr console::attribute zeigerFarbe = 0x1F;
 
 // The search in words; the line of the step shown is marked with '>', the line that led to it
 // with '*' (watch::codeMarks).
@@ -314,11 +316,15 @@ std::vector<std::string> wegBild::panel(const wegZug* zug) const {
 
 void wegBild::draw(console::frame& out, const watch::playerState& state, const wegZug* zug) {
     const bool amEnde = zug != nullptr && zug->ende;
+    // A question is asked about the way on from the cell the search stands on.
+    const bool frage = state.question != nullptr && !weg_.empty();
     grid::drawPicture(out, anordnung(n_, m_), state.room, panel(zug),
                       [&](console::frame& bild, int y) {
                           for (std::int32_t x = 0; x < n_; ++x) {
                               const std::int32_t wert = lab_[y][x];
-                              if (zug != nullptr && !amEnde && zug->x == x && zug->y == y) {
+                              if (frage && weg_.back().x == x && weg_.back().y == y) {
+                                  zellenBild(bild, zeigerFarbe, '?');
+                              } else if (zug != nullptr && !amEnde && zug->x == x && zug->y == y) {
                                   zellenBild(bild, zugFarbe, zug->betreten ? '@' : 'x');
                               } else if (wert == weg) {
                                   zellenBild(bild, wegFarbe, 'o');

@@ -17,6 +17,8 @@ namespace {
 
 // The cell of the step shown: black on yellow, and '>' for a screen without colours.
 constexpr console::attribute zugFarbe = 0xE0;
+// The cursor of a question: white on blue, and '@'.
+constexpr console::attribute zeigerFarbe = 0x1F;
 
 // The search in words. The line of the step shown is marked with '>', the line that led to
 // it with '*' (watch::codeMarks).
@@ -72,11 +74,6 @@ std::string rekursion(std::int32_t anzahl, std::int32_t tiefe, int breite) {
         breite);
 }
 
-// A queen on (c, r) attacks (x, y): the same column, row or diagonal.
-bool bedroht(std::int32_t c, std::int32_t r, std::int32_t x, std::int32_t y) {
-    return x == c || y == r || x - c == y - r || x - c == r - y;
-}
-
 std::int32_t freieFelder(const brett& feld, std::int32_t n, std::int32_t m) {
     std::int32_t frei = 0;
     for (std::int32_t y = 0; y < m; ++y) {
@@ -124,6 +121,10 @@ beschreibung ende(bool erfolg, std::int32_t anzahl, std::int32_t frei) {
 }
 
 } // namespace
+
+bool bedroht(std::int32_t c, std::int32_t r, std::int32_t x, std::int32_t y) {
+    return x == c || y == r || x - c == y - r || x - c == r - y;
+}
 
 damenGrund grundDesZugs(const brett& feld, std::int32_t n, std::int32_t m, const damenZug& zug,
                         damenVariante variante, std::int32_t ab, std::int32_t anzahl) {
@@ -291,10 +292,12 @@ void damenBild::forward(const damenZug& zug) {
     }
     if (zug.gesetzt) {
         dazu(zug);
+        weiterAb_ = 0;
         if (wiederholt()) {
             ++wiederholt_;
         }
     } else {
+        weiterAb_ = zug.r * maxBoardSize + zug.c + 1;
         // The queen goes when every way on from these queens has been tried; a set out of
         // scan order was done with before (see wiederholt).
         if (rueckwaerts_ == 0) {
@@ -405,7 +408,11 @@ void damenBild::draw(console::frame& out, const watch::playerState& state, const
             const bool istZug = zug != nullptr && !amEnde && zug->r == r && zug->c == c;
             const std::int32_t wert = feld_[r][c];
             const std::string inhalt = wert == dameFeld ? "D" : zahl(wert);
-            if (istZug) {
+            if (state.question != nullptr && state.question->row == r &&
+                state.question->column == c) {
+                bild.color(zeigerFarbe);
+                bild.put("@" + inhalt);
+            } else if (istZug) {
                 bild.color(zugFarbe);
                 bild.put(">" + inhalt);
             } else if (wert == dameFeld) {

@@ -6,12 +6,15 @@
 #include "damenbeobachter.h"
 #include "damenproblem.h"
 
+#include "common/watch/lesson.h"
 #include "common/watch/player.h"
 #include "common/watch/run.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +39,9 @@ struct damenGrund {
     std::int32_t bis = -1;
     bool zeilenweise = false;
 };
+
+// A queen on (c, r) attacks (x, y): the same column, row or diagonal.
+bool bedroht(std::int32_t c, std::int32_t r, std::int32_t x, std::int32_t y);
 
 // The reason for a step, from the board of n columns and m rows as the step left it. One
 // queen a row (`zeilenweise`), the scan begins in row `ab` (counted from 0), the row after
@@ -111,6 +117,10 @@ class damenBild : public watch::view<damenZug> {
     std::vector<console::windowSize> sizes() const override;
     bool matters(const damenZug& zug) const override { return !zug.gesetzt && !zug.ende; }
     std::string legend() const override;
+    // Where the next queen goes, or whether one is taken back (damenfragen.cpp).
+    std::vector<watch::question> ask(const damenZug& zug, watch::learning mode) const override;
+    watch::verdict judge(const damenZug& zug, const watch::question& q,
+                         const std::string& antwort) const override;
 
     // Placements so far that built a set of queens again that the search was done with.
     long long wiederholungen() const { return wiederholt_; }
@@ -135,6 +145,10 @@ class damenBild : public watch::view<damenZug> {
     // How many of them stand before the queen set before them, in the search's scan order.
     std::int32_t rueckwaerts_ = 0;
     long long schritt_ = 0; // the step the board shows
+    // Where the innermost call's scan goes on, as a queen's cell is counted (r * maxBoardSize
+    // + c): after a queen set, a new call begins at the first cell; after one taken back, its
+    // call goes on behind her cell. Kept by forward for the step a question is asked at.
+    std::int32_t weiterAb_ = 0;
     erledigteMengen erledigt_;
     long long wiederholt_ = 0;
 };
@@ -165,6 +179,32 @@ struct damenSuche {
     // The end after the last queen set or taken: the last call of dame, dame(0) when all
     // queens stand, comes after it.
     damenZug endStep(const damenStand& stand) const { return {false, -1, -1, stand, true}; }
+    // The same search on a copy of the board, for the questions spread over it.
+    template <class Beobachter>
+    void rehearse(Beobachter& beobachter) const {
+        brett kopie;
+        std::copy(&feld[0][0], &feld[0][0] + maxBoardSize * maxBoardSize, &kopie[0][0]);
+        dame(anzahl, kopie, n, m, beobachter);
+    }
+};
+
+// What the help says of the questions, and the kinds of question a task names.
+extern const watch::questionTexts damenFragen;
+
+// The largest board --selbst takes: on a larger one the search makes thousands of steps.
+constexpr std::int32_t groessteSelbst = 6;
+
+// A task's input, as the dialogue asks for it: the board ("brett: ZEILEN SPALTEN") and the
+// number of queens ("damen").
+struct damenAufgabe {
+    std::string brett;
+    std::int32_t damen = 0;
+    std::int32_t zeilen = 0;
+    std::int32_t spalten = 0;
+
+    void declare(taskFile& datei);
+    // Reads the task of --aufgabe, if there is one: an exit status when it is refused.
+    std::optional<int> read(watch::lesson& lektion, const watch::learner& lernen);
 };
 
 // The counts after the search, one a line; `ohneSuche` says why there was none.

@@ -245,9 +245,10 @@ inline bool zuVieleDamen(std::int32_t anzahl, std::int32_t zeilen, std::int32_t 
 // The queens on the board of n columns and m rows.
 std::int32_t stehendeDamen(const brett& feld, std::int32_t n, std::int32_t m);
 
-// Asks for the board's size until it is two whole numbers that fit the board; false at the
-// end of the input.
-bool frageGroesse(std::int32_t& zeilen, std::int32_t& spalten);
+// Asks for the board's size until it is two whole numbers that fit the board, and with
+// --selbst at most `selbstHoechstens` each (0: the board's limit only); false at the end of
+// the input.
+bool frageGroesse(std::int32_t& zeilen, std::int32_t& spalten, std::int32_t selbstHoechstens = 0);
 
 // Prints the board in its coloured frame: " D" for a queen, " %d" for any other cell.
 void ausgabe(const brett& feld, std::int32_t n, std::int32_t m);

@@ -26,8 +26,10 @@ int main(int argc, char* argv[]) {
         "50 x 50 Feldern, dass keine eine andere bedroht, und zeigt das Brett in Farbe.",
         "Liest keine Dateien; schreibt nur mit --reihe die mit --csv und --svg genannten."};
     watch::options zuschauen;
+    watch::learner lernen;
     damenReihenOptionen reihe;
-    std::vector<std::string> einzeln = watch::declare<damenSuche>(optionen, zuschauen);
+    std::vector<std::string> einzeln =
+        watch::declare<damenSuche>(optionen, zuschauen, lernen, damenFragen);
     std::string gesetzt;
     optionen.text("gesetzt", "FELDER",
                   "diese Damen stehen vor der Suche auf dem Brett, FELDER wie 1,1;3,2 (Zeile,"
@@ -48,13 +50,34 @@ int main(int argc, char* argv[]) {
     const auto variante = static_cast<damenVariante>(gewaehlt);
     const std::vector<vorgegebeneDame> vorgabe = vorgabeAus(gesetzt);
 
+    watch::lesson lektion("queens", damenFragen);
+    damenAufgabe aufgabe;
+    if (const auto ende = aufgabe.read(lektion, lernen)) {
+        return *ende;
+    }
+    const watch::quizPlan fragen = lektion.plan(lernen);
+    lektion.introduce();
+
     brett feld = {};
-    std::int32_t zeilen = 0;
-    std::int32_t spalten = 0;
-    std::int32_t anzahl = 1;
+    std::int32_t zeilen = aufgabe.zeilen;
+    std::int32_t spalten = aufgabe.spalten;
+    std::int32_t anzahl = lektion.given() ? aufgabe.damen : 1;
     std::printf("\t\t\tDamenproblem\n\n");
-    if (!frageGroesse(zeilen, spalten)) {
-        return 1;
+    if (lektion.given()) {
+        std::printf("\tAus der Aufgabe: Brett %d x %d, %d Damen\n\n", static_cast<int>(zeilen),
+                    static_cast<int>(spalten), static_cast<int>(anzahl));
+    } else {
+        const bool selbst = fragen.mode == watch::learning::doing;
+        if (!frageGroesse(zeilen, spalten, selbst ? groessteSelbst : 0)) {
+            return 1;
+        }
+        std::printf("\tBitte Anzahl der Damen eingeben:\n");
+        std::fflush(stdout);
+        // A count that cannot be read leaves the one queen the program starts with. The
+        // answers to questions begin on the next line.
+        if (readNumber(stdin, anzahl) == 0 || fragen.mode != watch::learning::watching) {
+            discardLine(stdin);
+        }
     }
     init(feld, spalten, zeilen);
     if (const std::string falsch = vorgabePruefen(vorgabe, zeilen, spalten); !falsch.empty()) {
@@ -63,19 +86,13 @@ int main(int argc, char* argv[]) {
     }
     vorgabeSetzen(feld, spalten, zeilen, vorgabe);
     const auto vorgegeben = static_cast<std::int32_t>(vorgabe.size());
-    std::printf("\tBitte Anzahl der Damen eingeben:\n");
-    std::fflush(stdout);
-    // A count that cannot be read leaves the one queen the program starts with.
-    if (readNumber(stdin, anzahl) == 0) {
-        discardLine(stdin);
-    }
 
     // Keys typed during the search would otherwise show in the board.
     const console::scopedMode stille(console::terminalMode::quiet);
     const bool ohneSuche = zuVieleDamen(anzahl, zeilen, spalten);
     // The count asked for is of all queens on the board; the search places those not given.
     const std::int32_t fehlend = anzahl - std::min(anzahl, vorgegeben);
-    watch::run<damenSuche> suche(watch::planFor(zuschauen, true),
+    watch::run<damenSuche> suche(watch::planFor(zuschauen, true, fragen),
                                  damenSuche{feld, spalten, zeilen, fehlend, variante, vorgegeben});
     if (!ohneSuche &&
         suche([&](auto& b) { return dame(variante, fehlend, feld, spalten, zeilen, b); }) != 0) {
@@ -93,5 +110,6 @@ int main(int argc, char* argv[]) {
                                    : nullptr);
     }
     console::getKey();
-    return 0;
+    // Answers that were meant for the results file and did not reach it are a failure.
+    return suche.resultsFailed() ? 1 : 0;
 }

@@ -15,6 +15,8 @@ constexpr console::attribute offenFarbe = 0x07;
 constexpr console::attribute verglichenFarbe = 0x0E;
 constexpr console::attribute getauschtFarbe = 0x0C;
 constexpr console::attribute fertigFarbe = 0x0A;
+// The cursor of a question about a bar: white on blue, and '@'.
+constexpr console::attribute zeigerFarbe = 0x1F;
 
 // Positions as a learner counts them, and as the trace writes them: from 1.
 std::string stelle(int index) {
@@ -182,7 +184,8 @@ std::string kopfzeile(const sortSchritt* schritt, bool amEnde) {
            ": bubblesort mit n = " + std::to_string(schritt->anzahl);
 }
 
-std::string erklaerung(const sortSchritt* schritt, bool amEnde, const std::vector<int>& werte) {
+std::string erklaerung(const sortSchritt* schritt, bool amEnde, const std::vector<int>& werte,
+                       bool gefragt) {
     if (schritt == nullptr) {
         return "Noch kein Schritt";
     }
@@ -240,6 +243,10 @@ std::string erklaerung(const sortSchritt* schritt, bool amEnde, const std::vecto
         return vorher + "der groesste der ersten " + platz + " Werte steht an Stelle " + platz;
     }
     case sortSchritt::art::vergleich: {
+        if (gefragt) {
+            return "werte[" + stelle(schritt->i) + "] = " + wert(schritt->i) + " und werte[" +
+                   stelle(schritt->j) + "] = " + wert(schritt->j) + ": wird getauscht?";
+        }
         const bool tauschen = werte[static_cast<std::size_t>(schritt->i)] >
                               werte[static_cast<std::size_t>(schritt->j)];
         return "werte[" + stelle(schritt->i) + "] = " + wert(schritt->i) +
@@ -283,11 +290,11 @@ std::string aufrufKette(const sortSchritt* schritt, bool amEnde, int breite) {
 }
 
 std::vector<std::string> tafel(const sortSchritt* schritt, bool amEnde,
-                               const std::vector<int>& werte, int hoehe, int breite,
+                               const std::vector<int>& werte, int hoehe, int breite, bool gefragt,
                                sortVariante variante) {
     std::vector<std::string> zeilen;
     zeilen.push_back(kopfzeile(schritt, amEnde));
-    zeilen.push_back(erklaerung(schritt, amEnde, werte));
+    zeilen.push_back(erklaerung(schritt, amEnde, werte, gefragt));
     std::string zaehlung = "Vergleiche: 0  Vertauschungen: 0";
     if (schritt != nullptr) {
         const int alle = schritt->anzahl + schritt->ebene - 1;
@@ -365,6 +372,8 @@ balkenBild::balkenBild(const int werte[], int anzahl, sortVariante variante)
 }
 
 void balkenBild::forward(const sortSchritt& schritt) {
+    zuletzt_ = schritt.was;
+    zuletztI_ = schritt.i;
     if (schritt.was == sortSchritt::art::tausch) {
         std::swap(bild_[static_cast<std::size_t>(schritt.i)],
                   bild_[static_cast<std::size_t>(schritt.j)]);
@@ -408,14 +417,23 @@ void balkenBild::draw(console::frame& out, const watch::playerState& state,
     }
     // The marks in the colours of their bars: the colour tells the role at a glance, the
     // mark tells it without colours.
-    for (const balkenRolle r : rollen) {
+    for (int x = 0; x < anzahl; ++x) {
+        const balkenRolle r = rollen[static_cast<std::size_t>(x)];
+        // The cursor of a question about a bar.
+        if (state.question != nullptr && state.question->about->keys.columns > 0 &&
+            state.question->column == x) {
+            out.color(zeigerFarbe);
+            out.put('@');
+            continue;
+        }
         out.color(r == balkenRolle::offen ? console::normalAttribute : farbe(r));
         out.put(markierung(r));
     }
     out.color(console::normalAttribute);
     out.endLine();
     const int breite = state.room.columns > 0 ? state.room.columns : tafelBreite;
-    for (const std::string& zeile : tafel(aktuell, amEnde, bild_, hoehe, breite, variante_)) {
+    for (const std::string& zeile :
+         tafel(aktuell, amEnde, bild_, hoehe, breite, state.question != nullptr, variante_)) {
         out.put(zeile);
         out.endLine();
     }

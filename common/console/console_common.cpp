@@ -57,34 +57,56 @@ int lineColumns() {
     return window > 1 ? window - 1 : elsewhere;
 }
 
-void swallowRestOfKey(unsigned char first, byteReader readByteWithin) {
+namespace {
+
+// The arrow key of the last byte of ESC [ A or ESC O A and their kin; noKey for any other.
+int arrowOf(unsigned char final) {
+    switch (final) {
+    case 'A':
+        return upKey;
+    case 'B':
+        return downKey;
+    case 'C':
+        return rightKey;
+    case 'D':
+        return leftKey;
+    default:
+        return noKey;
+    }
+}
+
+} // namespace
+
+int swallowRestOfKey(unsigned char first, byteReader readByteWithin) {
     constexpr int sequenceGapMs = 30;
     unsigned char byte = first;
     if (first == 0x1b) {
         if (!readByteWithin(sequenceGapMs, byte)) {
-            return; // the Escape key itself
+            return noKey; // the Escape key itself
         }
         if (byte == 'O') {
-            readByteWithin(sequenceGapMs, byte); // ESC O and one letter
-            return;
+            // ESC O and one letter: the arrows of a terminal in its application mode.
+            return readByteWithin(sequenceGapMs, byte) ? arrowOf(byte) : noKey;
         }
         if (byte == '[') {
             // Parameter and intermediate bytes (0x20-0x3F), then one final byte; the Linux
-            // console sends its F1 to F5 as ESC [ [ and a letter.
+            // console sends its F1 to F5 as ESC [ [ and a letter. Only a plain arrow has no
+            // parameters: with them it is an arrow with Shift or Ctrl, which is no arrow here.
             bool firstOfSequence = true;
             while (readByteWithin(sequenceGapMs, byte)) {
                 if ((byte < 0x20 || byte > 0x3F) && !(firstOfSequence && byte == '[')) {
-                    return;
+                    return firstOfSequence ? arrowOf(byte) : noKey;
                 }
                 firstOfSequence = false;
             }
-            return;
+            return noKey;
         }
         // Escape and one more key, as Alt with that key sends it.
     }
     int continuationBytes = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : 0;
     while (continuationBytes-- > 0 && readByteWithin(sequenceGapMs, byte)) {
     }
+    return noKey;
 }
 
 } // namespace console

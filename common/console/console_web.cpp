@@ -235,8 +235,8 @@ void dropTypedInput() {
     pageDropTyped();
 }
 
-void swallowRestOfKey(unsigned char first) {
-    swallowRestOfKey(first, readByteWithin);
+int swallowRestOfKey(unsigned char first) {
+    return swallowRestOfKey(first, readByteWithin);
 }
 
 // Nothing ends the program from outside while it runs: the page ends it between two of its
@@ -276,7 +276,9 @@ bool enterTerminalMode(terminalMode mode, const char* onEnter, const char* onLea
     ++depth;
     if (entered.keyboard) {
         // A key wait counts only keys pressed after it began.
-        setKeyboard({false, mode == terminalMode::quiet}, mode == terminalMode::singleKey);
+        setKeyboard(mode == terminalMode::typing ? levels[0].before
+                                                 : keyboard{false, mode == terminalMode::quiet},
+                    mode == terminalMode::singleKey);
     }
     if (onEnter != nullptr && outputIsTerminal()) {
         writeOut(onEnter, std::strlen(onEnter));

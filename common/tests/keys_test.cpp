@@ -117,7 +117,7 @@ std::vector<console::frame> helpAndPicture(const watch::jumpTarget& jump,
     record.window = window;
     JumpView view;
     {
-        watch::player<int> player({true, 100, {}, {}, {}}, view, jump,
+        watch::player<int> player({true, 100}, view, jump,
                                   std::make_unique<ScriptedStage>(record, keys("?")));
         player.step(1);
     }

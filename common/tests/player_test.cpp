@@ -94,7 +94,7 @@ struct Session {
     std::string statusLine() const { return record.lastLine("Schritt "); }
 };
 
-const watch::settings paused{true, 100, {}, {}, {}};
+const watch::settings paused{true, 100};
 
 TEST(PlayerKeys, PausedStartShowsStepZeroAndNAndEnterStepOnce) {
     Session run(paused, keys("n \n n q"), 10);
@@ -175,18 +175,18 @@ TEST(PlayerKeys, KeysWithoutAMeaningChangeNothing) {
 }
 
 TEST(PlayerKeys, PlusAndMinusChangeTheSpeedShownAndStopAtBothEnds) {
-    Session faster({true, 100, {}, {}, {}}, keys("+"), 3, false);
+    Session faster({true, 100}, keys("+"), 3, false);
     EXPECT_NE(faster.statusLine().find("Pause je Schritt: 50 ms"), std::string::npos)
         << faster.statusLine();
-    Session slowest({true, 2000, {}, {}, {}}, keys("- -"), 3, false);
+    Session slowest({true, 2000}, keys("- -"), 3, false);
     EXPECT_NE(slowest.statusLine().find("Pause je Schritt: 2000 ms"), std::string::npos)
         << slowest.statusLine();
-    Session fastest({true, 0, {}, {}, {}}, keys("+ +"), 3, false);
+    Session fastest({true, 0}, keys("+ +"), 3, false);
     EXPECT_NE(fastest.statusLine().find("ohne Pause"), std::string::npos) << fastest.statusLine();
 }
 
 TEST(PlayerKeys, RunningWaitsTheDelayBetweenSteps) {
-    Session run({false, 200, {}, {}, {}}, {}, 5, false);
+    Session run({false, 200}, {}, 5, false);
     // Five steps, each followed by its pause, before the keyboard's end leaves.
     EXPECT_GE(run.record.now.time_since_epoch(), std::chrono::milliseconds(1000));
     EXPECT_EQ(run.stepsWhileShown, 5);
@@ -198,15 +198,15 @@ TEST(PlayerKeys, LeertastePausesARunningPictureAndGoesOn) {
     std::vector<StageEvent> events{{150, ' '}};
     const std::vector<StageEvent> more = keys("n");
     events.insert(events.end(), more.begin(), more.end());
-    Session run({false, 100, {}, {}, {}}, events, 10, false);
+    Session run({false, 100}, events, 10, false);
     EXPECT_EQ(run.lastState(), "Schritt 2 von 2");
 }
 
 TEST(PlayerKeys, WithoutDelayLeertasteAndQStillAct) {
-    Session paused0({false, 0, {}, {}, {}}, {{5, ' '}}, 100000, false);
+    Session paused0({false, 0}, {{5, ' '}}, 100000, false);
     EXPECT_LT(paused0.stepsWhileShown, 100000);
     EXPECT_TRUE(paused0.record.left);
-    Session quit({false, 0, {}, {}, {}}, {{5, 'q'}}, 100000, false);
+    Session quit({false, 0}, {{5, 'q'}}, 100000, false);
     EXPECT_LT(quit.stepsWhileShown, 100000);
 }
 
@@ -289,22 +289,22 @@ TEST(PlayerKeys, HelpShowsOverThePictureUntilAnyKey) {
 }
 
 TEST(PlayerEnd, TheLastPictureStaysUntilEnterAndBStepsBackFromIt) {
-    Session run({false, 10, {}, {}, {}}, keys("b b n", 100), 5);
+    Session run({false, 10}, keys("b b n", 100), 5);
     EXPECT_EQ(run.lastState(), "Schritt 4 von 5");
     EXPECT_NE(run.record.lastText().find("Zu Ende"), std::string::npos);
 
-    Session closed({false, 10, {}, {}, {}}, keys("b \n", 100), 5);
+    Session closed({false, 10}, keys("b \n", 100), 5);
     EXPECT_TRUE(closed.record.left);
     EXPECT_EQ(closed.shownAtLeave, 4);
     // At the end the picture says how it ended.
-    Session end({false, 10, {}, {}, {}}, {}, 5);
+    Session end({false, 10}, {}, 5);
     EXPECT_NE(end.record.lastText().find("Schritt 5, Ende"), std::string::npos)
         << end.record.lastText();
 }
 
 TEST(PlayerSpeed, SeveralStepsToAFrameDrawOnlyEveryKthStep) {
     // Past 10 ms: 10 steps to a frame.
-    Session run({false, 10, {}, {}, {}}, keys("+", 5), 200, false);
+    Session run({false, 10}, keys("+", 5), 200, false);
     std::vector<std::string> states = run.states();
     ASSERT_GE(states.size(), 5U);
     int tens = 0;
@@ -320,7 +320,7 @@ TEST(PlayerSpeed, SeveralStepsToAFrameDrawOnlyEveryKthStep) {
 
 TEST(PlayerSpeed, WithoutDelayTheClockIsReadEveryFewThousandStepsAndForEachFrame) {
     constexpr int steps = 200000;
-    Session run({false, 0, {}, {}, {}}, {}, steps, false);
+    Session run({false, 0}, {}, steps, false);
     ASSERT_EQ(run.stepsWhileShown, steps);
     ASSERT_GT(run.record.frames.size(), 1U);
     // A look costs what hundreds of steps cost: not one a step, as a frame is due only 60
@@ -333,7 +333,7 @@ TEST(PlayerSpeed, WithoutDelayTheClockIsReadEveryFewThousandStepsAndForEachFrame
 TEST(PlayerWindow, TooSmallAWindowSaysWhatFitsAndTheAlgorithmWaits) {
     std::vector<StageEvent> events{{0, console::noKey, {30, 5}}};
     events.push_back({500, console::noKey, {100, 40}});
-    Session run({false, 10, {}, {}, {}}, events, 3, false);
+    Session run({false, 10}, events, 3, false);
     // Wrapped at blanks to the 30 columns there are.
     bool said = false;
     for (const console::frame& f : run.record.frames) {
@@ -349,7 +349,7 @@ TEST(PlayerWindow, TooSmallAWindowSaysWhatFitsAndTheAlgorithmWaits) {
 TEST(PlayerWindow, TooSmallAWindowIsDrawnWholeAgainOnAKeyAndSaysSo) {
     std::vector<StageEvent> events{
         {0, console::noKey, {30, 5}}, {10, 'x'}, {490, console::noKey, {100, 40}}};
-    Session run({false, 10, {}, {}, {}}, events, 3, false);
+    Session run({false, 10}, events, 3, false);
     EXPECT_EQ(run.record.wholeRedraws, 1);
     // The message at the key, then the picture once the window had grown.
     std::vector<std::string> said;

@@ -319,6 +319,29 @@ TEST(TerminalModeQuiet, KeysTypedMeanwhileDoNotShowAndStayForTheNextRead) {
     EXPECT_EQ(child.readUntil("\r\nread abc\r\n"), "computing\r\nread abc\r\n");
 }
 
+TEST(TerminalModeTyping, BringsBackEchoAndLinesInsideAQuietStretchAndQuietAfterIt) {
+    TerminalChild child([] {
+        termios now{};
+        console::enterTerminalMode(console::terminalMode::quiet);
+        console::enterTerminalMode(console::terminalMode::typing);
+        tcgetattr(STDIN_FILENO, &now);
+        std::printf("typing %s\n", settingsName(now));
+        std::fflush(stdout);
+        char line[16] = "";
+        const char* got = std::fgets(line, sizeof line, stdin);
+        console::leaveTerminalMode();
+        tcgetattr(STDIN_FILENO, &now);
+        std::printf("read %s then %s\n", got != nullptr ? line : "nothing\n", settingsName(now));
+        console::leaveTerminalMode();
+    });
+    ASSERT_TRUE(child.started());
+    ASSERT_NE(child.readUntil("typing restored\r\n").find("typing restored"), std::string::npos);
+    child.type("2 3\n");
+    // The line is echoed as it is typed, and the quiet stretch goes on after it.
+    EXPECT_EQ(child.readUntil("then quiet\r\n"),
+              "typing restored\r\n2 3\r\nread 2 3\r\n then quiet\r\n");
+}
+
 TEST(KeyWaitOnTerminal, CountsOnlyKeysPressedAfterTheWaitBegan) {
     TerminalChild child([] {
         console::enterTerminalMode(console::terminalMode::quiet);

@@ -326,7 +326,7 @@ TEST_F(WatchRunTime, IsTheAlgorithmsAloneWithoutMakingWatchingAndLeavingThePictu
     watch::plan zeigen;
     zeigen.picture = true;
     zeigen.count = true;
-    zeigen.start = {true, 100, {}, {}, {}};
+    zeigen.start = {true, 100};
     // A console that takes a while to make the picture's screen, to say whether a key is
     // there and to put the program's screen back, as wine's does.
     zeigen.makeStage = [this] {

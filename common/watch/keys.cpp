@@ -89,6 +89,9 @@ keyAction actionOf(const std::vector<keyWords>& keys, int key) {
     keyAction others = keyAction::none;
     for (const keyWords& k : keys) {
         for (const keyCodes& c : k.does) {
+            if (c.arrows && key >= console::downKey && key <= console::leftKey) {
+                return c.action;
+            }
             if (c.keys.empty()) {
                 others = c.action;
             } else if (key > 0 && key < 256 &&

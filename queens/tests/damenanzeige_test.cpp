@@ -568,7 +568,7 @@ TEST_P(DamenBildPanel, AgreesWithTheStepAtEveryStepForwardAndBack) {
     brett leer = {};
     damenBild bild(leer, a.spalten, a.zeilen, a.anzahl);
     {
-        watch::player<damenZug> spieler({true, 100, {}, {}, {}}, bild, damenSuche::texts.jump,
+        watch::player<damenZug> spieler({true, 100}, bild, damenSuche::texts.jump,
                                         std::make_unique<ScriptedStage>(record, tasten));
         AnDenSpieler lauf{&spieler};
         damenBeobachter<AnDenSpieler, true> beobachter(lauf);

@@ -34,12 +34,20 @@ enum class keyAction {
     picture, // the picture of the step shown into a file
     leave,   // no more picture or waits: the algorithm runs on to its end
     next,    // on from a step wait
+    // The keys of a question (common/watch/question.h):
+    answer,    // the key's letter answers: r, j, n
+    direction, // an arrow or h j k l: the direction answers, or the cursor moves
+    pick,      // Enter: the cell or bar under the cursor answers
+    tip,       // --selbst: the rule of the step, without the answer
+    giveStep,  // --selbst: the program makes the step
 };
 
 // Keys as a key read gives them, and what they do; no keys: every key no other row names.
+// The arrow keys come as no byte, so a row says apart whether they are among its keys.
 struct keyCodes {
     std::string keys;
     keyAction action;
+    bool arrows = false;
 };
 
 struct keyWords {

@@ -34,6 +34,10 @@ constexpr long long untilTheEnd = std::numeric_limits<long long>::max();
 // program ended (--bild); and the name of the program, which names the pictures the key e
 // writes.
 struct settings {
+    // Paused or not, and the pause between steps; the rest as the options leave it.
+    settings() = default;
+    settings(bool paused, std::int32_t delay) : startPaused(paused), delayMs(delay) {}
+
     bool startPaused = false;
     std::int32_t delayMs = defaultDelay;
     std::string until;       // --bis: a step number or "ende"; empty: none

@@ -219,7 +219,7 @@ TYPED_TEST_P(ViewContract, BackAfterForwardShowsExactlyThePictureAndPanelOfThatS
     record.window = window;
     {
         std::unique_ptr<watch::view<Step>> shown = TypeParam::description().picture();
-        watch::player<Step> player({true, 100, {}, {}, {}}, *shown, Search::texts.jump,
+        watch::player<Step> player({true, 100}, *shown, Search::texts.jump,
                                    std::make_unique<ScriptedStage>(record, script.events()));
         for (const Step& step : recording.steps) {
             if (!player.showing()) {
