@@ -60,8 +60,8 @@ int main(int argc, char* argv[]) {
             ? aufgabe.kopieren(values)
             : werteLesen(optionen, reihe, "tosort.txt", values, std::time(nullptr)).count;
     const std::optional<sortErgebnis> ergebnis = sortiere(
-        zuschauen, values, count, [&](auto& b) { bubblesort(values, count, b, variante); },
-        fragen, variante);
+        zuschauen, values, count, [&](auto& b) { bubblesort(values, count, b, variante); }, fragen,
+        variante);
     if (!ergebnis) {
         return usageError;
     }

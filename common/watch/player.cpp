@@ -1,8 +1,8 @@
 #include "common/watch/player.h"
 
 #include "common/visible_text.h"
-#include "common/watch/snapshot.h"
 #include "common/watch/quiz.h"
+#include "common/watch/snapshot.h"
 #include "common/wrapped.h"
 
 #include <algorithm>
