@@ -103,6 +103,10 @@ watch::verdict wegBild::judge(const wegZug& zug, const watch::question&,
     if (lab_[y][x] == weg) {
         return watch::verdict::wrong(nach + " liegt " + ort(x, y) + ", schon auf dem Weg");
     }
+    if (lab_[y][x] == gemerkt) {
+        return watch::verdict::wrong(nach + " liegt " + ort(x, y) +
+                                     ", gemerkt: dort war die Suche schon ohne Erfolg");
+    }
     if (lab_[y][x] != frei) {
         return watch::verdict::wrong(nach + " ist eine Wand");
     }
