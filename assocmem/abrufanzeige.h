@@ -47,6 +47,9 @@ std::string gefundenZeile(int gefunden, const std::vector<int>& abstaendeDerEing
 // vor dem Durchlauf stand": had the others flipped already, each would have stayed.
 std::string pendelZeilen(const std::vector<int>& zellen);
 
+// One at a time: the order of the cells in the pass, "Zeile,Spalte" each.
+std::string reihenfolgeZeile(const std::vector<int>& zellen);
+
 // A cell changed by a pass (counted from 0 in row order), with the weighted sum of its
 // neuron over the picture before the pass: "Zeile 1, Spalte 2: gewichtete Summe 4 >= 0,
 // also 1". A sum below 0 makes the cell 0 (white), any other 1 (dark).

@@ -10,8 +10,10 @@
 #include "common/watch/options.h"
 #include "common/watch/run.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,10 @@ int main(int argc, char* argv[]) {
     if (!reihe.rauschen.empty()) {
         return reiheStarten(optionen, reihe);
     }
+    int variante = 0;
+    if (const auto fehler = reihe.auftrag.varianten.single(optionen, variante)) {
+        return *fehler;
+    }
 
     // Errors show where they happen, also where the runtime would buffer standard error
     // when it is not a console (Windows) and let them come after everything else.
@@ -62,6 +68,11 @@ int main(int argc, char* argv[]) {
     if (netz.learn() && gewichte) {
         std::fputs(gewichteTabelle(netz).c_str(), stdout);
     }
+    // One at a time, in the order of the cells, or with a seed in an order drawn each pass.
+    netz.aktualisierung(static_cast<abrufVariante>(variante),
+                        optionen.given("saat") ? std::optional<std::uint64_t>(
+                                                     static_cast<std::uint64_t>(reihe.auftrag.saat))
+                                               : std::nullopt);
     for (int antwort = 'j'; antwort == 'j' || antwort == 'J';) {
         char name[nameCapacity];
         const wordRead gelesen = frageDateiname(name, nameCapacity);

@@ -103,6 +103,13 @@ void commandLine::number(const char* name, const char* valueName, const char* he
         {name, valueName, help, smallest, largest, nullptr, &target, nullptr, nullptr, nullptr});
 }
 
+void commandLine::optionalNumber(const char* name, const char* valueName, const char* help,
+                                 std::int32_t smallest, std::int32_t largest, bool& given,
+                                 std::int32_t& target) {
+    options_.push_back({name, valueName, help, smallest, largest, nullptr, &target, nullptr,
+                        nullptr, nullptr, &given});
+}
+
 void commandLine::text(const char* name, const char* valueName, const char* help, textCheck check,
                        std::string& target) {
     options_.push_back(
@@ -124,7 +131,9 @@ std::string commandLine::helpText() const {
                                 {"    --version", "Programmname und Version zeigen und beenden"}};
     for (const option& o : options_) {
         std::string left = "    --" + o.name;
-        if (!o.valueName.empty()) {
+        if (o.givenTarget != nullptr) {
+            left += "[=" + o.valueName + "]";
+        } else if (!o.valueName.empty()) {
             left += "=" + o.valueName;
         }
         lines.push_back({left, o.help});
@@ -186,14 +195,17 @@ std::optional<int> commandLine::read(int argc, char* argv[], std::FILE* out, std
     table.push_back({"help", no_argument, nullptr, helpValue});
     table.push_back({"version", no_argument, nullptr, versionValue});
     for (std::size_t i = 0; i < options_.size(); ++i) {
-        table.push_back({options_[i].name.c_str(),
-                         options_[i].valueName.empty() ? no_argument : required_argument, nullptr,
-                         firstOption + static_cast<int>(i)});
+        const int argument = options_[i].givenTarget != nullptr ? optional_argument
+                             : options_[i].valueName.empty()    ? no_argument
+                                                                : required_argument;
+        table.push_back(
+            {options_[i].name.c_str(), argument, nullptr, firstOption + static_cast<int>(i)});
     }
     table.push_back({nullptr, 0, nullptr, 0});
 
     // Values are kept aside, so that a refused command line changes nothing.
     std::vector<long long> values(options_.size(), 0);
+    std::vector<bool> valued(options_.size(), false);
     std::vector<std::vector<std::string>> texts(options_.size());
     std::vector<bool> given(options_.size(), false);
 
@@ -253,7 +265,9 @@ std::optional<int> commandLine::read(int argc, char* argv[], std::FILE* out, std
         const std::size_t index = static_cast<std::size_t>(found - firstOption);
         const option& o = options_[index];
         given[index] = true;
-        if (o.numberTarget != nullptr) {
+        if (o.givenTarget != nullptr && optarg == nullptr) {
+            // Given without its number.
+        } else if (o.numberTarget != nullptr) {
             long long value = 0;
             if (!wholeNumber(optarg, value) || value < o.smallest || value > o.largest) {
                 return refuse(err, "ungueltiger Wert \"" + visibleText(optarg) + "\" fuer --" +
@@ -261,6 +275,7 @@ std::optional<int> commandLine::read(int argc, char* argv[], std::FILE* out, std
                                        " bis " + std::to_string(o.largest) + ")");
             }
             values[index] = value;
+            valued[index] = true;
         } else if (o.flagTarget == nullptr) {
             const std::string why = o.check ? o.check(optarg) : std::string();
             if (!why.empty()) {
@@ -304,10 +319,15 @@ std::optional<int> commandLine::read(int argc, char* argv[], std::FILE* out, std
         }
         const option& o = options_[i];
         given_.push_back(o.name);
+        if (o.givenTarget != nullptr) {
+            *o.givenTarget = true;
+        }
         if (o.flagTarget != nullptr) {
             *o.flagTarget = true;
         } else if (o.numberTarget != nullptr) {
-            *o.numberTarget = static_cast<std::int32_t>(values[i]);
+            if (valued[i]) {
+                *o.numberTarget = static_cast<std::int32_t>(values[i]);
+            }
         } else if (o.textTarget != nullptr) {
             *o.textTarget = texts[i].back();
         } else {

@@ -29,24 +29,42 @@ int main(int argc, char* argv[]) {
         "Zeile fuer Zeile; schreibt keine Dateien. Mit --reihe oder --datei liest es nur die\n"
         "mit --datei genannten und schreibt nur die mit --csv und --svg genannten."};
     watch::options zuschauen;
+    watch::learner lernen;
     wegReihenOptionen reihe;
-    declareReihe(optionen, reihe, watch::declare<wegSuche>(optionen, zuschauen));
+    declareReihe(optionen, reihe, watch::declare<wegSuche>(optionen, zuschauen, lernen, wegFragen));
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
     if (reihe.verlangt()) {
         return reiheStarten(optionen, reihe);
     }
+    int gewaehlt = 0;
+    if (const auto fehler = reihe.auftrag.varianten.single(optionen, gewaehlt)) {
+        return *fehler;
+    }
+    const auto variante = static_cast<wegVariante>(gewaehlt);
 
     gitter lab = {};
     std::int32_t zeilen = 0;
     std::int32_t spalten = 0;
+    watch::lesson lektion("maze", wegFragen);
+    wegAufgabe aufgabe;
+    if (const auto ende = aufgabe.read(lektion, lernen, lab, zeilen, spalten)) {
+        return *ende;
+    }
+    const watch::quizPlan fragen = lektion.plan(lernen);
+    lektion.introduce();
+
     std::printf("\n\t\t\t");
     console::setcolor(titelFarbe);
     std::printf("Labyrinth");
     console::setcolor(console::normalAttribute);
     std::printf("\n\n");
-    if (!ladeLabyrinth(lab, zeilen, spalten)) {
+    if (lektion.given()) {
+        std::printf("\tAus der Aufgabe: %d Zeilen, %d Spalten\n", static_cast<int>(zeilen),
+                    static_cast<int>(spalten));
+        ausgabe(lab, spalten, zeilen);
+    } else if (!ladeLabyrinth(lab, zeilen, spalten)) {
         return 1;
     }
 
@@ -56,9 +74,11 @@ int main(int argc, char* argv[]) {
     // exit is cut off; a flood fill gives the same answer at once. Where it finds a way, the
     // start cell is inside the maze.
     const bool moeglich = wegMoeglich(lab, spalten, zeilen) == 1;
-    watch::run<wegSuche> suche(watch::planFor(zuschauen, true), wegSuche{lab, spalten, zeilen});
-    const bool gefunden =
-        moeglich && suche([&](auto& b) { return sucheWeg(lab, spalten, zeilen, 0, 0, b); }) == 1;
+    watch::run<wegSuche> suche(watch::planFor(zuschauen, true, fragen),
+                               wegSuche{lab, spalten, zeilen, variante});
+    const bool gefunden = moeglich && suche([&](auto& b) {
+                                          return sucheWeg(variante, lab, spalten, zeilen, 0, 0, b);
+                                      }) == 1;
     if (gefunden) {
         wegAusgeben(lab, spalten, zeilen);
     } else {
@@ -72,5 +92,6 @@ int main(int argc, char* argv[]) {
                                     "vom Start zum Ausgang.");
     }
     console::getKey();
-    return 0;
+    // Answers that were meant for the results file and did not reach it are a failure.
+    return suche.resultsFailed() ? 1 : 0;
 }

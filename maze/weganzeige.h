@@ -6,11 +6,13 @@
 #include "labyrinth.h"
 #include "wegbeobachter.h"
 
+#include "common/watch/lesson.h"
 #include "common/watch/player.h"
 #include "common/watch/run.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,13 +26,18 @@ class wegBild : public watch::view<wegZug> {
     // directions, one of them tried in vain, and entered for the second time, takes five.
     static constexpr int grundZeilen = 5;
 
-    wegBild(const gitter& lab, std::int32_t n, std::int32_t m);
+    wegBild(const gitter& lab, std::int32_t n, std::int32_t m,
+            wegVariante variante = wegVariante::klassisch);
     void forward(const wegZug& zug) override;
     void back(const wegZug& zug) override;
     void draw(console::frame& out, const watch::playerState& state, const wegZug* zug) override;
     std::vector<console::windowSize> sizes() const override;
     bool matters(const wegZug& zug) const override { return !zug.betreten && !zug.ende; }
     std::string legend() const override;
+    // Which way the search goes on from the cell it stands on (wegfragen.cpp).
+    std::vector<watch::question> ask(const wegZug& zug, watch::learning mode) const override;
+    watch::verdict judge(const wegZug& zug, const watch::question& q,
+                         const std::string& antwort) const override;
 
   private:
     struct feld {
@@ -49,6 +56,7 @@ class wegBild : public watch::view<wegZug> {
     gitter lab_;
     std::int32_t n_;
     std::int32_t m_;
+    bool merken_;
     bool ziffern_ = false; // the maze has blocked cells 2 to 9
     std::vector<feld> weg_;
     // How often each cell has been entered up to the step shown, row after row.
@@ -56,6 +64,22 @@ class wegBild : public watch::view<wegZug> {
     long long schritt_ = 0;
     // The step that entered a cell for the second time, first of all; 0: none yet.
     long long erstesWieder_ = 0;
+};
+
+// What the help says of the questions, and the kinds of question a task names.
+extern const watch::questionTexts wegFragen;
+
+// A task's input instead of the dialogue: a maze file that gives its own size
+// ("labyrinth: DATEI", as --datei reads one) or a member of the family ("familie: K").
+struct wegAufgabe {
+    std::string datei;
+    std::int32_t familie = 0;
+
+    void declare(taskFile& aufgabe);
+    // Reads the task of --aufgabe, if there is one, and its maze into the grid: an exit
+    // status when it is refused.
+    std::optional<int> read(watch::lesson& lektion, const watch::learner& lernen, gitter& lab,
+                            std::int32_t& zeilen, std::int32_t& spalten);
 };
 
 // The search as the watch layer runs it, on the maze of n columns and m rows.
@@ -73,6 +97,7 @@ struct wegSuche {
     const gitter& lab;
     std::int32_t n;
     std::int32_t m;
+    wegVariante variante = wegVariante::klassisch;
 
     std::unique_ptr<watch::view<wegZug>> picture() const;
     void trace(watch::traceWriter& out, const wegZug& zug) const;

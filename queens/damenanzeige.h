@@ -6,12 +6,15 @@
 #include "damenbeobachter.h"
 #include "damenproblem.h"
 
+#include "common/watch/lesson.h"
 #include "common/watch/player.h"
 #include "common/watch/run.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,10 +33,22 @@ struct damenGrund {
     // A removal: the free cells the next queen had with this one standing; the search has
     // tried every one without success, or there was none.
     std::int32_t freieFelder = 0;
+    // The rows the scan went over: from `von` for a placement, from `von` to `bis` (counted
+    // from 0) for the next queen's cells of a removal. One queen a row scans only some.
+    std::int32_t von = 0;
+    std::int32_t bis = -1;
+    bool zeilenweise = false;
 };
 
-// The reason for a step, from the board of n columns and m rows as the step left it.
-damenGrund grundDesZugs(const brett& feld, std::int32_t n, std::int32_t m, const damenZug& zug);
+// A queen on (c, r) attacks (x, y): the same column, row or diagonal.
+bool bedroht(std::int32_t c, std::int32_t r, std::int32_t x, std::int32_t y);
+
+// The reason for a step, from the board of n columns and m rows as the step left it. One
+// queen a row (`zeilenweise`), the scan begins in row `ab` (counted from 0), the row after
+// the queen set before.
+damenGrund grundDesZugs(const brett& feld, std::int32_t n, std::int32_t m, const damenZug& zug,
+                        damenVariante variante = damenVariante::klassisch, std::int32_t ab = 0,
+                        std::int32_t anzahl = 0);
 
 // The reason in words, for the step of the `anzahl` queens asked for.
 std::string grundText(const damenZug& zug, const damenGrund& grund, std::int32_t anzahl);
@@ -92,14 +107,20 @@ class damenBild : public watch::view<damenZug> {
     static constexpr int grundZeilen = 3;
     static constexpr int wiederholungZeilen = 2;
 
+    // `vorgegeben` of the queens on `feld` were given before the search (--gesetzt).
     damenBild(const brett& feld, std::int32_t n, std::int32_t m, std::int32_t anzahl,
-              std::size_t grenze = erledigteMengen::grenzeImBild);
+              std::size_t grenze = erledigteMengen::grenzeImBild,
+              damenVariante variante = damenVariante::klassisch, std::int32_t vorgegeben = 0);
     void forward(const damenZug& zug) override;
     void back(const damenZug& zug) override;
     void draw(console::frame& out, const watch::playerState& state, const damenZug* zug) override;
     std::vector<console::windowSize> sizes() const override;
     bool matters(const damenZug& zug) const override { return !zug.gesetzt && !zug.ende; }
     std::string legend() const override;
+    // Where the next queen goes, or whether one is taken back (damenfragen.cpp).
+    std::vector<watch::question> ask(const damenZug& zug, watch::learning mode) const override;
+    watch::verdict judge(const damenZug& zug, const watch::question& q,
+                         const std::string& antwort) const override;
 
     // Placements so far that built a set of queens again that the search was done with.
     long long wiederholungen() const { return wiederholt_; }
@@ -118,10 +139,16 @@ class damenBild : public watch::view<damenZug> {
     std::int32_t n_;
     std::int32_t m_;
     std::int32_t anzahl_;
+    damenVariante variante_;
+    std::int32_t vorgegeben_;
     std::vector<std::int32_t> damen_; // the standing queens, in the order set
     // How many of them stand before the queen set before them, in the search's scan order.
     std::int32_t rueckwaerts_ = 0;
     long long schritt_ = 0; // the step the board shows
+    // Where the innermost call's scan goes on, as a queen's cell is counted (r * maxBoardSize
+    // + c): after a queen set, a new call begins at the first cell; after one taken back, its
+    // call goes on behind her cell. Kept by forward for the step a question is asked at.
+    std::int32_t weiterAb_ = 0;
     erledigteMengen erledigt_;
     long long wiederholt_ = 0;
 };
@@ -142,6 +169,9 @@ struct damenSuche {
     std::int32_t n;
     std::int32_t m;
     std::int32_t anzahl;
+    damenVariante variante = damenVariante::klassisch;
+    // Queens on the board before the search, which it finishes around them (--gesetzt).
+    std::int32_t vorgegeben = 0;
 
     std::unique_ptr<watch::view<damenZug>> picture() const;
     void trace(watch::traceWriter& out, const damenZug& zug) const;
@@ -149,6 +179,32 @@ struct damenSuche {
     // The end after the last queen set or taken: the last call of dame, dame(0) when all
     // queens stand, comes after it.
     damenZug endStep(const damenStand& stand) const { return {false, -1, -1, stand, true}; }
+    // The same search on a copy of the board, for the questions spread over it.
+    template <class Beobachter>
+    void rehearse(Beobachter& beobachter) const {
+        brett kopie;
+        std::copy(&feld[0][0], &feld[0][0] + maxBoardSize * maxBoardSize, &kopie[0][0]);
+        dame(anzahl, kopie, n, m, beobachter);
+    }
+};
+
+// What the help says of the questions, and the kinds of question a task names.
+extern const watch::questionTexts damenFragen;
+
+// The largest board --selbst takes: on a larger one the search makes thousands of steps.
+constexpr std::int32_t groessteSelbst = 6;
+
+// A task's input, as the dialogue asks for it: the board ("brett: ZEILEN SPALTEN") and the
+// number of queens ("damen").
+struct damenAufgabe {
+    std::string brett;
+    std::int32_t damen = 0;
+    std::int32_t zeilen = 0;
+    std::int32_t spalten = 0;
+
+    void declare(taskFile& datei);
+    // Reads the task of --aufgabe, if there is one: an exit status when it is refused.
+    std::optional<int> read(watch::lesson& lektion, const watch::learner& lernen);
 };
 
 // The counts after the search, one a line; `ohneSuche` says why there was none.

@@ -82,17 +82,22 @@ std::int32_t stehendeDamen(const brett& feld, std::int32_t n, std::int32_t m) {
     return damen;
 }
 
-bool frageGroesse(std::int32_t& zeilen, std::int32_t& spalten) {
-    return askSize("\tBitte Dimensionen eingeben! (Zeile, Spalte)\n", zeilen, spalten,
-                   [](std::int32_t m, std::int32_t n) {
-                       if (m > maxBoardSize || n > maxBoardSize) {
-                           std::printf("\tDas Brett hat hoechstens %d x %d Felder!\n",
-                                       static_cast<int>(maxBoardSize),
-                                       static_cast<int>(maxBoardSize));
-                           return false;
-                       }
-                       return true;
-                   });
+bool frageGroesse(std::int32_t& zeilen, std::int32_t& spalten, std::int32_t selbstHoechstens) {
+    return askSize(
+        "\tBitte Dimensionen eingeben! (Zeile, Spalte)\n", zeilen, spalten,
+        [selbstHoechstens](std::int32_t m, std::int32_t n) {
+            if (m > maxBoardSize || n > maxBoardSize) {
+                std::printf("\tDas Brett hat hoechstens %d x %d Felder!\n",
+                            static_cast<int>(maxBoardSize), static_cast<int>(maxBoardSize));
+                return false;
+            }
+            if (selbstHoechstens > 0 && (m > selbstHoechstens || n > selbstHoechstens)) {
+                std::printf("\tMit --selbst hat das Brett hoechstens %d x %d Felder!\n",
+                            static_cast<int>(selbstHoechstens), static_cast<int>(selbstHoechstens));
+                return false;
+            }
+            return true;
+        });
 }
 
 void ausgabe(const brett& feld, std::int32_t n, std::int32_t m) {

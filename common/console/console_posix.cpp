@@ -355,8 +355,8 @@ bool takeWakeUps() {
     return woken;
 }
 
-void swallowRestOfKey(unsigned char first) {
-    swallowRestOfKey(first, readByteWithin);
+int swallowRestOfKey(unsigned char first) {
+    return swallowRestOfKey(first, readByteWithin);
 }
 
 namespace {
@@ -371,11 +371,9 @@ int readKeyFromTerminal(const char* again) {
     do {
         n = read(STDIN_FILENO, &key, 1);
     } while (n < 0 && errno == EINTR);
-    if (n == 1) {
-        swallowRestOfKey(key);
-    }
+    const int pressed = n == 1 ? keyOfWait(key, readByteWithin) : EOF;
     leaveTerminalMode();
-    return n == 1 ? key : EOF;
+    return pressed;
 }
 
 } // namespace
@@ -397,7 +395,10 @@ bool enterTerminalMode(terminalMode mode, const char* onEnter, const char* onLea
         (isatty(STDOUT_FILENO) == 1 && (onEnter != nullptr || onLeave != nullptr))) {
         guardTerminal();
     }
-    if (entered.keyboard) {
+    if (entered.keyboard && mode == terminalMode::typing) {
+        // The settings the outermost level found, which are the user's.
+        entered.inForce = levels[0].keyboard ? levels[0].before : entered.before;
+    } else if (entered.keyboard) {
         entered.inForce = entered.before;
         // ISIG stays on, so that Ctrl-C and Ctrl-Z still work.
         entered.inForce.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL);

@@ -180,11 +180,9 @@ int readKeyFromTerminal() {
     }
     unsigned char key = 0;
     const ssize_t n = read(STDIN_FILENO, &key, 1);
-    if (n == 1) {
-        swallowRestOfKey(key);
-    }
+    const int pressed = n == 1 ? keyOfWait(key, readByteWithin) : EOF;
     leaveTerminalMode();
-    return n == 1 ? key : EOF;
+    return pressed;
 }
 
 } // namespace
@@ -235,8 +233,8 @@ void dropTypedInput() {
     pageDropTyped();
 }
 
-void swallowRestOfKey(unsigned char first) {
-    swallowRestOfKey(first, readByteWithin);
+int swallowRestOfKey(unsigned char first) {
+    return swallowRestOfKey(first, readByteWithin);
 }
 
 // Nothing ends the program from outside while it runs: the page ends it between two of its
@@ -276,7 +274,9 @@ bool enterTerminalMode(terminalMode mode, const char* onEnter, const char* onLea
     ++depth;
     if (entered.keyboard) {
         // A key wait counts only keys pressed after it began.
-        setKeyboard({false, mode == terminalMode::quiet}, mode == terminalMode::singleKey);
+        setKeyboard(mode == terminalMode::typing ? levels[0].before
+                                                 : keyboard{false, mode == terminalMode::quiet},
+                    mode == terminalMode::singleKey);
     }
     if (onEnter != nullptr && outputIsTerminal()) {
         writeOut(onEnter, std::strlen(onEnter));

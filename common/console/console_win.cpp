@@ -163,6 +163,9 @@ bool enterTerminalMode(terminalMode mode, const char*, const char*, const char*)
         if (mode == terminalMode::quiet) {
             // Echo belongs to line input; the lines themselves are kept for the next prompt.
             SetConsoleMode(input, entered.before & ~static_cast<DWORD>(ENABLE_ECHO_INPUT));
+        } else if (mode == terminalMode::typing) {
+            // The input mode the outermost level found, which is the user's.
+            SetConsoleMode(input, levels[0].keyboard ? levels[0].before : entered.before);
         } else {
             // The console's input records come without echo; a key wait counts only keys
             // pressed after it began.

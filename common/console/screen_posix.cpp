@@ -138,11 +138,8 @@ int fullScreen::readKey(int milliseconds) {
         return noKey;
     }
     if (key == 0x1b) {
-        if (moreBytesWithin(30)) {
-            swallowRestOfKey(key);
-            return noKey;
-        }
-        return escapeKey;
+        // Of the keys that send a sequence, only the arrows are keys of the picture.
+        return moreBytesWithin(30) ? swallowRestOfKey(key) : escapeKey;
     }
     if (key >= 0x80) {
         swallowRestOfKey(key);

@@ -101,11 +101,8 @@ int fullScreen::readKey(int milliseconds) {
     if (key == 0x1b) {
         const keyWait more = waitForKey(sequenceGapMs);
         state_->redraw = state_->redraw || more == keyWait::windowChanged;
-        if (more == keyWait::ready) {
-            swallowRestOfKey(key);
-            return noKey;
-        }
-        return escapeKey;
+        // Of the keys that send a sequence, only the arrows are keys of the picture.
+        return more == keyWait::ready ? swallowRestOfKey(key) : escapeKey;
     }
     if (key >= 0x80) {
         swallowRestOfKey(key);

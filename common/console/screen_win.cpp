@@ -416,10 +416,24 @@ int fullScreen::readKey(int milliseconds) {
         if (ReadConsoleInputA(input, &record, 1, &got) == 0) {
             return endOfKeys;
         }
-        // Key releases, Shift alone, arrow and function keys, Alt with a key, letters
-        // outside ASCII, the mouse and the window's own events are no keys of the picture.
+        // Key releases, Shift alone, function keys, Alt with a key, letters outside ASCII,
+        // the mouse and the window's own events are no keys of the picture; the arrows are.
         const consoleKey pressed = keyIn(record);
         const int key = pressed.character;
+        if (got != 0 && pressed.pressed && !pressed.alt && key == 0) {
+            switch (record.Event.KeyEvent.wVirtualKeyCode) {
+            case VK_DOWN:
+                return downKey;
+            case VK_RIGHT:
+                return rightKey;
+            case VK_UP:
+                return upKey;
+            case VK_LEFT:
+                return leftKey;
+            default:
+                break;
+            }
+        }
         if (got == 0 || !pressed.pressed || pressed.alt || key == 0 || key >= 0x80) {
             continue;
         }

@@ -12,7 +12,8 @@ void writeOut(const char* text, std::size_t length);
 // An arrow or function key sends an escape sequence, and a letter outside ASCII several
 // bytes; the rest of such a key is taken from standard input so one press leaves nothing
 // behind, and no more than that, so a key typed right after it stays for the next wait.
-void swallowRestOfKey(unsigned char first);
+// Gives the arrow key it was, else noKey (common/screen.h).
+int swallowRestOfKey(unsigned char first);
 
 // A pipe that ends the picture's key wait when the window changes or the program goes on
 // after a stop: its read end, polled with the keyboard, or -1 when it cannot be made.

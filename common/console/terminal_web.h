@@ -20,7 +20,8 @@ keyWait waitForKey(int milliseconds);
 // An arrow or function key sends an escape sequence, and a letter outside ASCII several
 // bytes; the rest of such a key is taken from standard input so one press leaves nothing
 // behind, and no more than that, so a key typed right after it stays for the next wait.
-void swallowRestOfKey(unsigned char first);
+// Gives the arrow key it was, else noKey (common/screen.h).
+int swallowRestOfKey(unsigned char first);
 
 // True when input waits that nobody has read yet: with line editing, a whole line.
 bool inputWaiting();

@@ -3,20 +3,7 @@
 namespace series {
 
 std::string csvField(const cell& value) {
-    const std::string text = value.written();
-    if (value.isNumber()) {
-        return text;
-    }
-    const bool quoted = text.find_first_of(";\"\r\n") != std::string::npos ||
-                        (!text.empty() && (text.front() == ' ' || text.back() == ' '));
-    if (!quoted) {
-        return text;
-    }
-    std::string field = "\"";
-    for (const char c : text) {
-        field += c == '"' ? "\"\"" : std::string(1, c);
-    }
-    return field + "\"";
+    return value.isNumber() ? value.written() : csvText(value.written());
 }
 
 std::string csvLine(const std::vector<cell>& cells, std::size_t fields) {

@@ -491,6 +491,81 @@ INSTANTIATE_TEST_SUITE_P(
                              {}}),
     testing::PrintToStringParamName());
 
+// An option whose number may be left out, beside a flag that begins with the same letters.
+struct OptionalProbe {
+    bool guessed = false;
+    std::int32_t questions = 0;
+    bool raw = false;
+    commandLine options{"probe", "Fragt.", "Keine."};
+
+    OptionalProbe() {
+        options.optionalNumber("raten", "N", "fragen, mit N nur N Fragen", 1, 100, guessed,
+                               questions);
+        options.flag("roh", "ohne Bild", raw);
+    }
+};
+
+struct OptionalCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    int status;
+    std::string err; // the first line
+    bool guessed;
+    std::int32_t questions;
+};
+
+void PrintTo(const OptionalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CommandLineOptionalNumber : public testing::TestWithParam<OptionalCase> {};
+
+TEST_P(CommandLineOptionalNumber, TakesTheOptionWithOrWithoutItsNumber) {
+    const OptionalCase& c = GetParam();
+    OptionalProbe probe;
+    std::string out;
+    std::string err;
+    EXPECT_EQ(readArguments(probe.options, c.arguments, out, err), c.status);
+    EXPECT_EQ(err, c.err.empty() ? "" : c.err + "\nHilfe: probe --hilfe\n");
+    EXPECT_EQ(probe.guessed, c.guessed);
+    EXPECT_EQ(probe.questions, c.questions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineOptionalNumber,
+    testing::Values(OptionalCase{"NotGiven", {}, -1, "", false, 0},
+                    OptionalCase{"WithoutNumber", {"--raten"}, -1, "", true, 0},
+                    OptionalCase{"WithNumber", {"--raten=5"}, -1, "", true, 5},
+                    OptionalCase{"Abbreviated", {"--ra=7"}, -1, "", true, 7},
+                    OptionalCase{"BlanksAroundTheNumber", {"--raten= 3 "}, -1, "", true, 3},
+                    OptionalCase{"NumberLastGivenStays", {"--raten=4", "--raten"}, -1, "", true, 4},
+                    OptionalCase{"NumberAsAWordOfItsOwnIsNone",
+                                 {"--raten", "5"},
+                                 2,
+                                 "probe: unerwartetes Argument \"5\"",
+                                 false,
+                                 0},
+                    OptionalCase{"NumberOutOfRange",
+                                 {"--raten=0"},
+                                 2,
+                                 "probe: ungueltiger Wert \"0\" fuer --raten (erlaubt: 1 bis 100)",
+                                 false,
+                                 0},
+                    OptionalCase{"EmptyNumber",
+                                 {"--raten="},
+                                 2,
+                                 "probe: ungueltiger Wert \"\" fuer --raten (erlaubt: 1 bis 100)",
+                                 false,
+                                 0}),
+    testing::PrintToStringParamName());
+
+TEST(CommandLineOptionalNumberHelp, ShowsTheNumberInBrackets) {
+    OptionalProbe probe;
+    EXPECT_NE(probe.options.helpText().find("      --raten[=N]      fragen, mit N nur N Fragen\n"),
+              std::string::npos)
+        << probe.options.helpText();
+}
+
 // The help is wrapped at blanks to 79 columns, each further line under the text it goes on.
 struct WrapCase {
     const char* name;

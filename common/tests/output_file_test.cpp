@@ -145,6 +145,39 @@ TEST_F(OutputFile, NeverTouchesAFileOfTheUserThatHasTheOldNameOfTheNewFile) {
     EXPECT_EQ(names(), (std::vector<std::string>{"plot.svg", "plot.svg.neu"}));
 }
 
+// A name the program made up itself: written where nothing has it, and where anything has,
+// the old file kept and the failure said so that another name can be tried.
+TEST_F(OutputFile, KeepsAFileThatHasTheNameWhenToldToKeepIt) {
+    {
+        outputFile file("bild.svg", whenInterrupted::discard, whenTaken::keep);
+        ASSERT_TRUE(file.opened());
+        std::fputs("<svg/>\n", file.stream());
+        EXPECT_TRUE(file.commit());
+        EXPECT_FALSE(file.taken());
+    }
+    EXPECT_EQ(plain("bild.svg"), "<svg/>\n");
+    outputFile again("bild.svg", whenInterrupted::discard, whenTaken::keep);
+    EXPECT_FALSE(again.opened());
+    EXPECT_TRUE(again.taken());
+    EXPECT_EQ(again.error(), "die Datei gibt es schon");
+    EXPECT_FALSE(again.commit());
+    EXPECT_EQ(plain("bild.svg"), "<svg/>\n");
+    EXPECT_EQ(names(), std::vector<std::string>{"bild.svg"});
+}
+
+// Another program takes the name while the file is written: the commit must not replace
+// what it wrote there.
+TEST_F(OutputFile, KeepsAFileThatTookTheNameWhileTheNewOneWasWritten) {
+    outputFile file("bild.svg", whenInterrupted::discard, whenTaken::keep);
+    ASSERT_TRUE(file.opened());
+    std::fputs("<svg/>\n", file.stream());
+    write("bild.svg", "fremd\n");
+    EXPECT_FALSE(file.commit());
+    EXPECT_TRUE(file.taken());
+    EXPECT_EQ(read("bild.svg"), "fremd\n");
+    EXPECT_EQ(names(), std::vector<std::string>{"bild.svg"});
+}
+
 TEST_F(OutputFile, RefusesWhatTheCheckRefusesWithoutMakingAnything) {
     fs::create_directory(directory() / "ordner");
     outputFile file("ordner");

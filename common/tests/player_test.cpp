@@ -108,7 +108,7 @@ struct Session {
     std::string statusLine() const { return record.lastLine("Schritt "); }
 };
 
-constexpr watch::settings paused{true, 100};
+const watch::settings paused{true, 100};
 
 TEST(PlayerKeys, PausedStartShowsStepZeroAndNAndEnterStepOnce) {
     Session run(paused, keys("n \n n q"), 10);

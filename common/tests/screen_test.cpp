@@ -1,4 +1,5 @@
-// The picture's key wait on a pseudo-terminal: what ends it besides a key.
+// The picture's key wait on a pseudo-terminal: what ends it besides a key, and the keys that
+// send several bytes.
 #include "common/console/screen.h"
 #include "common/testing/terminal_child.h"
 
@@ -69,5 +70,57 @@ INSTANTIATE_TEST_SUITE_P(Events, ScreenKeyWait,
                          testing::Values(LateEvent{"WindowResized", resizeOwnWindow},
                                          LateEvent{"ContinuedAfterStop", continueAfterStop}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct SentKey {
+    const char* name;
+    std::string bytes;
+    std::string keys; // what readKey gives for them and the "y" typed after them
+};
+
+void PrintTo(const SentKey& k, std::ostream* os) {
+    *os << k.name;
+}
+
+class ScreenKeys : public testing::TestWithParam<SentKey> {};
+
+// The child reads keys until "y" and tells each, leaving out console::noKey.
+TEST_P(ScreenKeys, GivesTheArrowsAndDropsEveryOtherSequence) {
+    TerminalChild child([] {
+        std::string keys;
+        {
+            console::fullScreen screen;
+            for (int key = console::noKey; key != 'y' && key != console::endOfKeys;) {
+                key = screen.readKey(-1);
+                if (key != console::noKey) {
+                    keys += (keys.empty() ? "" : " ") + std::to_string(key);
+                }
+            }
+        }
+        std::printf("Tasten: %s.\n", keys.c_str());
+    });
+    ASSERT_TRUE(child.started());
+    ASSERT_TRUE(child.waitForRawMode());
+    child.type(GetParam().bytes + "y");
+    const std::string told = child.readUntil(".\r\n");
+    EXPECT_NE(told.find("Tasten: " + GetParam().keys + ".\r\n"), std::string::npos) << told;
+}
+
+const std::string y = std::to_string('y');
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, ScreenKeys,
+    testing::Values(SentKey{"Up", "\x1b[A", std::to_string(console::upKey) + " " + y},
+                    SentKey{"Down", "\x1b[B", std::to_string(console::downKey) + " " + y},
+                    SentKey{"Right", "\x1b[C", std::to_string(console::rightKey) + " " + y},
+                    SentKey{"Left", "\x1b[D", std::to_string(console::leftKey) + " " + y},
+                    SentKey{"UpInApplicationMode", "\x1bOA",
+                            std::to_string(console::upKey) + " " + y},
+                    SentKey{"TwoArrows", "\x1b[B\x1b[D",
+                            std::to_string(console::downKey) + " " +
+                                std::to_string(console::leftKey) + " " + y},
+                    SentKey{"CtrlUp", "\x1b[1;5A", y}, SentKey{"FunctionKeyF1", "\x1bOP", y},
+                    SentKey{"LinuxConsoleF1", "\x1b[[A", y}, SentKey{"AltX", "\x1bx", y},
+                    SentKey{"UmlautA", "\xc3\xa4", y}),
+    testing::PrintToStringParamName());
 
 } // namespace

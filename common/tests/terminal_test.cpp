@@ -77,10 +77,11 @@ TEST(KeyWaitOnTerminal, AnArrowKeyIsOnePressAndLeavesNothingBehind) {
     ASSERT_TRUE(child.started());
     ASSERT_TRUE(child.waitForRawMode());
     child.type("\x1b[A");
-    ASSERT_NE(child.readUntil("first 27").find("first 27"), std::string::npos);
+    // A key without a character: 0, as the Windows console gives it.
+    ASSERT_NE(child.readUntil("first 0").find("first 0"), std::string::npos);
     ASSERT_TRUE(child.waitForRawMode());
     child.type("y");
-    EXPECT_EQ(child.readUntil("second 121\r\n"), "first 27\r\nsecond 121\r\n");
+    EXPECT_EQ(child.readUntil("second 121\r\n"), "first 0\r\nsecond 121\r\n");
 }
 
 TEST(KeyWaitOnTerminal, IgnoresWhatAnEarlierLineLeftInTheInputBuffer) {
@@ -317,6 +318,29 @@ TEST(TerminalModeQuiet, KeysTypedMeanwhileDoNotShowAndStayForTheNextRead) {
     ASSERT_NE(child.readUntil("computing\r\n").find("computing"), std::string::npos);
     child.type("abc\n");
     EXPECT_EQ(child.readUntil("\r\nread abc\r\n"), "computing\r\nread abc\r\n");
+}
+
+TEST(TerminalModeTyping, BringsBackEchoAndLinesInsideAQuietStretchAndQuietAfterIt) {
+    TerminalChild child([] {
+        termios now{};
+        console::enterTerminalMode(console::terminalMode::quiet);
+        console::enterTerminalMode(console::terminalMode::typing);
+        tcgetattr(STDIN_FILENO, &now);
+        std::printf("typing %s\n", settingsName(now));
+        std::fflush(stdout);
+        char line[16] = "";
+        const char* got = std::fgets(line, sizeof line, stdin);
+        console::leaveTerminalMode();
+        tcgetattr(STDIN_FILENO, &now);
+        std::printf("read %s then %s\n", got != nullptr ? line : "nothing\n", settingsName(now));
+        console::leaveTerminalMode();
+    });
+    ASSERT_TRUE(child.started());
+    ASSERT_NE(child.readUntil("typing restored\r\n").find("typing restored"), std::string::npos);
+    child.type("2 3\n");
+    // The line is echoed as it is typed, and the quiet stretch goes on after it.
+    EXPECT_EQ(child.readUntil("then quiet\r\n"),
+              "typing restored\r\n2 3\r\nread 2 3\r\n then quiet\r\n");
 }
 
 TEST(KeyWaitOnTerminal, CountsOnlyKeysPressedAfterTheWaitBegan) {

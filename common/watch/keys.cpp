@@ -55,6 +55,13 @@ std::vector<keyWords> pictureKeys(const jumpTarget& jump) {
          "?",
          "Hilfe",
          {{"?", keyAction::help}}},
+        // The key lines under the picture are full: e is named in the help over it.
+        {"e",
+         "das Bild dieses Schritts als SVG-Datei in den aktuellen Ordner schreiben "
+         "(PROGRAMM-schritt-N.svg, nie ueber eine vorhandene Datei)",
+         "",
+         "",
+         {{"eE", keyAction::picture}}},
         {"q, Esc", "ohne Bild zu Ende rechnen", "q/Esc", "ohne Bild", {{quit, keyAction::leave}}},
         {"Strg+C", "das Programm beenden", "Strg+C", "Ende", {}},
     };
@@ -82,6 +89,9 @@ keyAction actionOf(const std::vector<keyWords>& keys, int key) {
     keyAction others = keyAction::none;
     for (const keyWords& k : keys) {
         for (const keyCodes& c : k.does) {
+            if (c.arrows && key >= console::downKey && key <= console::leftKey) {
+                return c.action;
+            }
             if (c.keys.empty()) {
                 others = c.action;
             } else if (key > 0 && key < 256 &&

@@ -1,9 +1,14 @@
 #include "common/watch/player.h"
 
+#include "common/visible_text.h"
+#include "common/watch/quiz.h"
+#include "common/watch/snapshot.h"
 #include "common/wrapped.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -62,6 +67,22 @@ class terminal : public stage {
     std::optional<console::fullScreen> screen_;
 };
 
+class quiet : public stage {
+  public:
+    explicit quiet(console::windowSize room) : room_(room) {}
+    console::windowSize size() override { return room_; }
+    void show(const console::frame&) override {}
+    int readKey(int) override { return console::noKey; }
+    bool needsRedraw() override { return false; }
+    void redrawWhole() override {}
+    void dropTypedKeys() override {}
+    void leave() override {}
+    clock::time_point now() override { return clock::now(); }
+
+  private:
+    console::windowSize room_;
+};
+
 std::string olderNotKept() {
     return "Aeltere Schritte sind nicht gespeichert: b geht " + std::to_string(playerCore::kept) +
            " Schritte zurueck";
@@ -79,6 +100,17 @@ void putLine(console::frame& out, const std::string& text, int columns) {
 
 std::unique_ptr<stage> terminalStage() {
     return std::make_unique<terminal>();
+}
+
+std::unique_ptr<stage> quietStage(console::windowSize room) {
+    return std::make_unique<quiet>(room);
+}
+
+console::windowSize pictureRoom(const std::vector<console::windowSize>& sizes) {
+    constexpr console::windowSize usual{80, 24};
+    const console::windowSize first = sizes.empty() ? console::windowSize{0, 0} : sizes.front();
+    return {std::max({usual.columns, first.columns, playerCore::ownColumns}),
+            std::max(usual.rows, first.rows + playerCore::ownRows)};
 }
 
 const std::vector<speed>& speeds() {
@@ -165,15 +197,26 @@ std::vector<std::string> tooSmallText(const std::vector<console::windowSize>& ne
     return wrapped(text, columns);
 }
 
-playerCore::playerCore(settings start, jumpTarget jump, std::unique_ptr<stage> where)
-    : stage_(std::move(where)), keys_(pictureKeys(jump)), paused_(start.startPaused),
-      speed_(speedFor(start.delayMs)) {}
+playerCore::playerCore(settings start, jumpTarget jump, std::unique_ptr<stage> where,
+                       quiz* questions)
+    : stage_(std::move(where)), keys_(pictureKeys(jump)), program_(std::move(start.program)),
+      pictureFile_(std::move(start.pictureFile)), paused_(start.startPaused),
+      speed_(speedFor(start.delayMs)), quiz_(questions) {
+    if (const long long until = start.untilStep(); until >= 0) {
+        // As a step number typed and Enter: on to it, then paused.
+        paused_ = until == 0;
+        target_ = until;
+    }
+}
 
 playerCore::~playerCore() = default;
 
 void playerCore::finish() {
     if (!showing()) {
         return;
+    }
+    if (target_ > made_ && target_ != untilTheEnd) {
+        message_ = "Es gibt nur " + std::to_string(made_) + " Schritte";
     }
     ended_ = true;
     paused_ = true;
@@ -212,6 +255,151 @@ int playerCore::waitForKey(int milliseconds) {
     const int key = stage_->readKey(milliseconds);
     watched_ += stage_->now() - begin;
     return key;
+}
+
+learning playerCore::mode() const {
+    return quiz_ == nullptr ? learning::watching : quiz_->mode();
+}
+
+bool playerCore::questionsShown() const {
+    return mode() != learning::watching;
+}
+
+bool playerCore::asks(const question& q) {
+    return quiz_ != nullptr && quiz_->asks(q, made_ + 1);
+}
+
+namespace {
+
+// The direction of an arrow or of h j k l, in the order of directionWords; -1 for no other.
+int directionOf(int key) {
+    switch (key) {
+    case console::downKey:
+    case 'j':
+        return 0;
+    case console::rightKey:
+    case 'l':
+        return 1;
+    case console::upKey:
+    case 'k':
+        return 2;
+    case console::leftKey:
+    case 'h':
+        return 3;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+std::string playerCore::answerFor(const question& q, const std::vector<keyWords>& keys, int key) {
+    const answerKeys& answers = q.keys;
+    const keyAction action = actionOf(keys, key);
+    if (action == keyAction::answer) {
+        for (const answerKey& letter : answers.letters) {
+            if (std::tolower(key) == std::tolower(static_cast<unsigned char>(letter.key))) {
+                return letter.line;
+            }
+        }
+    }
+    if (action == keyAction::direction && answers.directions) {
+        return directionWords[directionOf(key)];
+    }
+    if (action == keyAction::direction) {
+        constexpr int stepX[] = {0, 1, 0, -1};
+        constexpr int stepY[] = {1, 0, -1, 0};
+        const int d = directionOf(key);
+        asking_->column = std::clamp(asking_->column + stepX[d], 0, answers.columns - 1);
+        if (answers.rows > 0) {
+            asking_->row = std::clamp(asking_->row + stepY[d], 0, answers.rows - 1);
+        }
+    }
+    if (action == keyAction::pick) {
+        return answers.rows > 0
+                   ? std::to_string(asking_->row + 1) + " " + std::to_string(asking_->column + 1)
+                   : std::to_string(asking_->column + 1);
+    }
+    return "";
+}
+
+void playerCore::askAbout(const question& q) {
+    asking_ = asking{&q, std::clamp(q.keys.column, 0, std::max(q.keys.columns - 1, 0)),
+                     std::clamp(q.keys.row, 0, std::max(q.keys.rows - 1, 0))};
+    // A second question about the same step shows the verdict on the first meanwhile.
+    const bool sameStep = verdictStep_ == made_ + 1;
+    message_ = sameStep ? verdict_ : "";
+    number_.clear();
+    quiz_->questionShown(stage_->now());
+    const bool doing = quiz_->mode() == learning::doing;
+    const std::vector<keyWords> keys = questionKeys(q, quiz_->mode());
+    while (showing()) {
+        draw();
+        const int key = waitForKey(-1);
+        if (key == console::noKey) {
+            if (stage_->needsRedraw()) {
+                draw();
+            }
+            continue;
+        }
+        const keyAction action = actionOf(keys, key);
+        if (help_) {
+            help_ = false;
+            if (key == console::endOfKeys) {
+                leave();
+            }
+            continue;
+        }
+        if (key == console::endOfKeys || action == keyAction::leave) {
+            // No picture, and so no more questions: the algorithm runs on to its end.
+            quiz_->stop();
+            leave();
+            break;
+        }
+        if (tooSmall_) {
+            continue;
+        }
+        const std::string answer = answerFor(q, keys, key);
+        if (!answer.empty()) {
+            const verdict v = judgeAnswer(q, answer);
+            quiz_->answered(q, answer, v, stage_->now());
+            if (v.result == verdict::outcome::unreadable) {
+                message_ = v.reason;
+                continue;
+            }
+            if (doing && v.result == verdict::outcome::wrong) {
+                message_ = verdictWords(v);
+                continue;
+            }
+            verdict_ = (sameStep ? verdict_ + " - " : "") + verdictWords(v);
+            break;
+        }
+        if (action == keyAction::tip) {
+            quiz_->tipShown();
+            message_ = "Tipp: " + q.tip;
+        } else if (action == keyAction::giveStep) {
+            quiz_->stepGiven(q, stage_->now());
+            verdict_ = "Das Programm hat diesen Schritt gemacht.";
+            break;
+        } else if (action == keyAction::help) {
+            help_ = true;
+        } else if (action == keyAction::back) {
+            message_ =
+                "Zurueck geht es erst nach der Antwort: die Frage gilt dem neuesten Schritt.";
+        }
+    }
+    asking_.reset();
+    message_.clear();
+    verdictStep_ = made_ + 1;
+    // The step asked about is shown and attended to, however fast the picture runs.
+    freeSteps_ = 0;
+    if (!doing) {
+        // The verdict stays with the step until a key goes on.
+        paused_ = true;
+        jumping_ = false;
+        target_ = 0;
+        owed_ = 0;
+    }
 }
 
 void playerCore::go() {
@@ -253,6 +441,9 @@ void playerCore::go() {
                     return;
                 }
                 owed_ = 0;
+            }
+            if (!pictureFile_.empty()) {
+                writePictureAndEnd();
             }
             draw();
             const int key = waitForKey(-1);
@@ -453,9 +644,18 @@ bool playerCore::handle(int key) {
     case keyAction::help:
         help_ = true;
         return false;
+    case keyAction::picture:
+        savePicture();
+        return false;
     case keyAction::toStep:
     case keyAction::next:
     case keyAction::none:
+    // The keys of a question mean nothing once it is answered.
+    case keyAction::answer:
+    case keyAction::direction:
+    case keyAction::pick:
+    case keyAction::tip:
+    case keyAction::giveStep:
         break;
     }
     // Keys without a meaning change nothing.
@@ -551,14 +751,16 @@ void playerCore::draw() {
             putLine(out, lines[i], window.columns);
         }
     } else if (help_) {
-        std::vector<std::string> lines{"Tasten im Bild"};
-        const std::string keys = keyList(keys_, 2, window.columns);
+        std::vector<std::string> lines{asking_ ? "Tasten bei der Frage" : "Tasten im Bild"};
+        const std::string keys =
+            keyList(asking_ ? questionKeys(*asking_->about, mode()) : keys_, 2, window.columns);
         for (std::size_t begin = 0; begin < keys.size();) {
             const std::size_t end = keys.find('\n', begin);
             lines.push_back(keys.substr(begin, end - begin));
             begin = end + 1;
         }
-        for (const std::string& line : wrapped(pictureEndWords, window.columns)) {
+        for (const std::string& line :
+             wrapped(asking_ ? questionEndWords : pictureEndWords, window.columns)) {
             lines.push_back(line);
         }
         lines.emplace_back("");
@@ -575,8 +777,11 @@ void playerCore::draw() {
             putLine(out, lines[i], window.columns);
         }
     } else {
-        const playerState state{
-            shown_, made_, ended_, {window.columns, std::max(window.rows - ownRows, 0)}};
+        const playerState state{shown_,
+                                made_,
+                                ended_,
+                                {window.columns, std::max(window.rows - ownRows, 0)},
+                                asking_ ? &*asking_ : nullptr};
         drawView(out, state);
         if (out.column() > 0) {
             out.endLine();
@@ -587,18 +792,51 @@ void playerCore::draw() {
     watched_ += stage_->now() - lastFrame_;
 }
 
-void playerCore::addOwnLines(console::frame& out, int columns) const {
-    std::string status = "Schritt " + std::to_string(shown_) + " von " + std::to_string(made_) +
-                         ", " +
-                         (ended_ && shown_ == made_ ? "zu Ende"
-                          : paused_                 ? "angehalten"
-                          : runningOn()             ? "laeuft vor"
-                                                    : "laeuft") +
-                         ", " + speedText(speed_);
-    if (speed_.stepsPerFrame == 0 && stepsPerFrame_ > 1 && !paused_) {
-        status += " (" + std::to_string(stepsPerFrame_) + " Schritte je Bild)";
+console::frame playerCore::pictureFrame(console::windowSize window) {
+    console::frame out;
+    const playerState state{
+        shown_, made_, ended_, {window.columns, std::max(window.rows - ownRows, 0)}};
+    drawView(out, state);
+    if (out.column() > 0) {
+        out.endLine();
     }
-    putLine(out, status, columns);
+    putLine(out, statusLine(), window.columns);
+    putLine(out, legend(), window.columns);
+    return out;
+}
+
+void playerCore::savePicture() {
+    const console::windowSize window = stage_->size();
+    if (!fits(window)) {
+        return;
+    }
+    const std::string name =
+        (program_.empty() ? std::string("bild") : program_) + "-schritt-" + std::to_string(shown_);
+    const savedSnapshot saved =
+        saveSnapshot(pictureFrame(window), name, name + ": Schritt " + std::to_string(shown_));
+    message_ = saved.error.empty() ? "Bild in " + saved.name + " geschrieben" : saved.error;
+}
+
+void playerCore::writePictureAndEnd() {
+    const std::string failure =
+        writeSnapshot(pictureFrame(stage_->size()), pictureFile_,
+                      program_ + ": Schritt " + std::to_string(shown_), program_.c_str());
+    std::fflush(stdout);
+    if (!failure.empty()) {
+        std::fprintf(stderr, "%s\n", failure.c_str());
+        std::exit(EXIT_FAILURE);
+    }
+    std::printf("Bild von Schritt %lld%s in \"%s\" geschrieben\n", shown_,
+                ended_ && shown_ == made_ ? " (dem Ende)" : "", visibleText(pictureFile_).c_str());
+    std::exit(EXIT_SUCCESS);
+}
+
+void playerCore::addOwnLines(console::frame& out, int columns) const {
+    if (questionsShown()) {
+        addQuizLines(out, columns);
+        return;
+    }
+    putLine(out, statusLine(), columns);
     std::string message = message_;
     if (!number_.empty()) {
         message = "Zu Schritt: " + number_ + " (Enter: hin, Esc: doch nicht)";
@@ -606,16 +844,102 @@ void playerCore::addOwnLines(console::frame& out, int columns) const {
         message = "Zu Ende: n und b blaettern, Enter, q oder Esc schliessen das Bild";
     }
     putLine(out, message, columns);
+    addKeyLines(out, columns);
+    putLine(out, legend(), columns);
+}
+
+std::string playerCore::statusLine(bool withSpeed) const {
+    std::string status = "Schritt " + std::to_string(shown_) + " von " + std::to_string(made_) +
+                         ", " +
+                         (ended_ && shown_ == made_ ? "zu Ende"
+                          : asking_                 ? "Frage"
+                          : paused_                 ? "angehalten"
+                          : runningOn()             ? "laeuft vor"
+                                                    : "laeuft");
+    if (!withSpeed) {
+        return status;
+    }
+    status += ", " + speedText(speed_);
+    if (speed_.stepsPerFrame == 0 && stepsPerFrame_ > 1 && !paused_) {
+        status += " (" + std::to_string(stepsPerFrame_) + " Schritte je Bild)";
+    }
+    return status;
+}
+
+void playerCore::addKeyLines(console::frame& out, int columns) const {
     // The keys in brief, the first four on a line of their own.
     std::string first;
     std::string second;
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-        std::string& line = i < 4 ? first : second;
-        line += (line.empty() ? "" : "  ") + keys_[i].shortKeys + " " + keys_[i].brief;
+    int named = 0;
+    for (const keyWords& k : keys_) {
+        if (k.shortKeys.empty()) {
+            continue;
+        }
+        std::string& line = named++ < 4 ? first : second;
+        line += (line.empty() ? "" : "  ") + k.shortKeys + " " + k.brief;
     }
     putLine(out, first, columns);
     putLine(out, second, columns);
-    putLine(out, legend(), columns);
+}
+
+void playerCore::addQuizLines(console::frame& out, int columns) const {
+    // The legend gives way to a second line of words, and to the question; the help over the
+    // picture still has it.
+    // The speed gives way to the score where both do not fit.
+    std::string status = statusLine(true) + " - " + quiz_->score();
+    if (columns > 0 && static_cast<int>(status.size()) > columns) {
+        status = statusLine(false) + " - " + quiz_->score();
+    }
+    putLine(out, status, columns);
+    std::vector<std::string> words;
+    const auto add = [&](const std::string& text) {
+        for (const std::string& line : wrapped(text, columns)) {
+            words.push_back(line);
+        }
+    };
+    if (asking_) {
+        const bool doing = quiz_->mode() == learning::doing;
+        putLine(out,
+                (doing ? "Zug " : "Frage ") + std::to_string(quiz_->current()) + ": " +
+                    asking_->about->text,
+                columns);
+        add(!message_.empty() ? message_ : shown_ == verdictStep_ ? verdict_ : "");
+        words.resize(2);
+        for (const std::string& line : words) {
+            putLine(out, line, columns);
+        }
+        std::string keys;
+        for (const keyWords& k : questionKeys(*asking_->about, quiz_->mode())) {
+            if (!k.brief.empty()) {
+                keys += (keys.empty() ? "" : "  ") + k.shortKeys + " " + k.brief;
+            }
+        }
+        putLine(out, keys, columns);
+        return;
+    }
+    if (!number_.empty()) {
+        add("Zu Schritt: " + number_ + " (Enter: hin, Esc: doch nicht)");
+    } else if (!message_.empty()) {
+        add(message_);
+    } else if (shown_ == verdictStep_) {
+        add(verdict_);
+    }
+    if (ended_ && shown_ == made_) {
+        // The summary, after the verdict on the last step where there is room for it.
+        const std::vector<std::string> summary = quiz_->summary();
+        if (words.empty() && summary.size() < 2) {
+            add("Zu Ende: n und b blaettern, Enter, q oder Esc schliessen das Bild");
+        }
+        words.resize(summary.size() < 2 ? 1 : 0);
+        for (const std::string& line : summary) {
+            add(line);
+        }
+    }
+    words.resize(2);
+    for (const std::string& line : words) {
+        putLine(out, line, columns);
+    }
+    addKeyLines(out, columns);
 }
 
 } // namespace watch

@@ -6,12 +6,16 @@
 
 namespace watch {
 
-plan planFor(const options& chosen, bool progress) {
+plan planFor(const options& chosen, bool progress, const quizPlan& questions) {
     plan p;
-    p.picture = chosen.shown() && console::picturesOnTerminal();
-    p.trace = chosen.shown() && !p.picture;
+    p.questions = questions;
+    // Questions show the steps as --zeigen does.
+    const bool shown = chosen.shown() || p.asks();
+    // A picture into a file needs no terminal.
+    p.picture = shown && (console::picturesOnTerminal() || !chosen.pictureFile.empty());
+    p.trace = shown && !p.picture;
     p.count = chosen.count;
-    p.progress = progress && console::errorsOnTerminal();
+    p.progress = progress && console::errorsOnTerminal() && chosen.pictureFile.empty();
     p.start = chosen;
     p.pauses = chosen.startPaused && console::onTerminal();
     return p;

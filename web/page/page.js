@@ -4,8 +4,8 @@
   // The buttons beside the options field, in this order; each one shows for the programs
   // whose --hilfe names it. One with a value ("--reihe=") puts the option in the field with
   // the value left for the user to type.
-  var optionButtons = ['--zeigen', '--schritt', '--zaehlen', '--reihe=', '--rauschen=', '--svg=',
-                       '--hilfe'];
+  var optionButtons = ['--zeigen', '--schritt', '--zaehlen', '--raten', '--selbst', '--reihe=',
+                       '--rauschen=', '--svg=', '--hilfe'];
 
   var $ = function (id) {
     return document.getElementById(id);

@@ -30,12 +30,12 @@ function help(program) {
 }
 
 // The options of the "Optionen:" section: "      --reihe=VON..BIS   ..." names --reihe with
-// the value VON..BIS.
+// the value VON..BIS, "      --raten[=N]   ..." --raten with the value N, which it may leave out.
 function options(text) {
   const section = text.split('\n\n').find((part) => part.startsWith('Optionen:')) || '';
   const found = [];
   for (const line of section.split('\n')) {
-    const match = /^\s+(?:-\w, )?(--[a-z-]+)(?:, --[a-z-]+)*(?:=(\S+))?\s/.exec(line);
+    const match = /^\s+(?:-\w, )?(--[a-z-]+)(?:, --[a-z-]+)*(?:\[?=([^\s\]]+)\]?)?\s/.exec(line);
     if (match) {
       found.push({name: match[1], value: match[2] || null});
     }

@@ -57,6 +57,13 @@ class commandLine {
     void number(const char* name, const char* valueName, const char* help, std::int32_t smallest,
                 std::int32_t largest, std::int32_t& target);
 
+    // An option whose number may be left out: --name alone sets `given`, --name=VALUE also
+    // the target, a whole number from smallest to largest (never --name VALUE, which is a
+    // word of its own, as getopt_long has it).
+    void optionalNumber(const char* name, const char* valueName, const char* help,
+                        std::int32_t smallest, std::int32_t largest, bool& given,
+                        std::int32_t& target);
+
     // Checks the value of a text option: empty when it is good, else what is wrong with it
     // in a few German words, such as "erlaubt: VON..BIS mit 1 <= VON <= BIS <= 50".
     using textCheck = std::function<std::string(const std::string& value)>;
@@ -96,6 +103,9 @@ class commandLine {
     // The usage text that --hilfe prints.
     std::string helpText() const;
 
+    // The program's name, as its messages begin.
+    const std::string& program() const { return program_; }
+
     // Writes the usage error `text` and the hint to the help; gives usageError. For faults
     // that only the options together show, found after read.
     int refuse(std::FILE* err, const std::string& text) const;
@@ -112,6 +122,7 @@ class commandLine {
         textCheck check;
         std::string* textTarget;
         std::vector<std::string>* textsTarget;
+        bool* givenTarget = nullptr; // an optional number's: given at all
     };
 
     std::string program_;

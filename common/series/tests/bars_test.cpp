@@ -153,4 +153,26 @@ TEST(SeriesBarPlot, WritesItsTitleInAscii) {
               "Aufrufe je Groesse k, Durchlaeufe");
 }
 
+// Two variants side by side: a legend under the title, each variant's bars in its mark, and
+// the size named on its first bar only; one scale for both.
+TEST(SeriesBarPlot, DrawsEachCurveInItsOwnMarkUnderALegend) {
+    series::chart vergleich{"Aufrufe je n", "n", "Aufrufe"};
+    vergleich.curves = {"klassisch", "zeilenweise"};
+    const std::vector<series::point> points{
+        {4, 20, 0}, {4, 10, 1}, {5, 40, 0}, {5, "abgebrochen nach 1 s", 1}};
+    EXPECT_EQ(series::barPlot(vergleich, points, 30), "Aufrufe je n\n"
+                                                      "# klassisch, = zeilenweise\n"
+                                                      "4 | ############ 20\n"
+                                                      "  | ====== 10\n"
+                                                      "5 | ####################### 40\n"
+                                                      "  | abgebrochen nach 1 s\n");
+}
+
+TEST(SeriesBarPlot, WritesTheLegendInAsciiAndBreaksItToTheWindow) {
+    series::chart vergleich{"Aufrufe", "n", "Aufrufe"};
+    vergleich.curves = {"klassisch", "früh beendet", "dritte", "vierte"};
+    EXPECT_EQ(lines(series::barPlot(vergleich, {{1, 1}}, 30))[1], "# klassisch, = frueh beendet,");
+    EXPECT_EQ(lines(series::barPlot(vergleich, {{1, 1}}, 30))[2], "* dritte, + vierte");
+}
+
 } // namespace

@@ -324,4 +324,54 @@ TEST_F(SeriesSvgFile, ReportsAFileThatCannotBeReplacedAndLeavesNothingBeside) {
     EXPECT_TRUE(std::filesystem::is_directory(directory() / "plot.svg"));
 }
 
+// The family's calls with and without memory: a line for each, the second grey and dashed,
+// circles for the first curve's points and squares for the second's, and a legend that
+// names both with their marks above the plot.
+TEST(SeriesSvgPlot, DrawsACurveForEachVariantWithItsOwnMarksAndALegend) {
+    series::chart vergleich = mazeChart;
+    vergleich.curves = {"klassisch", "merken"};
+    const std::vector<series::point> points{
+        {1, 8, 0},    {1, 8, 1},  {2, 16, 0},     {2, 13, 1}, {3, 90, 0},       {3, 20, 1},
+        {4, 2124, 0}, {4, 29, 1}, {5, 153760, 0}, {5, 40, 1}, {6, 31811194, 0}, {6, 53, 1}};
+    const std::string svg = series::svgPlot(vergleich, points);
+    EXPECT_EQ(occurrences(svg, "<polyline"), 2u);
+    EXPECT_EQ(occurrences(svg, "stroke-dasharray=\"7,4\""), 2u); // the line and its sample
+    // Six points and the legend's sample of each.
+    EXPECT_EQ(marks(svg).size(), 7u);
+    EXPECT_EQ(occurrences(svg, "width=\"8\" height=\"8\""), 7u);
+    EXPECT_EQ(occurrences(svg, ">klassisch</text>"), 1u);
+    EXPECT_EQ(occurrences(svg, ">merken</text>"), 1u);
+    // Only greys and black.
+    const std::regex colour("(stroke|fill)=\"([^\"]*)\"");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), colour);
+         it != std::sregex_iterator(); ++it) {
+        const std::string c = (*it)[2];
+        const bool grey = c == "black" || c == "white" || c == "none" ||
+                          (c.size() == 7 && c[0] == '#' && c.substr(1, 2) == c.substr(3, 2) &&
+                           c.substr(3, 2) == c.substr(5, 2));
+        EXPECT_TRUE(grey) << c;
+    }
+    // The square of k = 6 lies far below the circle of k = 6, at the same x; its label under
+    // it, the circle's above.
+    const std::regex square("<rect x=\"([-0-9.]+)\" y=\"([-0-9.]+)\" width=\"8\"");
+    std::vector<std::pair<double, double>> squares;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), square);
+         it != std::sregex_iterator(); ++it) {
+        squares.emplace_back(std::stod((*it)[1]) + 4, std::stod((*it)[2]) + 4);
+    }
+    ASSERT_EQ(squares.size(), 7u);
+    const auto circles = marks(svg);
+    EXPECT_DOUBLE_EQ(squares.back().first, circles.back().first);
+    EXPECT_GT(squares.back().second, circles.back().second + 100);
+    const std::regex label53("<text x=\"([-0-9.]+)\" y=\"([-0-9.]+)\"[^>]*>53</text>");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(svg, m, label53));
+    EXPECT_GT(std::stod(m[2]), squares.back().second);
+    // The legend's sample comes first, between the title and the plot; the points below it.
+    EXPECT_GT(circles.front().second, 40.0);
+    for (std::size_t i = 1; i < circles.size(); ++i) {
+        EXPECT_GT(circles[i].second, circles.front().second + 20) << circles[i].first;
+    }
+}
+
 } // namespace

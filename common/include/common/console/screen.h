@@ -63,6 +63,11 @@ int lineColumns();
 constexpr int noKey = -1;
 constexpr int endOfKeys = -2;
 constexpr int escapeKey = 27;
+// The arrow keys, beyond every byte a key sends.
+constexpr int downKey = 0x101;
+constexpr int rightKey = 0x102;
+constexpr int upKey = 0x103;
+constexpr int leftKey = 0x104;
 
 class fullScreen {
   public:
@@ -79,9 +84,9 @@ class fullScreen {
     void show(const frame& picture);
 
     // Waits at most `milliseconds` (a negative number: without limit) for a key and gives
-    // its code (Enter as '\n', Escape as escapeKey; arrow and function keys, Alt with a
-    // key and letters outside ASCII are dropped), noKey when none came or the window
-    // changed, endOfKeys when the keyboard has gone.
+    // its code (Enter as '\n', Escape as escapeKey, the arrows as downKey and its kin;
+    // function keys, Alt with a key and letters outside ASCII are dropped), noKey when none
+    // came or the window changed, endOfKeys when the keyboard has gone.
     int readKey(int milliseconds);
 
     // Drops the keys typed so far: they were meant for what came before the picture.

@@ -21,6 +21,9 @@ enum class terminalMode {
     // No echo and no line editing: every key can be read as it is pressed. Keys typed before
     // the mode began are dropped, and so is whatever is still unread when it ends.
     singleKey,
+    // The keyboard as the program found it, echo and line editing as the user has them: for
+    // a line the user types in the middle of a quiet stretch, such as an answer.
+    typing,
 };
 
 // Switches the keyboard (standard input) to `mode` until the matching leaveTerminalMode.

@@ -12,6 +12,7 @@
 //   if (!csv.close()) { report csv.error() and end with a failure status }
 #pragma once
 
+#include "common/csv_text.h"
 #include "common/output_file.h"
 #include "common/series/cell.h"
 #include "common/series/table.h"
@@ -23,10 +24,8 @@
 
 namespace series {
 
-// The first bytes of the file: UTF-8's byte order mark. Excel, the file opened by a double
-// click, reads a CSV file without it in the system's old code page and garbles the umlauts;
-// with it Excel, and LibreOffice's import dialog, take the text for UTF-8.
-inline constexpr char csvByteOrderMark[] = "\xEF\xBB\xBF";
+// The file begins with the byte order mark, as every spreadsheet file of the programs does.
+using ::csvByteOrderMark;
 
 // One field as the file holds it.
 std::string csvField(const cell& value);

@@ -31,20 +31,30 @@ enum class keyAction {
     faster,  // one speed faster
     slower,  // one speed slower
     help,    // the help over the picture
+    picture, // the picture of the step shown into a file
     leave,   // no more picture or waits: the algorithm runs on to its end
     next,    // on from a step wait
+    // The keys of a question (common/watch/question.h):
+    answer,    // the key's letter answers: r, j, n
+    direction, // an arrow or h j k l: the direction answers, or the cursor moves
+    pick,      // Enter: the cell or bar under the cursor answers
+    tip,       // --selbst: the rule of the step, without the answer
+    giveStep,  // --selbst: the program makes the step
 };
 
 // Keys as a key read gives them, and what they do; no keys: every key no other row names.
+// The arrow keys come as no byte, so a row says apart whether they are among its keys.
 struct keyCodes {
     std::string keys;
     keyAction action;
+    bool arrows = false;
 };
 
 struct keyWords {
     std::string keys;           // as a list names them: "n, Enter"
     std::string words;          // what they do: "angehalten einen Schritt vor"
-    std::string shortKeys;      // as the key lines under the picture name them: "n/Enter"
+    std::string shortKeys;      // as the key lines under the picture name them: "n/Enter";
+                                // empty for a key only the lists name
     std::string brief;          // and what they do there: "vor"
     std::vector<keyCodes> does; // none for Ctrl-C, which comes as a signal
 };

@@ -12,6 +12,7 @@
 //   digits      a step number; Enter goes there (back in the history, or on to it)
 //   + and -     faster and slower, from 2 s per step to no delay at all, by way of
 //               several steps to a frame
+//   e           the picture of the step shown as an SVG file beside the program
 //   ?           a short help over the picture; any key closes it
 //   q, Escape   stop showing; the algorithm runs on to its end at full speed
 //
@@ -25,6 +26,12 @@
 //   zuschauer.finish(); // the end stays on screen; then the program's own output follows
 //   zuschauer.finish({...}); // the same, the end a step of its own after the last
 //
+// With questions (--raten, --selbst: common/watch/quiz.h), the player asks before each step
+// that the view says decides something, with the picture at the step before it: the keys
+// of the question move a cursor or answer at once, the view judges the answer, and the step
+// follows with the verdict (--selbst: only a right answer makes it). During a question the
+// picture stays at the newest step: b goes back only once the question is answered.
+//
 // The player draws through a stage: the terminal, or in a test a script of keys with a
 // clock of its own. A window too small for the picture shows what size it needs, and the
 // algorithm waits, until the window is made larger or q is pressed; any other key draws
@@ -35,11 +42,14 @@
 #include "common/console/screen.h"
 #include "common/watch/keys.h"
 #include "common/watch/options.h"
+#include "common/watch/question.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +57,8 @@
 namespace watch {
 
 using clock = std::chrono::steady_clock;
+
+class quiz;
 
 // Where the player shows its frames and hears its keys.
 class stage {
@@ -71,6 +83,12 @@ class stage {
 
 // The terminal's own stage: a fullScreen, which leaves the picture when it goes.
 std::unique_ptr<stage> terminalStage();
+// A stage without a terminal, for a picture that only goes into a file (--bild): a window of
+// that size, which shows nothing and hears no key.
+std::unique_ptr<stage> quietStage(console::windowSize room);
+// The window such a picture is drawn for: the view's first layout with the player's own
+// lines, and no smaller than the 80 x 24 of a usual terminal.
+console::windowSize pictureRoom(const std::vector<console::windowSize>& sizes);
 
 // What the marks in the pseudo-code of every picture mean; the help over the picture says it
 // under the view's legend, and the views keep to it.
@@ -96,12 +114,21 @@ speed slower(speed now);
 // The speed in words, as the status line shows it.
 std::string speedText(speed now);
 
+// A question being asked about the step after the one shown, and where the learner has
+// moved the cursor of its keys, if it has one (from 0).
+struct asking {
+    const question* about;
+    int column;
+    int row;
+};
+
 // What the player tells the view when it draws.
 struct playerState {
     long long step;           // the step the picture shows, counted from 1; 0 before the first
     long long made;           // the steps the algorithm has made
     bool ended;               // the algorithm has ended by itself; its end shows at step == made
     console::windowSize room; // the part of the window that is the view's
+    const asking* question = nullptr; // a question is being asked, about step + 1
 
     // The picture shows the end of the algorithm, where its last step stood.
     bool atEnd() const { return ended && step == made; }
@@ -122,6 +149,15 @@ class view {
     virtual bool matters(const Step& step) const = 0;
     // One line that names every mark and colour of the picture.
     virtual std::string legend() const = 0;
+
+    // What the step decides, as the questions the picture asks before it shows it, with the
+    // step before it on the screen; none where it decides nothing the learner is asked.
+    virtual std::vector<question> ask(const Step&, learning) const { return {}; }
+    // The verdict on an answer line to that question: what the step does against what the
+    // learner said.
+    virtual verdict judge(const Step&, const question&, const std::string&) const {
+        return verdict::right();
+    }
 };
 
 // The controls, whatever a step is.
@@ -139,7 +175,9 @@ class playerCore {
     static constexpr int stepsPerLook = 4096;
 
     // `jump` says where s goes: "naechste Ruecknahme", "zur naechsten Ruecknahme einer Dame".
-    playerCore(settings start, jumpTarget jump, std::unique_ptr<stage> where);
+    // With `questions`, the player asks as the quiz says (nullptr: never).
+    playerCore(settings start, jumpTarget jump, std::unique_ptr<stage> where,
+               quiz* questions = nullptr);
     virtual ~playerCore();
     playerCore(const playerCore&) = delete;
     playerCore& operator=(const playerCore&) = delete;
@@ -171,6 +209,11 @@ class playerCore {
     }
     // The algorithm has ended with a step of its own for its end, the newest in the history.
     void endMade();
+    // Whether the quiz asks the question about the step the algorithm makes next.
+    bool asks(const question& q);
+    learning mode() const;
+    // Asks it, with the newest step on the screen, until it is answered or the picture left.
+    void askAbout(const question& q);
 
     virtual void forward(long long step) = 0;
     virtual void back(long long step) = 0;
@@ -179,6 +222,8 @@ class playerCore {
     virtual bool matters(long long step) const = 0;
     virtual std::string legend() const = 0;
     virtual long long oldestKept() const = 0;
+    // The view's verdict on an answer to the question being asked.
+    virtual verdict judgeAnswer(const question& q, const std::string& answer) const = 0;
 
     long long made_ = 0;
     long long shown_ = 0;
@@ -212,10 +257,28 @@ class playerCore {
     // Waits for a key as the stage does, the time counted as watched.
     int waitForKey(int milliseconds);
     void addOwnLines(console::frame& out, int columns) const;
+    std::string statusLine(bool withSpeed = true) const;
+    void addKeyLines(console::frame& out, int columns) const;
+    // The player's own lines while there are questions: the score, room for a verdict of
+    // two lines, and the question with its keys.
+    void addQuizLines(console::frame& out, int columns) const;
+    // The answer line that a key of the question gives, or empty where it gives none; a
+    // key that moves the cursor moves it.
+    std::string answerFor(const question& q, const std::vector<keyWords>& keys, int key);
+    bool questionsShown() const;
+    // The step shown as a picture to hand out: the view as drawn for `window`, its status
+    // line and its legend, without the keys.
+    console::frame pictureFrame(console::windowSize window);
+    // The key e: the picture into the next free file "<program>-schritt-<step>.svg".
+    void savePicture();
+    // --bild: the picture into its file; the program then ends, with a failure said.
+    [[noreturn]] void writePictureAndEnd();
 
     std::unique_ptr<stage> stage_;
     // The keys and what they do.
     const std::vector<keyWords> keys_;
+    std::string program_;
+    std::string pictureFile_;
     bool paused_;
     speed speed_;
     bool ended_ = false;
@@ -238,21 +301,37 @@ class playerCore {
     long long framedStep_ = 0;
     long long stepsPerFrame_ = 0;
     clock::duration watched_{};
+    quiz* quiz_;
+    // The question being asked, and where its cursor stands.
+    std::optional<asking> asking_;
+    // The verdict on the answer about step verdictStep_, shown while that step is.
+    std::string verdict_;
+    long long verdictStep_ = -1;
 };
 
 template <class Step>
 class player : public playerCore {
   public:
     player(settings start, view<Step>& shown, jumpTarget jump,
-           std::unique_ptr<stage> where = terminalStage())
-        : playerCore(start, jump, std::move(where)), view_(shown), history_(kept) {
+           std::unique_ptr<stage> where = terminalStage(), quiz* questions = nullptr)
+        : playerCore(start, jump, std::move(where), questions), view_(shown), history_(kept) {
         playerCore::start();
     }
 
-    // The algorithm made this step: show it and wait as the keys say.
+    // The algorithm made this step: show it and wait as the keys say; first, where it
+    // decides something the quiz asks, ask.
     void step(const Step& s) {
         if (!showing()) {
             return;
+        }
+        if (questioning_) {
+            asked_ = &s;
+            for (const question& q : view_.ask(s, mode())) {
+                if (showing() && asks(q)) {
+                    askAbout(q);
+                }
+            }
+            asked_ = nullptr;
         }
         keep(s);
         ++made_;
@@ -291,10 +370,17 @@ class player : public playerCore {
     long long oldestKept() const override {
         return std::max(made_ - static_cast<long long>(kept), 0LL) + 1;
     }
+    verdict judgeAnswer(const question& q, const std::string& answer) const override {
+        return view_.judge(*asked_, q, answer);
+    }
 
     view<Step>& view_;
     std::vector<Step> history_;
     std::size_t newest_ = 0; // where the next step goes
+    // Only a player with questions asks the view about each step.
+    const bool questioning_ = mode() != learning::watching;
+    // The step the question being asked is about.
+    const Step* asked_ = nullptr;
 };
 
 // Where a view's panel goes: beside its picture when the window is wide enough for both,

@@ -38,11 +38,21 @@
 // A search whose last step is no end of its own (a queen set, a cell entered) gives the
 // picture its end as one more step, made from the counts at the end: endStep. Its frame
 // then has a number of its own, and b shows the last step of the search again.
+//
+// With questions (plan::questions, --raten and --selbst), the view asks before each step
+// that decides something: in the picture, or on lines beside the trace where there is none;
+// a text program's view asks on lines, before a state's lines or after them. The run ends
+// with the summary and, where asked, the rows of the results file. To spread N
+// questions over the run it must know how many decisions come: a search that can do itself
+// once more on a copy of its input, with any observer, says so by `rehearse`:
+//
+//       template <class Observer> void rehearse(Observer& o) const;
 #pragma once
 
 #include "common/watch/options.h"
 #include "common/watch/player.h"
 #include "common/watch/progress.h"
+#include "common/watch/quiz.h"
 #include "common/watch/step_pause.h"
 #include "common/watch/trace.h"
 
@@ -80,6 +90,16 @@ class textView {
     virtual std::string text(const Step& state) = 0;
     // Whether --schritt waits for a key after the state.
     virtual bool waitsAfter(const Step&) const { return true; }
+
+    // What a state decides, as questions (--raten, --selbst) asked on lines: about the state
+    // itself, before its lines show what it is; and about what follows it, after them.
+    virtual std::vector<question> askAbout(const Step&, learning) const { return {}; }
+    virtual std::vector<question> askAfter(const Step&, learning) const { return {}; }
+    // The verdict on an answer line to a question about the state: the view knows what the
+    // algorithm does, also what it does next.
+    virtual verdict judge(const Step&, const question&, const std::string&) const {
+        return verdict::right();
+    }
 };
 
 // What a run does beyond the plain algorithm.
@@ -92,16 +112,18 @@ struct plan {
     settings start{};
     // Where the picture is drawn: the terminal, or in a test a stage of its own.
     std::function<std::unique_ptr<stage>()> makeStage = terminalStage;
+    quizPlan questions{}; // what is asked of the learner
 
     bool plain() const { return !trace && !picture && !count && !progress; }
     bool steps() const { return trace || picture; }
+    bool asks() const { return questions.mode != learning::watching; }
 };
 
 // The plan for a program's options: the picture where the terminal can draw one, the trace
 // lines anywhere else; with `progress`, the sign of life where standard error is a terminal.
 // For a text program, its states shown wherever the output goes, and the key wait after each
-// where someone can press a key.
-plan planFor(const options& chosen, bool progress = false);
+// where someone can press a key. Questions show the steps as --zeigen does.
+plan planFor(const options& chosen, bool progress = false, const quizPlan& questions = {});
 
 // The last count lines of a search: its own time, and why there was no search if there was
 // none (`noSearch`, else nullptr).
@@ -109,6 +131,50 @@ void printSearchTime(long long milliseconds, const char* noSearch);
 
 // Thrown out of the algorithm when a run's time limit has passed (run::limit).
 struct timeUp {};
+
+// A run of the algorithm once more, on a copy of its input, that only counts the decisions a
+// quiz would ask about: it has what an observer needs of its run, and a view of its own.
+template <class Search>
+class rehearsal {
+  public:
+    using stepType = typename Search::types::step;
+    using countType = typename Search::types::counts;
+    static constexpr int callsPerLook = 4096;
+
+    rehearsal(const Search& search, const quiz& questions)
+        : search_(search), quiz_(questions), view_(search.picture()) {}
+
+    const Search& search() const { return search_; }
+    void look(const countType&) {}
+    void end(const countType&) {}
+    void report(const stepType& step) {
+        ++steps_;
+        for (const question& q : view_->ask(step, quiz_.mode())) {
+            if (quiz_.takes(q, steps_)) {
+                ++decisions_;
+            }
+        }
+        view_->forward(step);
+    }
+    long long decisions() const { return decisions_; }
+
+  private:
+    const Search& search_;
+    const quiz& quiz_;
+    std::unique_ptr<view<stepType>> view_;
+    long long steps_ = 0;
+    long long decisions_ = 0;
+};
+
+// Whether a search can run once more for a rehearsal.
+template <class Search, class = void>
+struct rehearses : std::false_type {};
+template <class Search>
+struct rehearses<
+    Search,
+    std::void_t<decltype(std::declval<const Search&>().rehearse(
+        std::declval<typename Search::types::template observer<rehearsal<Search>, true>&>()))>>
+    : std::true_type {};
 
 // Whether a search gives its end as a step of its own.
 template <class Search, class = void>
@@ -196,9 +262,18 @@ class run {
             return algorithm(none);
         }
         begin_ = Clock::now();
+        if (plan_.asks()) {
+            quiz_.emplace(plan_.questions);
+            if (quiz_->plan().count > 0) {
+                quiz_->expect(rehearsed());
+            }
+        }
         if constexpr (showsText<Search>::value) {
             lines_ = search_.text();
             pausing_ = plan_.pauses;
+            if (quiz_) {
+                asker_.emplace();
+            }
             return observe<true>(algorithm);
         } else {
             if (plan_.trace) {
@@ -210,9 +285,17 @@ class run {
                 // too.
                 const auto making = Clock::now();
                 view_ = search_.picture();
-                player_ = std::make_unique<player<stepType>>(plan_.start, *view_,
-                                                             Search::texts.jump, plan_.makeStage());
+                // A picture that only goes into a file (--bild) needs no terminal.
+                player_ = std::make_unique<player<stepType>>(
+                    plan_.start, *view_, Search::texts.jump,
+                    plan_.start.pictureFile.empty() ? plan_.makeStage()
+                                                    : quietStage(pictureRoom(view_->sizes())),
+                    quiz_ ? &*quiz_ : nullptr);
                 madeIn_ = Clock::now() - making - player_->watchTime();
+            } else if (quiz_) {
+                // The view asks on lines, unseen.
+                view_ = search_.picture();
+                asker_.emplace();
             }
             if (plan_.steps()) {
                 return observe<true>(algorithm);
@@ -248,12 +331,26 @@ class run {
     // For the observer: a step, to the trace and the picture, or a state to its lines.
     void report(const stepType& step) {
         if constexpr (showsText<Search>::value) {
+            // Questions about the state come before its lines, those about what follows it
+            // after them.
+            ++reported_;
+            if (asker_) {
+                askOnLines(step, lines_->askAbout(step, quiz_->mode()));
+            }
             std::fputs(lines_->text(step).c_str(), stdout);
             std::fflush(stdout);
+            if (asker_) {
+                askOnLines(step, lines_->askAfter(step, quiz_->mode()));
+            }
             if (pausing_ && lines_->waitsAfter(step)) {
                 pausing_ = stepPause();
             }
         } else {
+            if (asker_) {
+                ++reported_;
+                askOnLines(step, view_->ask(step, quiz_->mode()));
+                view_->forward(step);
+            }
             if (trace_) {
                 search_.trace(*trace_, step);
             }
@@ -267,6 +364,9 @@ class run {
     void end() { close(nullptr); }
     // The same, with the counts at the end, for the picture's end step (endStep).
     void end(const countType& last) { close(&last); }
+
+    // The results file of the questions could not be written; it was said.
+    bool resultsFailed() const { return resultsFailed_; }
 
   private:
     void close(const countType* last) {
@@ -292,6 +392,55 @@ class run {
             player_.reset();
         }
         progress_.erase();
+        if (quiz_) {
+            endQuestions();
+        }
+    }
+
+    long long rehearsed() const {
+        if constexpr (rehearses<Search>::value) {
+            rehearsal<Search> again(search_, *quiz_);
+            typename Search::types::template observer<rehearsal<Search>, true> observer(again);
+            search_.rehearse(observer);
+            return again.decisions();
+        } else {
+            return -1;
+        }
+    }
+
+    // Asks the questions about a step that the quiz takes, each on lines.
+    void askOnLines(const stepType& step, const std::vector<question>& questions) {
+        for (const question& q : questions) {
+            if (!quiz_->on() || !quiz_->asks(q, reported_)) {
+                continue;
+            }
+            // The steps before it are out first.
+            if (trace_) {
+                trace_->flush();
+            }
+            asker_->ask(*quiz_, q, [&](const std::string& answer) {
+                if constexpr (showsText<Search>::value) {
+                    return lines_->judge(step, q, answer);
+                } else {
+                    return view_->judge(step, q, answer);
+                }
+            });
+        }
+    }
+
+    // The summary after the steps, and the rows in the results file.
+    void endQuestions() {
+        for (const std::string& line : quiz_->summary()) {
+            std::printf("%s\n", line.c_str());
+        }
+        std::fflush(stdout);
+        if (!quiz_->plan().results.empty()) {
+            const std::string failure = appendResults(*quiz_);
+            if (!failure.empty()) {
+                std::fprintf(stderr, "%s\n", failure.c_str());
+                resultsFailed_ = true;
+            }
+        }
     }
 
     template <bool watched, class Algorithm>
@@ -324,6 +473,10 @@ class run {
     std::unique_ptr<player<stepType>> player_;
     std::unique_ptr<textView<stepType>> lines_;
     bool pausing_ = false;
+    std::optional<quiz> quiz_;
+    std::optional<lineQuestions> asker_;
+    long long reported_ = 0; // the steps reported, for the questions on lines
+    bool resultsFailed_ = false;
     progressLine progress_;
     typename Clock::time_point begin_{};
     typename Clock::duration duration_{};
