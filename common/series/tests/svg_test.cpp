@@ -156,6 +156,28 @@ TEST(SeriesSvgPlot, DrawsAMarkAndALabelPerValueHigherForLargerValues) {
     }
 }
 
+// Two mazes of the same number of free cells, given after a larger one: the line goes by
+// size, and through the two in the order they came.
+TEST(SeriesSvgPlot, JoinsThePointsBySizeAndThoseOfOneSizeInTheirOrder) {
+    const std::string svg = series::svgPlot(mazeChart, {{6, 300}, {4, 100}, {4, 200}});
+    const auto centres = marks(svg);
+    ASSERT_EQ(centres.size(), 3u);
+    // Marks in the order of the line: the first of size 4 lowest, then the second above it.
+    EXPECT_EQ(centres[0].first, centres[1].first);
+    EXPECT_GT(centres[0].second, centres[1].second);
+    EXPECT_LT(centres[1].first, centres[2].first);
+    const std::regex polyline("<polyline points=\"([^\"]*)\"");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(svg, found, polyline)) << svg;
+    std::string expected;
+    for (const auto& [x, y] : centres) {
+        char point[40];
+        std::snprintf(point, sizeof point, "%.1f,%.1f", x, y);
+        expected += (expected.empty() ? "" : " ") + std::string(point);
+    }
+    EXPECT_EQ(found[1].str(), expected);
+}
+
 TEST(SeriesSvgPlot, SlantsTheLabelsOnlyWhenMoreThanTwelvePointsStandSideBySide) {
     std::vector<series::point> points;
     for (int n = 1; n <= 12; ++n) {
