@@ -66,10 +66,15 @@ std::vector<std::string> declare(commandLine& line, learner& target, const quest
     section += std::string("\n") +
                (texts.doIt != nullptr ? "Mit --selbst: t ein Tipp, z das "
                                         "Programm macht den Schritt. "
-                                      : "") +
-               "Waehrend einer Frage geht b nicht zurueck, erst nach der Antwort; q oder Esc: "
-               "keine Fragen mehr. Ohne Bild (in eine Datei, eine Pipe) steht jede Frage auf "
-               "einer Zeile und die Antwort ist eine Zeile der Eingabe; ? nennt die Antworten.";
+                                      : "");
+    section += texts.picture
+                   ? "Waehrend einer Frage geht b nicht zurueck, erst nach der Antwort; q oder "
+                     "Esc: keine Fragen mehr. Ohne Bild (in eine Datei, eine Pipe) steht jede "
+                     "Frage auf einer Zeile und die Antwort ist eine Zeile der Eingabe; ? nennt "
+                     "die Antworten."
+                   : "Jede Frage steht auf einer Zeile, die Antwort ist eine Zeile der Eingabe; "
+                     "? nennt die Antworten. Endet die Eingabe, rechnet das Programm ohne Fragen zu "
+                     "Ende.";
     line.section("Fragen (--raten, --selbst)", section.c_str());
     return names;
 }
