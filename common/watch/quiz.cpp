@@ -209,6 +209,9 @@ bool readLine(std::FILE* in, std::string& line) {
 } // namespace
 
 void lineQuestions::begin(const question& q) {
+    if (q.afterOpenLine) {
+        std::fputc('\n', out_);
+    }
     if (!q.context.empty()) {
         std::fprintf(out_, "%s\n", q.context.c_str());
     }
