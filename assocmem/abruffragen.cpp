@@ -123,8 +123,7 @@ const watch::questionTexts abrufFragen{
     "Netzes gilt",
     "Die Zellen als ZEILE,SPALTE durch Leerzeichen getrennt (etwa 1,2 4,3) oder keine; das Bild "
     "als NUMMER (1 bis 4) oder keines.",
-    "Kippen, Bild",
-    false};
+    "Kippen, Bild", false};
 
 std::vector<watch::question> abrufZeilenFragen(const abrufSchritt& s, watch::learning mode) {
     if (s.was != abrufSchritt::art::durchlauf || s.letzter) {
@@ -141,9 +140,9 @@ std::vector<watch::question> abrufZeilenFragen(const abrufSchritt& s, watch::lea
     }
     watch::question q;
     q.kind = kippen;
-    q.text = selbst ? "Welche Zellen kippst du im Durchlauf " + std::to_string(s.durchlauf + 1) +
-                          "?"
-                    : "Welche Zellen kippen im naechsten Durchlauf?";
+    q.text = selbst
+                 ? "Welche Zellen kippst du im Durchlauf " + std::to_string(s.durchlauf + 1) + "?"
+                 : "Welche Zellen kippen im naechsten Durchlauf?";
     q.forms = "ZEILE,SPALTE ... oder keine";
     q.tip = "jede Zelle nimmt das Vorzeichen ihrer gewichteten Summe ueber das Bild davor an; "
             "es kippen die, zu denen es nicht passt";
@@ -159,8 +158,8 @@ watch::verdict abrufUrteil(const neuronet& netz, const abrufSchritt& s, const wa
         const std::string wort = klein(antwort);
         long long nummer = 0;
         const bool keinesGewaehlt = wort == keines || wort == keine;
-        if (!keinesGewaehlt && (!wholeNumber(antwort, nummer) || nummer < 1 ||
-                                nummer > netz.patternTotal())) {
+        if (!keinesGewaehlt &&
+            (!wholeNumber(antwort, nummer) || nummer < 1 || nummer > netz.patternTotal())) {
             return watch::verdict::unreadable("Bitte eine Bildnummer (1 bis " +
                                               std::to_string(netz.patternTotal()) +
                                               ") oder keines eingeben");
@@ -171,10 +170,11 @@ watch::verdict abrufUrteil(const neuronet& netz, const abrufSchritt& s, const wa
         }
         const std::string was = keinesGewaehlt ? "keines" : "Bild " + std::to_string(nummer);
         if (ende.bild < 0) {
-            return watch::verdict::wrong(
-                was + " gewaehlt, aber das Netz findet keines: auch nach " +
-                std::to_string(durchlaufGrenze - 1) + " Durchlaeufen ist es bei keinem "
-                "gelernten Bild");
+            return watch::verdict::wrong(was +
+                                         " gewaehlt, aber das Netz findet keines: auch nach " +
+                                         std::to_string(durchlaufGrenze - 1) +
+                                         " Durchlaeufen ist es bei keinem "
+                                         "gelernten Bild");
         }
         return watch::verdict::wrong(was + " gewaehlt, aber das Netz kommt nach " +
                                      std::to_string(ende.durchlaeufe) +
@@ -219,8 +219,8 @@ watch::verdict abrufUrteil(const neuronet& netz, const abrufSchritt& s, const wa
     if (!verraten) {
         return watch::verdict::wrong(kurzNamen(gewaehlt) + " gewaehlt, aber " + grund);
     }
-    return watch::verdict::wrong(kurzNamen(gewaehlt) + " gewaehlt, aber es kippen: " +
-                                 kurzNamen(kippend) + ". " + grund);
+    return watch::verdict::wrong(kurzNamen(gewaehlt) +
+                                 " gewaehlt, aber es kippen: " + kurzNamen(kippend) + ". " + grund);
 }
 
 void abrufAufgabe::declare(taskFile& aufgabe) {

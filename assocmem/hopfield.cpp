@@ -77,8 +77,8 @@ int main(int argc, char* argv[]) {
     if (lektion.given()) {
         // A task recalls its own picture, once.
         std::printf("Aus der Aufgabe: %s\n", aufgabe.datei.c_str());
-        const bool gelesen = abrufen(netz, probe, aufgabe.datei.c_str(), zuschauen, gewichte,
-                                     fragen, ergebnisFehlt);
+        const bool gelesen =
+            abrufen(netz, probe, aufgabe.datei.c_str(), zuschauen, gewichte, fragen, ergebnisFehlt);
         return gelesen && !ergebnisFehlt ? EXIT_SUCCESS : EXIT_FAILURE;
     }
     for (int antwort = 'j'; antwort == 'j' || antwort == 'J';) {

@@ -32,8 +32,7 @@ class kettenZeilen : public watch::textView<listenZustand> {
         // shown as it stayed.
         return wrappedLines(kette(z.l, z.neu) + erklaerung, console::lineColumns(), {2});
     }
-    std::vector<watch::question> askAbout(const listenZustand& z,
-                                          watch::learning) const override {
+    std::vector<watch::question> askAbout(const listenZustand& z, watch::learning) const override {
         return listenFrage(z);
     }
     watch::verdict judge(const listenZustand& z, const watch::question&,

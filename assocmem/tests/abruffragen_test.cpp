@@ -47,8 +47,8 @@ class AbrufFragen : public InScratchDirectory {
         printed([&] { net.learn(); });
     }
     // The state after pass 0 of the probe, as the observer reports it.
-    watch::verdict judged(const muster& probe, const watch::question& q,
-                          const std::string& answer, bool giveAway = true) {
+    watch::verdict judged(const muster& probe, const watch::question& q, const std::string& answer,
+                          bool giveAway = true) {
         abrufSchritt s{abrufSchritt::art::durchlauf};
         s.bild = &probe;
         return abrufUrteil(net, s, q, answer, giveAway);
@@ -57,8 +57,8 @@ class AbrufFragen : public InScratchDirectory {
 };
 
 TEST_F(AbrufFragen, TheNextStatesAndTheEndAreThoseOfTheRecall) {
-    for (const char* picture : {noisyFrame, "0 1 1 0  1 0 0 1  1 0 0 1  0 1 1 0",
-                                "1 1 1 1  0 0 0 0  1 1 1 1  0 0 0 0"}) {
+    for (const char* picture :
+         {noisyFrame, "0 1 1 0  1 0 0 1  1 0 0 1  0 1 1 0", "1 1 1 1  0 0 0 0  1 1 1 1  0 0 0 0"}) {
         const muster probe = probeFrom(picture);
         muster recalled = probe;
         const erinnerung recall = net.erinnere(recalled);

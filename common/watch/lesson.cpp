@@ -69,18 +69,18 @@ std::vector<std::string> declare(commandLine& line, learner& target, const quest
     asking.emplace_back("aufgabe");
     line.needs({"ergebnis"}, asking);
     std::string section = texts.answers;
-    section += std::string("\n") +
-               (doing ? "Mit --selbst: t ein Tipp, z das "
-                                        "Programm macht den Schritt. "
-                                      : "");
-    section += texts.picture
-                   ? "Waehrend einer Frage geht b nicht zurueck, erst nach der Antwort; q oder "
-                     "Esc: keine Fragen mehr. Ohne Bild (in eine Datei, eine Pipe) steht jede "
-                     "Frage auf einer Zeile und die Antwort ist eine Zeile der Eingabe; ? nennt "
-                     "die Antworten."
-                   : "Jede Frage steht auf einer Zeile, die Antwort ist eine Zeile der Eingabe; "
-                     "? nennt die Antworten. Endet die Eingabe, rechnet das Programm ohne Fragen zu "
-                     "Ende.";
+    section += std::string("\n") + (doing ? "Mit --selbst: t ein Tipp, z das "
+                                            "Programm macht den Schritt. "
+                                          : "");
+    section +=
+        texts.picture
+            ? "Waehrend einer Frage geht b nicht zurueck, erst nach der Antwort; q oder "
+              "Esc: keine Fragen mehr. Ohne Bild (in eine Datei, eine Pipe) steht jede "
+              "Frage auf einer Zeile und die Antwort ist eine Zeile der Eingabe; ? nennt "
+              "die Antworten."
+            : "Jede Frage steht auf einer Zeile, die Antwort ist eine Zeile der Eingabe; "
+              "? nennt die Antworten. Endet die Eingabe, rechnet das Programm ohne Fragen zu "
+              "Ende.";
     line.section(doing ? "Fragen (--raten, --selbst)" : "Fragen (--raten)", section.c_str());
     return names;
 }
