@@ -63,6 +63,9 @@ class abrufZeilen : public watch::textView<abrufSchritt> {
         }
         std::string zeilen = energieZeile(netz.energie(*s.bild), geaendertZahl, abstaende) +
                              naechstesZeile(abstaende);
+        if (netz.variante() == abrufVariante::einzeln && s.durchlauf > 0) {
+            zeilen += reihenfolgeZeile(netz.reihenfolge());
+        }
         std::vector<int> jetzt;
         for (int j = 0; j < s.bild->size(); ++j) {
             jetzt.push_back(s.bild->value(j));
@@ -101,7 +104,7 @@ class abrufZeilen : public watch::textView<abrufSchritt> {
     std::vector<watch::question> askAfter(const abrufSchritt& s,
                                           watch::learning mode) const override {
         selbst_ = mode == watch::learning::doing;
-        return abrufZeilenFragen(s, mode);
+        return abrufZeilenFragen(schau_.netz, s, mode);
     }
     watch::verdict judge(const abrufSchritt& s, const watch::question& q,
                          const std::string& antwort) const override {
@@ -205,6 +208,15 @@ std::string pendelZeilen(const std::vector<int>& zellen) {
                                  "stand\n"
                                : "Jede richtet sich nach den anderen, wie sie vor dem Durchlauf "
                                  "standen\n");
+}
+
+std::string reihenfolgeZeile(const std::vector<int>& zellen) {
+    std::string text = "Einzeln, jede nach dem Bild, wie die davor es liessen:";
+    for (const int zelle : zellen) {
+        text += " " + std::to_string(zelle / cellsPerRow + 1) + "," +
+                std::to_string(zelle % cellsPerRow + 1);
+    }
+    return text + "\n";
 }
 
 std::string summenZeile(int zelle, int summe) {

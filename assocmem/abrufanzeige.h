@@ -49,6 +49,9 @@ std::string gefundenZeile(int gefunden, const std::vector<int>& abstaendeDerEing
 // vor dem Durchlauf stand": had the others flipped already, each would have stayed.
 std::string pendelZeilen(const std::vector<int>& zellen);
 
+// One at a time: the order of the cells in the pass, "Zeile,Spalte" each.
+std::string reihenfolgeZeile(const std::vector<int>& zellen);
+
 // A cell changed by a pass (counted from 0 in row order), with the weighted sum of its
 // neuron over the picture before the pass: "Zeile 1, Spalte 2: gewichtete Summe 4 >= 0,
 // also 1". A sum below 0 makes the cell 0 (white), any other 1 (dark).
@@ -82,7 +85,9 @@ struct abrufSchau {
     std::unique_ptr<watch::textView<abrufSchritt>> text() const;
 };
 
-// The picture after one pass from `werte` (-1 or +1 each cell), as the net's neurons make it.
+// The picture after one pass from `werte` (-1 or +1 each cell), as the net's neurons make it
+// in the net's way of updating them (all at once, or one at a time in the order of the
+// cells; an order drawn at random is never asked about).
 std::vector<int> naechsterZustand(const neuronet& netz, const std::vector<int>& werte);
 
 // Where a recall from `werte` ends: the stored picture (from 0, -1: none) after how many
@@ -99,7 +104,8 @@ extern const watch::questionTexts abrufFragen;
 // The questions after a state's lines (abruffragen.cpp): after each pass but the last which
 // cells flip in the next, and after the input which stored picture the net finds (not with
 // --selbst, where the learner makes the passes).
-std::vector<watch::question> abrufZeilenFragen(const abrufSchritt& s, watch::learning mode);
+std::vector<watch::question> abrufZeilenFragen(const neuronet& netz, const abrufSchritt& s,
+                                               watch::learning mode);
 // The verdict on an answer line, from what the neurons make of the picture of `s`; with
 // `verraten` a wrong one names the cells that flip, else only the first cell it has wrong.
 watch::verdict abrufUrteil(const neuronet& netz, const abrufSchritt& s, const watch::question& q,

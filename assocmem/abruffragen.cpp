@@ -86,10 +86,28 @@ int summeUeber(const neuronet& netz, int j, const std::vector<int>& werte) {
     return n.summe();
 }
 
-// Why the cell goes as it does in the next pass: "Zeile 3, Spalte 4: gewichtete Summe -6 < 0,
+// One pass from `werte`: the picture after it, and the sum each cell's neuron formed.
+struct durchlauf {
+    std::vector<int> danach;
+    std::vector<int> summen;
+};
+durchlauf naechsterDurchlauf(const neuronet& netz, const std::vector<int>& werte) {
+    durchlauf d{werte, {}};
+    // All at once, each from the picture before the pass; one at a time, each from the
+    // picture as the cells before it in this pass left it.
+    const bool einzeln = netz.variante() == abrufVariante::einzeln;
+    for (int j = 0; j < netz.size(); ++j) {
+        const int summe = summeUeber(netz, j, einzeln ? d.danach : werte);
+        d.summen.push_back(summe);
+        d.danach[static_cast<std::size_t>(j)] = summe < 0 ? -1 : 1;
+    }
+    return d;
+}
+
+// Why the cell goes as it does in the pass: "Zeile 3, Spalte 4: gewichtete Summe -6 < 0,
 // also 0".
-std::string warum(const neuronet& netz, int zelle, const std::vector<int>& werte) {
-    std::string zeile = summenZeile(zelle, summeUeber(netz, zelle, werte));
+std::string warum(const durchlauf& d, int zelle) {
+    std::string zeile = summenZeile(zelle, d.summen[static_cast<std::size_t>(zelle)]);
     zeile.pop_back();
     return zeile;
 }
@@ -97,11 +115,7 @@ std::string warum(const neuronet& netz, int zelle, const std::vector<int>& werte
 } // namespace
 
 std::vector<int> naechsterZustand(const neuronet& netz, const std::vector<int>& werte) {
-    std::vector<int> danach;
-    for (int j = 0; j < netz.size(); ++j) {
-        danach.push_back(summeUeber(netz, j, werte) < 0 ? -1 : 1);
-    }
-    return danach;
+    return naechsterDurchlauf(netz, werte).danach;
 }
 
 abrufAusgang abrufEnde(const neuronet& netz, std::vector<int> werte) {
@@ -125,7 +139,8 @@ const watch::questionTexts abrufFragen{
     "als NUMMER (1 bis 4) oder keines.",
     "Kippen, Bild", false};
 
-std::vector<watch::question> abrufZeilenFragen(const abrufSchritt& s, watch::learning mode) {
+std::vector<watch::question> abrufZeilenFragen(const neuronet& netz, const abrufSchritt& s,
+                                               watch::learning mode) {
     if (s.was != abrufSchritt::art::durchlauf || s.letzter) {
         return {};
     }
@@ -144,8 +159,12 @@ std::vector<watch::question> abrufZeilenFragen(const abrufSchritt& s, watch::lea
                  ? "Welche Zellen kippst du im Durchlauf " + std::to_string(s.durchlauf + 1) + "?"
                  : "Welche Zellen kippen im naechsten Durchlauf?";
     q.forms = "ZEILE,SPALTE ... oder keine";
-    q.tip = "jede Zelle nimmt das Vorzeichen ihrer gewichteten Summe ueber das Bild davor an; "
-            "es kippen die, zu denen es nicht passt";
+    q.tip = netz.variante() == abrufVariante::einzeln
+                ? "eine Zelle nach der anderen, in der Reihenfolge der Zellen, nimmt das "
+                  "Vorzeichen ihrer gewichteten Summe ueber das Bild an, wie die Zellen vor "
+                  "ihr es gelassen haben; es kippen die, zu denen es nicht passt"
+                : "jede Zelle nimmt das Vorzeichen ihrer gewichteten Summe ueber das Bild "
+                  "davor an; es kippen die, zu denen es nicht passt";
     fragen.push_back(q);
     return fragen;
 }
@@ -189,10 +208,10 @@ watch::verdict abrufUrteil(const neuronet& netz, const abrufSchritt& s, const wa
             "4,3), Zeile und Spalte je 1 bis " +
             std::to_string(cellsPerRow) + ", oder keine");
     }
-    const std::vector<int> danach = naechsterZustand(netz, jetzt);
+    const durchlauf naechster = naechsterDurchlauf(netz, jetzt);
     std::vector<int> kippend;
     for (std::size_t j = 0; j < jetzt.size(); ++j) {
-        if (danach[j] != jetzt[j]) {
+        if (naechster.danach[j] != jetzt[j]) {
             kippend.push_back(static_cast<int>(j));
         }
     }
@@ -204,7 +223,7 @@ watch::verdict abrufUrteil(const neuronet& netz, const abrufSchritt& s, const wa
     std::string grund;
     for (const int z : gewaehlt) {
         if (std::find(kippend.begin(), kippend.end(), z) == kippend.end()) {
-            grund = warum(netz, z, jetzt) + ", sie bleibt";
+            grund = warum(naechster, z) + ", sie bleibt";
             break;
         }
     }
@@ -213,7 +232,7 @@ watch::verdict abrufUrteil(const neuronet& netz, const abrufSchritt& s, const wa
     }
     for (const int z : kippend) {
         if (grund.empty() && std::find(gewaehlt.begin(), gewaehlt.end(), z) == gewaehlt.end()) {
-            grund = warum(netz, z, jetzt) + ", sie kippt";
+            grund = warum(naechster, z) + ", sie kippt";
         }
     }
     if (!verraten) {

@@ -11,8 +11,10 @@
 #include "common/watch/options.h"
 #include "common/watch/run.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,11 +48,17 @@ int main(int argc, char* argv[]) {
     einzeln.emplace_back("gewichte");
     rauschReihenOptionen reihe;
     declareReihe(optionen, reihe, einzeln);
+    // A pass in an order drawn at random cannot be foreseen cell by cell.
+    optionen.excludes({"raten", "selbst", "aufgabe"}, {"saat"});
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
     if (!reihe.rauschen.empty()) {
         return reiheStarten(optionen, reihe);
+    }
+    int variante = 0;
+    if (const auto fehler = reihe.auftrag.varianten.single(optionen, variante)) {
+        return *fehler;
     }
 
     watch::lesson lektion("assocmem", abrufFragen);
@@ -73,6 +81,11 @@ int main(int argc, char* argv[]) {
     if (netz.learn() && gewichte) {
         std::fputs(gewichteTabelle(netz).c_str(), stdout);
     }
+    // One at a time, in the order of the cells, or with a seed in an order drawn each pass.
+    netz.aktualisierung(static_cast<abrufVariante>(variante),
+                        optionen.given("saat") ? std::optional<std::uint64_t>(
+                                                     static_cast<std::uint64_t>(reihe.auftrag.saat))
+                                               : std::nullopt);
     bool ergebnisFehlt = false;
     if (lektion.given()) {
         // A task recalls its own picture, once.

@@ -62,7 +62,7 @@ neuronet::neuronet(int neuronCount, int patternCount)
 
 neuronet::neuronet(const neuronet& other)
     : patternCount(other.patternCount), neuronCount(other.neuronCount), neurons(nullptr),
-      patterns(nullptr) {
+      patterns(nullptr), variante_(other.variante_), zufall_(other.zufall_) {
     if (!other.usable()) {
         return;
     }
@@ -160,6 +160,31 @@ long long neuronet::energie(const muster& bild) const {
         }
     }
     return static_cast<long long>(std::uint64_t{0} - sum);
+}
+
+void neuronet::aktualisierung(abrufVariante variante, std::optional<std::uint64_t> saat) {
+    variante_ = variante;
+    zufall_.reset();
+    if (saat) {
+        zufall_.emplace(*saat);
+    }
+    reihenfolge_.clear();
+}
+
+void neuronet::einzeln(muster& probe) {
+    if (zufall_) {
+        reihenfolge_ = series::pickDistinct(neuronCount, neuronCount, *zufall_);
+    } else {
+        reihenfolge_.resize(static_cast<std::size_t>(neuronCount));
+        for (int j = 0; j < neuronCount; ++j) {
+            reihenfolge_[static_cast<std::size_t>(j)] = j;
+        }
+    }
+    // Each neuron sees the probe as the ones before it in this pass have left it.
+    for (const int j : reihenfolge_) {
+        neurons[j].setIn(probe.values);
+        probe.values[j] = neurons[j].out;
+    }
 }
 
 erinnerung neuronet::erinnere(muster& probe) {

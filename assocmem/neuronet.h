@@ -4,12 +4,24 @@
 #include "muster.h"
 #include "neuron.h"
 
+#include "common/series/random.h"
+
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace assocmem {
+
+// How a pass of a recall updates the neurons: all at once, each from the picture before the
+// pass (the classic, synchronous update), or one at a time, each from the picture as the
+// neurons before it in the pass left it (asynchronous). One at a time, the network's energy
+// never rises: a cell that changes turns to the side of its weighted sum, which lowers the
+// energy by twice that sum (or leaves it where the sum is 0), so the picture settles in a
+// state where no cell changes, and never swings between states.
+enum class abrufVariante { klassisch, einzeln };
 
 // The passes a recall makes at most; the last, number 99, is the one "nach 99 Versuchen"
 // counts up to.
@@ -48,6 +60,13 @@ class neuronet {
     // place, with the same pass limit; the probe is left as the last pass made it.
     erinnerung erinnere(muster& probe);
 
+    // How later recalls update the neurons. One at a time, they go in the order of the cells,
+    // or with a seed in an order drawn anew for each pass (the same seed, the same orders).
+    void aktualisierung(abrufVariante variante, std::optional<std::uint64_t> saat = {});
+    abrufVariante variante() const { return variante_; }
+    // The order of the neurons in the last pass made one at a time, counted from 0.
+    const std::vector<int>& reihenfolge() const { return reihenfolge_; }
+
     // The network's energy for a picture, -1/2 times the sum over all neuron pairs j, k of
     // w[j][k] s[j] s[k] with the picture's values s: a whole number, since the weights are
     // symmetric with a zero diagonal.
@@ -68,11 +87,16 @@ class neuronet {
     // the last pass when it matched or no more passes are allowed.
     template <class Zeigen>
     erinnerung recall(muster& probe, Zeigen zeigen);
+    // One pass one neuron at a time, in the order of the cells or drawn at random.
+    void einzeln(muster& probe);
 
     int patternCount;
     int neuronCount;
     neuron* neurons;
     muster* patterns;
+    abrufVariante variante_ = abrufVariante::klassisch;
+    std::optional<series::generator> zufall_;
+    std::vector<int> reihenfolge_;
 };
 
 template <class Zeigen>
@@ -89,10 +113,14 @@ erinnerung neuronet::recall(muster& probe, Zeigen zeigen) {
         if (gefunden >= 0) {
             return {gefunden, pass};
         }
-        // Synchronous update: every neuron sees the probe as it was before this pass.
         for (int j = 0; j < neuronCount; ++j) {
             before[static_cast<std::size_t>(j)] = probe.values[j];
         }
+        if (variante_ == abrufVariante::einzeln) {
+            einzeln(probe);
+            continue;
+        }
+        // Synchronous update: every neuron sees the probe as it was before this pass.
         for (int j = 0; j < neuronCount; ++j) {
             neurons[j].setIn(before.data());
             probe.values[j] = neurons[j].out;

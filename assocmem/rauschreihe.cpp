@@ -39,15 +39,21 @@ void declareReihe(commandLine& line, rauschReihenOptionen& target,
                 "mit --rauschen: Abrufe je gelerntem Bild und k, jeder mit neu gekippten Zellen "
                 "(1 bis 100000, Vorgabe 50)",
                 1, meisteAbrufe, reihe.abrufe);
+    reihe.varianten.declare(
+        line, "der Abruf: klassisch (alle Zellen zugleich, wie bisher) oder einzeln (eine Zelle "
+              "nach der anderen in der Reihenfolge der Zellen, mit --saat in zufaelliger; pendelt "
+              "nie); mit --rauschen auch eine Liste wie klassisch,einzeln, die beide vergleicht");
     line.number("saat", "S",
                 "mit --rauschen: der Anfang der Zufallszahlen (0 bis 2147483647, Vorgabe 1); "
-                "dieselbe Saat gibt auf jedem System dieselbe Tabelle",
+                "dieselbe Saat gibt auf jedem System dieselbe Tabelle; mit --variante=einzeln "
+                "ohne --rauschen: die Reihenfolge der Zellen in jedem Durchlauf zufaellig",
                 0, 2147483647, reihe.saat);
     line.text("muster", "DATEI",
               "mit --rauschen: die Bilder aus DATEI lernen, im Format von \"muster\" (ohne diese "
               "Option die Bilder der Beispieldatei \"muster\")",
               inputCheck, reihe.muster);
-    line.needs({"abrufe", "saat", "muster"}, {"rauschen"});
+    line.needs({"abrufe", "muster"}, {"rauschen"});
+    line.needs({"saat"}, {"rauschen", "variante"});
     series::declare(line, reihe.ausgabe,
                     "mit --rauschen: die Abrufe eines k nach SEKUNDEN abbrechen; dort endet die "
                     "Reihe",
@@ -88,22 +94,26 @@ series::cell mittel(long long summe, long long anzahl) {
     return series::cell::fraction(static_cast<double>(hundertstel) / 100, 2);
 }
 
-std::vector<series::column> rauschSpalten() {
-    return {{"k", series::digits(netzNeuronen)},
-            {"richtig %", 5},
-            {"anderes %", 5},
-            {"keines %", 5},
-            {"Durchläufe", 5}};
+std::vector<series::column> rauschSpalten(const series::variants& varianten) {
+    std::vector<series::column> spalten{{"k", series::digits(netzNeuronen)}};
+    if (varianten.compared()) {
+        spalten.emplace_back("Variante", varianten.width(), false);
+    }
+    for (series::column& spalte : std::vector<series::column>{
+             {"richtig %", 5}, {"anderes %", 5}, {"keines %", 5}, {"Durchläufe", 5}}) {
+        spalten.push_back(std::move(spalte));
+    }
+    return spalten;
 }
 
-series::chart rauschKurve() {
+series::chart rauschKurve(const series::variants& varianten) {
     // Shares stay linear: a log scale would switch on at the first small share and make the
     // same experiment look different from one run to the next.
-    return {"Hopfield-Netz: richtig erkannt (%) je Zahl k gekippter Zellen", "gekippte Zellen k",
-            "richtig erkannt (%)", series::scale::linear};
+    return varianten.about({"Hopfield-Netz: richtig erkannt (%) je Zahl k gekippter Zellen",
+                            "gekippte Zellen k", "richtig erkannt (%)", series::scale::linear});
 }
 
-int reiheLaufen(const rauschReihe& reihe, std::FILE* out) {
+int reiheLaufen(const rauschReihe& reihe, std::FILE* out, series::clockReading jetzt) {
     neuronet netz(netzNeuronen, netzBilder);
     muster probe(netzNeuronen);
     if (!netz.usable() || !probe.usable()) {
@@ -129,45 +139,67 @@ int reiheLaufen(const rauschReihe& reihe, std::FILE* out) {
         }
     }
 
-    series::runner laeufe("assocmem", out, rauschSpalten(), rauschKurve(), reihe.ausgabe,
-                          reihe.rauschen.to - reihe.rauschen.from + 1, reihe.fortschritt);
+    const std::vector<int> varianten = reihe.varianten.chosen();
+    series::runner laeufe("assocmem", out, rauschSpalten(reihe.varianten),
+                          rauschKurve(reihe.varianten), reihe.ausgabe,
+                          (reihe.rauschen.to - reihe.rauschen.from + 1) *
+                              static_cast<std::int32_t>(varianten.size()),
+                          reihe.fortschritt, series::searches, jetzt);
     series::generator zufall(static_cast<std::uint64_t>(reihe.saat));
     const long long jeK = static_cast<long long>(netzBilder) * reihe.abrufe;
     for (std::int32_t k = reihe.rauschen.from; laeufe.going() && k <= reihe.rauschen.to; ++k) {
-        laeufe.run("k = " + std::to_string(k), {k}, k, [&](series::currentRun&) {
-            rauschZeile zeile;
-            for (int bild = 0; bild < netzBilder; ++bild) {
-                const muster& gelernt = netz.patternAt(bild);
-                for (std::int32_t abruf = 0; abruf < reihe.abrufe; ++abruf) {
-                    const long long fertig = bild * static_cast<long long>(reihe.abrufe) + abruf;
-                    laeufe.look({", " + std::to_string(fertig) + " von " + std::to_string(jeK) +
-                                 " Abrufen"});
-                    for (int j = 0; j < netzNeuronen; ++j) {
-                        probe.setValue(j, gelernt.value(j));
+        // Every variant recalls the same noisy probes: each starts from the same random state.
+        const series::generator vorher = zufall;
+        for (std::size_t kurve = 0; laeufe.going() && kurve < varianten.size(); ++kurve) {
+            const int v = varianten[kurve];
+            const int linie = static_cast<int>(kurve);
+            zufall = vorher;
+            netz.aktualisierung(static_cast<abrufVariante>(v));
+            laeufe.run(
+                reihe.varianten.label("k = " + std::to_string(k), v), reihe.varianten.row({k}, v),
+                k,
+                [&](series::currentRun&) {
+                    rauschZeile zeile;
+                    for (int bild = 0; bild < netzBilder; ++bild) {
+                        const muster& gelernt = netz.patternAt(bild);
+                        for (std::int32_t abruf = 0; abruf < reihe.abrufe; ++abruf) {
+                            const long long fertig =
+                                bild * static_cast<long long>(reihe.abrufe) + abruf;
+                            laeufe.look({", " + std::to_string(fertig) + " von " +
+                                         std::to_string(jeK) + " Abrufen"});
+                            for (int j = 0; j < netzNeuronen; ++j) {
+                                probe.setValue(j, gelernt.value(j));
+                            }
+                            // Flipping a cell turns its bipolar value round: -1 and +1 change
+                            // places.
+                            for (const std::int32_t zelle :
+                                 series::pickDistinct(k, netzNeuronen, zufall)) {
+                                probe.setValue(zelle, -probe.value(zelle));
+                            }
+                            const erinnerung e = netz.erinnere(probe);
+                            if (e.bild < 0) {
+                                ++zeile.keines;
+                                continue;
+                            }
+                            // By its picture, not its number: a training file may hold one twice.
+                            if (abstand(netz.patternAt(e.bild), gelernt) == 0) {
+                                ++zeile.richtig;
+                            } else {
+                                ++zeile.anderes;
+                            }
+                            zeile.durchlaeufe += e.durchlauf;
+                        }
                     }
-                    // Flipping a cell turns its bipolar value round: -1 and +1 change places.
-                    for (const std::int32_t zelle : series::pickDistinct(k, netzNeuronen, zufall)) {
-                        probe.setValue(zelle, -probe.value(zelle));
-                    }
-                    const erinnerung e = netz.erinnere(probe);
-                    if (e.bild < 0) {
-                        ++zeile.keines;
-                        continue;
-                    }
-                    // By its picture, not its number: a training file may hold one twice.
-                    if (abstand(netz.patternAt(e.bild), gelernt) == 0) {
-                        ++zeile.richtig;
-                    } else {
-                        ++zeile.anderes;
-                    }
-                    zeile.durchlaeufe += e.durchlauf;
-                }
-            }
-            return series::result{{k, prozent(zeile.richtig, jeK), prozent(zeile.anderes, jeK),
-                                   prozent(zeile.keines, jeK),
-                                   mittel(zeile.durchlaeufe, zeile.richtig + zeile.anderes)},
-                                  {k, prozent(zeile.richtig, jeK)}};
-        });
+                    return series::result{
+                        reihe.varianten.row(
+                            {k, prozent(zeile.richtig, jeK), prozent(zeile.anderes, jeK),
+                             prozent(zeile.keines, jeK),
+                             mittel(zeile.durchlaeufe, zeile.richtig + zeile.anderes)},
+                            v),
+                        {k, prozent(zeile.richtig, jeK), linie}};
+                },
+                linie);
+        }
     }
     laeufe.summary("Je k " + std::to_string(jeK) + " Abrufe: " + std::to_string(reihe.abrufe) +
                    " je gelerntem Bild, " + std::to_string(netzBilder) + " Bilder, Saat " +

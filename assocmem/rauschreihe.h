@@ -9,7 +9,9 @@
 
 #include "common/options.h"
 #include "common/series/output.h"
+#include "common/series/runner.h"
 #include "common/series/values.h"
+#include "common/series/variants.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -32,6 +34,9 @@ struct rauschReihe {
     std::int32_t saat = standardSaat;
     std::string muster; // the training file; empty: the sample's pictures
     series::outputOptions ausgabe;
+    // How the recalls update the neurons, in the order of abrufVariante; in a series one at
+    // a time goes in the order of the cells, so that both variants see the same probes.
+    series::variants varianten{{"klassisch", "einzeln"}};
     bool fortschritt = false; // the progress line on standard error
 };
 
@@ -67,10 +72,12 @@ series::cell prozent(long long teil, long long ganzes);
 series::cell mittel(long long summe, long long anzahl);
 
 // The columns of the table and the file, and what the plots show.
-std::vector<series::column> rauschSpalten();
-series::chart rauschKurve();
+std::vector<series::column> rauschSpalten(const series::variants& varianten);
+series::chart rauschKurve(const series::variants& varianten);
 
-// Runs the series, the table on `out`; gives the exit status.
-int reiheLaufen(const rauschReihe& reihe, std::FILE* out);
+// Runs the series, the table on `out`, its limit measured by `jetzt` (a test gives a clock
+// of its own); gives the exit status.
+int reiheLaufen(const rauschReihe& reihe, std::FILE* out,
+                series::clockReading jetzt = series::clock::now);
 
 } // namespace assocmem

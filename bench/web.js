@@ -1,8 +1,10 @@
-// The web build beside the native one: whole runs of queens (12 queens on 12 x 12) and maze
-// (the sealed maze of bench/mazes/sealed-8x8) natively, in node and in the page in Chromium,
-// in turns (native, node, page, native, ...), the first round not counted; the median of the
-// ratios of each round is the figure. Then the frames a picture at --tempo=0 shows in the
-// page in a second, and how long the page takes from opening to a program's first prompt.
+// The web build beside the native one: whole runs of queens (12 queens on 12 x 12, and 14 on
+// 14 x 14) and maze (the sealed maze of bench/mazes/sealed-8x8) natively, in node and in the
+// page in Chromium, in turns (native, node, page, native, ...), the first round not counted;
+// the median of the ratios of each round is the figure. Then the frames a picture at
+// --tempo=0 shows in the page in a second (of a search that cannot end, bench/mazes/room-10,
+// so that its end never cuts the count short), and how long the page takes from opening to
+// a program's first prompt.
 //
 //   NODE_PATH=build/web/web/npm/node_modules node bench/web.js SITE NATIVE_BIN [ROUNDS]
 //
@@ -30,9 +32,16 @@ process.setMaxListeners(0);
 const pageTools = require(path.join(__dirname, '..', 'web', 'tests', 'page.js'));
 const algodemosHost = require(path.join(site, 'page', 'host.js'));
 const maze = fs.readFileSync(path.join(__dirname, 'mazes', 'sealed-8x8', 'labyrint.def'));
+// A room of 10 x 10 cells beside the way: its paths are tried one by one before the way is
+// found, more than 4 * 10^19 of them, so its picture runs for as long as it is counted.
+const endless = fs.readFileSync(path.join(__dirname, 'mazes', 'room-10', 'labyrint.def'));
 
 const cases = [
   {name: 'queens 12 x 12', program: 'queens', input: '12 12\n12\n', files: {}},
+  // Since queens keeps words of free cells, 12 x 12 takes some 15 ms natively, and in the
+  // page the start of its worker and instance weighs as much as the search: 14 x 14 takes
+  // seconds, so its figure is the search's own.
+  {name: 'queens 14 x 14', program: 'queens', input: '14 14\n14\n', files: {}},
   {name: 'maze, sealed 8 x 8', program: 'maze', input: '8 8\n\n\n', files: {'labyrint.def': maze}},
 ];
 
@@ -111,11 +120,11 @@ async function runPage(page, c, errors) {
 // Frames of maze --zeigen --tempo=0 that reach the page's terminal in each second, and the
 // frames the page itself draws, for a few seconds.
 async function frames(page) {
-  await pageTools.setFolder(page, new Map([['labyrint.def', maze]]));
+  await pageTools.setFolder(page, new Map([['labyrint.def', endless]]));
   await page.evaluate(() => window.algodemos.fixSize(80, 24));
   await pageTools.start(page, 'maze', '--zeigen --tempo=0');
   await pageTools.waitForScreen(page, 'Wie gross');
-  await page.keyboard.type('8 8\n');
+  await page.keyboard.type('13 12\n');
   await pageTools.waitForScreen(page, 'Suche mit Enter beginnen');
   await pageTools.waitForKeyWait(page);
   await page.keyboard.press('Enter');

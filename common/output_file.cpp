@@ -248,11 +248,18 @@ std::string inputCheck(const std::string& path) {
     }
 }
 
-outputFile::outputFile(std::string path, whenInterrupted interrupted) : path_(std::move(path)) {
+outputFile::outputFile(std::string path, whenInterrupted interrupted, whenTaken taken)
+    : path_(std::move(path)), keepTaken_(taken == whenTaken::keep) {
     prepareForFile();
     if (path_ == "-") {
         stream_ = stdout;
         opened_ = true;
+        return;
+    }
+    const outputPlatform::found found = outputPlatform::look(path_);
+    // Whatever has the name, a folder too, keeps it.
+    if (keepTaken_ && found.what != kind::missing) {
+        failTaken();
         return;
     }
     // Asked again: the file may have changed since the options were read.
@@ -260,7 +267,6 @@ outputFile::outputFile(std::string path, whenInterrupted interrupted) : path_(st
     if (!error_.empty()) {
         return;
     }
-    const outputPlatform::found found = outputPlatform::look(path_);
     int error = 0;
     if (found.what == kind::stream) {
         stream_ = outputPlatform::openStream(path_, error);
@@ -315,6 +321,14 @@ void outputFile::fail(int error) {
     abandon();
 }
 
+void outputFile::failTaken() {
+    taken_ = true;
+    if (error_.empty()) {
+        error_ = "die Datei gibt es schon";
+    }
+    abandon();
+}
+
 bool outputFile::flush() {
     if (stream_ == nullptr) {
         return false;
@@ -345,8 +359,14 @@ bool outputFile::commit() {
         }
     }
     if (slot_ >= 0) {
-        if (const int error = outputPlatform::moveOver(slots[slot_].made, slots[slot_].target)) {
-            fail(error);
+        const unfinished& slot = slots[slot_];
+        if (const int error = keepTaken_ ? outputPlatform::moveNew(slot.made, slot.target)
+                                         : outputPlatform::moveOver(slot.made, slot.target)) {
+            if (keepTaken_ && error == EEXIST) {
+                failTaken();
+            } else {
+                fail(error);
+            }
             return false;
         }
         slots[slot_].state = freeSlot;

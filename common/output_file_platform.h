@@ -47,6 +47,9 @@ std::FILE* createExclusive(const std::string& name, const std::string& like, int
 
 // Puts `from` in the place of `to`, replacing what is there. Async-signal-safe.
 int moveOver(const char* from, const char* to);
+// Puts `from` under the name `to` only where nothing has that name: EEXIST when anything
+// has it, a link that leads nowhere too.
+int moveNew(const char* from, const char* to);
 // Removes the file. Async-signal-safe.
 void removeNow(const char* file);
 

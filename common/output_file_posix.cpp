@@ -137,6 +137,24 @@ int moveOver(const char* from, const char* to) {
     return rename(from, to) == 0 ? 0 : errno;
 }
 
+int moveNew(const char* from, const char* to) {
+    // A second name that the kernel refuses where the name is taken, then the first one gone.
+    if (link(from, to) == 0) {
+        unlink(from);
+        return 0;
+    }
+    if (errno == EEXIST) {
+        return EEXIST;
+    }
+    // A file system without links (a FAT stick, the browser's): look, then rename, which
+    // leaves a moment in which another program could take the name.
+    struct stat there;
+    if (lstat(to, &there) == 0) {
+        return EEXIST;
+    }
+    return rename(from, to) == 0 ? 0 : errno;
+}
+
 void removeNow(const char* file) {
     const int before = errno;
     unlink(file);

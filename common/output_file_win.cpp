@@ -164,6 +164,10 @@ int moveOver(const char* from, const char* to) {
     return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING) != 0 ? 0 : errnoOf(GetLastError());
 }
 
+int moveNew(const char* from, const char* to) {
+    return MoveFileExA(from, to, 0) != 0 ? 0 : errnoOf(GetLastError());
+}
+
 void removeNow(const char* file) {
     DeleteFileA(file);
 }

@@ -10,10 +10,8 @@ namespace listdemo {
 // few enough that the chain still fits a line or two.
 constexpr int hoechstensWerte = 20;
 
-// What is wrong with `text` as a list of values, in a few German words; empty when it is
-// one: whole numbers of the int range, separated by commas, blanks around them allowed as
-// around every number of a command line (wholeNumber of common/options.h), at most
-// hoechstensWerte of them. The empty text is the empty list.
+// What is wrong with `text` as a list of values, in a few German words, as
+// common/value_list.h says it; empty when it is one of at most hoechstensWerte values.
 std::string werteFehler(const std::string& text);
 
 // The values of a list that werteFehler accepts, in the order given.

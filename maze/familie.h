@@ -13,7 +13,8 @@
 // and from there it must walk every path without repeated cells in the room before it
 // turns back and takes the way: sucheWeg is called once for each such path from the room's
 // corner under the door, and once for each free cell outside the room. That gives 8, 16,
-// 90, 2124, 153760 and 31811194 calls for k = 1 to 6.
+// 90, 2124, 153760 and 31811194 calls for k = 1 to 6. The search with memory enters each
+// of the (k + 1)^2 + 4 free cells once: 8, 13, 20, 29, 40 and 53 calls.
 #pragma once
 
 #include "labyrinth.h"

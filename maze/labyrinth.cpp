@@ -98,6 +98,9 @@ void ausgabe(const gitter& lab, std::int32_t n, std::int32_t m) {
             case wand:
                 zelle(wandFarbe, "1");
                 break;
+            case gemerkt:
+                zelle(gemerktFarbe, "x");
+                break;
             default: {
                 // Digits 2 to 9 block the way as a wall does: drawn as one, each with its
                 // digit, as free cells and walls have theirs, so that the row keeps its width.

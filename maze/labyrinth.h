@@ -17,6 +17,7 @@ namespace maze {
 constexpr std::int32_t frei = 0;
 constexpr std::int32_t wand = 1;
 constexpr std::int32_t weg = -1;
+constexpr std::int32_t gemerkt = -2;
 
 using gitter = grid::board;
 
@@ -24,6 +25,8 @@ using gitter = grid::board;
 constexpr console::attribute wegFarbe = 0xFC;
 constexpr console::attribute freiFarbe = 0xFF;
 constexpr console::attribute wandFarbe = 0x77;
+// Light grey on white: a cell tried and left, which the search with memory never enters again.
+constexpr console::attribute gemerktFarbe = 0xF7;
 // Every cell takes one character, matching the one dash per column of the border.
 constexpr std::int32_t zellenBreite = 1;
 // The cell's text in its colour, then the normal colour again.
@@ -42,8 +45,8 @@ std::int32_t init(gitter& lab, std::int32_t n, std::int32_t m);
 // the input.
 bool ladeLabyrinth(gitter& lab, std::int32_t& zeilen, std::int32_t& spalten);
 
-// Draws the grid in its coloured frame: each cell one character, its digit (o for the way)
-// in the colour of what it is.
+// Draws the grid in its coloured frame: each cell one character, its digit (o for the way,
+// x for a cell the search with memory left) in the colour of what it is.
 void ausgabe(const gitter& lab, std::int32_t n, std::int32_t m);
 
 // Searches a way from column x, row y to the bottom-right cell, trying down, right, up and
@@ -55,13 +58,20 @@ std::int32_t sucheWeg(gitter& lab, std::int32_t n, std::int32_t m, std::int32_t 
 void wegAusgeben(const gitter& lab, std::int32_t n, std::int32_t m);
 
 // The same search, watched, from a cell inside the maze: the observer hears of every call,
-// of every cell entered (with what it held before) and set back to free, right after it
-// happened. keinBeobachter does nothing; the search without observer is the search with it.
+// of every cell entered (with what it held before) and set back to free (or, with memory,
+// left as gemerkt), right after it happened. keinBeobachter does nothing; the search without
+// observer is the search with it.
 struct keinBeobachter {
     void aufruf() {}
     void betreten(std::int32_t, std::int32_t, std::int32_t) {}
     void freigegeben(std::int32_t, std::int32_t) {}
+    void gemerkt(std::int32_t, std::int32_t) {}
 };
+
+// The variants of the search: the classic, which frees every cell it leaves and so walks
+// every path without repeated cells, and the search with memory, which marks the cells it
+// leaves and never enters them again, so that it enters every cell at most once.
+enum class wegVariante { klassisch, merken };
 
 // The search in its classic form is the picture's pseudo-code: sucheWeg(Feld) enters the
 // cell, is done at the exit, tries each free neighbour (down, right, up, left) with a call
@@ -69,8 +79,8 @@ struct keinBeobachter {
 // speed, a deliberate trade of plainness: the shape is not the algorithm. The search's fixed
 // data, the maze, its last column and row and the observer, sit in one object, so that each
 // call passes only its cell: passing all of it on every call made the search a tenth slower
-// than the same search in plain C.
-template <class Beobachter>
+// than the same search in plain C. `merken` makes it the search with memory.
+template <class Beobachter, bool merken = false>
 class wegSucher {
   public:
     wegSucher(gitter& lab, std::int32_t n, std::int32_t m, Beobachter& beobachter)
@@ -111,8 +121,13 @@ class wegSucher {
         if (x > 0 && reihe[0][x - 1] == frei && weiter<ersteEbene>(x - 1, y) == 1) {
             return 1;
         }
-        feld = frei;
-        beobachter_.freigegeben(x, y);
+        if constexpr (merken) {
+            feld = gemerkt;
+            beobachter_.gemerkt(x, y);
+        } else {
+            feld = frei;
+            beobachter_.freigegeben(x, y);
+        }
         return 0;
     }
 
@@ -134,6 +149,17 @@ class wegSucher {
 template <class Beobachter>
 std::int32_t sucheWeg(gitter& lab, std::int32_t n, std::int32_t m, std::int32_t x, std::int32_t y,
                       Beobachter& beobachter) {
+    return wegSucher<Beobachter>(lab, n, m, beobachter).suche(x, y);
+}
+
+// The search of the variant; klassisch is sucheWeg itself. With memory, a search without a
+// way leaves every cell it entered as gemerkt.
+template <class Beobachter>
+std::int32_t sucheWeg(wegVariante variante, gitter& lab, std::int32_t n, std::int32_t m,
+                      std::int32_t x, std::int32_t y, Beobachter& beobachter) {
+    if (variante == wegVariante::merken) {
+        return wegSucher<Beobachter, true>(lab, n, m, beobachter).suche(x, y);
+    }
     return wegSucher<Beobachter>(lab, n, m, beobachter).suche(x, y);
 }
 

@@ -39,6 +39,11 @@ int main(int argc, char* argv[]) {
     if (reihe.verlangt()) {
         return reiheStarten(optionen, reihe);
     }
+    int gewaehlt = 0;
+    if (const auto fehler = reihe.auftrag.varianten.single(optionen, gewaehlt)) {
+        return *fehler;
+    }
+    const auto variante = static_cast<wegVariante>(gewaehlt);
 
     gitter lab = {};
     std::int32_t zeilen = 0;
@@ -75,9 +80,10 @@ int main(int argc, char* argv[]) {
     // start cell is inside the maze.
     const bool moeglich = wegMoeglich(lab, spalten, zeilen) == 1;
     watch::run<wegSuche> suche(watch::planFor(zuschauen, true, fragen),
-                               wegSuche{lab, spalten, zeilen});
-    const bool gefunden =
-        moeglich && suche([&](auto& b) { return sucheWeg(lab, spalten, zeilen, 0, 0, b); }) == 1;
+                               wegSuche{lab, spalten, zeilen, variante});
+    const bool gefunden = moeglich && suche([&](auto& b) {
+                                          return sucheWeg(variante, lab, spalten, zeilen, 0, 0, b);
+                                      }) == 1;
     if (gefunden) {
         wegAusgeben(lab, spalten, zeilen);
     } else {

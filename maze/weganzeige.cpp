@@ -32,6 +32,16 @@ const std::vector<std::string> pseudoCode{
     "  Feld freigeben",
     "  kein Weg von hier",
 };
+// With memory: the same, but a cell tried in vain stays marked and is never entered again.
+const std::vector<std::string> pseudoCodeMerken{
+    "sucheWeg(Feld):",
+    "  Feld betreten",
+    "  wenn Feld = Ausgang: gefunden",
+    "  fuer unten, rechts, oben, links:",
+    "    wenn frei und sucheWeg(Nachbar): gefunden",
+    "  Feld merken (nie wieder betreten)",
+    "  kein Weg von hier",
+};
 // Its lines, counted from 0, where a step stands or comes from.
 enum codeZeile : int {
     zeileAnfang,
@@ -77,8 +87,9 @@ std::string inhalt(std::int32_t wert) {
 
 } // namespace
 
-wegBild::wegBild(const gitter& lab, std::int32_t n, std::int32_t m)
-    : n_(n), m_(m), besuche_(static_cast<std::size_t>(n) * static_cast<std::size_t>(m), 0) {
+wegBild::wegBild(const gitter& lab, std::int32_t n, std::int32_t m, wegVariante variante)
+    : n_(n), m_(m), merken_(variante == wegVariante::merken),
+      besuche_(static_cast<std::size_t>(n) * static_cast<std::size_t>(m), 0) {
     grid::copy(lab, lab_);
     for (std::int32_t y = 0; y < m; ++y) {
         for (std::int32_t x = 0; x < n; ++x) {
@@ -101,7 +112,7 @@ void wegBild::forward(const wegZug& zug) {
         }
         ++besucht;
     } else {
-        lab_[zug.y][zug.x] = frei;
+        lab_[zug.y][zug.x] = zug.gemerkt ? gemerkt : frei;
         weg_.pop_back();
     }
 }
@@ -131,6 +142,10 @@ std::vector<console::windowSize> wegBild::sizes() const {
 }
 
 std::string wegBild::legend() const {
+    if (merken_) {
+        return ziffern_ ? "o rot Weg, # 2-9 Wand, . frei, x hellgrau gemerkt, gelb @ betreten"
+                        : "o rot Weg, # grau Wand, . frei, x hellgrau gemerkt, gelb @ betreten";
+    }
     return ziffern_ ? "o rot Weg, # 2-9 grau Wand, . weiss frei, gelb @ betreten, x freigegeben"
                     : "o rot Weg, # grau Wand, . weiss frei, gelb @ betreten, x freigegeben";
 }
@@ -149,6 +164,9 @@ std::string wegBild::nachbar(feld f, int r) const {
     }
     if (lab_[y][x] == frei) {
         return "ohne Erfolg versucht";
+    }
+    if (lab_[y][x] == gemerkt) {
+        return "gemerkt";
     }
     if (lab_[y][x] == wand) {
         return "Wand";
@@ -197,7 +215,9 @@ std::string wegBild::grund(const wegZug* zug) const {
     }
     const bool ausgang = zug->betreten && zug->x == n_ - 1 && zug->y == m_ - 1;
     if (zug->ende) {
-        return "Start: " + richtungen({0, 0}, 0, 4) + ". Jedes betretene Feld ist wieder frei.";
+        return "Start: " + richtungen({0, 0}, 0, 4) +
+               (merken_ ? ". Jedes betretene Feld ist gemerkt."
+                        : ". Jedes betretene Feld ist wieder frei.");
     }
     if (!zug->betreten) {
         std::string text = richtungen({zug->x, zug->y}, 0, 4);
@@ -245,7 +265,9 @@ std::vector<std::string> wegBild::panel(const wegZug* zug) const {
     } else if (zug == nullptr) {
         zeilen.emplace_back("Noch kein Feld betreten");
     } else {
-        zeilen.push_back((zug->betreten ? "Feld betreten: " : "Feld freigegeben: ") +
+        zeilen.push_back((zug->betreten  ? "Feld betreten: "
+                          : zug->gemerkt ? "Feld gemerkt: "
+                                         : "Feld freigegeben: ") +
                          ort(zug->x, zug->y));
     }
 
@@ -285,7 +307,8 @@ std::vector<std::string> wegBild::panel(const wegZug* zug) const {
         schrittZeile = zeileFreigeben;
         grundZeile = zeileSchleife;
     }
-    for (std::string& zeile : watch::codeLines(pseudoCode, schrittZeile, grundZeile)) {
+    for (std::string& zeile :
+         watch::codeLines(merken_ ? pseudoCodeMerken : pseudoCode, schrittZeile, grundZeile)) {
         zeilen.push_back(std::move(zeile));
     }
     return zeilen;
@@ -307,6 +330,8 @@ void wegBild::draw(console::frame& out, const watch::playerState& state, const w
                                   zellenBild(bild, wegFarbe, 'o');
                               } else if (wert == frei) {
                                   zellenBild(bild, freiFarbe, '.');
+                              } else if (wert == gemerkt) {
+                                  zellenBild(bild, gemerktFarbe, 'x');
                               } else if (wert == wand) {
                                   zellenBild(bild, wandFarbe, '#');
                               } else {
@@ -318,11 +343,14 @@ void wegBild::draw(console::frame& out, const watch::playerState& state, const w
 }
 
 std::unique_ptr<watch::view<wegZug>> wegSuche::picture() const {
-    return std::make_unique<wegBild>(lab, n, m);
+    return std::make_unique<wegBild>(lab, n, m, variante);
 }
 
 void wegSuche::trace(watch::traceWriter& out, const wegZug& zug) const {
-    out.line(zug.betreten ? "betreten" : "freigeben", zug.y + 1, zug.x + 1);
+    out.line(zug.betreten  ? "betreten"
+             : zug.gemerkt ? "merken"
+                           : "freigeben",
+             zug.y + 1, zug.x + 1);
 }
 
 std::vector<std::string> wegSuche::progress(const wegStand& stand, long long sekunden) const {

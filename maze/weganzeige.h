@@ -26,7 +26,8 @@ class wegBild : public watch::view<wegZug> {
     // directions, one of them tried in vain, and entered for the second time, takes five.
     static constexpr int grundZeilen = 5;
 
-    wegBild(const gitter& lab, std::int32_t n, std::int32_t m);
+    wegBild(const gitter& lab, std::int32_t n, std::int32_t m,
+            wegVariante variante = wegVariante::klassisch);
     void forward(const wegZug& zug) override;
     void back(const wegZug& zug) override;
     void draw(console::frame& out, const watch::playerState& state, const wegZug* zug) override;
@@ -55,6 +56,7 @@ class wegBild : public watch::view<wegZug> {
     gitter lab_;
     std::int32_t n_;
     std::int32_t m_;
+    bool merken_;
     bool ziffern_ = false; // the maze has blocked cells 2 to 9
     std::vector<feld> weg_;
     // How often each cell has been entered up to the step shown, row after row.
@@ -95,6 +97,7 @@ struct wegSuche {
     const gitter& lab;
     std::int32_t n;
     std::int32_t m;
+    wegVariante variante = wegVariante::klassisch;
 
     std::unique_ptr<watch::view<wegZug>> picture() const;
     void trace(watch::traceWriter& out, const wegZug& zug) const;

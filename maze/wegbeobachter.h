@@ -22,9 +22,10 @@ struct wegZug {
     bool betreten; // entered; else set back to free
     std::int32_t x;
     std::int32_t y;
-    std::int32_t vorher; // what an entered cell held
-    wegStand stand;      // right after the step
-    bool ende = false;   // the end of the search, a step of the picture's own: no cell
+    std::int32_t vorher;  // what an entered cell held
+    wegStand stand;       // right after the step
+    bool ende = false;    // the end of the search, a step of the picture's own: no cell
+    bool gemerkt = false; // left as gemerkt, not freed (the search with memory)
 };
 
 // The observer sucheWeg runs with when anyone watches: the counts, and each step reported.
@@ -53,6 +54,14 @@ class wegBeobachter : public watch::observerBase<Run, watched> {
             ++this->counts_.freigegeben;
             --this->counts_.laenge;
             this->report({false, x, y, frei, this->counts_});
+        }
+    }
+    // The search with memory leaves a cell as its caller would free it, and counts it so.
+    void gemerkt(std::int32_t x, std::int32_t y) {
+        if constexpr (watched) {
+            ++this->counts_.freigegeben;
+            --this->counts_.laenge;
+            this->report({false, x, y, frei, this->counts_, false, true});
         }
     }
     const wegStand& counts() {

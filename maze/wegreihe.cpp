@@ -26,6 +26,10 @@ std::string familienName(std::int32_t k) {
 
 void declareReihe(commandLine& line, wegReihenOptionen& target,
                   const std::vector<std::string>& einzeln) {
+    target.auftrag.varianten.declare(
+        line, "die Suche: klassisch (jeder Weg ohne doppelte Felder, wie bisher) oder merken "
+              "(ein Feld ohne Erfolg bleibt gemerkt und wird nie wieder betreten); mit --reihe "
+              "oder --datei auch eine Liste wie klassisch,merken, die beide vergleicht");
     line.text("reihe", "VON..BIS",
               "statt zu fragen eine Reihe von Suchen in erzeugten Labyrinthen: fuer jedes k von "
               "VON bis BIS (1 bis 47) eines mit einem freien Raum von k x k Feldern unter dem "
@@ -57,11 +61,17 @@ int reiheStarten(const commandLine& line, wegReihenOptionen& gelesen) {
 
 std::vector<series::column> wegSpalten(const wegReihe& reihe) {
     std::vector<series::column> spalten{{"Größe", 7, false},
-                                        {"frei", series::digits(maxBoardSize * maxBoardSize)},
-                                        {"Aufrufe", zahlBreite},
-                                        {"freigegeben", zahlBreite},
-                                        {"Weglänge", series::digits(maxBoardSize * maxBoardSize)},
-                                        {"Zeit (ms)", 10}};
+                                        {"frei", series::digits(maxBoardSize * maxBoardSize)}};
+    if (reihe.varianten.compared()) {
+        spalten.emplace_back("Variante", reihe.varianten.width(), false);
+    }
+    for (series::column& spalte :
+         std::vector<series::column>{{"Aufrufe", zahlBreite},
+                                     {"freigegeben", zahlBreite},
+                                     {"Weglänge", series::digits(maxBoardSize * maxBoardSize)},
+                                     {"Zeit (ms)", 10}}) {
+        spalten.push_back(std::move(spalte));
+    }
     // The names get what the other columns leave of a line; a longer one shows its end.
     int rest = series::tableColumns;
     for (const series::column& spalte : spalten) {
@@ -79,9 +89,9 @@ std::vector<series::column> wegSpalten(const wegReihe& reihe) {
     return spalten;
 }
 
-series::chart wegKurve() {
-    return {"Labyrinth: Aufrufe von sucheWeg je Zahl freier Felder", "freie Felder",
-            "Aufrufe von sucheWeg"};
+series::chart wegKurve(const series::variants& varianten) {
+    return varianten.about({"Labyrinth: Aufrufe von sucheWeg je Zahl freier Felder", "freie Felder",
+                            "Aufrufe von sucheWeg"});
 }
 
 int reiheLaufen(const wegReihe& reihe, std::FILE* out) {
@@ -89,36 +99,57 @@ int reiheLaufen(const wegReihe& reihe, std::FILE* out) {
     if (reihe.familie) {
         anzahl += reihe.familie->to - reihe.familie->from + 1;
     }
-    series::runner laeufe("maze", out, wegSpalten(reihe), wegKurve(), reihe.ausgabe, anzahl, false);
-    // The search of the maze of n columns and m rows.
-    const auto suche = [&](const std::string& name, gitter& lab, std::int32_t n, std::int32_t m) {
-        const std::string groesse = std::to_string(m) + " x " + std::to_string(n);
-        const std::int32_t freie = felderMit(lab, n, m, frei);
-        // As in a single run: where no chain of free cells leads out, there is no search.
-        if (wegMoeglich(lab, n, m) != 1) {
-            laeufe.answered(
-                {name, groesse, freie, "ohne Suche: keine Kette freier Felder zum Ausgang"},
-                {freie, "kein Weg"});
-            return;
+    const std::vector<int> varianten = reihe.varianten.chosen();
+    anzahl *= static_cast<std::int32_t>(varianten.size());
+    series::runner laeufe("maze", out, wegSpalten(reihe), wegKurve(reihe.varianten), reihe.ausgabe,
+                          anzahl, false);
+    // The search of the maze of n columns and m rows, for each variant on a copy of its own.
+    const auto suche = [&](const std::string& name, const gitter& labyrinth, std::int32_t n,
+                           std::int32_t m) {
+        for (std::size_t kurve = 0; laeufe.going() && kurve < varianten.size(); ++kurve) {
+            const int v = varianten[kurve];
+            const auto variante = static_cast<wegVariante>(v);
+            const int linie = static_cast<int>(kurve);
+            gitter lab;
+            grid::copy(labyrinth, lab);
+            const std::string groesse = std::to_string(m) + " x " + std::to_string(n);
+            const std::int32_t freie = felderMit(lab, n, m, frei);
+            // As in a single run: where no chain of free cells leads out, there is no search.
+            if (wegMoeglich(lab, n, m) != 1) {
+                laeufe.answered(
+                    reihe.varianten.row(
+                        {name, groesse, freie, "ohne Suche: keine Kette freier Felder zum Ausgang"},
+                        v, 3),
+                    {freie, "kein Weg", linie});
+                continue;
+            }
+            laeufe.run(
+                reihe.varianten.label(name, v), reihe.varianten.row({name, groesse, freie}, v, 3),
+                freie,
+                [&](series::currentRun& lauf) {
+                    watch::plan plan;
+                    plan.count = true;
+                    plan.progress = reihe.fortschritt;
+                    watch::run<series::inSeries<wegSuche>> weg(
+                        plan, {{lab, n, m, variante}, lauf.label(), lauf.seconds()});
+                    weg.limit(lauf.limit());
+                    // A way was possible, so the search finds it. The row's time is the search's
+                    // own: making the run and its progress line asks the console about standard
+                    // error, which takes wine's console a while.
+                    const bool gefunden =
+                        weg([&](auto& beobachter) {
+                            return sucheWeg(variante, lab, n, m, 0, 0, beobachter);
+                        }) == 1;
+                    const series::cell zeit = lauf.time(weg.time());
+                    const wegStand& stand = weg.counted();
+                    return series::result{
+                        reihe.varianten.row({name, groesse, freie, stand.aufrufe, stand.freigegeben,
+                                             gefunden ? stand.laenge : 0, zeit},
+                                            v, 3),
+                        {freie, stand.aufrufe, linie}};
+                },
+                linie);
         }
-        laeufe.run(name, {name, groesse, freie}, freie, [&](series::currentRun& lauf) {
-            watch::plan plan;
-            plan.count = true;
-            plan.progress = reihe.fortschritt;
-            watch::run<series::inSeries<wegSuche>> weg(plan,
-                                                       {{lab, n, m}, lauf.label(), lauf.seconds()});
-            weg.limit(lauf.limit());
-            // A way was possible, so the search finds it. The row's time is the search's
-            // own: making the run and its progress line asks the console about standard
-            // error, which takes wine's console a while.
-            const bool gefunden =
-                weg([&](auto& beobachter) { return sucheWeg(lab, n, m, 0, 0, beobachter); }) == 1;
-            const series::cell zeit = lauf.time(weg.time());
-            const wegStand& stand = weg.counted();
-            return series::result{{name, groesse, freie, stand.aufrufe, stand.freigegeben,
-                                   gefunden ? stand.laenge : 0, zeit},
-                                  {freie, stand.aufrufe}};
-        });
     };
     if (reihe.familie) {
         for (std::int32_t k = reihe.familie->from; laeufe.going() && k <= reihe.familie->to; ++k) {

@@ -10,6 +10,7 @@
 #include "common/options.h"
 #include "common/series/output.h"
 #include "common/series/values.h"
+#include "common/series/variants.h"
 
 #include <chrono>
 #include <cstdint>
@@ -24,6 +25,8 @@ struct wegReihe {
     std::optional<series::range> familie; // nothing: only files
     std::vector<std::string> dateien;
     series::outputOptions ausgabe;
+    // The variants to run on each maze, in the order of wegVariante.
+    series::variants varianten{{"klassisch", "merken"}};
     bool fortschritt = false; // the progress line on standard error
 };
 
@@ -36,8 +39,8 @@ struct wegReihenOptionen {
     bool verlangt() const { return !reihe.empty() || !auftrag.dateien.empty(); }
 };
 
-// Declares --reihe, --datei, --csv, --svg and --grenze, which take no option of `einzeln`,
-// the options that watch a single run.
+// Declares --variante, and --reihe, --datei, --csv, --svg and --grenze, which take no option of
+// `einzeln`, the options that watch a single run.
 void declareReihe(commandLine& line, wegReihenOptionen& target,
                   const std::vector<std::string>& einzeln);
 
@@ -47,7 +50,7 @@ int reiheStarten(const commandLine& line, wegReihenOptionen& gelesen);
 // The columns of the table and the file (the first as wide as the widest name), and what
 // the plots show.
 std::vector<series::column> wegSpalten(const wegReihe& reihe);
-series::chart wegKurve();
+series::chart wegKurve(const series::variants& varianten);
 
 // Runs the series, the table on `out`; gives the exit status.
 int reiheLaufen(const wegReihe& reihe, std::FILE* out);

@@ -31,6 +31,17 @@ const std::vector<std::string> pseudoCode{
     "    dameLoeschen(Feld)",
     "  kein Erfolg",
 };
+// One queen a row: the same lines, each level from the row after the queen before, and
+// only as far as leaves a row for each queen still to come.
+const std::vector<std::string> pseudoCodeZeilenweise{
+    "dame(anzahl, ab):",
+    "  wenn anzahl = 0: Erfolg",
+    "  fuer jedes freie Feld in Zeile ab..m-anzahl+1:",
+    "    dameSetzen(Feld)",
+    "    wenn dame(anzahl-1, Zeile+1) Erfolg: Erfolg",
+    "    dameLoeschen(Feld)",
+    "  kein Erfolg",
+};
 // Its lines, counted from 0, where a step stands or comes from.
 enum codeZeile : int {
     zeileAnfang,
@@ -115,13 +126,16 @@ bool bedroht(std::int32_t c, std::int32_t r, std::int32_t x, std::int32_t y) {
     return x == c || y == r || x - c == y - r || x - c == r - y;
 }
 
-damenGrund grundDesZugs(const brett& feld, std::int32_t n, std::int32_t m, const damenZug& zug) {
+damenGrund grundDesZugs(const brett& feld, std::int32_t n, std::int32_t m, const damenZug& zug,
+                        damenVariante variante, std::int32_t ab, std::int32_t anzahl) {
     damenGrund grund;
+    grund.zeilenweise = variante == damenVariante::zeilenweise;
     if (zug.gesetzt) {
         grund.dame = zug.stand.stehend;
+        grund.von = grund.zeilenweise ? ab : 0;
         // Every free cell before this one was tried for this queen, the last of them just now:
         // free, that is, before this queen came and raised the cells it attacks.
-        for (std::int32_t y = 0; y <= zug.r; ++y) {
+        for (std::int32_t y = grund.von; y <= zug.r; ++y) {
             for (std::int32_t x = 0; x < (y == zug.r ? zug.c : n); ++x) {
                 if (feld[y][x] == (bedroht(zug.c, zug.r, x, y) ? 1 : 0)) {
                     grund.vorherC = x;
@@ -132,8 +146,12 @@ damenGrund grundDesZugs(const brett& feld, std::int32_t n, std::int32_t m, const
         return grund;
     }
     grund.dame = zug.stand.stehend + 1;
+    // One queen a row, the next queen had the rows after hers, as far as leaves a row for
+    // each queen after it.
+    grund.von = grund.zeilenweise ? zug.r + 1 : 0;
+    grund.bis = grund.zeilenweise ? m - (anzahl - grund.dame) : m - 1;
     // The free cells the next queen had while this one stood there.
-    for (std::int32_t y = 0; y < m; ++y) {
+    for (std::int32_t y = grund.von; y <= std::min(grund.bis, m - 1); ++y) {
         for (std::int32_t x = 0; x < n; ++x) {
             if (feld[y][x] == 0 && !bedroht(zug.c, zug.r, x, y)) {
                 ++grund.freieFelder;
@@ -148,18 +166,28 @@ std::string grundText(const damenZug& zug, const damenGrund& grund, std::int32_t
                                    ? std::string("Die einzige Dame")
                                    : "Die " + zahl(grund.dame) + ". von " + zahl(anzahl) + " Damen";
     if (zug.gesetzt) {
-        return welche + (grund.vorherC < 0
-                             ? " steht auf dem ersten unbedrohten Feld (gesucht ab Zeile 1, "
-                               "Spalte 1)"
-                             : " steht auf dem naechsten unbedrohten Feld nach Zeile " +
-                                   zahl(grund.vorherR + 1) + ", Spalte " + zahl(grund.vorherC + 1) +
-                                   " (dort ohne Erfolg)");
+        if (grund.vorherC < 0) {
+            return welche + (grund.zeilenweise
+                                 ? " steht auf dem ersten unbedrohten Feld ab Zeile " +
+                                       zahl(grund.von + 1) + " (eine Dame je Zeile)"
+                                 : std::string(" steht auf dem ersten unbedrohten Feld (gesucht "
+                                               "ab Zeile 1, Spalte 1)"));
+        }
+        return welche + " steht auf dem naechsten unbedrohten Feld nach Zeile " +
+               zahl(grund.vorherR + 1) + ", Spalte " + zahl(grund.vorherC + 1) +
+               " (dort ohne Erfolg)";
     }
     // While she stood, so many were missing; now she has gone, one more is.
     const std::int32_t fehlen = anzahl - grund.dame;
     const std::string fehlt = fehlen == 1 ? std::string(": mit ihr fehlte noch eine")
                                           : ": mit ihr fehlten noch " + zahl(fehlen);
-    const std::string naechste = "die " + zahl(grund.dame + 1) + ".";
+    const std::string naechste =
+        "die " + zahl(grund.dame + 1) + "." +
+        (!grund.zeilenweise      ? std::string()
+         : grund.von > grund.bis ? " in den Zeilen danach"
+         : grund.von == grund.bis
+             ? " in Zeile " + zahl(grund.von + 1)
+             : " in den Zeilen " + zahl(grund.von + 1) + " bis " + zahl(grund.bis + 1));
     if (grund.freieFelder == 0) {
         return welche + fehlt + ", und fuer " + naechste + " war kein Feld frei";
     }
@@ -222,8 +250,9 @@ long long erledigteMengen::erledigtBei(const std::vector<std::int32_t>& damen,
 }
 
 damenBild::damenBild(const brett& feld, std::int32_t n, std::int32_t m, std::int32_t anzahl,
-                     std::size_t grenze)
-    : n_(n), m_(m), anzahl_(anzahl), erledigt_(grenze) {
+                     std::size_t grenze, damenVariante variante, std::int32_t vorgegeben)
+    : n_(n), m_(m), anzahl_(anzahl), variante_(variante), vorgegeben_(vorgegeben),
+      erledigt_(grenze) {
     grid::copy(feld, anfang_);
     grid::copy(feld, feld_);
     damen_.reserve(maxBoardSize);
@@ -299,7 +328,9 @@ std::vector<console::windowSize> damenBild::sizes() const {
 }
 
 std::string damenBild::legend() const {
-    return "D Dame (rot), Zahl: bedrohende Damen, > Schritt (gelb), * Grund";
+    return vorgegeben_ > 0
+               ? "D Dame (rot), d vorgegeben, Zahl: bedrohende Damen, > Schritt, * Grund"
+               : "D Dame (rot), Zahl: bedrohende Damen, > Schritt (gelb), * Grund";
 }
 
 void damenBild::draw(console::frame& out, const watch::playerState& state, const damenZug* zug) {
@@ -311,17 +342,30 @@ void damenBild::draw(console::frame& out, const watch::playerState& state, const
     // Before the first step, dame(anzahl) has begun: one call.
     const damenStand stand = zug == nullptr ? damenStand{1, 0, 0, 0} : zug->stand;
 
+    const bool zeilenweise = variante_ == damenVariante::zeilenweise;
     beschreibung was;
     if (amEnde) {
+        // One queen a row, the first queen has only the rows that leave one for each after her.
         was = ende(stand.stehend == std::max<std::int32_t>(anzahl_, 0), anzahl_,
-                   freieFelder(feld_, n_, m_));
+                   freieFelder(feld_, n_, zeilenweise ? std::max(0, m_ - anzahl_ + 1) : m_));
     } else if (zug == nullptr) {
         was.kopf = "Noch keine Dame gesetzt";
-        was.grund = "Die Suche beginnt mit dame(" + zahl(anzahl_) + ") auf dem leeren Brett";
+        was.grund = "Die Suche beginnt mit dame(" + zahl(anzahl_) + (zeilenweise ? ", 1" : "") +
+                    ") auf dem " +
+                    (vorgegeben_ == 0 ? std::string("leeren Brett")
+                                      : "Brett mit " + zahl(vorgegeben_) +
+                                            (vorgegeben_ == 1 ? " vorgegebenen Dame (d)"
+                                                              : " vorgegebenen Damen (d)"));
     } else {
         const std::string feld = ": Zeile " + zahl(zug->r + 1) + ", Spalte " + zahl(zug->c + 1);
         was.kopf = (zug->gesetzt ? "Dame gesetzt" : "Dame genommen") + feld;
-        was.grund = grundText(*zug, grundDesZugs(feld_, n_, m_, *zug), anzahl_);
+        // One queen a row, a queen's level scans from the row after the queen set before her.
+        const std::size_t davor = zug->gesetzt ? 2 : 1;
+        const std::int32_t ab =
+            damen_.size() >= davor ? damen_[damen_.size() - davor] / maxBoardSize + 1 : 0;
+        damenGrund grund = grundDesZugs(feld_, n_, m_, *zug, variante_, ab, anzahl_);
+        grund.dame += vorgegeben_;
+        was.grund = grundText(*zug, grund, anzahl_ + vorgegeben_);
         was.schrittZeile = zug->gesetzt ? zeileSetzen : zeileLoeschen;
         // A queen is set where the loop found a free cell, and taken back when the call
         // for the next one came back without success.
@@ -337,7 +381,8 @@ void damenBild::draw(console::frame& out, const watch::playerState& state, const
     watch::addLines(panel,
                     schonBei == 0 ? std::string() : wiederholungText(damen_.size(), schonBei),
                     panelBreite, wiederholungZeilen, umbruch);
-    panel.push_back("Damen auf dem Brett: " + zahl(stand.stehend) + " von " + zahl(anzahl_));
+    panel.push_back("Damen auf dem Brett: " + zahl(stand.stehend + vorgegeben_) + " von " +
+                    zahl(anzahl_ + vorgegeben_));
     panel.push_back(watch::countText({"Aufrufe von dame", stand.aufrufe}));
     panel.push_back("Damen gesetzt: " + zahl(stand.gesetzt) +
                     ", genommen: " + zahl(stand.genommen));
@@ -347,7 +392,8 @@ void damenBild::draw(console::frame& out, const watch::playerState& state, const
     const int breite = grid::panelColumns(anordnung(n_, m_), state.room);
     panel.push_back(rekursion(anzahl_, was.tiefe, breite));
     panel.emplace_back("");
-    for (std::string& zeile : watch::codeLines(pseudoCode, was.schrittZeile, was.grundZeile)) {
+    for (std::string& zeile : watch::codeLines(zeilenweise ? pseudoCodeZeilenweise : pseudoCode,
+                                               was.schrittZeile, was.grundZeile)) {
         panel.push_back(std::move(zeile));
     }
     // A line wider than the window would wrap and push the picture out of place.
@@ -371,7 +417,7 @@ void damenBild::draw(console::frame& out, const watch::playerState& state, const
                 bild.put(">" + inhalt);
             } else if (wert == dameFeld) {
                 bild.color(dameFarbe);
-                bild.put(" D");
+                bild.put(anfang_[r][c] == dameFeld ? " d" : " D");
             } else {
                 bild.put(" " + inhalt);
             }
@@ -381,7 +427,8 @@ void damenBild::draw(console::frame& out, const watch::playerState& state, const
 }
 
 std::unique_ptr<watch::view<damenZug>> damenSuche::picture() const {
-    return std::make_unique<damenBild>(feld, n, m, anzahl);
+    return std::make_unique<damenBild>(feld, n, m, anzahl, erledigteMengen::grenzeImBild, variante,
+                                       vorgegeben);
 }
 
 void damenSuche::trace(watch::traceWriter& out, const damenZug& zug) const {

@@ -33,13 +33,22 @@ struct damenGrund {
     // A removal: the free cells the next queen had with this one standing; the search has
     // tried every one without success, or there was none.
     std::int32_t freieFelder = 0;
+    // The rows the scan went over: from `von` for a placement, from `von` to `bis` (counted
+    // from 0) for the next queen's cells of a removal. One queen a row scans only some.
+    std::int32_t von = 0;
+    std::int32_t bis = -1;
+    bool zeilenweise = false;
 };
 
 // A queen on (c, r) attacks (x, y): the same column, row or diagonal.
 bool bedroht(std::int32_t c, std::int32_t r, std::int32_t x, std::int32_t y);
 
-// The reason for a step, from the board of n columns and m rows as the step left it.
-damenGrund grundDesZugs(const brett& feld, std::int32_t n, std::int32_t m, const damenZug& zug);
+// The reason for a step, from the board of n columns and m rows as the step left it. One
+// queen a row (`zeilenweise`), the scan begins in row `ab` (counted from 0), the row after
+// the queen set before.
+damenGrund grundDesZugs(const brett& feld, std::int32_t n, std::int32_t m, const damenZug& zug,
+                        damenVariante variante = damenVariante::klassisch, std::int32_t ab = 0,
+                        std::int32_t anzahl = 0);
 
 // The reason in words, for the step of the `anzahl` queens asked for.
 std::string grundText(const damenZug& zug, const damenGrund& grund, std::int32_t anzahl);
@@ -98,8 +107,10 @@ class damenBild : public watch::view<damenZug> {
     static constexpr int grundZeilen = 3;
     static constexpr int wiederholungZeilen = 2;
 
+    // `vorgegeben` of the queens on `feld` were given before the search (--gesetzt).
     damenBild(const brett& feld, std::int32_t n, std::int32_t m, std::int32_t anzahl,
-              std::size_t grenze = erledigteMengen::grenzeImBild);
+              std::size_t grenze = erledigteMengen::grenzeImBild,
+              damenVariante variante = damenVariante::klassisch, std::int32_t vorgegeben = 0);
     void forward(const damenZug& zug) override;
     void back(const damenZug& zug) override;
     void draw(console::frame& out, const watch::playerState& state, const damenZug* zug) override;
@@ -128,6 +139,8 @@ class damenBild : public watch::view<damenZug> {
     std::int32_t n_;
     std::int32_t m_;
     std::int32_t anzahl_;
+    damenVariante variante_;
+    std::int32_t vorgegeben_;
     std::vector<std::int32_t> damen_; // the standing queens, in the order set
     // How many of them stand before the queen set before them, in the search's scan order.
     std::int32_t rueckwaerts_ = 0;
@@ -156,6 +169,9 @@ struct damenSuche {
     std::int32_t n;
     std::int32_t m;
     std::int32_t anzahl;
+    damenVariante variante = damenVariante::klassisch;
+    // Queens on the board before the search, which it finishes around them (--gesetzt).
+    std::int32_t vorgegeben = 0;
 
     std::unique_ptr<watch::view<damenZug>> picture() const;
     void trace(watch::traceWriter& out, const damenZug& zug) const;
@@ -163,12 +179,13 @@ struct damenSuche {
     // The end after the last queen set or taken: the last call of dame, dame(0) when all
     // queens stand, comes after it.
     damenZug endStep(const damenStand& stand) const { return {false, -1, -1, stand, true}; }
-    // The same search on a copy of the board, for the questions spread over it.
+    // The same search, of the same variant, on a copy of the board, for the questions
+    // spread over it.
     template <class Beobachter>
     void rehearse(Beobachter& beobachter) const {
         brett kopie;
         std::copy(&feld[0][0], &feld[0][0] + maxBoardSize * maxBoardSize, &kopie[0][0]);
-        dame(anzahl, kopie, n, m, beobachter);
+        dame(variante, anzahl, kopie, n, m, beobachter);
     }
 };
 

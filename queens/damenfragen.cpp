@@ -55,8 +55,12 @@ std::vector<watch::question> damenBild::ask(const damenZug& zug, watch::learning
     }
     q.keys.pick = "setzen";
     q.keys.letters = {{'r', zurueck, "zuruecknehmen"}};
-    q.tip = "dame nimmt das erste freie Feld, Zeile fuer Zeile, nach einer Ruecknahme erst "
-            "hinter dem Feld der Dame, die ging; ist keines frei, geht die letzte Dame";
+    q.tip = variante_ == damenVariante::zeilenweise
+                ? "dame setzt eine Dame je Zeile: das erste freie Feld ab der Zeile nach der "
+                  "letzten Dame, nach einer Ruecknahme erst hinter dem Feld der Dame, die ging; "
+                  "ist keines frei, geht die letzte Dame"
+                : "dame nimmt das erste freie Feld, Zeile fuer Zeile, nach einer Ruecknahme erst "
+                  "hinter dem Feld der Dame, die ging; ist keines frei, geht die letzte Dame";
     return {q};
 }
 
@@ -100,6 +104,13 @@ watch::verdict damenBild::judge(const damenZug& zug, const watch::question&,
     }
     if (anfang_[sy][sx] != 0) {
         return watch::verdict::wrong(gewaehlt + " war schon vor der Suche besetzt oder bedroht");
+    }
+    // One queen a row: a queen goes in a row after the one set before her.
+    if (variante_ == damenVariante::zeilenweise && !damen_.empty() &&
+        sy <= damen_.back() / maxBoardSize) {
+        return watch::verdict::wrong(gewaehlt + " ist frei, aber dame setzt eine Dame je Zeile: " +
+                                     "die naechste kommt nach Zeile " +
+                                     zahl(damen_.back() / maxBoardSize + 1));
     }
     // The free cells before where the scan goes on were tried for this queen already, and
     // where a queen is taken back next, no free cell is left after it.

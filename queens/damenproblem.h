@@ -138,6 +138,21 @@ class damenSucher {
         return 1;
     }
 
+    // One queen a row, in row order: each level tries only the rows after the queen set
+    // before, and of those only as many as leave a row for each queen still to come. For n
+    // queens on n rows that is the next row alone. Any placement has its queens in distinct
+    // rows, so this finds one whenever klassisch does, and the same one: the first in scan
+    // order.
+    std::int32_t zeilenweise(std::int32_t anzahl) {
+        if (zeilenweiseAb(anzahl, &ebenen_[0], 0) != 1) {
+            return 0;
+        }
+        for (std::int32_t k = 0; k < anzahl; ++k) {
+            dameSetzen(feld_, n_, m_, damen_[k].c, damen_[k].r);
+        }
+        return 1;
+    }
+
   private:
     struct platz {
         std::int32_t c;
@@ -167,6 +182,32 @@ class damenSucher {
         return 0;
     }
 
+    [[gnu::noinline]] std::int32_t zeilenweiseAb(std::int32_t anzahl, damenEbene* ebene,
+                                                 std::int32_t ab) {
+        beobachter_.aufruf(anzahl);
+        if (anzahl <= 0) {
+            return 1;
+        }
+        const std::int32_t letzte = m_ - anzahl;
+        for (std::uint64_t zeilen = ebene->zeilen >> ab << ab; zeilen != 0; zeilen &= zeilen - 1) {
+            const std::int32_t r = erstesBit(zeilen);
+            if (r > letzte) {
+                break;
+            }
+            for (std::uint64_t frei = ebene->frei[r]; frei != 0; frei &= frei - 1) {
+                const std::int32_t c = erstesBit(frei);
+                dameDazu(*ebene, ebene[1], c, r);
+                beobachter_.gesetzt(c, r);
+                if (zeilenweiseAb(anzahl - 1, ebene + 1, r + 1) == 1) {
+                    damen_[ebene - &ebenen_[0]] = {c, r};
+                    return 1;
+                }
+                beobachter_.genommen(c, r);
+            }
+        }
+        return 0;
+    }
+
     brett& feld_;
     const std::int32_t n_;
     const std::int32_t m_;
@@ -181,6 +222,18 @@ template <class Beobachter>
 std::int32_t dame(std::int32_t anzahl, brett& feld, std::int32_t n, std::int32_t m,
                   Beobachter& beobachter) {
     return damenSucher<Beobachter>(feld, n, m, beobachter).klassisch(anzahl);
+}
+
+// The variants of the search: the classic scan of every free cell, and one queen a row.
+enum class damenVariante { klassisch, zeilenweise };
+
+// The search of the variant, watched as dame is; klassisch is dame itself.
+template <class Beobachter>
+std::int32_t dame(damenVariante variante, std::int32_t anzahl, brett& feld, std::int32_t n,
+                  std::int32_t m, Beobachter& beobachter) {
+    damenSucher<Beobachter> sucher(feld, n, m, beobachter);
+    return variante == damenVariante::zeilenweise ? sucher.zeilenweise(anzahl)
+                                                  : sucher.klassisch(anzahl);
 }
 
 // No two queens share a row or a column, so more queens than either can never stand; the

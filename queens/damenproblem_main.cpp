@@ -2,6 +2,7 @@
 #include "damenanzeige.h"
 #include "damenproblem.h"
 #include "damenreihe.h"
+#include "vorgabe.h"
 
 #include "common/console/console.h"
 #include "common/console/terminal_mode.h"
@@ -10,8 +11,11 @@
 #include "common/watch/options.h"
 #include "common/watch/run.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <string>
 
 using namespace queens;
 
@@ -24,14 +28,27 @@ int main(int argc, char* argv[]) {
     watch::options zuschauen;
     watch::learner lernen;
     damenReihenOptionen reihe;
-    declareReihe(optionen, reihe,
-                 watch::declare<damenSuche>(optionen, zuschauen, lernen, damenFragen));
+    std::vector<std::string> einzeln =
+        watch::declare<damenSuche>(optionen, zuschauen, lernen, damenFragen);
+    std::string gesetzt;
+    optionen.text("gesetzt", "FELDER",
+                  "diese Damen stehen vor der Suche auf dem Brett, FELDER wie 1,1;3,2 (Zeile,"
+                  "Spalte, von 1 an); die Suche setzt die uebrigen der verlangten Anzahl dazu",
+                  vorgabeFehler, gesetzt);
+    einzeln.emplace_back("gesetzt");
+    declareReihe(optionen, reihe, einzeln);
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
     if (!reihe.reihe.empty()) {
         return reiheStarten(optionen, reihe);
     }
+    int gewaehlt = 0;
+    if (const auto fehler = reihe.auftrag.varianten.single(optionen, gewaehlt)) {
+        return *fehler;
+    }
+    const auto variante = static_cast<damenVariante>(gewaehlt);
+    const std::vector<vorgegebeneDame> vorgabe = vorgabeAus(gesetzt);
 
     watch::lesson lektion("queens", damenFragen);
     damenAufgabe aufgabe;
@@ -63,18 +80,30 @@ int main(int argc, char* argv[]) {
         }
     }
     init(feld, spalten, zeilen);
+    if (const std::string falsch = vorgabePruefen(vorgabe, zeilen, spalten); !falsch.empty()) {
+        std::fprintf(stderr, "queens: --gesetzt: %s\n", falsch.c_str());
+        return 1;
+    }
+    vorgabeSetzen(feld, spalten, zeilen, vorgabe);
+    const auto vorgegeben = static_cast<std::int32_t>(vorgabe.size());
 
     // Keys typed during the search would otherwise show in the board.
     const console::scopedMode stille(console::terminalMode::quiet);
     const bool ohneSuche = zuVieleDamen(anzahl, zeilen, spalten);
+    // The count asked for is of all queens on the board; the search places those not given.
+    const std::int32_t fehlend = anzahl - std::min(anzahl, vorgegeben);
     watch::run<damenSuche> suche(watch::planFor(zuschauen, true, fragen),
-                                 damenSuche{feld, spalten, zeilen, anzahl});
-    if (!ohneSuche && suche([&](auto& b) { return dame(anzahl, feld, spalten, zeilen, b); }) != 0) {
+                                 damenSuche{feld, spalten, zeilen, fehlend, variante, vorgegeben});
+    if (!ohneSuche &&
+        suche([&](auto& b) { return dame(variante, fehlend, feld, spalten, zeilen, b); }) != 0) {
         ausgabe(feld, spalten, zeilen);
     } else {
         std::printf("nicht moeglich die Damen unter zu bringen\n");
     }
     if (zuschauen.count) {
+        if (vorgegeben > 0) {
+            std::printf("Damen vorgegeben: %d\n", static_cast<int>(vorgegeben));
+        }
         zaehlungAusgeben(suche.counted(), suche.milliseconds(),
                          ohneSuche ? "Ohne Suche beantwortet: mehr Damen als Zeilen oder Spalten "
                                      "finden nie Platz."

@@ -8,6 +8,7 @@
 #include "common/options.h"
 #include "common/series/output.h"
 #include "common/series/values.h"
+#include "common/series/variants.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +23,8 @@ constexpr std::int32_t groessteReihe = maxBoardSize;
 
 struct damenReihe {
     series::range groessen{kleinsteReihe, kleinsteReihe};
+    // The variants to run on each board, in the order of damenVariante.
+    series::variants varianten{{"klassisch", "zeilenweise"}};
     std::int32_t damen = 0; // 0: as many queens as the board has rows
     series::outputOptions dateien;
     bool fortschritt = false; // the progress line on standard error
@@ -33,8 +36,8 @@ struct damenReihenOptionen {
     damenReihe auftrag;
 };
 
-// Declares --reihe, --damen, --csv, --svg and --grenze, which take no option of `einzeln`,
-// the options that watch a single run.
+// Declares --variante, and --reihe, --damen, --csv, --svg and --grenze, which take no option
+// of `einzeln`, the options that watch a single run.
 void declareReihe(commandLine& line, damenReihenOptionen& target,
                   const std::vector<std::string>& einzeln);
 
@@ -42,8 +45,8 @@ void declareReihe(commandLine& line, damenReihenOptionen& target,
 int reiheStarten(const commandLine& line, damenReihenOptionen& gelesen);
 
 // The columns of the table and the file, and what the plots show.
-std::vector<series::column> damenSpalten();
-series::chart damenKurve(std::int32_t damen);
+std::vector<series::column> damenSpalten(const series::variants& varianten);
+series::chart damenKurve(std::int32_t damen, const series::variants& varianten);
 
 // Runs the series, the table on `out`; gives the exit status.
 int reiheLaufen(const damenReihe& reihe, std::FILE* out);

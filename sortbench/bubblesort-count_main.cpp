@@ -37,6 +37,10 @@ int main(int argc, char* argv[]) {
     if (!reihe.reihe.empty()) {
         return reiheStarten(optionen, reihe, reiheLaufen);
     }
+    sortVariante variante = sortVariante::klassisch;
+    if (const auto fehler = reihe.einzeln(optionen, variante)) {
+        return *fehler;
+    }
 
     watch::lesson lektion("sortcounter", sortFragen);
     sortAufgabe aufgabe;
@@ -50,12 +54,14 @@ int main(int argc, char* argv[]) {
     // show in the report.
     const console::scopedMode stille(console::terminalMode::quiet);
     int values[maxValues];
-    // A task brings its own values instead of the file's.
-    const int count = lektion.given()
-                          ? aufgabe.kopieren(values)
-                          : readNumberFile("tosort.txt", values, std::time(nullptr)).count;
+    // A task brings its own values instead of the file's, and so does --werte.
+    const int count =
+        lektion.given()
+            ? aufgabe.kopieren(values)
+            : werteLesen(optionen, reihe, "tosort.txt", values, std::time(nullptr)).count;
     const std::optional<sortErgebnis> ergebnis = sortiere(
-        zuschauen, values, count, [&](auto& b) { bubblesort(values, count, b); }, fragen);
+        zuschauen, values, count, [&](auto& b) { bubblesort(values, count, b, variante); }, fragen,
+        variante);
     if (!ergebnis) {
         return usageError;
     }

@@ -40,12 +40,16 @@ void bubblesort(int values[], int count) {
 
 // Built here, where swap is, so that the exchange is inlined into every pass.
 template <class Beobachter>
-void bubblesort(int values[], int count, Beobachter& beobachter) {
+void bubblesort(int values[], int count, Beobachter& beobachter, sortbench::sortVariante variante) {
+    if (variante == sortbench::sortVariante::fruehesEnde) {
+        sortbench::bubblesortWith<swap, sortbench::keineZaehlung, true>(values, count, beobachter);
+        return;
+    }
     sortbench::bubblesortWith<swap>(values, count, beobachter);
 }
 
-template void bubblesort(int[], int, sortbench::keinBeobachter&);
-template void bubblesort(int[], int, sortbench::gezaehlt&);
-template void bubblesort(int[], int, sortbench::beobachtet&);
+template void bubblesort(int[], int, sortbench::keinBeobachter&, sortbench::sortVariante);
+template void bubblesort(int[], int, sortbench::gezaehlt&, sortbench::sortVariante);
+template void bubblesort(int[], int, sortbench::beobachtet&, sortbench::sortVariante);
 
 } // namespace sorttimer

@@ -25,8 +25,10 @@ writtenFile writeSorted(const int values[], int count, std::time_t before);
 
 // The same sort, step by step the same, telling the observer of every call, comparison and
 // exchange and of the totals of each pass; built for the observers of the watched run
-// (sortanzeige.h): keinBeobachter, gezaehlt and beobachtet.
+// (sortanzeige.h): keinBeobachter, gezaehlt and beobachtet. With sortVariante::fruehesEnde,
+// the sort that ends after a pass without an exchange.
 template <class Beobachter>
-void bubblesort(int values[], int count, Beobachter& beobachter);
+void bubblesort(int values[], int count, Beobachter& beobachter,
+                sortbench::sortVariante variante = sortbench::sortVariante::klassisch);
 
 } // namespace sorttimer

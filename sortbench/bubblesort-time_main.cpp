@@ -38,6 +38,10 @@ int main(int argc, char* argv[]) {
     if (!reihe.reihe.empty()) {
         return reiheStarten(optionen, reihe, reiheLaufen);
     }
+    sortVariante variante = sortVariante::klassisch;
+    if (const auto fehler = reihe.einzeln(optionen, variante)) {
+        return *fehler;
+    }
 
     watch::lesson lektion("sorttimer", sortFragen);
     sortAufgabe aufgabe;
@@ -53,14 +57,15 @@ int main(int argc, char* argv[]) {
     int values[maxValues];
     const std::time_t runStart = std::time(nullptr);
     // A phase that does not happen takes no time: its two points stay equal. A task brings
-    // its own values instead of the file's, and reads nothing.
+    // its own values instead of the file's, and so does --werte: neither reads anything.
     const numbersRead read = lektion.given()
                                  ? numbersRead{aufgabe.kopieren(values), runStart, runStart}
-                                 : readNumberFile("tosort.txt", values, runStart);
+                                 : werteLesen(optionen, reihe, "tosort.txt", values, runStart);
     // Watching is part of the sort phase: its figure includes the time on the screen.
     const std::time_t sortStart = std::time(nullptr);
     const std::optional<sortErgebnis> ergebnis = sortiere(
-        zuschauen, values, read.count, [&](auto& b) { bubblesort(values, read.count, b); }, fragen);
+        zuschauen, values, read.count,
+        [&](auto& b) { bubblesort(values, read.count, b, variante); }, fragen, variante);
     if (!ergebnis) {
         return usageError;
     }

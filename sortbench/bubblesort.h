@@ -6,6 +6,10 @@
 
 namespace sortbench {
 
+// The variants of the sort: every pass to the last, or the end after a pass without an
+// exchange, which found every pair in order.
+enum class sortVariante { klassisch, fruehesEnde };
+
 // Watches nothing: the sort as it is without --zeigen or --zaehlen.
 struct keinBeobachter {
     // Hears only of the passes (see bubblesortWith).
@@ -14,6 +18,7 @@ struct keinBeobachter {
     void vergleichen(int, int) {}
     void tauschen(int, int) {}
     void durchlaufVorbei(int, int) {}
+    void fertigOhneTausch(int) {}
 };
 
 // A program whose swap counts nothing needs to hear nothing of the exchanges of a pass.
@@ -35,9 +40,11 @@ struct hoertJedenSchritt<Beobachter, decltype(void(Beobachter::jederSchritt))> {
 // left where they are. The observer hears of every call (its depth, counted from 1, and
 // its count), of every comparison and, after it was made, of every exchange, by the
 // positions (from 0) of the pair; and at the end of each pass that compared anything, of
-// how many comparisons and exchanges the pass made. An observer counts either the single
-// steps or the pass totals, not both: the totals need no store into memory per step, and
-// where the observer ignores them the compiler drops the tally.
+// how many comparisons and exchanges the pass made. With `fruehesEnde` a pass without an
+// exchange ends the sort: the observer hears of it (fertigOhneTausch, with the number of
+// the pass) instead of a further call. An observer counts either the single steps or the
+// pass totals, not both: the totals need no store into memory per step, and where the
+// observer ignores them the compiler drops the tally.
 //
 // For an observer of the passes alone the pass carries the larger value of each pair on in
 // a register instead of exchanging it in the array with `exchange`, and hands the pass's
@@ -45,7 +52,8 @@ struct hoertJedenSchritt<Beobachter, decltype(void(Beobachter::jederSchritt))> {
 // in the same order and the same array after every pass, with one store a comparison instead of two
 // and two loads. The loop that exchanges in memory ran up to 1.4 times as long depending only on
 // where it fell in the program; this one runs alike wherever it lies, once aligned.
-template <void (*exchange)(int*, int*), void (*exchanged)(int) = keineZaehlung, class Beobachter>
+template <void (*exchange)(int*, int*), void (*exchanged)(int) = keineZaehlung,
+          bool fruehesEnde = false, class Beobachter>
 void bubblesortWith(int values[], int count, Beobachter& beobachter, int pass = 1) {
     beobachter.durchlauf(pass, count);
     if (count <= 1) {
@@ -77,8 +85,14 @@ void bubblesortWith(int values[], int count, Beobachter& beobachter, int pass = 
         exchanged(exchanges);
     }
     beobachter.durchlaufVorbei(count - 1, exchanges);
+    if constexpr (fruehesEnde) {
+        if (exchanges == 0) {
+            beobachter.fertigOhneTausch(pass);
+            return;
+        }
+    }
     // The largest value now stands last; sort the rest the same way.
-    bubblesortWith<exchange, exchanged>(values, count - 1, beobachter, pass + 1);
+    bubblesortWith<exchange, exchanged, fruehesEnde>(values, count - 1, beobachter, pass + 1);
 }
 
 } // namespace sortbench

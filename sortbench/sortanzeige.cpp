@@ -94,7 +94,7 @@ int balkenHoehe(int wert, int kleinster, int groesster, int hoehe) {
     return 1 + static_cast<int>(ueber * (hoehe - 1) / spanne);
 }
 
-const std::vector<std::string>& pseudoCode() {
+const std::vector<std::string>& pseudoCode(sortVariante variante) {
     static const std::vector<std::string> zeilen{
         "bubblesort(werte, n):",
         "  wenn n <= 1: fertig",
@@ -103,12 +103,25 @@ const std::vector<std::string>& pseudoCode() {
         "      tausche werte[i] und werte[i + 1]",
         "  bubblesort(werte, n - 1)",
     };
-    return zeilen;
+    // The early end: the next call only after a pass that exchanged something.
+    static const std::vector<std::string> frueh{
+        "bubblesort(werte, n):",
+        "  wenn n <= 1: fertig",
+        "  fuer i von 1 bis n - 1:",
+        "    wenn werte[i] > werte[i + 1]:",
+        "      tausche werte[i] und werte[i + 1]",
+        "  wenn getauscht: bubblesort(werte, n - 1)",
+    };
+    return variante == sortVariante::fruehesEnde ? frueh : zeilen;
 }
 
 int aktuelleZeile(const sortSchritt* schritt, bool amEnde) {
     if (schritt == nullptr) {
         return -1;
+    }
+    if (schritt->frueh) {
+        // The pass exchanged nothing: no further call, the sort is done.
+        return zeileRekursion;
     }
     if (amEnde) {
         // The innermost call found nothing left to do, and so every call is done.
@@ -130,6 +143,9 @@ int grundZeile(const sortSchritt* schritt, bool amEnde) {
     if (schritt == nullptr) {
         return -1;
     }
+    if (schritt->frueh) {
+        return zeileSchleife;
+    }
     // The loop leads to a comparison, a comparison that finds the pair in the wrong order to
     // the exchange; a call after the first was made by the last line of its caller, and so
     // was the last one, whose end is the end of the sort.
@@ -139,9 +155,10 @@ int grundZeile(const sortSchritt* schritt, bool amEnde) {
     return schritt->was == sortSchritt::art::tausch ? zeileVergleich : zeileSchleife;
 }
 
-std::vector<std::string> codeZeilen(const sortSchritt* schritt, bool amEnde) {
-    std::vector<std::string> zeilen =
-        watch::codeLines(pseudoCode(), aktuelleZeile(schritt, amEnde), grundZeile(schritt, amEnde));
+std::vector<std::string> codeZeilen(const sortSchritt* schritt, bool amEnde,
+                                    sortVariante variante) {
+    std::vector<std::string> zeilen = watch::codeLines(
+        pseudoCode(variante), aktuelleZeile(schritt, amEnde), grundZeile(schritt, amEnde));
     if (schritt != nullptr && !amEnde && schritt->was != sortSchritt::art::aufruf) {
         zeilen[zeileSchleife] += "  (i = " + stelle(schritt->i) + ")";
     }
@@ -151,6 +168,10 @@ std::vector<std::string> codeZeilen(const sortSchritt* schritt, bool amEnde) {
 std::string kopfzeile(const sortSchritt* schritt, bool amEnde) {
     if (schritt == nullptr) {
         return "Durchlauf -";
+    }
+    if (schritt->frueh) {
+        return "Ende nach Durchlauf " + std::to_string(schritt->ebene) +
+               ": kein Tausch, fruehes Ende";
     }
     if (amEnde) {
         // The last pass is the call with one value, which compares nothing.
@@ -169,6 +190,14 @@ std::string erklaerung(const sortSchritt* schritt, bool amEnde, const std::vecto
         return "Noch kein Schritt";
     }
     const int alle = schritt->anzahl + schritt->ebene - 1;
+    if (schritt->frueh) {
+        // The classic would go on with a call for each count down to one value.
+        const int gespart = alle - schritt->ebene;
+        return "Durchlauf " + std::to_string(schritt->ebene) + " tauschte nichts: sortiert" +
+               (gespart == 1  ? ", 1 Durchlauf gespart"
+                : gespart > 1 ? ", " + std::to_string(gespart) + " Durchlaeufe gespart"
+                              : std::string());
+    }
     if (amEnde) {
         if (alle > 1 && schritt->ruhigAb > 0) {
             // Every pass compares all its pairs, sorted or not: hence n(n-1)/2 comparisons.
@@ -261,7 +290,8 @@ std::string aufrufKette(const sortSchritt* schritt, bool amEnde, int breite) {
 }
 
 std::vector<std::string> tafel(const sortSchritt* schritt, bool amEnde,
-                               const std::vector<int>& werte, int hoehe, int breite, bool gefragt) {
+                               const std::vector<int>& werte, int hoehe, int breite, bool gefragt,
+                               sortVariante variante) {
     std::vector<std::string> zeilen;
     zeilen.push_back(kopfzeile(schritt, amEnde));
     zeilen.push_back(erklaerung(schritt, amEnde, werte, gefragt));
@@ -269,9 +299,10 @@ std::vector<std::string> tafel(const sortSchritt* schritt, bool amEnde,
     if (schritt != nullptr) {
         const int alle = schritt->anzahl + schritt->ebene - 1;
         // At the end, the law of this bubblesort: every pair of every pass compared.
-        const std::string gesetz = amEnde && alle > 1 ? " = " + std::to_string(alle) + " * " +
-                                                            std::to_string(alle - 1) + " / 2"
-                                                      : "";
+        const std::string gesetz =
+            amEnde && alle > 1 && !schritt->frueh
+                ? " = " + std::to_string(alle) + " * " + std::to_string(alle - 1) + " / 2"
+                : "";
         zaehlung = "Vergleiche: " + std::to_string(schritt->zaehlung.vergleiche) + gesetz +
                    "  Vertauschungen: " + std::to_string(schritt->zaehlung.vertauschungen);
         if (!amEnde && schritt->was != sortSchritt::art::aufruf) {
@@ -282,7 +313,7 @@ std::vector<std::string> tafel(const sortSchritt* schritt, bool amEnde,
     zeilen.push_back(zaehlung);
     zeilen.push_back(skala(werte, hoehe));
     zeilen.push_back(aufrufKette(schritt, amEnde, breite));
-    for (std::string& zeile : codeZeilen(schritt, amEnde)) {
+    for (std::string& zeile : codeZeilen(schritt, amEnde, variante)) {
         zeilen.push_back(std::move(zeile));
     }
     for (std::string& zeile : zeilen) {
@@ -332,7 +363,8 @@ bool balkenPassen(int anzahl) {
     return false;
 }
 
-balkenBild::balkenBild(const int werte[], int anzahl) : bild_(werte, werte + std::max(anzahl, 0)) {
+balkenBild::balkenBild(const int werte[], int anzahl, sortVariante variante)
+    : bild_(werte, werte + std::max(anzahl, 0)), variante_(variante) {
     if (!bild_.empty()) {
         kleinster_ = *std::min_element(bild_.begin(), bild_.end());
         groesster_ = *std::max_element(bild_.begin(), bild_.end());
@@ -401,14 +433,14 @@ void balkenBild::draw(console::frame& out, const watch::playerState& state,
     out.endLine();
     const int breite = state.room.columns > 0 ? state.room.columns : tafelBreite;
     for (const std::string& zeile :
-         tafel(aktuell, amEnde, bild_, hoehe, breite, state.question != nullptr)) {
+         tafel(aktuell, amEnde, bild_, hoehe, breite, state.question != nullptr, variante_)) {
         out.put(zeile);
         out.endLine();
     }
 }
 
 std::unique_ptr<watch::view<sortSchritt>> sortSuche::picture() const {
-    return std::make_unique<balkenBild>(werte, anzahl);
+    return std::make_unique<balkenBild>(werte, anzahl, variante);
 }
 
 void spur(watch::traceWriter& out, const sortSchritt& schritt) {

@@ -43,13 +43,14 @@ int balkenHoehe(int wert, int kleinster, int groesster, int hoehe);
 // The six lines of pseudo-code, which of them the step stands on, and which led to it in
 // the same call (-1: none); the last frame of a finished sort (`amEnde`) stands on the line
 // that ends it.
-const std::vector<std::string>& pseudoCode();
+const std::vector<std::string>& pseudoCode(sortVariante variante = sortVariante::klassisch);
 int aktuelleZeile(const sortSchritt* schritt, bool amEnde = false);
 int grundZeile(const sortSchritt* schritt, bool amEnde = false);
 
 // The pseudo-code as the panel shows it: "> " before the current line, "* " before the line
 // that led to it, and while a pass runs the loop's line says which i it is at.
-std::vector<std::string> codeZeilen(const sortSchritt* schritt, bool amEnde);
+std::vector<std::string> codeZeilen(const sortSchritt* schritt, bool amEnde,
+                                    sortVariante variante = sortVariante::klassisch);
 
 // The pass and the count it sorts ("Durchlauf 2: bubblesort mit n = 4").
 std::string kopfzeile(const sortSchritt* schritt, bool amEnde);
@@ -72,7 +73,8 @@ std::string aufrufKette(const sortSchritt* schritt, bool amEnde, int breite);
 // the calls, then the pseudo-code; every line within `breite` columns.
 std::vector<std::string> tafel(const sortSchritt* schritt, bool amEnde,
                                const std::vector<int>& werte, int hoehe, int breite,
-                               bool gefragt = false);
+                               bool gefragt = false,
+                               sortVariante variante = sortVariante::klassisch);
 
 // Rows of the picture besides the bars: the line of marks and the panel.
 int tafelZeilen();
@@ -96,7 +98,7 @@ bool balkenPassen(int anzahl);
 // The values as bars: a copy that follows the steps forward and back.
 class balkenBild : public watch::view<sortSchritt> {
   public:
-    balkenBild(const int werte[], int anzahl);
+    balkenBild(const int werte[], int anzahl, sortVariante variante = sortVariante::klassisch);
     void forward(const sortSchritt& schritt) override;
     void back(const sortSchritt& schritt) override;
     void draw(console::frame& out, const watch::playerState& state,
@@ -120,6 +122,7 @@ class balkenBild : public watch::view<sortSchritt> {
     std::string werteZeile() const;
 
     std::vector<int> bild_;
+    sortVariante variante_;
     // The kind of the step forward went to last and its pair, which a question follows on.
     sortSchritt::art zuletzt_ = sortSchritt::art::aufruf;
     int zuletztI_ = 0;
@@ -147,6 +150,7 @@ struct sortSuche {
 
     const int* werte;
     int anzahl;
+    sortVariante variante = sortVariante::klassisch;
 
     std::unique_ptr<watch::view<sortSchritt>> picture() const;
     void trace(watch::traceWriter& out, const sortSchritt& schritt) const { spur(out, schritt); }
@@ -156,7 +160,11 @@ struct sortSuche {
     template <class Beobachter>
     void rehearse(Beobachter& beobachter) const {
         std::vector<int> kopie(werte, werte + anzahl);
-        bubblesortWith<nurTauschen>(kopie.data(), anzahl, beobachter);
+        if (variante == sortVariante::fruehesEnde) {
+            bubblesortWith<nurTauschen, keineZaehlung, true>(kopie.data(), anzahl, beobachter);
+        } else {
+            bubblesortWith<nurTauschen>(kopie.data(), anzahl, beobachter);
+        }
     }
 };
 
@@ -190,12 +198,13 @@ struct sortErgebnis {
 // zuVieleWerte is out), which ends the program.
 template <class Sort>
 std::optional<sortErgebnis> sortiere(const watch::options& zuschauen, const int values[], int count,
-                                     Sort sort, const watch::quizPlan& fragen = {}) {
+                                     Sort sort, const watch::quizPlan& fragen = {},
+                                     sortVariante variante = sortVariante::klassisch) {
     const watch::plan plan = watch::planFor(zuschauen, false, fragen);
     if (plan.picture && !balkenPassen(count)) {
         return std::nullopt;
     }
-    sortLauf lauf(plan, sortSuche{values, count});
+    sortLauf lauf(plan, sortSuche{values, count, variante});
     lauf(sort);
     return sortErgebnis{lauf.counted(), lauf.resultsFailed()};
 }

@@ -30,6 +30,9 @@ struct sortSchritt {
     int festAb = -1;
     // The first pass that exchanged nothing, after which all is sorted; 0 while none has.
     int ruhigAb = 0;
+    // The end of the sort after that pass, which exchanged nothing (sortVariante::fruehesEnde):
+    // a step of its own, in place of the next call.
+    bool frueh = false;
 };
 
 // The observer the sort runs with when anyone watches: plain counts, and each step
@@ -85,6 +88,17 @@ class sortBeobachter : public watch::observerBase<Run, watched> {
         if constexpr (!watched) {
             this->counts_.vergleiche += vergleiche;
             this->counts_.vertauschungen += vertauschungen;
+        }
+    }
+
+    // The sort ended after pass `ebene`, which exchanged nothing (sortVariante::fruehesEnde):
+    // every value is in its final place.
+    void fertigOhneTausch(int ebene) {
+        if constexpr (watched) {
+            festAb_ = 0;
+            ruhigAb_ = ebene;
+            this->report({sortSchritt::art::aufruf, 0, 0, ebene, anzahl_, this->counts_, festAb_,
+                          ruhigAb_, true});
         }
     }
 

@@ -106,8 +106,9 @@ watch::verdict balkenBild::judge(const sortSchritt& schritt, const watch::questi
         return watch::verdict::unreadable("Bitte die Stelle eines Balkens eingeben, 1 bis " +
                                           std::to_string(anzahl));
     }
-    // The pass before this call sorted one value more than it, and its largest went last.
-    const int ende = schritt.anzahl;
+    // The pass before this call sorted one value more than it, and its largest went last;
+    // the early end follows the pass that sorted `anzahl` values itself.
+    const int ende = schritt.frueh ? schritt.anzahl - 1 : schritt.anzahl;
     const int wert = bild_[static_cast<std::size_t>(gewaehlt - 1)];
     if (wert == bild_[static_cast<std::size_t>(ende)]) {
         return watch::verdict::right();

@@ -2,11 +2,24 @@
 
 #include "common/console/screen.h"
 #include "common/series/values.h"
+#include "common/value_list.h"
+
+#include <algorithm>
 
 namespace sortbench {
 
 void declareReihe(commandLine& line, sortReihenOptionen& target, const char* geplottet,
-                  const std::vector<std::string>& einzeln) {
+                  std::vector<std::string> einzeln) {
+    line.text(
+        "werte", "LISTE",
+        "diese Zahlen sortieren statt der aus \"tosort.txt\" (wie 5,1,4,2; hoechstens "
+        "10000)",
+        [](const std::string& text) { return valueListFault(text, maxValues); }, target.werte);
+    einzeln.emplace_back("werte");
+    target.auftrag.varianten.declare(
+        line, "das Sortieren: klassisch (jeder Durchlauf bis zum letzten, wie bisher) oder "
+              "fruehesEnde (Ende nach einem Durchlauf ohne Tausch); mit --reihe auch eine Liste "
+              "wie klassisch,fruehesEnde, die beide vergleicht");
     line.text("reihe", "LISTE",
               "statt \"tosort.txt\" zu sortieren eine Reihe von Sortierungen der ersten n Zahlen "
               "von numgen, fuer jedes n der LISTE (wie 10,100,1000,10000; je 1 bis 10000), als "
@@ -54,6 +67,33 @@ std::string eingabeText(eingabeArt art) {
 
 std::string eingabeZeile(eingabeArt art) {
     return "Eingabe: " + eingabeText(art);
+}
+
+std::optional<int> sortReihenOptionen::einzeln(const commandLine& line,
+                                               sortVariante& variante) const {
+    int gewaehlt = 0;
+    const std::optional<int> fehler = auftrag.varianten.single(line, gewaehlt);
+    variante = static_cast<sortVariante>(gewaehlt);
+    return fehler;
+}
+
+std::vector<series::column> groessenSpalten(const sortReihe& reihe) {
+    std::vector<series::column> spalten{{"n", series::digits(groessteReihe)}};
+    if (reihe.varianten.compared()) {
+        spalten.emplace_back("Variante", reihe.varianten.width(), false);
+    }
+    return spalten;
+}
+
+numbersRead werteLesen(const commandLine& line, const sortReihenOptionen& gelesen, const char* name,
+                       int values[], std::time_t now) {
+    if (!line.given("werte")) {
+        return readNumberFile(name, values, now);
+    }
+    const std::vector<int> liste = valueList(gelesen.werte);
+    std::copy(liste.begin(), liste.end(), values);
+    // Nothing is read: the phase takes no time.
+    return {static_cast<int>(liste.size()), now, now};
 }
 
 } // namespace sortbench

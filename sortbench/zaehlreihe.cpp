@@ -15,19 +15,27 @@ constexpr int zahlBreite = 8;
 
 } // namespace
 
-std::vector<series::column> zaehlSpalten() {
-    return {{"n", series::digits(sortbench::groessteReihe)},
-            {"Vergleiche", zahlBreite},
-            {"Vertauschungen", zahlBreite},
-            {"Inversionen", zahlBreite},
-            {"Durchläufe", series::digits(sortbench::groessteReihe)},
-            {"Zeit (ms)", 9}};
+std::vector<series::column> zaehlSpalten(const sortbench::sortReihe& reihe) {
+    std::vector<series::column> spalten = sortbench::groessenSpalten(reihe);
+    for (series::column& spalte :
+         std::vector<series::column>{{"Vergleiche", zahlBreite},
+                                     {"Vertauschungen", zahlBreite},
+                                     {"Inversionen", zahlBreite},
+                                     {"Durchläufe", series::digits(sortbench::groessteReihe)},
+                                     {"Zeit (ms)", 9}}) {
+        spalten.push_back(std::move(spalte));
+    }
+    return spalten;
 }
 
-series::chart zaehlKurve(sortbench::eingabeArt art) {
-    return {"Bubblesort, Eingabe " + sortbench::eingabeNamen[static_cast<std::size_t>(art)] +
-                ": Vertauschungen je Anzahl n",
-            "Anzahl der Werte n", "Vertauschungen"};
+series::chart zaehlKurve(const sortbench::sortReihe& reihe) {
+    // Comparing the variants, the plots show what the early end saves: comparisons; the
+    // exchanges are the same in both.
+    const bool vergleich = reihe.varianten.compared();
+    return reihe.varianten.about(
+        {"Bubblesort, Eingabe " + sortbench::eingabeNamen[static_cast<std::size_t>(reihe.art)] +
+             (vergleich ? ": Vergleiche je Anzahl n" : ": Vertauschungen je Anzahl n"),
+         "Anzahl der Werte n", vergleich ? "Vergleiche" : "Vertauschungen"});
 }
 
 std::string gesetzZeile(const std::string& gesetz, const std::vector<std::int32_t>& verletzt) {
@@ -42,39 +50,66 @@ std::string gesetzZeile(const std::string& gesetz, const std::vector<std::int32_
 }
 
 int reiheLaufen(const sortbench::sortReihe& reihe, std::FILE* out) {
-    series::runner laeufe("sortcounter", out, zaehlSpalten(), zaehlKurve(reihe.art), reihe.ausgabe,
-                          static_cast<std::int32_t>(reihe.groessen.size()), reihe.fortschritt,
-                          series::sorts);
+    const std::vector<int> varianten = reihe.varianten.chosen();
+    const bool vergleich = varianten.size() > 1;
+    series::runner laeufe("sortcounter", out, zaehlSpalten(reihe), zaehlKurve(reihe), reihe.ausgabe,
+                          static_cast<std::int32_t>(reihe.groessen.size() * varianten.size()),
+                          reihe.fortschritt, series::sorts);
     std::vector<std::int32_t> ohneInversionen;
     std::vector<std::int32_t> ohneVergleiche;
+    bool klassischDabei = false;
     for (std::size_t i = 0; laeufe.going() && i < reihe.groessen.size(); ++i) {
         const std::int32_t n = reihe.groessen[i];
-        laeufe.run("n = " + std::to_string(n), {n}, n, [&](series::currentRun& lauf) {
-            std::vector<int> werte = sortbench::eingabeFolge(n, reihe.art);
-            const std::int64_t inversionen = sortbench::zaehleInversionen(werte.data(), n);
-            watch::plan plan;
-            plan.count = true;
-            sortbench::sortLauf sortieren(plan, sortbench::sortSuche{werte.data(), n});
-            lauf.begin();
-            sortieren([&](auto& beobachter) { bubblesort(werte.data(), n, beobachter); });
-            const series::cell zeit = lauf.time();
-            const sortbench::sortZaehlung& z = sortieren.counted();
-            if (z.vertauschungen != inversionen) {
-                ohneInversionen.push_back(n);
-            }
-            if (z.vergleiche != static_cast<long long>(n) * (n - 1) / 2) {
-                ohneVergleiche.push_back(n);
-            }
-            return series::result{
-                {n, z.vergleiche, z.vertauschungen, inversionen, z.durchlaeufe, zeit},
-                {n, z.vertauschungen}};
-        });
+        for (std::size_t kurve = 0; laeufe.going() && kurve < varianten.size(); ++kurve) {
+            const int v = varianten[kurve];
+            const auto variante = static_cast<sortbench::sortVariante>(v);
+            const int linie = static_cast<int>(kurve);
+            laeufe.run(
+                reihe.varianten.label("n = " + std::to_string(n), v), reihe.varianten.row({n}, v),
+                n,
+                [&](series::currentRun& lauf) {
+                    std::vector<int> werte = sortbench::eingabeFolge(n, reihe.art);
+                    const std::int64_t inversionen = sortbench::zaehleInversionen(werte.data(), n);
+                    watch::plan plan;
+                    plan.count = true;
+                    sortbench::sortLauf sortieren(plan,
+                                                  sortbench::sortSuche{werte.data(), n, variante});
+                    lauf.begin();
+                    sortieren([&](auto& beobachter) {
+                        bubblesort(werte.data(), n, beobachter, variante);
+                    });
+                    const series::cell zeit = lauf.time();
+                    const sortbench::sortZaehlung& z = sortieren.counted();
+                    if (z.vertauschungen != inversionen) {
+                        ohneInversionen.push_back(n);
+                    }
+                    // The early end makes fewer comparisons by design: the law is the
+                    // classic's.
+                    if (variante == sortbench::sortVariante::klassisch) {
+                        klassischDabei = true;
+                        if (z.vergleiche != static_cast<long long>(n) * (n - 1) / 2) {
+                            ohneVergleiche.push_back(n);
+                        }
+                    }
+                    return series::result{
+                        reihe.varianten.row(
+                            {n, z.vergleiche, z.vertauschungen, inversionen, z.durchlaeufe, zeit},
+                            v),
+                        {n, vergleich ? series::cell(z.vergleiche) : series::cell(z.vertauschungen),
+                         linie}};
+                },
+                linie);
+        }
     }
     laeufe.summary(laeufe.total());
     laeufe.summary(sortbench::eingabeZeile(reihe.art));
     laeufe.stopLine();
     laeufe.summary(gesetzZeile("Vertauschungen = Inversionen", ohneInversionen));
-    laeufe.summary(gesetzZeile("Vergleiche = n(n-1)/2", ohneVergleiche));
+    if (klassischDabei) {
+        laeufe.summary(
+            gesetzZeile(vergleich ? "Vergleiche = n(n-1)/2 (klassisch)" : "Vergleiche = n(n-1)/2",
+                        ohneVergleiche));
+    }
     return laeufe.finish();
 }
 

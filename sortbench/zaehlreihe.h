@@ -16,8 +16,8 @@
 namespace sortcounter {
 
 // The columns of the table and the file, and what the plots show.
-std::vector<series::column> zaehlSpalten();
-series::chart zaehlKurve(sortbench::eingabeArt art);
+std::vector<series::column> zaehlSpalten(const sortbench::sortReihe& reihe);
+series::chart zaehlKurve(const sortbench::sortReihe& reihe);
 
 // A law's line under the table: whether it held in every row, else in which rows it did
 // not ("Vertauschungen = Inversionen: gilt nicht bei n = 10, 100").

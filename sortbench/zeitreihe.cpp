@@ -27,41 +27,72 @@ series::cell zeitInMs(std::chrono::nanoseconds dauer) {
     return series::cell::fraction(ms, stellen);
 }
 
-std::vector<series::column> zeitSpalten() {
-    return {
-        {"n", series::digits(sortbench::groessteReihe)}, {"Zeit (ms)", 9}, {"ns je Vergleich", 6}};
+std::vector<series::column> zeitSpalten(const sortbench::sortReihe& reihe) {
+    std::vector<series::column> spalten = sortbench::groessenSpalten(reihe);
+    spalten.emplace_back("Zeit (ms)", 9);
+    spalten.emplace_back("ns je Vergleich", 6);
+    return spalten;
 }
 
-series::chart zeitKurve(sortbench::eingabeArt art) {
-    return {"Bubblesort, Eingabe " + sortbench::eingabeNamen[static_cast<std::size_t>(art)] +
-                ": Zeit (ms) je Anzahl n",
-            "Anzahl der Werte n", "Zeit (ms)"};
+series::chart zeitKurve(const sortbench::sortReihe& reihe) {
+    return reihe.varianten.about({"Bubblesort, Eingabe " +
+                                      sortbench::eingabeNamen[static_cast<std::size_t>(reihe.art)] +
+                                      ": Zeit (ms) je Anzahl n",
+                                  "Anzahl der Werte n", "Zeit (ms)"});
 }
 
 int reiheLaufen(const sortbench::sortReihe& reihe, std::FILE* out) {
-    series::runner laeufe("sorttimer", out, zeitSpalten(), zeitKurve(reihe.art), reihe.ausgabe,
-                          static_cast<std::int32_t>(reihe.groessen.size()), reihe.fortschritt,
-                          series::sorts);
+    const std::vector<int> varianten = reihe.varianten.chosen();
+    series::runner laeufe("sorttimer", out, zeitSpalten(reihe), zeitKurve(reihe), reihe.ausgabe,
+                          static_cast<std::int32_t>(reihe.groessen.size() * varianten.size()),
+                          reihe.fortschritt, series::sorts);
     for (std::size_t i = 0; laeufe.going() && i < reihe.groessen.size(); ++i) {
         const std::int32_t n = reihe.groessen[i];
-        laeufe.run("n = " + std::to_string(n), {n}, n, [&](series::currentRun& lauf) {
-            std::vector<int> werte = sortbench::eingabeFolge(n, reihe.art);
-            // The sort the plain run times: nobody watches, nothing is counted.
-            sortbench::sortLauf sortieren(watch::plan{}, sortbench::sortSuche{werte.data(), n});
-            lauf.begin();
-            sortieren([&](auto& beobachter) { bubblesort(werte.data(), n, beobachter); });
-            const auto dauer =
-                std::chrono::duration_cast<std::chrono::nanoseconds>(lauf.duration());
-            const series::cell zeit = zeitInMs(dauer);
-            // Every sort of n values makes n(n-1)/2 comparisons, whatever their order.
-            const long long vergleiche = static_cast<long long>(n) * (n - 1) / 2;
-            const series::cell jeVergleich =
-                vergleiche == 0
-                    ? series::cell("-")
-                    : series::cell::fraction(
-                          std::chrono::duration<double, std::nano>(dauer).count() / vergleiche, 2);
-            return series::result{{n, zeit, jeVergleich}, {n, zeit}};
-        });
+        for (std::size_t kurve = 0; laeufe.going() && kurve < varianten.size(); ++kurve) {
+            const int v = varianten[kurve];
+            const auto variante = static_cast<sortbench::sortVariante>(v);
+            const int linie = static_cast<int>(kurve);
+            laeufe.run(
+                reihe.varianten.label("n = " + std::to_string(n), v), reihe.varianten.row({n}, v),
+                n,
+                [&](series::currentRun& lauf) {
+                    std::vector<int> werte = sortbench::eingabeFolge(n, reihe.art);
+                    // Every classic sort of n values makes n(n-1)/2 comparisons, whatever
+                    // their order; the early end's are counted on a copy, untimed.
+                    long long vergleiche = static_cast<long long>(n) * (n - 1) / 2;
+                    if (variante != sortbench::sortVariante::klassisch) {
+                        std::vector<int> kopie = werte;
+                        watch::plan zaehlen;
+                        zaehlen.count = true;
+                        sortbench::sortLauf gezaehlt(
+                            zaehlen, sortbench::sortSuche{kopie.data(), n, variante});
+                        gezaehlt([&](auto& beobachter) {
+                            bubblesort(kopie.data(), n, beobachter, variante);
+                        });
+                        vergleiche = gezaehlt.counted().vergleiche;
+                    }
+                    // The sort the plain run times: nobody watches, nothing is counted.
+                    sortbench::sortLauf sortieren(watch::plan{},
+                                                  sortbench::sortSuche{werte.data(), n, variante});
+                    lauf.begin();
+                    sortieren([&](auto& beobachter) {
+                        bubblesort(werte.data(), n, beobachter, variante);
+                    });
+                    const auto dauer =
+                        std::chrono::duration_cast<std::chrono::nanoseconds>(lauf.duration());
+                    const series::cell zeit = zeitInMs(dauer);
+                    const series::cell jeVergleich =
+                        vergleiche == 0
+                            ? series::cell("-")
+                            : series::cell::fraction(
+                                  std::chrono::duration<double, std::nano>(dauer).count() /
+                                      static_cast<double>(vergleiche),
+                                  2);
+                    return series::result{reihe.varianten.row({n, zeit, jeVergleich}, v),
+                                          {n, zeit, linie}};
+                },
+                linie);
+        }
     }
     laeufe.summary(laeufe.total());
     laeufe.summary(sortbench::eingabeZeile(reihe.art));

@@ -19,8 +19,8 @@ namespace sorttimer {
 series::cell zeitInMs(std::chrono::nanoseconds dauer);
 
 // The columns of the table and the file, and what the plots show.
-std::vector<series::column> zeitSpalten();
-series::chart zeitKurve(sortbench::eingabeArt art);
+std::vector<series::column> zeitSpalten(const sortbench::sortReihe& reihe);
+series::chart zeitKurve(const sortbench::sortReihe& reihe);
 
 // Runs the series, the table on `out`; gives the exit status.
 int reiheLaufen(const sortbench::sortReihe& reihe, std::FILE* out);

@@ -56,23 +56,29 @@ class AbrufFragen : public InScratchDirectory {
     neuronet net{16, 4};
 };
 
+// All at once and one at a time in the order of the cells.
 TEST_F(AbrufFragen, TheNextStatesAndTheEndAreThoseOfTheRecall) {
-    for (const char* picture :
-         {noisyFrame, "0 1 1 0  1 0 0 1  1 0 0 1  0 1 1 0", "1 1 1 1  0 0 0 0  1 1 1 1  0 0 0 0"}) {
-        const muster probe = probeFrom(picture);
-        muster recalled = probe;
-        const erinnerung recall = net.erinnere(recalled);
-        const abrufAusgang end = abrufEnde(net, valuesOf(probe));
-        EXPECT_EQ(end.bild, recall.bild) << picture;
-        EXPECT_EQ(end.durchlaeufe, recall.durchlauf) << picture;
-        // Pass after pass, the picture the recall was left with; one that found nothing
-        // made one more pass after its last header.
-        std::vector<int> state = valuesOf(probe);
-        const int passes = recall.bild >= 0 ? recall.durchlauf : durchlaufGrenze;
-        for (int pass = 0; pass < passes; ++pass) {
-            state = naechsterZustand(net, state);
+    for (const abrufVariante variante : {abrufVariante::klassisch, abrufVariante::einzeln}) {
+        net.aktualisierung(variante);
+        for (const char* picture : {noisyFrame, "0 1 1 0  1 0 0 1  1 0 0 1  0 1 1 0",
+                                    "1 1 1 1  0 0 0 0  1 1 1 1  0 0 0 0"}) {
+            const std::string name =
+                std::string(picture) + (variante == abrufVariante::einzeln ? ", einzeln" : "");
+            const muster probe = probeFrom(picture);
+            muster recalled = probe;
+            const erinnerung recall = net.erinnere(recalled);
+            const abrufAusgang end = abrufEnde(net, valuesOf(probe));
+            EXPECT_EQ(end.bild, recall.bild) << name;
+            EXPECT_EQ(end.durchlaeufe, recall.durchlauf) << name;
+            // Pass after pass, the picture the recall was left with; one that found nothing
+            // made one more pass after its last header.
+            std::vector<int> state = valuesOf(probe);
+            const int passes = recall.bild >= 0 ? recall.durchlauf : durchlaufGrenze;
+            for (int pass = 0; pass < passes; ++pass) {
+                state = naechsterZustand(net, state);
+            }
+            EXPECT_EQ(state, valuesOf(recalled)) << name;
         }
-        EXPECT_EQ(state, valuesOf(recalled)) << picture;
     }
 }
 
@@ -93,7 +99,7 @@ TEST_P(AbrufKippen, JudgesTheCellsThatFlip) {
     const muster probe = probeFrom(noisyFrame);
     abrufSchritt s{abrufSchritt::art::durchlauf};
     s.bild = &probe;
-    const std::vector<watch::question> asked = abrufZeilenFragen(s, watch::learning::guessing);
+    const std::vector<watch::question> asked = abrufZeilenFragen(net, s, watch::learning::guessing);
     ASSERT_EQ(asked.size(), 2U);
     const watch::verdict v = judged(probe, asked[1], GetParam().line);
     EXPECT_EQ(v.result, GetParam().result) << v.reason;
@@ -122,7 +128,7 @@ TEST_F(AbrufFragen, WithSelbstAWrongAnswerNamesNoCellItLeftOut) {
     const muster probe = probeFrom(noisyFrame);
     abrufSchritt s{abrufSchritt::art::durchlauf};
     s.bild = &probe;
-    const std::vector<watch::question> asked = abrufZeilenFragen(s, watch::learning::doing);
+    const std::vector<watch::question> asked = abrufZeilenFragen(net, s, watch::learning::doing);
     // The learner makes the passes: no question about where they lead.
     ASSERT_EQ(asked.size(), 1U);
     const watch::verdict missing = judged(probe, asked[0], "1,2", false);
@@ -137,7 +143,7 @@ TEST_F(AbrufFragen, JudgesThePictureTheNetEndsAt) {
     const muster probe = probeFrom(noisyFrame);
     abrufSchritt s{abrufSchritt::art::durchlauf};
     s.bild = &probe;
-    const watch::question bild = abrufZeilenFragen(s, watch::learning::guessing)[0];
+    const watch::question bild = abrufZeilenFragen(net, s, watch::learning::guessing)[0];
     EXPECT_EQ(bild.kind, "Bild");
     EXPECT_EQ(judged(probe, bild, "1").result, outcome::right);
     EXPECT_EQ(judged(probe, bild, "3").reason,
@@ -159,15 +165,15 @@ TEST_F(AbrufFragen, TheLastPassAndTheFoundPictureAskNothing) {
     abrufSchritt last{abrufSchritt::art::durchlauf};
     last.bild = &probe;
     last.letzter = true;
-    EXPECT_TRUE(abrufZeilenFragen(last, watch::learning::guessing).empty());
+    EXPECT_TRUE(abrufZeilenFragen(net, last, watch::learning::guessing).empty());
     abrufSchritt found{abrufSchritt::art::gefunden};
     found.gefunden = 0;
-    EXPECT_TRUE(abrufZeilenFragen(found, watch::learning::guessing).empty());
+    EXPECT_TRUE(abrufZeilenFragen(net, found, watch::learning::guessing).empty());
     abrufSchritt later{abrufSchritt::art::durchlauf};
     later.bild = &probe;
     later.durchlauf = 1;
     // After the input only the cells are asked.
-    ASSERT_EQ(abrufZeilenFragen(later, watch::learning::guessing).size(), 1U);
+    ASSERT_EQ(abrufZeilenFragen(net, later, watch::learning::guessing).size(), 1U);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "common/watch/run.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -696,6 +698,228 @@ TEST_F(Neuronet, LearnsFromValuesWithoutAWordAsFromTheFile) {
     }
     for (int p = 0; p < 4; ++p) {
         EXPECT_EQ(abstand(fromValues.patternAt(p), fromFile.patternAt(p)), 0);
+    }
+}
+
+// ---- One neuron at a time -------------------------------------------------------------
+
+// The recall one neuron at a time as a learner writes it down, on plain vectors and the
+// network's weights: in each pass every cell in turn takes the sign of its weighted sum over
+// the cells as they stand now. It checks the energy at every change of a cell: it must fall
+// by twice the cell's sum, or stay where the sum is 0.
+class EinzelModell {
+  public:
+    EinzelModell(const neuronet& net, std::optional<std::uint64_t> saat) : net_(net) {
+        if (saat) {
+            zufall_.emplace(*saat);
+        }
+    }
+
+    long long energie(const std::vector<int>& s) const {
+        long long e = 0;
+        for (int j = 0; j < 16; ++j) {
+            for (int k = 0; k < 16; ++k) {
+                e -= static_cast<long long>(net_.neuronAt(j).weight(k)) * s[j] * s[k];
+            }
+        }
+        return e / 2;
+    }
+    int summe(const std::vector<int>& s, int j) const {
+        int h = 0;
+        for (int k = 0; k < 16; ++k) {
+            h += net_.neuronAt(j).weight(k) * s[k];
+        }
+        return h;
+    }
+    bool fest(const std::vector<int>& s) const {
+        for (int j = 0; j < 16; ++j) {
+            if ((summe(s, j) < 0 ? -1 : 1) != s[j]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The recall of erinnere, with its pass limit; `s` ends as the last pass left it.
+    erinnerung erinnere(std::vector<int>& s) {
+        for (int pass = 0; pass < 100; ++pass) {
+            for (int p = 0; p < 4; ++p) {
+                bool gleich = true;
+                for (int j = 0; j < 16; ++j) {
+                    gleich = gleich && net_.patternAt(p).value(j) == s[j];
+                }
+                if (gleich) {
+                    return {p, pass};
+                }
+            }
+            std::vector<std::int32_t> reihenfolge;
+            if (zufall_) {
+                reihenfolge = series::pickDistinct(16, 16, *zufall_);
+            } else {
+                for (int j = 0; j < 16; ++j) {
+                    reihenfolge.push_back(j);
+                }
+            }
+            for (const int j : reihenfolge) {
+                const int h = summe(s, j);
+                const int neu = h < 0 ? -1 : 1;
+                if (neu != s[j]) {
+                    const long long vorher = energie(s);
+                    s[j] = neu;
+                    EXPECT_EQ(energie(s), vorher - 2 * (h < 0 ? -h : h));
+                }
+            }
+        }
+        return {-1, 99};
+    }
+
+  private:
+    const neuronet& net_;
+    std::optional<series::generator> zufall_;
+};
+
+// The probes within three cells of a stored picture and a few hundred at random.
+std::vector<std::vector<int>> proben(const neuronet& net) {
+    std::vector<std::vector<int>> alle;
+    for (int p = 0; p < 4; ++p) {
+        std::vector<int> bild;
+        for (int j = 0; j < 16; ++j) {
+            bild.push_back(net.patternAt(p).value(j));
+        }
+        for (int a = -1; a < 16; ++a) {
+            for (int b = a; b < 16; ++b) {
+                for (int c = b; c < 16; ++c) {
+                    if ((a == b && a >= 0) || (b == c && b >= 0)) {
+                        continue;
+                    }
+                    std::vector<int> probe = bild;
+                    for (const int z : {a, b, c}) {
+                        if (z >= 0) {
+                            probe[z] = -probe[z];
+                        }
+                    }
+                    alle.push_back(probe);
+                }
+            }
+        }
+    }
+    series::generator zufall(34);
+    for (int i = 0; i < 500; ++i) {
+        std::vector<int> probe;
+        for (int j = 0; j < 16; ++j) {
+            probe.push_back(zufall.below(2) == 0 ? -1 : 1);
+        }
+        alle.push_back(probe);
+    }
+    return alle;
+}
+
+void setzen(muster& probe, const std::vector<int>& werte) {
+    for (int j = 0; j < 16; ++j) {
+        probe.setValue(j, werte[j]);
+    }
+}
+
+struct Reihenfolge {
+    const char* name;
+    std::optional<std::uint64_t> saat;
+};
+
+void PrintTo(const Reihenfolge& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class NeuronetOneAtATime : public InScratchDirectory,
+                           public testing::WithParamInterface<Reihenfolge> {};
+
+// Against the model on every probe: the same end, the same pass and the same picture left,
+// and where no stored picture was met, a picture in which no cell would change any more.
+TEST_P(NeuronetOneAtATime, EndsAsTheModelWithTheEnergyFallingAtEveryChange) {
+    write("muster", trainingPictures);
+    neuronet net(16, 4);
+    printed([&] { net.learn(); });
+    net.aktualisierung(abrufVariante::einzeln, GetParam().saat);
+    EinzelModell modell(net, GetParam().saat);
+    muster probe(16);
+    int ohneBild = 0;
+    for (std::vector<int> erwartet : proben(net)) {
+        setzen(probe, erwartet);
+        const erinnerung e = net.erinnere(probe);
+        const erinnerung m = modell.erinnere(erwartet);
+        ASSERT_EQ(e.bild, m.bild);
+        ASSERT_EQ(e.durchlauf, m.durchlauf);
+        for (int j = 0; j < 16; ++j) {
+            ASSERT_EQ(probe.value(j), erwartet[j]) << "cell " << j;
+        }
+        if (e.bild < 0) {
+            ++ohneBild;
+            ASSERT_TRUE(modell.fest(erwartet));
+        }
+    }
+    // The sample pictures have states that are no stored picture and yet hold.
+    EXPECT_GT(ohneBild, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, NeuronetOneAtATime,
+                         testing::Values(Reihenfolge{"CellOrder", std::nullopt},
+                                         Reihenfolge{"SeedOne", 1},
+                                         Reihenfolge{"SeedFortyTwo", 42}),
+                         testing::PrintToStringParamName());
+
+// The probe that makes the synchronous recall swing between two states until it gives up:
+// its first cell and its last flip together in every pass. One at a time, the first cell
+// turns first, and the frame stands after one pass.
+TEST_F(Neuronet, OneAtATimeFindsTheFrameWhereTheSynchronousRecallSwings) {
+    write("muster", trainingPictures);
+    neuronet net(16, 4);
+    printed([&] { net.learn(); });
+    const char* const fremd = "0 1 1 1  1 0 0 1  1 0 0 1  1 1 1 1";
+    muster synchron = probeFrom(fremd);
+    const erinnerung pendelnd = net.erinnere(synchron);
+    EXPECT_EQ(pendelnd.bild, -1);
+    EXPECT_EQ(pendelnd.durchlauf, 99);
+
+    net.aktualisierung(abrufVariante::einzeln);
+    muster probe = probeFrom(fremd);
+    const erinnerung e = net.erinnere(probe);
+    EXPECT_EQ(e.bild, 0);
+    EXPECT_EQ(e.durchlauf, 1);
+    std::vector<int> zellen(16);
+    for (int j = 0; j < 16; ++j) {
+        zellen[static_cast<std::size_t>(j)] = j;
+    }
+    EXPECT_EQ(net.reihenfolge(), zellen);
+
+    // Back to the classic, the same net swings again.
+    net.aktualisierung(abrufVariante::klassisch);
+    muster wieder = probeFrom(fremd);
+    EXPECT_EQ(net.erinnere(wieder).bild, -1);
+}
+
+TEST_F(Neuronet, OneAtATimeWithASeedDrawsAPermutationAPassTheSameForTheSameSeed) {
+    write("muster", trainingPictures);
+    neuronet net(16, 4);
+    printed([&] { net.learn(); });
+    const auto reihenfolgen = [&](std::uint64_t saat) {
+        net.aktualisierung(abrufVariante::einzeln, saat);
+        std::vector<std::vector<int>> alle;
+        // Far from every stored picture, so that the recall makes several passes.
+        for (int versuch = 0; versuch < 3; ++versuch) {
+            muster probe = probeFrom("0 1 1 1  1 0 0 1  1 0 0 1  1 1 1 1");
+            net.erinnere(probe);
+            alle.push_back(net.reihenfolge());
+        }
+        return alle;
+    };
+    const auto erste = reihenfolgen(7);
+    EXPECT_EQ(reihenfolgen(7), erste);
+    EXPECT_NE(reihenfolgen(8), erste);
+    for (const std::vector<int>& r : erste) {
+        std::vector<int> sortiert = r;
+        std::sort(sortiert.begin(), sortiert.end());
+        for (int j = 0; j < 16; ++j) {
+            ASSERT_EQ(sortiert[static_cast<std::size_t>(j)], j);
+        }
     }
 }
 

@@ -8,6 +8,15 @@
 
 namespace series {
 
+std::string barLegend(const chart& about) {
+    std::string text;
+    for (std::size_t i = 0; i < about.curves.size(); ++i) {
+        text += (i == 0 ? "" : ", ") + std::string(1, curveMarks[i % curveCount]) + " " +
+                asciiText(about.curves[i]);
+    }
+    return text;
+}
+
 std::string barPlot(const chart& about, const std::vector<point>& points, int width) {
     std::vector<double> values;
     std::size_t labelWidth = 0;
@@ -35,8 +44,17 @@ std::string barPlot(const chart& about, const std::vector<point>& points, int wi
     // The title broken at blanks, where the window is narrower.
     std::string text = wrappedLines(
         asciiText(about.title) + (logarithmic ? " (logarithmische Skala)" : ""), width);
+    const bool compared = about.curves.size() > 1;
+    if (compared) {
+        text += wrappedLines(barLegend(about), width);
+    }
+    const point* before = nullptr;
     for (const point& p : points) {
-        const std::string label = p.x.written();
+        // The bars of one size, one a curve, share its label.
+        const bool sameSize = compared && before != nullptr && before->x.isNumber() &&
+                              p.x.isNumber() && before->x.number() == p.x.number();
+        before = &p;
+        const std::string label = sameSize ? "" : p.x.written();
         text += std::string(labelWidth - label.size(), ' ') + label + " | ";
         if (!p.y.isNumber()) {
             text += p.y.written() + "\n";
@@ -53,7 +71,8 @@ std::string barPlot(const chart& about, const std::vector<point>& points, int wi
         } else if (v > 0) {
             length = std::max(1L, std::lround(room * v / largest));
         }
-        text += std::string(static_cast<std::size_t>(length), '#') + (length > 0 ? " " : "") +
+        const char mark = curveMarks[static_cast<std::size_t>(p.curve) % curveCount];
+        text += std::string(static_cast<std::size_t>(length), mark) + (length > 0 ? " " : "") +
                 p.y.written() + "\n";
     }
     return text;

@@ -72,14 +72,14 @@ void runner::done(const std::string& name, currentRun& current, const result& r)
     }
 }
 
-void runner::stop(const std::string& name, std::vector<cell> stopped, const cell& x) {
+void runner::stop(const std::string& name, std::vector<cell> stopped, const cell& x, int curve) {
     if (progress_) {
         progress_->erase();
     }
     stoppedAt_ = name;
     const std::string text = stoppedText(files_.seconds());
     stopped.emplace_back(text);
-    output_.row(stopped, {x, text});
+    output_.row(stopped, {x, text, curve});
 }
 
 void runner::answered(const std::vector<cell>& cells, const point& p) {

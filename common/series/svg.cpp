@@ -16,13 +16,36 @@ namespace {
 constexpr double left = 100;
 constexpr double right = svgWidth - 30;
 // Room above for labels slanted up from a point at the top, clear of the title.
-constexpr double top = 72;
+constexpr double plotTop = 72;
 constexpr double bottom = svgHeight - 80;
 // Points keep this far from the ends of the x axis, so none sits on the y axis.
 constexpr double inset = 20;
 // Under a logarithmic y axis that has values of zero: the room between its lowest tick and
 // the line of zeros, which is the x axis.
 constexpr double zeroGap = 36;
+
+// With a legend, the plotting area begins this much lower, and the legend's line stands
+// between it and the title.
+constexpr double legendRoom = 18;
+constexpr double legendLine = 56;
+
+// How each curve of a comparison is drawn: its line's grey and dashes, and the mark of its
+// points, so that the curves are told apart printed without colour.
+struct curveStyle {
+    const char* stroke;
+    const char* dashes; // empty: a solid line
+    enum { circle, square, triangle, diamond } mark;
+};
+constexpr curveStyle curveStyles[] = {{"black", "", curveStyle::circle},
+                                      {"#555555", "7,4", curveStyle::square},
+                                      {"#777777", "2,3", curveStyle::triangle},
+                                      {"black", "10,3,2,3", curveStyle::diamond}};
+static_assert(sizeof curveStyles / sizeof curveStyles[0] == curveCount,
+              "a style for every curve the bars tell apart");
+
+const curveStyle& styleOf(int curve) {
+    return curveStyles[static_cast<std::size_t>(curve) % curveCount];
+}
 
 // A pixel position with one decimal and always a point, whatever the locale.
 std::string px(double value) {
@@ -206,6 +229,57 @@ std::string line(double x1, double y1, double x2, double y2, const std::string& 
            px(y2) + "\"" + more + "/>\n";
 }
 
+// The stroke of a curve's line.
+std::string curveStroke(const curveStyle& style) {
+    return std::string(" stroke=\"") + style.stroke + "\" stroke-width=\"1.5\"" +
+           (*style.dashes != '\0' ? std::string(" stroke-dasharray=\"") + style.dashes + "\""
+                                  : std::string());
+}
+
+// A point's mark, white inside, centred on (x, y).
+std::string curveMark(const curveStyle& style, double x, double y) {
+    const std::string paint =
+        std::string(" fill=\"white\" stroke=\"") + style.stroke + "\" stroke-width=\"1.5\"/>\n";
+    switch (style.mark) {
+    case curveStyle::circle:
+        return "<circle cx=\"" + px(x) + "\" cy=\"" + px(y) + "\" r=\"4\"" + paint;
+    case curveStyle::square:
+        return "<rect x=\"" + px(x - 4) + "\" y=\"" + px(y - 4) + "\" width=\"8\" height=\"8\"" +
+               paint;
+    case curveStyle::triangle:
+        return "<polygon points=\"" + px(x) + "," + px(y - 5) + " " + px(x + 5) + "," + px(y + 4) +
+               " " + px(x - 5) + "," + px(y + 4) + "\"" + paint;
+    case curveStyle::diamond:
+        return "<polygon points=\"" + px(x) + "," + px(y - 5) + " " + px(x + 5) + "," + px(y) +
+               " " + px(x) + "," + px(y + 5) + " " + px(x - 5) + "," + px(y) + "\"" + paint;
+    }
+    return "";
+}
+
+// The legend in one line under the title, centred: a piece of each curve's line with its
+// mark, and its name.
+std::string legend(const std::vector<std::string>& names) {
+    constexpr double sample = 28;
+    constexpr double gap = 6;
+    constexpr double between = 24;
+    // About the width of a letter at the legend's size, for the centring.
+    constexpr double letter = 6.5;
+    double width = 0;
+    for (const std::string& name : names) {
+        width += sample + gap + letter * static_cast<double>(name.size()) + between;
+    }
+    double x = (svgWidth - (width - between)) / 2;
+    std::string svg;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const curveStyle& style = styleOf(static_cast<int>(i));
+        svg += line(x, legendLine - 4, x + sample, legendLine - 4, curveStroke(style));
+        svg += curveMark(style, x + sample / 2, legendLine - 4);
+        svg += text(x + sample + gap, legendLine, names[i], "");
+        x += sample + gap + letter * static_cast<double>(names[i].size()) + between;
+    }
+    return svg;
+}
+
 } // namespace
 
 std::string svgPlot(const chart& about, const std::vector<point>& points) {
@@ -219,6 +293,8 @@ std::string svgPlot(const chart& about, const std::vector<point>& points) {
     }
     const axis xAxis = axisFor(xs, true, wantsLogScale(xs));
     const axis yAxis = axisFor(ys, false, logarithmicValues(about, ys));
+    const bool compared = about.curves.size() > 1;
+    const double top = compared ? plotTop + legendRoom : plotTop;
     auto xAt = [&](double v) { return left + inset + xAxis.share(v) * (right - left - 2 * inset); };
     // Zeros under a logarithmic axis stand on the x axis, the scale starts above them.
     const double scaleBottom = yAxis.zeroLine ? bottom - zeroGap : bottom;
@@ -271,52 +347,69 @@ std::string svgPlot(const chart& about, const std::vector<point>& points) {
                 " text-anchor=\"middle\" font-size=\"14\" transform=\"rotate(-90 " + px(yNameX) +
                     " " + px(yNameY) + ")\"");
 
-    // The points by size, joined by a line, which passes over a run without a value; a zero
-    // under a logarithmic axis stands alone, since no line leads there from the scale.
+    if (compared) {
+        svg += legend(about.curves);
+    }
+
+    // The points of each curve by size, joined by a line, which passes over a run without a
+    // value; a zero under a logarithmic axis stands alone, since no line leads there from the
+    // scale.
+    int curves = static_cast<int>(about.curves.size());
+    for (const point& p : points) {
+        curves = std::max(curves, p.curve + 1);
+    }
     std::vector<const point*> bySize;
     for (const point& p : points) {
         bySize.push_back(&p);
     }
     std::stable_sort(bySize.begin(), bySize.end(),
                      [](const point* a, const point* b) { return a->x.number() < b->x.number(); });
-    std::vector<std::string> paths(1);
-    for (const point* p : bySize) {
-        if (!p->y.isNumber()) {
-            continue;
+    for (int curve = 0; curve < curves; ++curve) {
+        std::vector<std::string> paths(1);
+        for (const point* p : bySize) {
+            if (p->curve != curve || !p->y.isNumber()) {
+                continue;
+            }
+            if (!yAxis.onScale(p->y.number())) {
+                paths.emplace_back();
+                continue;
+            }
+            std::string& path = paths.back();
+            path +=
+                (path.empty() ? "" : " ") + px(xAt(p->x.number())) + "," + px(yAt(p->y.number()));
         }
-        if (!yAxis.onScale(p->y.number())) {
-            paths.emplace_back();
-            continue;
+        for (const std::string& path : paths) {
+            if (!path.empty()) {
+                svg += "<polyline points=\"" + path + "\" fill=\"none\"" +
+                       curveStroke(styleOf(curve)) + "/>\n";
+            }
         }
-        std::string& path = paths.back();
-        path += (path.empty() ? "" : " ") + px(xAt(p->x.number())) + "," + px(yAt(p->y.number()));
     }
-    for (const std::string& path : paths) {
-        if (!path.empty()) {
-            svg += "<polyline points=\"" + path +
-                   "\" fill=\"none\" stroke=\"black\" stroke-width=\"1.5\"/>\n";
-        }
-    }
-    // Labels stand upright while there is room for them, slanted when there are many.
-    const bool slanted = points.size() > 12;
+    // Labels stand upright while there is room for them, slanted when there are many; the
+    // first curve's above its points, the others' below, so that two curves close together
+    // keep their labels apart.
+    const bool slanted = points.size() > static_cast<std::size_t>(12 * std::max(1, curves));
     for (const point* p : bySize) {
         const double x = xAt(p->x.number());
         if (!p->y.isNumber()) {
-            svg += text(x + 4, bottom - 8, p->y.written(),
-                        " font-style=\"italic\" transform=\"rotate(-90 " + px(x + 4) + " " +
+            const double at = x + 4 + 13 * p->curve;
+            svg += text(at, bottom - 8, p->y.written(),
+                        " font-style=\"italic\" transform=\"rotate(-90 " + px(at) + " " +
                             px(bottom - 8) + ")\"");
             continue;
         }
         const double y = yAt(p->y.number());
-        svg += "<circle cx=\"" + px(x) + "\" cy=\"" + px(y) +
-               "\" r=\"4\" fill=\"white\" stroke=\"black\" stroke-width=\"1.5\"/>\n";
+        svg += curveMark(styleOf(p->curve), x, y);
         // A white edge round the letters keeps a label readable where the line crosses it.
         const std::string label = " font-size=\"11\" paint-order=\"stroke\" stroke=\"white\""
                                   " stroke-width=\"3\"";
-        svg += slanted
-                   ? text(x + 3, y - 8, p->y.written(),
-                          label + " transform=\"rotate(-45 " + px(x + 3) + " " + px(y - 8) + ")\"")
-                   : text(x, y - 9, p->y.written(), label + " text-anchor=\"middle\"");
+        const bool above = p->curve == 0;
+        const double labelY = above ? y - (slanted ? 8 : 9) : y + (slanted ? 14 : 19);
+        const std::string turn = above ? "-45" : "45";
+        svg += slanted ? text(x + 3, labelY, p->y.written(),
+                              label + " transform=\"rotate(" + turn + " " + px(x + 3) + " " +
+                                  px(labelY) + ")\"")
+                       : text(x, labelY, p->y.written(), label + " text-anchor=\"middle\"");
     }
     svg += "</svg>\n";
     return svg;

@@ -1,5 +1,6 @@
 #include "common/series/values.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -142,6 +143,67 @@ commandLine::textCheck choiceCheck(std::vector<std::string> words) {
             allowed += (allowed.empty() ? "" : ", ") + word;
         }
         return "erlaubt: " + allowed;
+    };
+}
+
+std::optional<std::vector<int>>
+readChoices(const std::string& text, const std::vector<std::string>& words, std::string* why) {
+    std::string allowed;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        allowed += (i == 0 ? "" : i + 1 == words.size() ? " oder " : ", ") + words[i];
+    }
+    const std::string rule =
+        "erlaubt: " + allowed +
+        (words.size() > 1 ? " oder eine Liste wie " + words[0] + "," + words[1] : std::string());
+    auto refuse = [&](const std::string& reason) -> std::optional<std::vector<int>> {
+        if (why != nullptr) {
+            *why = reason + "; " + rule;
+        }
+        return std::nullopt;
+    };
+    std::vector<int> chosen;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        const std::string item = trimmed(
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (item.empty()) {
+            return refuse(text.find_first_not_of(' ') == std::string::npos ? "leer"
+                                                                           : "leerer Eintrag");
+        }
+        const auto found = std::find(words.begin(), words.end(), item);
+        if (found == words.end()) {
+            return refuse("\"" + item + "\" gibt es nicht");
+        }
+        const int place = static_cast<int>(found - words.begin());
+        if (std::find(chosen.begin(), chosen.end(), place) != chosen.end()) {
+            return refuse(item + " steht zweimal da");
+        }
+        chosen.push_back(place);
+        if (comma == std::string::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    if (why != nullptr) {
+        why->clear();
+    }
+    return chosen;
+}
+
+int longestWord(const std::vector<std::string>& words) {
+    std::size_t longest = 0;
+    for (const std::string& word : words) {
+        longest = std::max(longest, word.size());
+    }
+    return static_cast<int>(longest);
+}
+
+commandLine::textCheck choicesCheck(std::vector<std::string> words) {
+    return [words = std::move(words)](const std::string& value) {
+        std::string why;
+        readChoices(value, words, &why);
+        return why;
     };
 }
 

@@ -242,10 +242,18 @@ TEST(KeyTable, TheKeyLinesUnderThePictureNameEveryKeyBriefly) {
         const console::frame shown = helpAndPicture(p.jump, {80, 24}).front();
         const std::string lines =
             shown.text(shown.rows() - 3) + "  " + shown.text(shown.rows() - 2);
+        // Every key but those the lines have no room for, which the help over the picture
+        // names (the test above).
+        int named = 0;
         for (const watch::keyWords& k : watch::pictureKeys(p.jump)) {
+            if (k.shortKeys.empty()) {
+                continue;
+            }
+            ++named;
             EXPECT_NE(lines.find(k.shortKeys + " " + k.brief), std::string::npos)
                 << k.keys << " in " << lines;
         }
+        EXPECT_EQ(named, static_cast<int>(watch::pictureKeys(p.jump).size()) - 1) << "only e";
         EXPECT_EQ(shown.text(shown.rows() - 3),
                   std::string("Leertaste Pause/weiter  n/Enter vor  b zurueck  s ") + p.jump.brief);
     }

@@ -84,9 +84,23 @@ TEST_F(OutputFile, PutsANewFileUnderItsNameOnlyWhenItIsComplete) {
         std::fputs("zweite Zeile\n", file.stream());
         EXPECT_TRUE(file.commit());
         EXPECT_TRUE(file.good());
+        // Asked again, as a table's close and its end both do, the answer stays.
+        EXPECT_TRUE(file.commit());
     }
     EXPECT_EQ(names(), std::vector<std::string>{"neu.txt"});
     EXPECT_EQ(plain("neu.txt"), "erste Zeile\nzweite Zeile\n");
+}
+
+TEST_F(OutputFile, WritesManyFilesOneAfterTheOther) {
+    // More than the program notes at once for the way out: each gives its place back.
+    for (int i = 0; i < 40; ++i) {
+        outputFile file("plot.svg");
+        ASSERT_TRUE(file.opened()) << i << ": " << file.error();
+        std::fprintf(file.stream(), "%d\n", i);
+        ASSERT_TRUE(file.commit()) << i;
+    }
+    EXPECT_EQ(names(), std::vector<std::string>{"plot.svg"});
+    EXPECT_EQ(plain("plot.svg"), "39\n");
 }
 
 TEST_F(OutputFile, KeepsTheOldFileUntilTheNewOneTakesItsPlace) {
@@ -129,6 +143,39 @@ TEST_F(OutputFile, NeverTouchesAFileOfTheUserThatHasTheOldNameOfTheNewFile) {
     EXPECT_TRUE(file.commit());
     EXPECT_EQ(read("plot.svg.neu"), "eigene Datei\n");
     EXPECT_EQ(names(), (std::vector<std::string>{"plot.svg", "plot.svg.neu"}));
+}
+
+// A name the program made up itself: written where nothing has it, and where anything has,
+// the old file kept and the failure said so that another name can be tried.
+TEST_F(OutputFile, KeepsAFileThatHasTheNameWhenToldToKeepIt) {
+    {
+        outputFile file("bild.svg", whenInterrupted::discard, whenTaken::keep);
+        ASSERT_TRUE(file.opened());
+        std::fputs("<svg/>\n", file.stream());
+        EXPECT_TRUE(file.commit());
+        EXPECT_FALSE(file.taken());
+    }
+    EXPECT_EQ(plain("bild.svg"), "<svg/>\n");
+    outputFile again("bild.svg", whenInterrupted::discard, whenTaken::keep);
+    EXPECT_FALSE(again.opened());
+    EXPECT_TRUE(again.taken());
+    EXPECT_EQ(again.error(), "die Datei gibt es schon");
+    EXPECT_FALSE(again.commit());
+    EXPECT_EQ(plain("bild.svg"), "<svg/>\n");
+    EXPECT_EQ(names(), std::vector<std::string>{"bild.svg"});
+}
+
+// Another program takes the name while the file is written: the commit must not replace
+// what it wrote there.
+TEST_F(OutputFile, KeepsAFileThatTookTheNameWhileTheNewOneWasWritten) {
+    outputFile file("bild.svg", whenInterrupted::discard, whenTaken::keep);
+    ASSERT_TRUE(file.opened());
+    std::fputs("<svg/>\n", file.stream());
+    write("bild.svg", "fremd\n");
+    EXPECT_FALSE(file.commit());
+    EXPECT_TRUE(file.taken());
+    EXPECT_EQ(read("bild.svg"), "fremd\n");
+    EXPECT_EQ(names(), std::vector<std::string>{"bild.svg"});
 }
 
 TEST_F(OutputFile, RefusesWhatTheCheckRefusesWithoutMakingAnything) {

@@ -55,6 +55,13 @@ std::vector<keyWords> pictureKeys(const jumpTarget& jump) {
          "?",
          "Hilfe",
          {{"?", keyAction::help}}},
+        // The key lines under the picture are full: e is named in the help over it.
+        {"e",
+         "das Bild dieses Schritts als SVG-Datei in den aktuellen Ordner schreiben "
+         "(PROGRAMM-schritt-N.svg, nie ueber eine vorhandene Datei)",
+         "",
+         "",
+         {{"eE", keyAction::picture}}},
         {"q, Esc", "ohne Bild zu Ende rechnen", "q/Esc", "ohne Bild", {{quit, keyAction::leave}}},
         {"Strg+C", "das Programm beenden", "Strg+C", "Ende", {}},
     };

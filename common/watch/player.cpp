@@ -1,11 +1,14 @@
 #include "common/watch/player.h"
 
+#include "common/visible_text.h"
 #include "common/watch/quiz.h"
+#include "common/watch/snapshot.h"
 #include "common/wrapped.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -64,6 +67,22 @@ class terminal : public stage {
     std::optional<console::fullScreen> screen_;
 };
 
+class quiet : public stage {
+  public:
+    explicit quiet(console::windowSize room) : room_(room) {}
+    console::windowSize size() override { return room_; }
+    void show(const console::frame&) override {}
+    int readKey(int) override { return console::noKey; }
+    bool needsRedraw() override { return false; }
+    void redrawWhole() override {}
+    void dropTypedKeys() override {}
+    void leave() override {}
+    clock::time_point now() override { return clock::now(); }
+
+  private:
+    console::windowSize room_;
+};
+
 std::string olderNotKept() {
     return "Aeltere Schritte sind nicht gespeichert: b geht " + std::to_string(playerCore::kept) +
            " Schritte zurueck";
@@ -81,6 +100,17 @@ void putLine(console::frame& out, const std::string& text, int columns) {
 
 std::unique_ptr<stage> terminalStage() {
     return std::make_unique<terminal>();
+}
+
+std::unique_ptr<stage> quietStage(console::windowSize room) {
+    return std::make_unique<quiet>(room);
+}
+
+console::windowSize pictureRoom(const std::vector<console::windowSize>& sizes) {
+    constexpr console::windowSize usual{80, 24};
+    const console::windowSize first = sizes.empty() ? console::windowSize{0, 0} : sizes.front();
+    return {std::max({usual.columns, first.columns, playerCore::ownColumns}),
+            std::max(usual.rows, first.rows + playerCore::ownRows)};
 }
 
 const std::vector<speed>& speeds() {
@@ -169,14 +199,24 @@ std::vector<std::string> tooSmallText(const std::vector<console::windowSize>& ne
 
 playerCore::playerCore(settings start, jumpTarget jump, std::unique_ptr<stage> where,
                        quiz* questions)
-    : stage_(std::move(where)), keys_(pictureKeys(jump)), paused_(start.startPaused),
-      speed_(speedFor(start.delayMs)), quiz_(questions) {}
+    : stage_(std::move(where)), keys_(pictureKeys(jump)), program_(std::move(start.program)),
+      pictureFile_(std::move(start.pictureFile)), paused_(start.startPaused),
+      speed_(speedFor(start.delayMs)), quiz_(questions) {
+    if (const long long until = start.untilStep(); until >= 0) {
+        // As a step number typed and Enter: on to it, then paused.
+        paused_ = until == 0;
+        target_ = until;
+    }
+}
 
 playerCore::~playerCore() = default;
 
 void playerCore::finish() {
     if (!showing()) {
         return;
+    }
+    if (target_ > made_ && target_ != untilTheEnd) {
+        message_ = "Es gibt nur " + std::to_string(made_) + " Schritte";
     }
     ended_ = true;
     paused_ = true;
@@ -402,6 +442,9 @@ void playerCore::go() {
                 }
                 owed_ = 0;
             }
+            if (!pictureFile_.empty()) {
+                writePictureAndEnd();
+            }
             draw();
             const int key = waitForKey(-1);
             if (key == console::noKey) {
@@ -417,9 +460,12 @@ void playerCore::go() {
             continue;
         }
         if (shown_ < made_) {
-            // Steps taken back are shown again before the algorithm goes on.
+            // Steps taken back are shown again, each with its pause, before the algorithm
+            // goes on; the pause of the newest one is the pause before the next step.
             stepForward();
-            pace();
+            if (pace() && shown_ == made_) {
+                return;
+            }
             continue;
         }
         if (ended_) {
@@ -501,8 +547,7 @@ bool playerCore::waitFor(long long milliseconds) {
     }
 }
 
-bool playerCore::takeTypedKeys() {
-    bool unchanged = true;
+void playerCore::takeTypedKeys() {
     while (showing()) {
         // Counted as waiting too: a console can take a while to say that no key is there.
         const int key = waitForKey(0);
@@ -510,11 +555,10 @@ bool playerCore::takeTypedKeys() {
             if (stage_->needsRedraw()) {
                 draw();
             }
-            break;
+            return;
         }
-        unchanged = handle(key) && unchanged;
+        handle(key);
     }
-    return unchanged;
 }
 
 bool playerCore::handle(int key) {
@@ -599,6 +643,9 @@ bool playerCore::handle(int key) {
         return false;
     case keyAction::help:
         help_ = true;
+        return false;
+    case keyAction::picture:
+        savePicture();
         return false;
     case keyAction::toStep:
     case keyAction::next:
@@ -745,6 +792,45 @@ void playerCore::draw() {
     watched_ += stage_->now() - lastFrame_;
 }
 
+console::frame playerCore::pictureFrame(console::windowSize window) {
+    console::frame out;
+    const playerState state{
+        shown_, made_, ended_, {window.columns, std::max(window.rows - ownRows, 0)}};
+    drawView(out, state);
+    if (out.column() > 0) {
+        out.endLine();
+    }
+    putLine(out, statusLine(), window.columns);
+    putLine(out, legend(), window.columns);
+    return out;
+}
+
+void playerCore::savePicture() {
+    const console::windowSize window = stage_->size();
+    if (!fits(window)) {
+        return;
+    }
+    const std::string name =
+        (program_.empty() ? std::string("bild") : program_) + "-schritt-" + std::to_string(shown_);
+    const savedSnapshot saved =
+        saveSnapshot(pictureFrame(window), name, name + ": Schritt " + std::to_string(shown_));
+    message_ = saved.error.empty() ? "Bild in " + saved.name + " geschrieben" : saved.error;
+}
+
+void playerCore::writePictureAndEnd() {
+    const std::string failure =
+        writeSnapshot(pictureFrame(stage_->size()), pictureFile_,
+                      program_ + ": Schritt " + std::to_string(shown_), program_.c_str());
+    std::fflush(stdout);
+    if (!failure.empty()) {
+        std::fprintf(stderr, "%s\n", failure.c_str());
+        std::exit(EXIT_FAILURE);
+    }
+    std::printf("Bild von Schritt %lld%s in \"%s\" geschrieben\n", shown_,
+                ended_ && shown_ == made_ ? " (dem Ende)" : "", visibleText(pictureFile_).c_str());
+    std::exit(EXIT_SUCCESS);
+}
+
 void playerCore::addOwnLines(console::frame& out, int columns) const {
     if (questionsShown()) {
         addQuizLines(out, columns);
@@ -784,9 +870,13 @@ void playerCore::addKeyLines(console::frame& out, int columns) const {
     // The keys in brief, the first four on a line of their own.
     std::string first;
     std::string second;
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-        std::string& line = i < 4 ? first : second;
-        line += (line.empty() ? "" : "  ") + keys_[i].shortKeys + " " + keys_[i].brief;
+    int named = 0;
+    for (const keyWords& k : keys_) {
+        if (k.shortKeys.empty()) {
+            continue;
+        }
+        std::string& line = named++ < 4 ? first : second;
+        line += (line.empty() ? "" : "  ") + k.shortKeys + " " + k.brief;
     }
     putLine(out, first, columns);
     putLine(out, second, columns);

@@ -11,10 +11,11 @@ plan planFor(const options& chosen, bool progress, const quizPlan& questions) {
     p.questions = questions;
     // Questions show the steps as --zeigen does.
     const bool shown = chosen.shown() || p.asks();
-    p.picture = shown && console::picturesOnTerminal();
+    // A picture into a file needs no terminal.
+    p.picture = shown && (console::picturesOnTerminal() || !chosen.pictureFile.empty());
     p.trace = shown && !p.picture;
     p.count = chosen.count;
-    p.progress = progress && console::errorsOnTerminal();
+    p.progress = progress && console::errorsOnTerminal() && chosen.pictureFile.empty();
     p.start = chosen;
     p.pauses = chosen.startPaused && console::onTerminal();
     return p;

@@ -1,7 +1,9 @@
 // Times the way search where it must try every path: a 5 x 5 maze, free but for the two
 // neighbours of the exit; and the largest member of the family that a series searches in
 // under 10 s, k = 6, as a single run with --zaehlen and as a series of that one member,
-// which must cost what its run costs.
+// which must cost what its run costs. The search with memory (merken) on the family from
+// k = 6 to the largest, 47, whose calls grow with its cells: so few that the maze built
+// and the way printed take most of its time.
 //
 // The report goes to standard error.
 #include "familie.h"
@@ -34,6 +36,25 @@ void BM_OpenFiveByFiveExitCutOff(benchmark::State& state) {
 BENCHMARK(BM_OpenFiveByFiveExitCutOff)->Unit(benchmark::kMicrosecond);
 
 constexpr std::int32_t groessteTascheUnterZehnSekunden = 6;
+
+// maze --variante=merken on the family's member k, nobody watching.
+void BM_FamilyWithMemory(benchmark::State& state) {
+    const auto k = static_cast<std::int32_t>(state.range(0));
+    gitter lab = {};
+    keinBeobachter niemand;
+    familienLabyrinth l{};
+    for (auto _ : state) {
+        l = baueFamilienLabyrinth(k, lab);
+        benchmark::DoNotOptimize(
+            sucheWeg(wegVariante::merken, lab, l.spalten, l.zeilen, 0, 0, niemand));
+        benchmark::ClobberMemory();
+    }
+    const double calls = (k + 1) * (k + 1) + 4;
+    state.counters["Aufrufe"] = calls;
+    state.counters["je Aufruf"] = benchmark::Counter(
+        calls, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FamilyWithMemory)->Arg(6)->Arg(12)->Arg(24)->Arg(47)->Unit(benchmark::kMicrosecond);
 
 // The run of maze --zaehlen on the family's member, nobody watching.
 void BM_FamilySixCounted(benchmark::State& state) {

@@ -24,6 +24,8 @@ struct Zaehler {
     void aufruf() { ++aufrufe; }
     void betreten(std::int32_t, std::int32_t, std::int32_t) {}
     void freigegeben(std::int32_t, std::int32_t) { ++freigaben; }
+    void gemerkt(std::int32_t, std::int32_t) { ++gemerkte; }
+    std::int64_t gemerkte = 0;
 };
 
 bool inTasche(const familienLabyrinth& l, std::int32_t x, std::int32_t y) {
@@ -159,5 +161,42 @@ TEST(FamilienLabyrinth, HasAnOpenRoomWalledAllRoundButForTheDoorUnderTheStart) {
         }
     }
 }
+
+// With memory every free cell of the member is entered once: the room, the door, the top row
+// and the right-hand column, (k + 1)^2 + 4 cells; all but the way are left remembered.
+class FamilienLabyrinthWithMemory : public testing::TestWithParam<std::int32_t> {};
+
+TEST_P(FamilienLabyrinthWithMemory, EntersEachFreeCellOnceSoTheCallsGrowWithTheCells) {
+    const std::int32_t k = GetParam();
+    gitter lab = {};
+    const familienLabyrinth l = baueFamilienLabyrinth(k, lab);
+    std::int64_t freie = 0;
+    for (std::int32_t y = 0; y < l.zeilen; ++y) {
+        for (std::int32_t x = 0; x < l.spalten; ++x) {
+            freie += lab[y][x] == frei ? 1 : 0;
+        }
+    }
+    ASSERT_EQ(freie, (k + 1) * (k + 1) + 4);
+    Zaehler zaehler;
+    std::int32_t ergebnis = 0;
+    ergebnis = sucheWeg(wegVariante::merken, lab, l.spalten, l.zeilen, 0, 0, zaehler);
+    EXPECT_EQ(ergebnis, 1);
+    EXPECT_EQ(zaehler.aufrufe, freie);
+    EXPECT_EQ(zaehler.freigaben, 0);
+    for (std::int32_t y = 0; y < l.zeilen; ++y) {
+        for (std::int32_t x = 0; x < l.spalten; ++x) {
+            const bool aufDemWeg = y == 0 || x == l.spalten - 1;
+            const bool innen = inTasche(l, x, y) || (x == 0 && y == 1);
+            EXPECT_EQ(lab[y][x], aufDemWeg ? weg
+                                 : innen   ? gemerkt
+                                           : wand)
+                << "cell " << x << "," << y;
+        }
+    }
+    EXPECT_EQ(zaehler.gemerkte, k * k + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groessen, FamilienLabyrinthWithMemory, testing::Values(1, 2, 3, 4, 5, 6),
+                         testing::PrintToStringParamName());
 
 } // namespace

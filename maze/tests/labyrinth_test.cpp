@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace maze;
@@ -24,25 +26,30 @@ struct Labyrinth {
             }
         }
     }
-    // Rows of digits ('o' for the way) in the top-left corner; every other cell stays marked.
+    // Rows of digits ('o' for the way, 'x' for a cell the search with memory left) in the
+    // top-left corner; every other cell stays marked.
     explicit Labyrinth(const std::vector<std::string>& zeilen) : Labyrinth() {
         for (std::size_t y = 0; y < zeilen.size(); ++y) {
             for (std::size_t x = 0; x < zeilen[y].size(); ++x) {
-                lab[y][x] = zeilen[y][x] == 'o' ? weg : zeilen[y][x] - '0';
+                const char z = zeilen[y][x];
+                lab[y][x] = z == 'o' ? weg : z == 'x' ? gemerkt : z - '0';
             }
         }
     }
     gitter lab;
 };
 
-// The whole grid as text, rows of digits, 'o' for the way and '*' for a marked cell, so that
-// a failure shows which cell is wrong.
+// The whole grid as text, rows of digits, 'o' for the way, 'x' for a cell left by the
+// search with memory and '*' for a marked cell, so that a failure shows which cell is wrong.
 std::string bild(const Labyrinth& l) {
     std::string text;
     for (int y = 0; y < maxBoardSize; ++y) {
         for (int x = 0; x < maxBoardSize; ++x) {
             const std::int32_t z = l.lab[y][x];
-            text += z == weg ? 'o' : z == markiert ? '*' : static_cast<char>('0' + z);
+            text += z == weg        ? 'o'
+                    : z == gemerkt  ? 'x'
+                    : z == markiert ? '*'
+                                    : static_cast<char>('0' + z);
         }
         text += '\n';
     }
@@ -251,5 +258,108 @@ std::vector<LeereGroesse> kleineFormen() {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LabyrinthReachability, testing::ValuesIn(kleineFormen()),
                          testing::PrintToStringParamName());
+
+// ---- The search with memory ------------------------------------------------------------
+
+// What the search with memory does, cell by cell.
+struct Eintritte {
+    Eintritte(std::int32_t n, std::int32_t zellen)
+        : n(n), jeFeld(static_cast<std::size_t>(zellen), 0) {}
+    std::int32_t n;
+    std::vector<std::int32_t> jeFeld; // entries of each cell, row after row
+    long long aufrufe = 0;
+    long long gemerkte = 0;
+    long long freigaben = 0;
+    // The cells entered and not yet left, the start first: the way so far.
+    std::vector<std::pair<std::int32_t, std::int32_t>> stapel;
+    void aufruf() { ++aufrufe; }
+    void betreten(std::int32_t x, std::int32_t y, std::int32_t) {
+        ++jeFeld[static_cast<std::size_t>(y * n + x)];
+        stapel.emplace_back(x, y);
+    }
+    void freigegeben(std::int32_t, std::int32_t) { ++freigaben; }
+    void gemerkt(std::int32_t, std::int32_t) {
+        ++gemerkte;
+        stapel.pop_back();
+    }
+};
+
+class LabyrinthWithMemory : public testing::TestWithParam<SuchFall> {};
+
+TEST_P(LabyrinthWithMemory, MarksTheWayAndLeavesEveryCellItTriedInVain) {
+    const auto& fall = GetParam();
+    const auto m = static_cast<std::int32_t>(fall.labyrinth.size());
+    const auto n = static_cast<std::int32_t>(fall.labyrinth[0].size());
+    Labyrinth l(fall.labyrinth);
+    Eintritte eintritte(n, n * m);
+    std::int32_t ergebnis = -1;
+    const std::string ausgabeText =
+        printedBy([&] { ergebnis = sucheWeg(wegVariante::merken, l.lab, n, m, 0, 0, eintritte); });
+    EXPECT_EQ(ergebnis, fall.ergebnis);
+    EXPECT_EQ(bild(l), bild(Labyrinth(fall.danach)));
+    EXPECT_EQ(eintritte.freigaben, 0);
+    // The way is printed once the search has returned, not from within it.
+    EXPECT_EQ(ausgabeText, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mazes, LabyrinthWithMemory,
+    testing::Values(SuchFall{"ThreeByThree", dreiMalDrei, 1, {"o10", "ooo", "11o"}},
+                    SuchFall{
+                        "DeadEndIsRemembered", {"000", "010", "110"}, 1, {"ooo", "x1o", "11o"}},
+                    SuchFall{"StartNeighboursWalled", {"01", "10"}, 0, {"x1", "10"}},
+                    SuchFall{"ExitWalled", {"000", "000", "001"}, 0, {"xxx", "xxx", "xx1"}},
+                    SuchFall{"OneByOneFree", {"0"}, 1, {"o"}},
+                    SuchFall{"WalledStartIsEnteredAndRemembered", {"10", "01"}, 0, {"xx", "x1"}},
+                    SuchFall{"DigitsTwoToNineBlock", {"02", "30"}, 0, {"x2", "30"}}),
+    testing::PrintToStringParamName());
+
+// On every maze of up to twelve cells: a way exactly where the flood fill finds one, every
+// cell entered at most once, and the way a chain of neighbours from the start to the exit
+// with every other cell entered left as remembered.
+TEST_P(LabyrinthReachability, TheSearchWithMemoryEntersEveryCellAtMostOnce) {
+    const std::int32_t m = GetParam().zeilen;
+    const std::int32_t n = GetParam().spalten;
+    const int zellen = m * n;
+    printedBy([&] {
+        for (int muster = 0; muster < (1 << zellen); ++muster) {
+            gitter lab = {};
+            for (int i = 0; i < zellen; ++i) {
+                lab[i / n][i % n] = (muster >> i) & 1;
+            }
+            const std::int32_t erwartet = wegMoeglich(lab, n, m);
+            Eintritte eintritte(n, zellen);
+            ASSERT_EQ(sucheWeg(wegVariante::merken, lab, n, m, 0, 0, eintritte), erwartet)
+                << "pattern " << muster;
+            long long wegFelder = 0;
+            for (int i = 0; i < zellen; ++i) {
+                const std::int32_t x = i % n;
+                const std::int32_t y = i / n;
+                ASSERT_LE(eintritte.jeFeld[static_cast<std::size_t>(i)], 1) << "pattern " << muster;
+                const bool betreten = eintritte.jeFeld[static_cast<std::size_t>(i)] == 1;
+                ASSERT_EQ(betreten, lab[y][x] == weg || lab[y][x] == gemerkt)
+                    << "pattern " << muster << ", cell " << i;
+                wegFelder += lab[y][x] == weg ? 1 : 0;
+            }
+            ASSERT_EQ(eintritte.aufrufe, wegFelder + eintritte.gemerkte) << "pattern " << muster;
+            if (erwartet == 1) {
+                // The cells still entered run from the start to the exit, each a neighbour of
+                // the one before.
+                const auto& w = eintritte.stapel;
+                ASSERT_EQ(static_cast<long long>(w.size()), wegFelder) << "pattern " << muster;
+                ASSERT_EQ(w.front(), std::make_pair(0, 0)) << "pattern " << muster;
+                ASSERT_EQ(w.back(), std::make_pair(n - 1, m - 1)) << "pattern " << muster;
+                for (std::size_t i = 1; i < w.size(); ++i) {
+                    ASSERT_EQ(std::abs(w[i].first - w[i - 1].first) +
+                                  std::abs(w[i].second - w[i - 1].second),
+                              1)
+                        << "pattern " << muster << ", step " << i;
+                }
+            } else {
+                ASSERT_EQ(wegFelder, 0) << "pattern " << muster;
+            }
+        }
+    });
+}
 
 } // namespace

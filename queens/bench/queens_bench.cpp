@@ -1,6 +1,7 @@
 // Times the placement search: dame beside the board scan it stands for (klassischeDame), on
 // a board it solves, one it must search to the end and n queens on n x n for n = 8 to 13,
-// each with its time per call of dame; and 12 queens on 12 x 12 as a single run with
+// each with its time per call of dame; the search one queen a row (zeilenweise) for n = 8
+// to 28, whose calls grow far slower; and 12 queens on 12 x 12 as a single run with
 // --zaehlen counts them and as a series of that one size, which must cost what its run costs.
 #include "damenanzeige.h"
 #include "damenproblem.h"
@@ -24,18 +25,21 @@ struct aufrufZaehler {
     void genommen(std::int32_t, std::int32_t) {}
 };
 
-long long aufrufe(std::int32_t anzahl, std::int32_t groesse) {
+long long aufrufe(std::int32_t anzahl, std::int32_t groesse,
+                  damenVariante variante = damenVariante::klassisch) {
     brett feld = {};
     aufrufZaehler zaehler;
-    dame(anzahl, feld, groesse, groesse, zaehler);
+    dame(variante, anzahl, feld, groesse, groesse, zaehler);
     return zaehler.aufrufe;
 }
 
-// The time a call, beside the time a search.
-void jeAufruf(benchmark::State& state, std::int32_t anzahl, std::int32_t groesse) {
-    state.counters["je Aufruf"] = benchmark::Counter(static_cast<double>(aufrufe(anzahl, groesse)),
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+// The time a call, beside the time a search, and the calls.
+void jeAufruf(benchmark::State& state, std::int32_t anzahl, std::int32_t groesse,
+              damenVariante variante = damenVariante::klassisch) {
+    const auto calls = static_cast<double>(aufrufe(anzahl, groesse, variante));
+    state.counters["je Aufruf"] = benchmark::Counter(
+        calls, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["Aufrufe"] = calls;
 }
 
 template <bool brettScan>
@@ -87,6 +91,23 @@ void BM_NQueensBoardScan(benchmark::State& state) {
     placeQueens<true>(state, n, n);
 }
 BENCHMARK(BM_NQueensBoardScan)->DenseRange(8, 13)->Unit(benchmark::kMillisecond);
+
+// One queen a row, as queens --variante=zeilenweise runs it without watching.
+void BM_NQueensRowByRow(benchmark::State& state) {
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    brett feld = {};
+    keinBeobachter niemand;
+    for (auto _ : state) {
+        init(feld, n, n);
+        benchmark::DoNotOptimize(dame(damenVariante::zeilenweise, n, feld, n, n, niemand));
+        benchmark::ClobberMemory();
+    }
+    jeAufruf(state, n, n, damenVariante::zeilenweise);
+}
+BENCHMARK(BM_NQueensRowByRow)
+    ->DenseRange(8, 13)
+    ->DenseRange(16, 28, 4)
+    ->Unit(benchmark::kMillisecond);
 
 constexpr std::int32_t reihenGroesse = 12;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <ostream>
@@ -387,3 +388,134 @@ TEST(DamenproblemAgainstTheBoardScan, BoardsWithQueensStandingAlready) {
 }
 
 } // namespace
+
+// ---- One queen a row --------------------------------------------------------------------
+
+// The search one queen a row as a learner writes it down, on a list of queens instead of
+// counts: each level tries the rows after the queen set before, while a row is left for
+// every queen still to come, and in each row every cell that no standing queen attacks.
+class ZeilenModell {
+  public:
+    ZeilenModell(const brett& feld, std::int32_t n, std::int32_t m, Ereignisse& ereignisse)
+        : n_(n), m_(m), ereignisse_(ereignisse), stehend_(damen(feld, n, m)) {}
+
+    std::int32_t suche(std::int32_t anzahl, std::int32_t ab = 0) {
+        ereignisse_.aufruf(anzahl);
+        if (anzahl <= 0) {
+            return 1;
+        }
+        for (std::int32_t r = ab; r <= m_ - anzahl; ++r) {
+            for (std::int32_t c = 0; c < n_; ++c) {
+                if (angreifer(stehend_, r, c) != 0) {
+                    continue;
+                }
+                stehend_.emplace_back(r, c);
+                ereignisse_.gesetzt(c, r);
+                if (suche(anzahl - 1, r + 1) == 1) {
+                    return 1;
+                }
+                stehend_.pop_back();
+                ereignisse_.genommen(c, r);
+            }
+        }
+        return 0;
+    }
+
+    const std::vector<zelle>& stehend() const { return stehend_; }
+
+  private:
+    std::int32_t n_;
+    std::int32_t m_;
+    Ereignisse& ereignisse_;
+    std::vector<zelle> stehend_;
+};
+
+// The row-by-row search and the model on copies of the board: the same result, the same
+// events, and on success the queens of the model with true attack counts around them.
+void wieDasZeilenModell(const brett& start, std::int32_t anzahl, std::int32_t n, std::int32_t m) {
+    brett feld;
+    std::memcpy(feld, start, sizeof(brett));
+    Ereignisse erwartet;
+    Ereignisse gesehen;
+    ZeilenModell modell(start, n, m, erwartet);
+    const std::int32_t ergebnis = modell.suche(anzahl);
+    ASSERT_EQ(dame(damenVariante::zeilenweise, anzahl, feld, n, m, gesehen), ergebnis);
+    EXPECT_EQ(ersterUnterschied(erwartet, gesehen), "");
+    if (ergebnis == 0) {
+        EXPECT_TRUE(gleich(feld, start));
+        return;
+    }
+    std::vector<zelle> sortiert = modell.stehend();
+    std::sort(sortiert.begin(), sortiert.end());
+    EXPECT_EQ(damen(feld, n, m), sortiert);
+    for (std::int32_t i = 0; i < m; ++i) {
+        for (std::int32_t j = 0; j < n; ++j) {
+            if (feld[i][j] != dameFeld) {
+                ASSERT_EQ(feld[i][j], angreifer(sortiert, i, j)) << "row " << i << ", column " << j;
+            }
+        }
+    }
+}
+
+TEST(DamenproblemRowByRow, MakesTheModelsStepsOnEverySmallBoardWithEveryCount) {
+    for (std::int32_t m = 0; m <= 6; ++m) {
+        for (std::int32_t n = 0; n <= 6; ++n) {
+            for (std::int32_t anzahl = -1; anzahl <= std::min(m, n) + 1; ++anzahl) {
+                SCOPED_TRACE(std::to_string(anzahl) + " on " + std::to_string(m) + "x" +
+                             std::to_string(n));
+                brett feld;
+                leeresBrett(feld, n, m);
+                wieDasZeilenModell(feld, anzahl, n, m);
+            }
+        }
+    }
+}
+
+TEST(DamenproblemRowByRow, MakesTheModelsStepsAmongQueensStandingAlready) {
+    std::mt19937 zufall(34);
+    const auto bis = [&](std::int32_t grenze) {
+        return static_cast<std::int32_t>(zufall() % static_cast<std::uint32_t>(grenze));
+    };
+    for (int versuch = 0; versuch < 200; ++versuch) {
+        const std::int32_t m = bis(12) + 1;
+        const std::int32_t n = bis(12) + 1;
+        brett feld;
+        leeresBrett(feld, n, m);
+        for (std::int32_t k = bis(4); k > 0; --k) {
+            const std::int32_t c = bis(n);
+            const std::int32_t r = bis(m);
+            if (feld[r][c] == 0) {
+                dameSetzen(feld, n, m, c, r);
+            }
+        }
+        const std::int32_t anzahl = bis(std::min(m, n)) + 1;
+        SCOPED_TRACE(std::to_string(anzahl) + " more on " + std::to_string(m) + "x" +
+                     std::to_string(n) + " after try " + std::to_string(versuch));
+        wieDasZeilenModell(feld, anzahl, n, m);
+    }
+}
+
+// n queens on n x n for n = 1 to 8: the model's counts, the classic's answer and board
+// (both find the first placement in scan order), and never more calls than the classic.
+TEST(DamenproblemRowByRow, CountsAsTheModelAndFindsTheClassicsBoardWithFewerCalls) {
+    for (std::int32_t n = 1; n <= 8; ++n) {
+        SCOPED_TRACE("n = " + std::to_string(n));
+        brett leer;
+        leeresBrett(leer, n, n);
+        Ereignisse modellSchritte;
+        ZeilenModell modell(leer, n, n, modellSchritte);
+        const std::int32_t ergebnis = modell.suche(n);
+
+        brett zeilenweise;
+        brett klassisch;
+        std::memcpy(zeilenweise, leer, sizeof(brett));
+        std::memcpy(klassisch, leer, sizeof(brett));
+        Ereignisse zeilenSchritte;
+        Ereignisse klassischeSchritte;
+        ASSERT_EQ(dame(damenVariante::zeilenweise, n, zeilenweise, n, n, zeilenSchritte), ergebnis);
+        ASSERT_EQ(dame(damenVariante::klassisch, n, klassisch, n, n, klassischeSchritte), ergebnis);
+        EXPECT_EQ(zeilenSchritte.folge.size(), modellSchritte.folge.size());
+        EXPECT_TRUE(gleich(zeilenweise, klassisch));
+        EXPECT_LE(zeilenSchritte.folge.size(), klassischeSchritte.folge.size());
+    }
+}

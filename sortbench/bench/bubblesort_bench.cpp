@@ -1,6 +1,7 @@
 // How long sorttimer's bubblesort takes on the inputs the workbench is about: numgen's
 // 10000 values, 10000 values in descending order, and (showing that no pass is skipped)
-// 10000 values already in order; each plain and, beside it, counted as --zaehlen counts.
+// 10000 values already in order; each plain and, beside it, counted as --zaehlen counts;
+// and the sort that ends after a pass without an exchange (fruehesEnde) on the same inputs.
 #include "bubblesort-time.h"
 #include "common/watch/run.h"
 #include "numberfile.h"
@@ -90,6 +91,31 @@ void sortCountedCopies(benchmark::State& state, const std::vector<int>& input) {
     }
 }
 
+// sorttimer --variante=fruehesEnde, nobody watching.
+void sortEarlyEndCopies(benchmark::State& state, const std::vector<int>& input) {
+    const int count = static_cast<int>(input.size());
+    std::vector<int> values;
+    keinBeobachter niemand;
+    for (auto _ : state) {
+        state.PauseTiming();
+        values = input;
+        state.ResumeTiming();
+        bubblesort(values.data(), count, niemand, sortVariante::fruehesEnde);
+        benchmark::DoNotOptimize(values.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_NumgenFileEarlyEnd(benchmark::State& state) {
+    sortEarlyEndCopies(state, numgenValues());
+}
+void BM_DescendingEarlyEnd(benchmark::State& state) {
+    sortEarlyEndCopies(state, descendingValues());
+}
+void BM_AscendingEarlyEnd(benchmark::State& state) {
+    sortEarlyEndCopies(state, ascendingValues());
+}
+
 void BM_NumgenFile(benchmark::State& state) {
     sortCopies(state, numgenValues());
 }
@@ -117,5 +143,8 @@ BENCHMARK(BM_Descending)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DescendingCounted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ascending)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AscendingCounted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NumgenFileEarlyEnd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DescendingEarlyEnd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AscendingEarlyEnd)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -1,11 +1,16 @@
 #include "bubblesort-count.h"
+#include "bubblesort.h"
 #include "sortbeobachter.h"
+
+#include "common/testing/capture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace sortbench;
@@ -117,6 +122,154 @@ TEST(BubblesortCount, WatchedSortCountsTheSameSwapsAsSwapItself) {
     EXPECT_EQ(lauf.counted().vergleiche, 7 * 6 / 2);
     bubblesort(plain.data(), 7);
     EXPECT_EQ(values, plain);
+}
+
+// ---- The early end -----------------------------------------------------------------------
+
+// What a sort did, event by event.
+struct Tally {
+    long long aufrufe = 0;
+    long long vergleiche = 0;
+    long long tausche = 0;
+    int ruhigerDurchlauf = 0; // the pass the early end came after
+    void durchlauf(int, int) { ++aufrufe; }
+    void vergleichen(int, int) { ++vergleiche; }
+    void tauschen(int, int) { ++tausche; }
+    void durchlaufVorbei(int, int) {}
+    void fertigOhneTausch(int durchlauf) { ruhigerDurchlauf = durchlauf; }
+};
+
+// The early-ending bubblesort as a learner writes it, with a loop: passes over a shrinking
+// front until one exchanges nothing. Each pass is a call of the recursive sort, and so is
+// the call that finds a single value left.
+Tally fruehesEndeModell(std::vector<int> values) {
+    Tally t;
+    int count = static_cast<int>(values.size());
+    for (;;) {
+        ++t.aufrufe;
+        if (count <= 1) {
+            return t;
+        }
+        bool getauscht = false;
+        for (int i = 0; i + 1 < count; ++i) {
+            ++t.vergleiche;
+            if (values[static_cast<std::size_t>(i)] > values[static_cast<std::size_t>(i + 1)]) {
+                std::swap(values[static_cast<std::size_t>(i)],
+                          values[static_cast<std::size_t>(i + 1)]);
+                ++t.tausche;
+                getauscht = true;
+            }
+        }
+        if (!getauscht) {
+            t.ruhigerDurchlauf = static_cast<int>(t.aufrufe);
+            return t;
+        }
+        --count;
+    }
+}
+
+struct EarlyCase {
+    const char* name;
+    std::vector<int> values;
+};
+
+void PrintTo(const EarlyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::vector<int> folge(int n, int start, int schritt) {
+    std::vector<int> v;
+    for (int i = 0; i < n; ++i) {
+        v.push_back(start + i * schritt);
+    }
+    return v;
+}
+
+std::vector<int> zufaellig(int n, unsigned saat) {
+    std::srand(saat);
+    std::vector<int> v;
+    for (int i = 0; i < n; ++i) {
+        v.push_back(std::rand() % 50);
+    }
+    return v;
+}
+
+class BubblesortEarlyEnd : public testing::TestWithParam<EarlyCase> {};
+
+TEST_P(BubblesortEarlyEnd, MakesTheModelsStepsSortsAndSwapsAsOftenAsTheClassic) {
+    const std::vector<int>& start = GetParam().values;
+    const int n = static_cast<int>(start.size());
+    const Tally modell = fruehesEndeModell(start);
+    std::vector<int> frueh = start;
+    std::vector<int> klassisch = start;
+    Tally gesehen;
+    Tally klassischGesehen;
+    const int vorher = swapped;
+    bubblesortWith<swap, keineZaehlung, true>(frueh.data(), n, gesehen);
+    EXPECT_EQ(swapped - vorher, gesehen.tausche);
+    bubblesortWith<swap>(klassisch.data(), n, klassischGesehen);
+    EXPECT_EQ(frueh, klassisch);
+    EXPECT_EQ(gesehen.aufrufe, modell.aufrufe);
+    EXPECT_EQ(gesehen.vergleiche, modell.vergleiche);
+    EXPECT_EQ(gesehen.tausche, modell.tausche);
+    EXPECT_EQ(gesehen.ruhigerDurchlauf, modell.ruhigerDurchlauf);
+    // The same exchanges, one per inversion, and never more comparisons.
+    EXPECT_EQ(gesehen.tausche, inversions(start, n));
+    EXPECT_LE(gesehen.vergleiche, klassischGesehen.vergleiche);
+    EXPECT_EQ(klassischGesehen.ruhigerDurchlauf, 0);
+}
+
+// sortcounter's own sort of the variant, counted by pass totals (--zaehlen) and step by step
+// (with a trace): the model's counts both ways, and swap called once per exchange.
+TEST_P(BubblesortEarlyEnd, CountsOfTheProgramsSortAreTheModels) {
+    const std::vector<int>& start = GetParam().values;
+    const int n = static_cast<int>(start.size());
+    const Tally modell = fruehesEndeModell(start);
+    for (const bool schritte : {false, true}) {
+        SCOPED_TRACE(schritte ? "step by step" : "by passes");
+        std::vector<int> werte = start;
+        watch::plan plan;
+        plan.count = true;
+        plan.trace = schritte;
+        sortLauf lauf(plan, sortSuche{werte.data(), n});
+        const int vorher = swapped;
+        printedBy([&] {
+            lauf([&](auto& b) { bubblesort(werte.data(), n, b, sortVariante::fruehesEnde); });
+        });
+        EXPECT_EQ(swapped - vorher, modell.tausche);
+        EXPECT_EQ(lauf.counted().vergleiche, modell.vergleiche);
+        EXPECT_EQ(lauf.counted().vertauschungen, modell.tausche);
+        EXPECT_EQ(lauf.counted().durchlaeufe, modell.aufrufe);
+        EXPECT_TRUE(std::is_sorted(werte.begin(), werte.end()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, BubblesortEarlyEnd,
+                         testing::Values(EarlyCase{"Empty", {}}, EarlyCase{"One", {7}},
+                                         EarlyCase{"AscendingTen", folge(10, 1, 1)},
+                                         EarlyCase{"DescendingTen", folge(10, 10, -1)},
+                                         EarlyCase{"AllEqual", {4, 4, 4, 4}},
+                                         EarlyCase{"SmallestLast", {2, 3, 4, 5, 1}},
+                                         EarlyCase{"LargestFirst", {5, 1, 2, 3, 4}},
+                                         EarlyCase{"RandomThirty", zufaellig(30, 1)},
+                                         EarlyCase{"RandomTwoThousand", zufaellig(2000, 2)}),
+                         testing::PrintToStringParamName());
+
+// Ascending input takes one pass of n - 1 comparisons; descending input every pass, as the
+// classic does, the last exchange coming in the pass of two values.
+TEST(BubblesortEarlyEnd, TakesOnePassOnAscendingAndEveryPassOnDescendingInput) {
+    std::vector<int> steigend = folge(100, 1, 1);
+    Tally einmal;
+    bubblesortWith<swap, keineZaehlung, true>(steigend.data(), 100, einmal);
+    EXPECT_EQ(einmal.aufrufe, 1);
+    EXPECT_EQ(einmal.vergleiche, 99);
+    EXPECT_EQ(einmal.ruhigerDurchlauf, 1);
+    std::vector<int> fallend = folge(100, 100, -1);
+    Tally jedes;
+    bubblesortWith<swap, keineZaehlung, true>(fallend.data(), 100, jedes);
+    EXPECT_EQ(jedes.aufrufe, 100);
+    EXPECT_EQ(jedes.vergleiche, 100 * 99 / 2);
+    EXPECT_EQ(jedes.ruhigerDurchlauf, 0);
 }
 
 } // namespace

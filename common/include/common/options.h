@@ -103,6 +103,9 @@ class commandLine {
     // The usage text that --hilfe prints.
     std::string helpText() const;
 
+    // The program's name, as its messages begin.
+    const std::string& program() const { return program_; }
+
     // Writes the usage error `text` and the hint to the help; gives usageError. For faults
     // that only the options together show, found after read.
     int refuse(std::FILE* err, const std::string& text) const;

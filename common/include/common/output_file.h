@@ -49,6 +49,14 @@ enum class whenInterrupted {
     keep,
 };
 
+// What becomes of a file that has the name already.
+enum class whenTaken {
+    replace, // replaced whole, as described above
+    // kept as it is: the new file never takes its place, and writing it fails (taken()), so
+    // that the caller can choose another name; for names the program makes up itself.
+    keep,
+};
+
 // Empty when a file of that name can be written as described above, else why not in a few
 // German words ("ist ein Ordner", "den Ordner gibt es nicht"). It opens, creates, truncates
 // and removes nothing. It cannot promise that the disk will not fill up later.
@@ -70,7 +78,8 @@ class outputFile {
   public:
     // Opens the file for writing as described above; stream() is null when it could not be
     // (error() says why).
-    explicit outputFile(std::string path, whenInterrupted interrupted = whenInterrupted::discard);
+    explicit outputFile(std::string path, whenInterrupted interrupted = whenInterrupted::discard,
+                        whenTaken taken = whenTaken::replace);
     // Without commit(), the new file is removed and the old one left as it was.
     ~outputFile();
     outputFile(const outputFile&) = delete;
@@ -84,6 +93,8 @@ class outputFile {
     // Why the first failure happened, in German; empty while all is well.
     const std::string& error() const { return error_; }
     const std::string& path() const { return path_; }
+    // With whenTaken::keep: writing failed because something has the name already.
+    bool taken() const { return taken_; }
 
     // Writes out what is buffered; false, with the new file given up, when that fails.
     bool flush();
@@ -100,6 +111,7 @@ class outputFile {
 
   private:
     void fail(int error);
+    void failTaken();
 
     std::string path_;
     std::FILE* stream_ = nullptr;
@@ -107,5 +119,7 @@ class outputFile {
     bool opened_ = false;
     bool committed_ = false;
     int slot_ = -1; // the entry that removes or keeps the new file on the way out
+    bool keepTaken_ = false;
+    bool taken_ = false;
     std::string error_;
 };

@@ -101,4 +101,41 @@ TEST_F(SeriesSvgRendered, DrawsMoreForMorePoints) {
     EXPECT_GT(full.darkIn(0, 0, full.width, full.height), emptyInk + 500);
 }
 
+// Two curves as a renderer draws them: greys only, ink at every point of both, and the
+// legend between the title and the plot.
+TEST_F(SeriesSvgRendered, DrawsBothCurvesOfAComparisonAndTheirLegend) {
+    if (!pngReaderFound()) {
+        GTEST_SKIP() << noPngReader;
+    }
+    series::chart vergleich = mazeChart;
+    vergleich.curves = {"klassisch", "merken"};
+    const std::vector<series::point> points{{2, 16, 0}, {2, 13, 1},       {4, 2124, 0},
+                                            {4, 29, 1}, {6, 31811194, 0}, {6, 53, 1}};
+    const std::string svg = series::svgPlot(vergleich, points);
+    ASSERT_TRUE(render(svg, "plot.png"));
+    RenderedPicture picture;
+    ASSERT_TRUE(readPng("plot.png", picture));
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const std::uint8_t* p = picture.at(x, y);
+            ASSERT_TRUE(p[0] == p[1] && p[1] == p[2]) << "coloured at " << x << "," << y;
+        }
+    }
+    const std::regex mark("<(circle cx|rect x)=\"([-0-9.]+)\" (cy|y)=\"([-0-9.]+)\"( r|"
+                          " width=\"8\")");
+    int marks = 0;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), mark); it != std::sregex_iterator();
+         ++it) {
+        const bool square = (*it)[1] == "rect x";
+        const int cx = static_cast<int>(std::stod((*it)[2])) + (square ? 4 : 0);
+        const int cy = static_cast<int>(std::stod((*it)[4])) + (square ? 4 : 0);
+        EXPECT_GT(picture.darkIn(cx - 5, cy - 5, cx + 5, cy + 5), 8)
+            << "no mark at " << cx << "," << cy;
+        ++marks;
+    }
+    // Six points and the two samples of the legend.
+    EXPECT_EQ(marks, 8);
+    EXPECT_GT(picture.darkIn(250, 44, 550, 60), 40) << "no legend";
+}
+
 } // namespace

@@ -102,6 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"Zero", "0,10", {}, "0 ist kleiner als 1; " + listRule},
         ListCase{"TooLarge", "10,10001", {}, "10001 ist groesser als 10000; " + listRule},
         ListCase{"NotANumber", "10,viel", {}, "\"viel\" ist keine ganze Zahl; " + listRule},
+        // The reason names the entry without the blanks around it.
+        ListCase{"NotANumberBetweenBlanks",
+                 "10, 2x ,30",
+                 {},
+                 "\"2x\" ist keine ganze Zahl; " + listRule},
         ListCase{"Range", "1..5", {}, "\"1..5\" ist keine ganze Zahl; " + listRule}),
     testing::PrintToStringParamName());
 
@@ -112,6 +117,49 @@ TEST(SeriesChoice, TakesOneOfTheWordsAndNamesThemOtherwise) {
     EXPECT_EQ(check("Zufall"), "erlaubt: zufall, aufsteigend, absteigend");
     EXPECT_EQ(check(""), "erlaubt: zufall, aufsteigend, absteigend");
 }
+
+struct ChoicesCase {
+    const char* name;
+    std::string text;
+    std::vector<int> chosen; // empty: refused
+    std::string why;
+};
+
+void PrintTo(const ChoicesCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SeriesChoices : public testing::TestWithParam<ChoicesCase> {};
+
+const std::string choicesRule = "erlaubt: klassisch oder merken oder eine Liste wie "
+                                "klassisch,merken";
+
+TEST_P(SeriesChoices, TakesEachWordOnceInTheOrderGivenOrSaysWhy) {
+    const ChoicesCase& c = GetParam();
+    const std::vector<std::string> words{"klassisch", "merken"};
+    std::string why = "old";
+    const auto chosen = series::readChoices(c.text, words, &why);
+    EXPECT_EQ(chosen.has_value(), !c.chosen.empty());
+    if (chosen) {
+        EXPECT_EQ(*chosen, c.chosen);
+    }
+    EXPECT_EQ(why, c.why);
+    EXPECT_EQ(series::choicesCheck(words)(c.text), c.why);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, SeriesChoices,
+    testing::Values(
+        ChoicesCase{"One", "merken", {1}, ""}, ChoicesCase{"Both", "klassisch,merken", {0, 1}, ""},
+        ChoicesCase{"BothTheOtherWayRound", "merken,klassisch", {1, 0}, ""},
+        ChoicesCase{"BlanksAround", " merken , klassisch", {1, 0}, ""},
+        ChoicesCase{"Empty", "", {}, "leer; " + choicesRule},
+        ChoicesCase{"EmptyEntry", "klassisch,", {}, "leerer Eintrag; " + choicesRule},
+        ChoicesCase{
+            "Unknown", "klassisch,schnell", {}, "\"schnell\" gibt es nicht; " + choicesRule},
+        ChoicesCase{"Twice", "merken,merken", {}, "merken steht zweimal da; " + choicesRule},
+        ChoicesCase{"CaseMatters", "Merken", {}, "\"Merken\" gibt es nicht; " + choicesRule}),
+    testing::PrintToStringParamName());
 
 // The checks as the option reader uses them: a bad value is a usage error naming the reason.
 TEST(SeriesRange, RefusedByTheOptionReaderAsAUsageErrorWithItsReason) {

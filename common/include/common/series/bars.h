@@ -22,8 +22,10 @@ namespace series {
 constexpr int leastBarWidth = 10;
 
 // The plot as lines of plain characters, each with its line end: the chart's title, then
-// one line per point. The longest bar and its value end at the window's edge. Values below
-// zero are drawn as zero, and a zero has no bar, on either scale: only its value.
+// one line per point; where the chart compares curves, a line that names their marks after
+// the title, each curve's bars in its mark, and the label of a size only on its first bar. The
+// longest bar and its value end at the window's edge. Values below zero are drawn as zero, and a
+// zero has no bar, on either scale: only its value.
 std::string barPlot(const chart& about, const std::vector<point>& points, int width);
 
 } // namespace series

@@ -113,9 +113,10 @@ class runner {
 
     // The next run, `name` ("n = 12"), made by `run(currentRun&)`, which gives its row. Where the
     // run is cut short (watch::timeUp), its row is the cells `stopped` and the text of a
-    // stopped run, its point at `x`.
+    // stopped run, its point at `x` on the `curve` of its variant.
     template <class Run>
-    void run(const std::string& name, std::vector<cell> stopped, const cell& x, Run run) {
+    void run(const std::string& name, std::vector<cell> stopped, const cell& x, Run run,
+             int curve = 0) {
         currentRun current(next(name), files_.seconds(), now_);
         current_ = &current;
         if (kind_.cutShort && progressWanted_) {
@@ -130,7 +131,7 @@ class runner {
             const result r = run(current);
             done(name, current, r);
         } catch (const watch::timeUp&) {
-            stop(name, std::move(stopped), x);
+            stop(name, std::move(stopped), x, curve);
         }
         current_ = nullptr;
     }
@@ -154,7 +155,7 @@ class runner {
   private:
     std::string next(const std::string& name);
     void done(const std::string& name, currentRun& current, const result& r);
-    void stop(const std::string& name, std::vector<cell> stopped, const cell& x);
+    void stop(const std::string& name, std::vector<cell> stopped, const cell& x, int curve);
 
     output output_;
     const outputOptions& files_;

@@ -1,8 +1,10 @@
 // The plot of a series as a standalone SVG picture for a browser or a slide: a title, axes
 // with their names and units and tick labels, a logarithmic axis where the values span more
 // than two powers of ten (its name then says so), and for each row a point with its value
-// written above it, joined by a line. Black on white, so that it reads printed without
-// colour too; no scripts and no references to other files.
+// written above it, joined by a line. A chart of several curves draws each with its own
+// grey, dashes and marks (circles, squares, triangles, diamonds), the second curve's values
+// under its points, and names them in a legend under the title. Black, greys and white, so
+// that it reads printed without colour too; no scripts and no references to other files.
 //
 //   series::svgFile svg(name, {"Damenproblem", "Brettgroesse n", "Aufrufe von dame"});
 //   svg.add({n, calls});   // the file now holds the plot with this point

@@ -1,5 +1,6 @@
 // The values of a series' options: a range of sizes "VON..BIS" (--reihe=4..11), a list of
-// sizes "10,100,1000" (--reihe=10,100,1000) and one word of a few (--eingabe=zufall).
+// sizes "10,100,1000" (--reihe=10,100,1000), one word of a few (--eingabe=zufall) and a list
+// of them (--variante=klassisch,merken).
 //
 // Each comes as a check for commandLine::text, so that a bad value is a usage error before
 // anything runs, and as a reader that gives the numbers of a value the check took:
@@ -42,5 +43,17 @@ commandLine::textCheck listCheck(std::int32_t smallest, std::int32_t largest);
 
 // Takes exactly one of the words; refuses anything else with "erlaubt: a, b, c".
 commandLine::textCheck choiceCheck(std::vector<std::string> words);
+
+// The words of "b,a" (--variante=klassisch,zeilenweise): at least one, each one of `words`
+// and given at most once, as their places in `words` in the order given. Anything else
+// gives nothing, and `why` says what is wrong ("\"x\" gibt es nicht; erlaubt: a, b oder
+// eine Liste wie a,b").
+std::optional<std::vector<int>> readChoices(const std::string& text,
+                                            const std::vector<std::string>& words,
+                                            std::string* why = nullptr);
+commandLine::textCheck choicesCheck(std::vector<std::string> words);
+
+// The length of the longest of the words: the width of a column that shows them.
+int longestWord(const std::vector<std::string>& words);
 
 } // namespace series

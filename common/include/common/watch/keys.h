@@ -31,6 +31,7 @@ enum class keyAction {
     faster,  // one speed faster
     slower,  // one speed slower
     help,    // the help over the picture
+    picture, // the picture of the step shown into a file
     leave,   // no more picture or waits: the algorithm runs on to its end
     next,    // on from a step wait
     // The keys of a question (common/watch/question.h):
@@ -52,7 +53,8 @@ struct keyCodes {
 struct keyWords {
     std::string keys;           // as a list names them: "n, Enter"
     std::string words;          // what they do: "angehalten einen Schritt vor"
-    std::string shortKeys;      // as the key lines under the picture name them: "n/Enter"
+    std::string shortKeys;      // as the key lines under the picture name them: "n/Enter";
+                                // empty for a key only the lists name
     std::string brief;          // and what they do there: "vor"
     std::vector<keyCodes> does; // none for Ctrl-C, which comes as a signal
 };

@@ -12,6 +12,7 @@
 //   digits      a step number; Enter goes there (back in the history, or on to it)
 //   + and -     faster and slower, from 2 s per step to no delay at all, by way of
 //               several steps to a frame
+//   e           the picture of the step shown as an SVG file beside the program
 //   ?           a short help over the picture; any key closes it
 //   q, Escape   stop showing; the algorithm runs on to its end at full speed
 //
@@ -46,6 +47,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,6 +83,12 @@ class stage {
 
 // The terminal's own stage: a fullScreen, which leaves the picture when it goes.
 std::unique_ptr<stage> terminalStage();
+// A stage without a terminal, for a picture that only goes into a file (--bild): a window of
+// that size, which shows nothing and hears no key.
+std::unique_ptr<stage> quietStage(console::windowSize room);
+// The window such a picture is drawn for: the view's first layout with the player's own
+// lines, and no smaller than the 80 x 24 of a usual terminal.
+console::windowSize pictureRoom(const std::vector<console::windowSize>& sizes);
 
 // What the marks in the pseudo-code of every picture mean; the help over the picture says it
 // under the view's legend, and the views keep to it.
@@ -231,9 +239,9 @@ class playerCore {
     // Waits at most `milliseconds` for keys and acts on them; false when one changed what
     // happens next.
     bool waitFor(long long milliseconds);
-    // Acts on every key already typed, without waiting; false when one changed what
-    // happens next.
-    bool takeTypedKeys();
+    // Acts on every key already typed, without waiting; the callers look at the state the
+    // keys left.
+    void takeTypedKeys();
     // Acts on one key; false when it changed what happens next.
     bool handle(int key);
     void goTo(long long step);
@@ -258,10 +266,19 @@ class playerCore {
     // key that moves the cursor moves it.
     std::string answerFor(const question& q, const std::vector<keyWords>& keys, int key);
     bool questionsShown() const;
+    // The step shown as a picture to hand out: the view as drawn for `window`, its status
+    // line and its legend, without the keys.
+    console::frame pictureFrame(console::windowSize window);
+    // The key e: the picture into the next free file "<program>-schritt-<step>.svg".
+    void savePicture();
+    // --bild: the picture into its file; the program then ends, with a failure said.
+    [[noreturn]] void writePictureAndEnd();
 
     std::unique_ptr<stage> stage_;
     // The keys and what they do.
     const std::vector<keyWords> keys_;
+    std::string program_;
+    std::string pictureFile_;
     bool paused_;
     speed speed_;
     bool ended_ = false;

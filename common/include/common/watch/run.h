@@ -285,9 +285,12 @@ class run {
                 // too.
                 const auto making = Clock::now();
                 view_ = search_.picture();
-                player_ = std::make_unique<player<stepType>>(plan_.start, *view_,
-                                                             Search::texts.jump, plan_.makeStage(),
-                                                             quiz_ ? &*quiz_ : nullptr);
+                // A picture that only goes into a file (--bild) needs no terminal.
+                player_ = std::make_unique<player<stepType>>(
+                    plan_.start, *view_, Search::texts.jump,
+                    plan_.start.pictureFile.empty() ? plan_.makeStage()
+                                                    : quietStage(pictureRoom(view_->sizes())),
+                    quiz_ ? &*quiz_ : nullptr);
                 madeIn_ = Clock::now() - making - player_->watchTime();
             } else if (quiz_) {
                 // The view asks on lines, unseen.
