@@ -673,6 +673,68 @@ TEST(WegBildFamily, SaysOnceWhyACellIsEnteredAgain) {
     EXPECT_EQ(notes, 1);
 }
 
+// The steps of a watched search, as the picture gets them.
+struct Zuege {
+    using stepType = wegZug;
+    using countType = wegStand;
+    static constexpr int callsPerLook = 4096;
+    std::vector<wegZug> zuege;
+    void look(const wegStand&) {}
+    void report(const wegZug& zug) { zuege.push_back(zug); }
+    void end() {}
+};
+
+// With memory, a cell left is drawn as remembered and said so, never entered again, and
+// going back over every step brings the maze back as it began.
+TEST(WegBildMerken, DrawsEachCellLeftAsRememberedAndGoesBackToTheStart) {
+    for (std::int32_t k = 1; k <= 4; ++k) {
+        SCOPED_TRACE("k = " + std::to_string(k));
+        gitter lab = {};
+        const familienLabyrinth l = baueFamilienLabyrinth(k, lab);
+        wegBild bild(lab, l.spalten, l.zeilen, wegVariante::merken);
+        console::frame vorher;
+        bild.draw(vorher, {0, 0, false, {0, 0}}, nullptr);
+        Zuege mitschrift;
+        wegBeobachter<Zuege, true> beobachter(mitschrift);
+        ASSERT_EQ(sucheWeg(wegVariante::merken, lab, l.spalten, l.zeilen, 0, 0, beobachter), 1);
+        std::set<std::int32_t> betreten;
+        std::set<std::int32_t> gemerkteZellen;
+        long long schritt = 0;
+        for (const wegZug& zug : mitschrift.zuege) {
+            const std::int32_t zelle = zug.y * maxBoardSize + zug.x;
+            ++schritt;
+            bild.forward(zug);
+            console::frame f;
+            bild.draw(f, {schritt, schritt, false, {0, 0}}, &zug);
+            const Panel p = lesen(f, l.spalten);
+            if (zug.betreten) {
+                EXPECT_TRUE(betreten.insert(zelle).second) << ortText(zug.x, zug.y);
+                EXPECT_EQ(p.schritt, "Feld betreten: " + ortText(zug.x, zug.y));
+            } else {
+                EXPECT_TRUE(zug.gemerkt);
+                gemerkteZellen.insert(zelle);
+                EXPECT_EQ(p.schritt, "Feld gemerkt: " + ortText(zug.x, zug.y));
+            }
+            // Every cell remembered before this step stands as x in light grey.
+            for (const std::int32_t g : gemerkteZellen) {
+                const std::int32_t x = g % maxBoardSize;
+                const std::int32_t y = g / maxBoardSize;
+                EXPECT_EQ(zellen(f, l.spalten, l.zeilen)[static_cast<std::size_t>(y)]
+                              [static_cast<std::size_t>(x)],
+                          'x');
+            }
+        }
+        // The family's maze: each free cell entered once.
+        EXPECT_EQ(static_cast<std::int32_t>(betreten.size()), (k + 1) * (k + 1) + 4);
+        for (auto zug = mitschrift.zuege.rbegin(); zug != mitschrift.zuege.rend(); ++zug) {
+            bild.back(*zug);
+        }
+        console::frame zurueck;
+        bild.draw(zurueck, {0, schritt, false, {0, 0}}, nullptr);
+        EXPECT_EQ(zellen(zurueck, l.spalten, l.zeilen), zellen(vorher, l.spalten, l.zeilen));
+    }
+}
+
 // Every mark the picture draws, in any maze, is named in the legend, and the legend fits the
 // narrowest window the player allows.
 TEST(WegBildLegend, NamesEveryMarkDrawnAndFitsTheNarrowestWindow) {
