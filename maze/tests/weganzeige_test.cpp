@@ -4,6 +4,7 @@
 #include "labyrinth.h"
 #include "weganzeige.h"
 
+#include "common/testing/recorded_steps.h"
 #include "common/testing/trace_record.h"
 
 #include "common/console/frame.h"
@@ -673,17 +674,6 @@ TEST(WegBildFamily, SaysOnceWhyACellIsEnteredAgain) {
     EXPECT_EQ(notes, 1);
 }
 
-// The steps of a watched search, as the picture gets them.
-struct Zuege {
-    using stepType = wegZug;
-    using countType = wegStand;
-    static constexpr int callsPerLook = 4096;
-    std::vector<wegZug> zuege;
-    void look(const wegStand&) {}
-    void report(const wegZug& zug) { zuege.push_back(zug); }
-    void end() {}
-};
-
 // With memory, a cell left is drawn as remembered and said so, never entered again, and
 // going back over every step brings the maze back as it began.
 TEST(WegBildMerken, DrawsEachCellLeftAsRememberedAndGoesBackToTheStart) {
@@ -694,13 +684,17 @@ TEST(WegBildMerken, DrawsEachCellLeftAsRememberedAndGoesBackToTheStart) {
         wegBild bild(lab, l.spalten, l.zeilen, wegVariante::merken);
         console::frame vorher;
         bild.draw(vorher, {0, 0, false, {0, 0}}, nullptr);
-        Zuege mitschrift;
-        wegBeobachter<Zuege, true> beobachter(mitschrift);
-        ASSERT_EQ(sucheWeg(wegVariante::merken, lab, l.spalten, l.zeilen, 0, 0, beobachter), 1);
+        std::int32_t gefunden = 0;
+        const std::vector<wegZug> zuege = recordedSteps(
+            wegSuche{lab, l.spalten, l.zeilen, wegVariante::merken}, [&](auto& beobachter) {
+                gefunden =
+                    sucheWeg(wegVariante::merken, lab, l.spalten, l.zeilen, 0, 0, beobachter);
+            });
+        ASSERT_EQ(gefunden, 1);
         std::set<std::int32_t> betreten;
         std::set<std::int32_t> gemerkteZellen;
         long long schritt = 0;
-        for (const wegZug& zug : mitschrift.zuege) {
+        for (const wegZug& zug : zuege) {
             const std::int32_t zelle = zug.y * maxBoardSize + zug.x;
             ++schritt;
             bild.forward(zug);
@@ -719,14 +713,15 @@ TEST(WegBildMerken, DrawsEachCellLeftAsRememberedAndGoesBackToTheStart) {
             for (const std::int32_t g : gemerkteZellen) {
                 const std::int32_t x = g % maxBoardSize;
                 const std::int32_t y = g / maxBoardSize;
-                EXPECT_EQ(zellen(f, l.spalten, l.zeilen)[static_cast<std::size_t>(y)]
-                              [static_cast<std::size_t>(x)],
-                          'x');
+                EXPECT_EQ(
+                    zellen(f, l.spalten,
+                           l.zeilen)[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)],
+                    'x');
             }
         }
         // The family's maze: each free cell entered once.
         EXPECT_EQ(static_cast<std::int32_t>(betreten.size()), (k + 1) * (k + 1) + 4);
-        for (auto zug = mitschrift.zuege.rbegin(); zug != mitschrift.zuege.rend(); ++zug) {
+        for (auto zug = zuege.rbegin(); zug != zuege.rend(); ++zug) {
             bild.back(*zug);
         }
         console::frame zurueck;

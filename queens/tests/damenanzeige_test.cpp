@@ -346,8 +346,8 @@ TEST_P(GrundDesZugs, OneQueenARowAgreesWithTheStepsBeforeItAndNamesItsRows) {
             dameLoeschen(feld, a.spalten, a.zeilen, zug.c, zug.r);
             zeilen.pop_back();
         }
-        const damenGrund grund = grundDesZugs(feld, a.spalten, a.zeilen, zug,
-                                              damenVariante::zeilenweise, ab, a.anzahl);
+        const damenGrund grund =
+            grundDesZugs(feld, a.spalten, a.zeilen, zug, damenVariante::zeilenweise, ab, a.anzahl);
         const damenGrund& soll = erwartet[i].grund;
         SCOPED_TRACE("Schritt " + std::to_string(i + 1));
         EXPECT_EQ(grund.dame, soll.dame);
