@@ -113,7 +113,7 @@ series::chart rauschKurve(const series::variants& varianten) {
                             "gekippte Zellen k", "richtig erkannt (%)", series::scale::linear});
 }
 
-int reiheLaufen(const rauschReihe& reihe, std::FILE* out) {
+int reiheLaufen(const rauschReihe& reihe, std::FILE* out, series::clockReading jetzt) {
     neuronet netz(netzNeuronen, netzBilder);
     muster probe(netzNeuronen);
     if (!netz.usable() || !probe.usable()) {
@@ -144,7 +144,7 @@ int reiheLaufen(const rauschReihe& reihe, std::FILE* out) {
                           rauschKurve(reihe.varianten), reihe.ausgabe,
                           (reihe.rauschen.to - reihe.rauschen.from + 1) *
                               static_cast<std::int32_t>(varianten.size()),
-                          reihe.fortschritt);
+                          reihe.fortschritt, series::searches, jetzt);
     series::generator zufall(static_cast<std::uint64_t>(reihe.saat));
     const long long jeK = static_cast<long long>(netzBilder) * reihe.abrufe;
     for (std::int32_t k = reihe.rauschen.from; laeufe.going() && k <= reihe.rauschen.to; ++k) {

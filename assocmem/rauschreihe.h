@@ -9,6 +9,7 @@
 
 #include "common/options.h"
 #include "common/series/output.h"
+#include "common/series/runner.h"
 #include "common/series/values.h"
 #include "common/series/variants.h"
 
@@ -74,7 +75,9 @@ series::cell mittel(long long summe, long long anzahl);
 std::vector<series::column> rauschSpalten(const series::variants& varianten);
 series::chart rauschKurve(const series::variants& varianten);
 
-// Runs the series, the table on `out`; gives the exit status.
-int reiheLaufen(const rauschReihe& reihe, std::FILE* out);
+// Runs the series, the table on `out`, its limit measured by `jetzt` (a test gives a clock
+// of its own); gives the exit status.
+int reiheLaufen(const rauschReihe& reihe, std::FILE* out,
+                series::clockReading jetzt = series::clock::now);
 
 } // namespace assocmem

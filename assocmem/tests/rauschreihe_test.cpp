@@ -7,6 +7,7 @@
 #include "common/testing/text.h"
 #include "common/watch/progress.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -175,6 +176,38 @@ TEST_F(RauschReihe, LearnsTheTrainingFileNamedInsteadOfTheSample) {
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(rows.begin() + 1, rows.end()),
               modelRows(Model(cells), 1, 3, 7, standardSaat));
+}
+
+// A clock that moves a millisecond each time it is read.
+std::chrono::steady_clock::time_point eineMillisekundeJeBlick() {
+    static std::chrono::steady_clock::time_point jetzt{};
+    jetzt += std::chrono::milliseconds(1);
+    return jetzt;
+}
+
+TEST_F(RauschReihe, EndsAtTheLimitEvenInItsFirstRowAndSaysWhere) {
+    rauschReihe reihe;
+    reihe.rauschen = {0, 3};
+    reihe.abrufe = 100000;
+    reihe.ausgabe.limit = 1;
+    reihe.ausgabe.csv = "reihe.csv";
+    std::FILE* table = std::tmpfile();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(reiheLaufen(reihe, table, eineMillisekundeJeBlick), 0);
+    std::rewind(table);
+    std::string text;
+    for (int c; (c = std::fgetc(table)) != EOF;) {
+        text += static_cast<char>(c);
+    }
+    std::fclose(table);
+    const std::vector<std::string> lines = linesOf(text);
+    ASSERT_GE(lines.size(), 4u) << text;
+    EXPECT_EQ(lines[2], " 0  abgebrochen nach 1 s");
+    EXPECT_EQ(lines.back(),
+              "Die Reihe endet bei k = 0: der Lauf brauchte mehr als 1 s (--grenze=1)");
+    const std::vector<std::string> rows = linesOf(read("reihe.csv"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1], "0;abgebrochen nach 1 s;;;");
 }
 
 // n numbers 1, blank after blank.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include <sys/wait.h>
@@ -65,6 +66,42 @@ TEST_F(AssocmemSchritt, WaitsAfterEveryPassAndMarksTheCellsItChanged) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(echoAndLinesOn(session.settings()));
 }
+
+struct RunOnKey {
+    const char* name;
+    const char* key;
+};
+
+void PrintTo(const RunOnKey& k, std::ostream* os) {
+    *os << k.name;
+}
+
+class AssocmemSchrittRunOn : public testing::TestWithParam<RunOnKey> {
+  protected:
+    SampleFolder folder_{"stark"};
+};
+
+TEST_P(AssocmemSchrittRunOn, GoesThroughTheRemainingPassesWithoutAWait) {
+    TerminalChild session(Program{ASSOCMEM_PROGRAM, {"--schritt"}, folder_.path()}, {80, 40});
+    ASSERT_TRUE(session.started());
+    session.readUntil("Name der RauschDatei: ");
+    session.type("stark\n");
+    ASSERT_NE(session.readUntil(hint).find(hint), std::string::npos);
+    ASSERT_TRUE(session.waitForKeyWait());
+    const std::size_t atKey = session.readSoFar();
+    session.type(GetParam().key);
+    const std::string output = session.readUntil("Nochmal? (j/n)  : ", atKey);
+    EXPECT_NE(output.find("gefunden!", atKey), std::string::npos) << output.substr(atKey);
+    EXPECT_NE(output.find("Iteration 2:", atKey), std::string::npos) << output.substr(atKey);
+    EXPECT_EQ(output.find(hint, atKey), std::string::npos) << output.substr(atKey);
+    session.type("n\n");
+    EXPECT_EQ(session.wait(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, AssocmemSchrittRunOn,
+                         testing::Values(RunOnKey{"Q", "q"}, RunOnKey{"CapitalQ", "Q"},
+                                         RunOnKey{"Escape", "\x1b"}),
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace assocmem

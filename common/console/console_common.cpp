@@ -75,38 +75,67 @@ int arrowOf(unsigned char final) {
     }
 }
 
+constexpr int sequenceGapMs = 30;
+
+// The bytes after the first of a letter outside ASCII.
+void swallowContinuation(unsigned char first, byteReader readByteWithin) {
+    int continuationBytes = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : 0;
+    unsigned char byte = 0;
+    while (continuationBytes-- > 0 && readByteWithin(sequenceGapMs, byte)) {
+    }
+}
+
+// The rest of a key that began with Escape and then `second`; gives the arrow it was, else
+// noKey.
+int restAfterEscape(unsigned char second, byteReader readByteWithin) {
+    unsigned char byte = second;
+    if (byte == 'O') {
+        // ESC O and one letter: the arrows of a terminal in its application mode.
+        return readByteWithin(sequenceGapMs, byte) ? arrowOf(byte) : noKey;
+    }
+    if (byte == '[') {
+        // Parameter and intermediate bytes (0x20-0x3F), then one final byte; the Linux
+        // console sends its F1 to F5 as ESC [ [ and a letter. Only a plain arrow has no
+        // parameters: with them it is an arrow with Shift or Ctrl, which is no arrow here.
+        bool firstOfSequence = true;
+        while (readByteWithin(sequenceGapMs, byte)) {
+            if ((byte < 0x20 || byte > 0x3F) && !(firstOfSequence && byte == '[')) {
+                return firstOfSequence ? arrowOf(byte) : noKey;
+            }
+            firstOfSequence = false;
+        }
+        return noKey;
+    }
+    // Escape and one more key, as Alt with that key sends it.
+    swallowContinuation(byte, readByteWithin);
+    return noKey;
+}
+
 } // namespace
 
 int swallowRestOfKey(unsigned char first, byteReader readByteWithin) {
-    constexpr int sequenceGapMs = 30;
-    unsigned char byte = first;
     if (first == 0x1b) {
-        if (!readByteWithin(sequenceGapMs, byte)) {
+        unsigned char second = 0;
+        if (!readByteWithin(sequenceGapMs, second)) {
             return noKey; // the Escape key itself
         }
-        if (byte == 'O') {
-            // ESC O and one letter: the arrows of a terminal in its application mode.
-            return readByteWithin(sequenceGapMs, byte) ? arrowOf(byte) : noKey;
-        }
-        if (byte == '[') {
-            // Parameter and intermediate bytes (0x20-0x3F), then one final byte; the Linux
-            // console sends its F1 to F5 as ESC [ [ and a letter. Only a plain arrow has no
-            // parameters: with them it is an arrow with Shift or Ctrl, which is no arrow here.
-            bool firstOfSequence = true;
-            while (readByteWithin(sequenceGapMs, byte)) {
-                if ((byte < 0x20 || byte > 0x3F) && !(firstOfSequence && byte == '[')) {
-                    return firstOfSequence ? arrowOf(byte) : noKey;
-                }
-                firstOfSequence = false;
-            }
-            return noKey;
-        }
-        // Escape and one more key, as Alt with that key sends it.
+        return restAfterEscape(second, readByteWithin);
     }
-    int continuationBytes = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : 0;
-    while (continuationBytes-- > 0 && readByteWithin(sequenceGapMs, byte)) {
-    }
+    swallowContinuation(first, readByteWithin);
     return noKey;
+}
+
+int keyOfWait(unsigned char first, byteReader readByteWithin) {
+    if (first != 0x1b) {
+        swallowContinuation(first, readByteWithin);
+        return first;
+    }
+    unsigned char second = 0;
+    if (!readByteWithin(sequenceGapMs, second)) {
+        return escapeKey;
+    }
+    restAfterEscape(second, readByteWithin);
+    return second == '[' || second == 'O' ? 0 : escapeKey;
 }
 
 } // namespace console

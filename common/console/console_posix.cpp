@@ -371,11 +371,9 @@ int readKeyFromTerminal(const char* again) {
     do {
         n = read(STDIN_FILENO, &key, 1);
     } while (n < 0 && errno == EINTR);
-    if (n == 1) {
-        swallowRestOfKey(key);
-    }
+    const int pressed = n == 1 ? keyOfWait(key, readByteWithin) : EOF;
     leaveTerminalMode();
-    return n == 1 ? key : EOF;
+    return pressed;
 }
 
 } // namespace

@@ -180,11 +180,9 @@ int readKeyFromTerminal() {
     }
     unsigned char key = 0;
     const ssize_t n = read(STDIN_FILENO, &key, 1);
-    if (n == 1) {
-        swallowRestOfKey(key);
-    }
+    const int pressed = n == 1 ? keyOfWait(key, readByteWithin) : EOF;
     leaveTerminalMode();
-    return n == 1 ? key : EOF;
+    return pressed;
 }
 
 } // namespace

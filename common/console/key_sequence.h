@@ -15,4 +15,10 @@ using byteReader = bool (*)(int milliseconds, unsigned char& byte);
 // common/console/screen.h), else noKey.
 int swallowRestOfKey(unsigned char first, byteReader readByteWithin);
 
+// What a key wait outside the picture (getKey) gives for a key whose first byte is `first`,
+// its rest read as swallowRestOfKey does: the byte itself; 0 for an arrow or function key,
+// which is a key but no character; Escape for Escape alone and for Alt with a key. So an
+// arrow at a step wait is a key that goes on, not the Escape that leaves, as on Windows.
+int keyOfWait(unsigned char first, byteReader readByteWithin);
+
 } // namespace console

@@ -121,10 +121,12 @@ output::output(std::string program, std::FILE* out, std::vector<column> columns,
 }
 
 void output::row(const std::vector<cell>& cells) {
-    table_.row(cells);
+    // The file first: a row seen in the table is in the file too, even when Ctrl-C comes
+    // right after it.
     if (csv_) {
         csv_->row(cells);
     }
+    table_.row(cells);
     checkFiles();
 }
 

@@ -123,4 +123,19 @@ TEST(GridPicture, DrawsTheFrameInItsColourAndTheCellsInTheirOwn) {
                                                grid::frameColor, 0x0C, grid::frameColor}));
 }
 
+TEST(GridPicture, DrawsThePanelBesideTheFramesEdgesInTheNormalColour) {
+    console::frame out;
+    grid::drawPicture(out, {2, 2, 1, {6, 4}}, {14, 4}, {"Zeile1", "Zeile2", "Zeile3", "Zeile4"},
+                      [](console::frame& f, int) { f.put("ab"); });
+    ASSERT_EQ(out.rows(), 4);
+    for (int row = 0; row < out.rows(); ++row) {
+        const console::frame::line& line = out.lines()[static_cast<std::size_t>(row)];
+        ASSERT_EQ(line.text.size(), 14U) << line.text;
+        ASSERT_EQ(line.text.substr(8), "Zeile" + std::to_string(row + 1));
+        for (std::size_t i = 6; i < 14; ++i) {
+            EXPECT_EQ(line.colors[i], console::normalAttribute) << line.text << ", column " << i;
+        }
+    }
+}
+
 } // namespace

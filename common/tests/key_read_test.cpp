@@ -42,6 +42,7 @@ void readOneKeyAndTell() {
 struct LongKey {
     const char* name;
     std::string bytes;
+    int code; // what the wait gives for it
 };
 
 void PrintTo(const LongKey& k, std::ostream* os) {
@@ -57,8 +58,7 @@ TEST_P(KeyWaitLongKey, IsOnePressAndLeavesNothingOfItselfBehind) {
     ASSERT_TRUE(child.started());
     ASSERT_TRUE(child.waitForRawMode());
     child.type(GetParam().bytes + "y");
-    const std::string key =
-        "key " + std::to_string(static_cast<unsigned char>(GetParam().bytes[0]));
+    const std::string key = "key " + std::to_string(GetParam().code);
     const std::string told = child.readUntil("\n");
     EXPECT_TRUE(told == key + ", left \"y\"\r\n" || told == key + ", left \"\"\r\n") << told;
     EXPECT_EQ(child.wait(), 0);
@@ -66,14 +66,17 @@ TEST_P(KeyWaitLongKey, IsOnePressAndLeavesNothingOfItselfBehind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyWaitLongKey,
-    testing::Values(LongKey{"Arrow", "\x1b[A"}, LongKey{"FunctionKeyF1", "\x1bOP"},
-                    LongKey{"LinuxConsoleF1", "\x1b[[A"}, LongKey{"ShiftF5", "\x1b[15;2~"},
+    // Arrows and function keys have no character (0); Alt with a key is Escape; a letter
+    // outside ASCII gives its first byte.
+    testing::Values(LongKey{"Arrow", "\x1b[A", 0}, LongKey{"FunctionKeyF1", "\x1bOP", 0},
+                    LongKey{"LinuxConsoleF1", "\x1b[[A", 0}, LongKey{"ShiftF5", "\x1b[15;2~", 0},
                     // Longer than any key the layer knows by name.
-                    LongKey{"EscapeAndTwentyBytes", "\x1b[" + std::string(18, '1') + "~"},
-                    LongKey{"AltX", "\x1bx"}, LongKey{"UmlautA", "\xc3\xa4"},
-                    LongKey{"Euro", "\xe2\x82\xac"}, LongKey{"LeadByteE0", "\xe0\xa0\x80"},
-                    LongKey{"LeadByteEF", "\xef\xbf\xbd"},
-                    LongKey{"LeadByteF0", "\xf0\x9f\x98\x80"}),
+                    LongKey{"EscapeAndTwentyBytes", "\x1b[" + std::string(18, '1') + "~", 0},
+                    LongKey{"AltX", "\x1bx", 27}, LongKey{"AltUmlautA", "\x1b\xc3\xa4", 27},
+                    LongKey{"UmlautA", "\xc3\xa4", 0xc3}, LongKey{"Euro", "\xe2\x82\xac", 0xe2},
+                    LongKey{"LeadByteE0", "\xe0\xa0\x80", 0xe0},
+                    LongKey{"LeadByteEF", "\xef\xbf\xbd", 0xef},
+                    LongKey{"LeadByteF0", "\xf0\x9f\x98\x80", 0xf0}),
     testing::PrintToStringParamName());
 
 // Nothing comes after the Escape: the wait gives it as a key by itself, and the key typed

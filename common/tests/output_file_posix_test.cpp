@@ -21,6 +21,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -118,6 +119,74 @@ TEST_F(OutputFileOnPosix, RefusesASocket) {
     ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     EXPECT_EQ(outputCheck("steckdose"), "ist weder eine Datei noch eine Pipe noch ein Geraet");
     close(fd);
+}
+
+// A file that could not be made keeps no place among those settled on the way out: more
+// such failures than the program can note files at once, and then one that is made.
+TEST_F(OutputFileOnPosix, AFileThatCouldNotBeMadeGivesItsPlaceBack) {
+    TerminalChild child(
+        [] {
+            rlimit before{};
+            getrlimit(RLIMIT_NOFILE, &before);
+            // No descriptor left: every file that is to be made fails.
+            const int lowest = dup(0);
+            close(lowest);
+            rlimit none = before;
+            none.rlim_cur = static_cast<rlim_t>(lowest);
+            setrlimit(RLIMIT_NOFILE, &none);
+            for (int i = 0; i < 40; ++i) {
+                outputFile failing("datei" + std::to_string(i));
+                if (failing.opened() || failing.error() != "zu viele offene Dateien") {
+                    std::_Exit(4);
+                }
+            }
+            setrlimit(RLIMIT_NOFILE, &before);
+            outputFile made("ende");
+            std::_Exit(made.opened() && made.commit() ? 0 : 3);
+        },
+        {}, Connection::pipes);
+    const int status = child.wait();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(names(), std::vector<std::string>{"ende"});
+}
+
+TEST_F(OutputFileOnPosix, SaysWhyADeviceCannotBeOpened) {
+    // A device node of a major number that no driver has.
+    if (!makeDevice("kaputt", 240, 0)) {
+        GTEST_SKIP() << "this user may not make a device node";
+    }
+    outputFile file("kaputt");
+    EXPECT_FALSE(file.opened());
+    EXPECT_FALSE(file.good());
+    EXPECT_NE(file.error(), "");
+    EXPECT_FALSE(file.commit());
+    EXPECT_TRUE(isCharacterDevice("kaputt"));
+}
+
+TEST_F(OutputFileOnPosix, ChecksAFileInTheRootFolderThere) {
+    // The root folder is there, whether this user may write into it or not.
+    const std::string answer = outputCheck("/algodemos-gibt-es-nicht.csv");
+    EXPECT_NE(answer, "den Ordner gibt es nicht");
+    EXPECT_EQ(answer.empty(), access("/", W_OK) == 0) << answer;
+}
+
+// As root every file may be read: the check runs as nobody then, in a child.
+TEST_F(OutputFileOnPosix, NamesAnInputThatMayNotBeRead) {
+    write("geheim", "1 0 1\n");
+    fs::permissions("geheim", fs::perms::none);
+    fs::permissions(".", fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    TerminalChild check(
+        [] {
+            if (geteuid() == 0 && setuid(65534) != 0) {
+                std::_Exit(4);
+            }
+            std::_Exit(inputCheck("geheim") == "nicht lesbar" ? 0 : 3);
+        },
+        {}, Connection::pipes);
+    const int status = check.wait();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(OutputFileOnPosix, RefusesALinkThatLeadsNowhereAndLeavesItAlone) {

@@ -84,9 +84,23 @@ TEST_F(OutputFile, PutsANewFileUnderItsNameOnlyWhenItIsComplete) {
         std::fputs("zweite Zeile\n", file.stream());
         EXPECT_TRUE(file.commit());
         EXPECT_TRUE(file.good());
+        // Asked again, as a table's close and its end both do, the answer stays.
+        EXPECT_TRUE(file.commit());
     }
     EXPECT_EQ(names(), std::vector<std::string>{"neu.txt"});
     EXPECT_EQ(plain("neu.txt"), "erste Zeile\nzweite Zeile\n");
+}
+
+TEST_F(OutputFile, WritesManyFilesOneAfterTheOther) {
+    // More than the program notes at once for the way out: each gives its place back.
+    for (int i = 0; i < 40; ++i) {
+        outputFile file("plot.svg");
+        ASSERT_TRUE(file.opened()) << i << ": " << file.error();
+        std::fprintf(file.stream(), "%d\n", i);
+        ASSERT_TRUE(file.commit()) << i;
+    }
+    EXPECT_EQ(names(), std::vector<std::string>{"plot.svg"});
+    EXPECT_EQ(plain("plot.svg"), "39\n");
 }
 
 TEST_F(OutputFile, KeepsTheOldFileUntilTheNewOneTakesItsPlace) {

@@ -152,19 +152,33 @@ TEST(PictureScreen, EnteringTakesTheAlternateScreenHidesTheCursorAndClearsIt) {
     endAfterThePicture(child, before, small);
 }
 
-TEST(PictureScreen, LeavingHappensOnceAndTheProgramsEndAddsNothing) {
-    TerminalChild child(queens({"--schritt"}), window);
-    ASSERT_TRUE(child.started());
+// Quits the picture of four queens at its first step, and waits for the board written
+// after it; `left` is where the picture's screen was left.
+void quitAtTheFirstStep(TerminalChild& child, std::size_t& left) {
     answer(child, "4 4", "4\n");
     ASSERT_TRUE(shows(child, "Schritt 0 von 0")) << child.readFor(0ms);
     const std::size_t before = child.readSoFar();
     child.type("q");
     ASSERT_TRUE(shows(child, "\x1b[?1049l", before)) << child.readFor(0ms);
-    const std::size_t left = child.readFor(0ms).find("\x1b[?1049l", before);
+    left = child.readFor(0ms).find("\x1b[?1049l", before);
     ASSERT_TRUE(shows(child, small, left)) << child.readFor(0ms);
-    ASSERT_TRUE(shows(child, small, child.readFor(0ms).find(small, left) + 1));
+}
+
+TEST(PictureScreen, LeavingHappensOnceAndTheProgramsEndAddsNothing) {
+    TerminalChild child(queens({"--schritt"}), window);
+    ASSERT_TRUE(child.started());
+    std::size_t left = 0;
+    ASSERT_NO_FATAL_FAILURE(quitAtTheFirstStep(child, left));
+    const std::size_t bottom = child.readFor(0ms).find(small, left) + 1;
+    ASSERT_TRUE(shows(child, small, bottom)) << child.readFor(0ms);
+    // The empty line under the board is the last thing written before the key wait. The
+    // terminal hands on what was written a moment later than the program wrote it, so the
+    // key wait alone does not say that all of it has been read here.
+    ASSERT_TRUE(shows(child, "\r\n\r\n", child.readFor(0ms).find(small, bottom)))
+        << child.readFor(0ms);
     ASSERT_TRUE(child.waitForKeyWait());
-    const std::size_t atTheEnd = child.readSoFar();
+    const std::size_t atTheEnd =
+        child.readFor(0ms).find("\r\n\r\n", child.readFor(0ms).find(small, bottom)) + 4;
     child.type("x");
     const int status = child.waitForEnd();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
@@ -178,6 +192,23 @@ TEST(PictureScreen, LeavingHappensOnceAndTheProgramsEndAddsNothing) {
     const ScreenModel screen = screenOf(output);
     EXPECT_FALSE(screen.alternate());
     EXPECT_TRUE(screen.cursorVisible());
+}
+
+TEST(PictureScreen, CtrlCAfterThePictureWasLeftDoesNotLeaveItASecondTime) {
+    TerminalChild child(queens({"--schritt"}), window);
+    ASSERT_TRUE(child.started());
+    std::size_t left = 0;
+    ASSERT_NO_FATAL_FAILURE(quitAtTheFirstStep(child, left));
+    ASSERT_TRUE(child.waitForKeyWait());
+    child.type("\x03");
+    const int status = child.wait();
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGINT);
+    const std::string output = child.readRest();
+    // The screen of its own was left once, when the picture closed.
+    EXPECT_EQ(occurrences(output, "\x1b[?1049l"), 1U);
+    EXPECT_EQ(occurrences(output, "\x1b[?25h"), 1U);
+    EXPECT_TRUE(echoAndLinesOn(child.settings()));
 }
 
 // ---- Ctrl-Z and fg -----------------------------------------------------------------------
@@ -487,8 +518,11 @@ TEST_P(PictureKeys, AKeyWithoutAMeaningNeitherStepsNorQuits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, PictureKeys,
+    // The last byte of a sequence left behind would be a key: B goes back, Q quits.
     testing::Values(MeaninglessKey{"ArrowUp", "\x1b[A"}, MeaninglessKey{"ArrowLeft", "\x1b[D"},
-                    MeaninglessKey{"F1", "\x1bOP"}, MeaninglessKey{"F5", "\x1b[15~"},
+                    MeaninglessKey{"ArrowDown", "\x1b[B"},
+                    MeaninglessKey{"CtrlArrowDown", "\x1b[1;5B"}, MeaninglessKey{"F1", "\x1bOP"},
+                    MeaninglessKey{"F2", "\x1bOQ"}, MeaninglessKey{"F5", "\x1b[15~"},
                     MeaninglessKey{"LinuxConsoleF1", "\x1b[[A"},
                     MeaninglessKey{"AltB", "\x1b"
                                            "b"},
@@ -595,6 +629,22 @@ TEST_P(ProgressLine, NeverFillsTheWindowsWidth) {
 INSTANTIATE_TEST_SUITE_P(Widths, ProgressLine, testing::Values(80, 40),
                          testing::PrintToStringParamName());
 
+TEST(ProgressLineWithoutASize, IsFittedTo79Columns) {
+    // A terminal that nobody gave a size: the line as an 80-column window takes it, not cut
+    // to the narrowest width.
+    TerminalChild child(queens({}), {});
+    ASSERT_TRUE(child.started());
+    answer(child, "16 16", "16\n");
+    ASSERT_TRUE(progressReached(child, 2)) << child.readFor(0ms);
+    const std::vector<std::string> pieces = progressPieces(child.readFor(0ms), 0);
+    ASSERT_GE(pieces.size(), 2U);
+    const std::string& last = pieces.back();
+    EXPECT_NE(last.find(" Aufrufe von dame"), std::string::npos) << '"' << last << '"';
+    EXPECT_LE(last.size(), 79U) << '"' << last << '"';
+    child.type("\x03");
+    child.wait();
+}
+
 TEST(ProgressLineResized, ANarrowerWindowIsHeededWhileTheLineShows) {
     TerminalChild child(queens({}), {80, 24});
     ASSERT_TRUE(child.started());
@@ -617,7 +667,8 @@ TEST(ProgressLineResized, ANarrowerWindowIsHeededWhileTheLineShows) {
 struct Ending {
     const char* name;
     int signal;
-    bool typed; // Ctrl-C at the terminal; else sent
+    bool typed;                    // Ctrl-C at the terminal; else sent
+    bool answersFromAFile = false; // standard input redirected, standard error the terminal
 };
 
 void PrintTo(const Ending& e, std::ostream* os) {
@@ -627,9 +678,18 @@ void PrintTo(const Ending& e, std::ostream* os) {
 class ProgressLineEnded : public testing::TestWithParam<Ending> {};
 
 TEST_P(ProgressLineEnded, IsErasedWhenASignalEndsTheProgram) {
-    TerminalChild child(queens({}), {80, 24});
+    ScratchDirectory folder;
+    folder.write("antworten", "20 20\n20\n");
+    TerminalChild child(GetParam().answersFromAFile
+                            ? Program{"/bin/sh",
+                                      {"-c", "exec \"$0\" < antworten", QUEENS_PROGRAM},
+                                      folder.path().string()}
+                            : queens({}),
+                        {80, 24});
     ASSERT_TRUE(child.started());
-    answerForAnEndlessSearch(child);
+    if (!GetParam().answersFromAFile) {
+        answerForAnEndlessSearch(child);
+    }
     ASSERT_TRUE(progressReached(child, 2)) << child.readFor(0ms);
     if (GetParam().typed) {
         child.type("\x03");
@@ -646,7 +706,8 @@ TEST_P(ProgressLineEnded, IsErasedWhenASignalEndsTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, ProgressLineEnded,
                          testing::Values(Ending{"CtrlC", SIGINT, true},
-                                         Ending{"Term", SIGTERM, false}),
+                                         Ending{"Term", SIGTERM, false},
+                                         Ending{"CtrlCWithAnswersFromAFile", SIGINT, true, true}),
                          testing::PrintToStringParamName());
 
 // ---- Terminals that cannot draw ----------------------------------------------------------

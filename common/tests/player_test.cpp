@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <ostream>
@@ -60,6 +61,7 @@ struct Session {
     Summe view;
     long long shownAtLeave = -1;
     int stepsWhileShown = 0;
+    watch::clock::duration watched{};
 
     Session(watch::settings start, std::vector<StageEvent> events, int steps, bool ends = true) {
         watch::player<int> player(start, view, summenSprung,
@@ -75,6 +77,7 @@ struct Session {
             player.finish();
         }
         shownAtLeave = player.shownStep();
+        watched = player.watchTime();
     }
 
     // The status lines of every frame, "Schritt k von m, ..." cut after the counts.
@@ -91,6 +94,17 @@ struct Session {
         return result;
     }
     std::string lastState() const { return states().empty() ? "" : states().back(); }
+    // The player's own line `i` (0: the status line) of the last frame.
+    std::string ownLine(int i) const {
+        const console::frame& last = record.frames.back();
+        return last.text(last.rows() - watch::playerCore::ownRows + i);
+    }
+    // The status of frame `i`, cut after the counts.
+    std::string stateOf(std::size_t i) const {
+        const console::frame& f = record.frames[i];
+        const std::string line = f.text(f.rows() - watch::playerCore::ownRows);
+        return line.substr(0, line.find(','));
+    }
     std::string statusLine() const { return record.lastLine("Schritt "); }
 };
 
@@ -185,6 +199,41 @@ TEST(PlayerKeys, PlusAndMinusChangeTheSpeedShownAndStopAtBothEnds) {
     EXPECT_NE(fastest.statusLine().find("ohne Pause"), std::string::npos) << fastest.statusLine();
 }
 
+TEST(PlayerKeys, BackWhileRunningStopsThePictureOneStepEarlier) {
+    // Steps come every 100 ms; b after the third goes back to the second and stays there.
+    Session run({false, 100}, {{350, 'b'}}, 10, false);
+    EXPECT_EQ(run.lastState(), "Schritt 2 von 3");
+    EXPECT_EQ(run.ownLine(0), "Schritt 2 von 3, angehalten, Pause je Schritt: 100 ms");
+    // The algorithm waited there until the keyboard went.
+    EXPECT_EQ(run.stepsWhileShown, 3);
+}
+
+TEST(PlayerKeys, LeertasteAfterBackShowsTheStepsTakenBackAgainAtTheChosenSpeed) {
+    std::vector<StageEvent> events{{350, 'b'}, {0, 'b'}, {0, 'b'}, {1, ' '}};
+    Session run({false, 100}, events, 5, false);
+    // From the last frame of step 0 on: Leertaste shows step 1 at once, then each step again
+    // in a frame of its own and the algorithm's next ones, every frame a pause after the one
+    // before.
+    std::size_t from = run.record.frames.size();
+    while (from > 0 && run.stateOf(from - 1) != "Schritt 0 von 3") {
+        --from;
+    }
+    ASSERT_GT(from, 0U);
+    --from;
+    std::vector<std::string> shown;
+    for (std::size_t i = from; i < run.record.frames.size(); ++i) {
+        shown.push_back(run.stateOf(i));
+        if (i > from + 1) {
+            const auto pause = run.record.shownAt[i] - run.record.shownAt[i - 1];
+            EXPECT_GE(pause, std::chrono::milliseconds(99)) << shown.back();
+            EXPECT_LE(pause, std::chrono::milliseconds(101)) << shown.back();
+        }
+    }
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"Schritt 0 von 3", "Schritt 1 von 3", "Schritt 2 von 3",
+                                        "Schritt 3 von 3", "Schritt 4 von 4", "Schritt 5 von 5"}));
+}
+
 TEST(PlayerKeys, RunningWaitsTheDelayBetweenSteps) {
     Session run({false, 200}, {}, 5, false);
     // Five steps, each followed by its pause, before the keyboard's end leaves.
@@ -208,6 +257,55 @@ TEST(PlayerKeys, WithoutDelayLeertasteAndQStillAct) {
     EXPECT_TRUE(paused0.record.left);
     Session quit({false, 0}, {{5, 'q'}}, 100000, false);
     EXPECT_LT(quit.stepsWhileShown, 100000);
+}
+
+struct Fast {
+    const char* name;
+    watch::settings start;
+    std::vector<StageEvent> keys;
+};
+
+void PrintTo(const Fast& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class PlayerFast : public testing::TestWithParam<Fast> {};
+
+TEST_P(PlayerFast, LeertastePausesAtTheStepLastShown) {
+    Session run(GetParam().start, GetParam().keys, 100000, false);
+    std::string running;
+    std::string paused;
+    for (std::size_t i = 0; i < run.record.frames.size() && paused.empty(); ++i) {
+        const console::frame& f = run.record.frames[i];
+        const std::string status = f.text(f.rows() - watch::playerCore::ownRows);
+        (status.find(", angehalten,") != std::string::npos ? paused : running) = run.stateOf(i);
+    }
+    ASSERT_NE(running, "");
+    // Not one step more than the picture showed while it ran.
+    EXPECT_EQ(paused, running);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, PlayerFast,
+    testing::Values(Fast{"WithoutPause", {false, 0}, {{5, ' '}}},
+                    // + past 10 ms: ten steps to a frame.
+                    Fast{"TenStepsToAFrame", {false, 10}, {{1, '+'}, {200, ' '}}}),
+    testing::PrintToStringParamName());
+
+TEST(PlayerKeys, JumpStopsAtTheFirstStepWhenThatMatters) {
+    StageRecord record;
+    Summe view;
+    {
+        watch::player<int> player(paused, view, summenSprung,
+                                  std::make_unique<ScriptedStage>(record, keys("s")));
+        // Steps of 100 and more matter.
+        for (const int step : {100, 1, 2, 3}) {
+            player.step(step);
+        }
+    }
+    const console::frame& last = record.frames.back();
+    const std::string status = last.text(last.rows() - watch::playerCore::ownRows);
+    EXPECT_EQ(status.substr(0, status.find(',')), "Schritt 1 von 1") << status;
 }
 
 TEST(PlayerKeys, HeldKeysAreFoldedIntoOneDrawing) {
@@ -237,6 +335,60 @@ TEST(PlayerKeys, NumberAndEnterGoToThatStepForwardOrBack) {
     EXPECT_EQ(cancelled.lastState(), "Schritt 1 von 1");
 }
 
+struct NumberKeys {
+    const char* name;
+    std::vector<StageEvent> keys;
+    std::string state;
+};
+
+void PrintTo(const NumberKeys& k, std::ostream* os) {
+    *os << k.name;
+}
+
+class PlayerNumber : public testing::TestWithParam<NumberKeys> {};
+
+TEST_P(PlayerNumber, IsTypedTakenBackOrDroppedAsTheKeysSay) {
+    Session run(paused, GetParam().keys, 40, false);
+    EXPECT_EQ(run.lastState(), GetParam().state);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PlayerNumber,
+    testing::Values(NumberKeys{"EnterGoes", keys("25\n"), "Schritt 25 von 25"},
+                    NumberKeys{"BackAndForwardInTheHistory", keys("25\n7\n20\n"),
+                               "Schritt 20 von 25"},
+                    NumberKeys{"ZeroIsTheStart", keys("25\n0\n"), "Schritt 0 von 25"},
+                    NumberKeys{"BackspaceTakesBackTheLastDigit", keys("25\b\n"), "Schritt 2 von 2"},
+                    NumberKeys{"DeleteTakesBackTheLastDigit", keys("25\x7f\n"), "Schritt 2 von 2"},
+                    // Any other key drops the number and does what it always does.
+                    NumberKeys{"AStepKeyDropsTheNumberAndSteps", keys("3n"), "Schritt 1 von 1"},
+                    NumberKeys{"EscapeDropsTheNumberOnly",
+                               std::vector<StageEvent>{{1, '3'}, {1, console::escapeKey}, {1, 'n'}},
+                               "Schritt 1 von 1"}),
+    testing::PrintToStringParamName());
+
+TEST(PlayerNumber, TypedWhileRunningWaitsForItsEnterAcrossThePauses) {
+    // Steps every 100 ms; "2" after the first, Enter after the third.
+    Session run({false, 100}, {{150, '2'}, {200, '\n'}}, 10, false);
+    EXPECT_EQ(run.lastState(), "Schritt 2 von 3");
+    EXPECT_EQ(run.stepsWhileShown, 3);
+}
+
+TEST(PlayerNumber, GoingBackWhileRunningPausesThere) {
+    // Steps every 100 ms; "1" and Enter after the third.
+    Session run({false, 100}, {{350, '1'}, {1, '\n'}}, 10, false);
+    EXPECT_EQ(run.lastState(), "Schritt 1 von 3");
+    EXPECT_EQ(run.ownLine(0), "Schritt 1 von 3, angehalten, Pause je Schritt: 100 ms");
+    EXPECT_EQ(run.stepsWhileShown, 3);
+}
+
+TEST(PlayerEnd, LeertasteAtTheEndKeepsTheEndAndEnterClosesIt) {
+    Session run({false, 10}, keys("_\n", 100), 5);
+    EXPECT_TRUE(run.record.left);
+    EXPECT_EQ(run.shownAtLeave, 5);
+    EXPECT_NE(run.ownLine(0).find(", zu Ende,"), std::string::npos) << run.ownLine(0);
+}
+
 TEST(PlayerLines, StatusMessageKeysAndLegendEachStandOnALineOfTheirOwnUnderThePicture) {
     Session session(paused, keys("n"), 3, false);
     const console::frame& last = session.record.frames.back();
@@ -251,6 +403,56 @@ TEST(PlayerLines, StatusMessageKeysAndLegendEachStandOnALineOfTheirOwnUnderThePi
         EXPECT_LE(last.text(row).size(), static_cast<std::size_t>(watch::playerCore::ownColumns))
             << last.text(row);
     }
+}
+
+TEST(PlayerLines, AMessageStandsUntilTheNextKey) {
+    // After the end, a step number past it is answered on the message line.
+    Session run({false, 10}, keys("99\n", 200), 5);
+    EXPECT_EQ(run.ownLine(1), "Es gibt nur 5 Schritte");
+    Session next({false, 10}, keys("99\n x", 200), 5);
+    EXPECT_EQ(next.ownLine(1), "Zu Ende: n und b blaettern, Enter, q oder Esc schliessen das Bild");
+}
+
+TEST(PlayerLines, SeveralStepsToAFrameSayHowManyInTheStatusLine) {
+    // Without a pause a frame comes every sixtieth of a second, with the steps made since.
+    Session run({false, 0}, {}, 200000, false);
+    std::size_t said = 0;
+    long long before = -1;
+    for (const console::frame& f : run.record.frames) {
+        const std::string status = f.text(f.rows() - watch::playerCore::ownRows);
+        const long long step = std::stoll(status.substr(8));
+        const std::size_t open = status.find(" (");
+        if (before > 0 && step > before + 1) {
+            ASSERT_NE(open, std::string::npos) << status;
+            EXPECT_EQ(status.substr(open),
+                      " (" + std::to_string(step - before) + " Schritte je Bild)");
+            ++said;
+        }
+        before = step;
+    }
+    EXPECT_GT(said, 2U);
+}
+
+TEST(PlayerLines, NoLineIsWiderThanTheNarrowestWindowWhileRunningOnWithoutPause) {
+    // Running on to a step far ahead at tempo 0, the status line names the step, the speed
+    // and the steps to a frame: more than the 72 columns of the narrowest window.
+    std::vector<StageEvent> events{{0, console::noKey, {watch::playerCore::ownColumns, 40}}};
+    const std::vector<StageEvent> go = keys("1500000\n");
+    events.insert(events.end(), go.begin(), go.end());
+    Session run({true, 0}, events, 1500000, false);
+    EXPECT_EQ(run.lastState(), "Schritt 1500000 von 1500000");
+    bool cut = false;
+    for (const console::frame& f : run.record.frames) {
+        for (int row = 0; row < f.rows(); ++row) {
+            const std::string line = f.text(row);
+            ASSERT_LE(line.size(), static_cast<std::size_t>(watch::playerCore::ownColumns)) << line;
+            cut = cut ||
+                  (line.rfind("Schritt ", 0) == 0 && line.find("laeuft vor") != std::string::npos &&
+                   line.size() == static_cast<std::size_t>(watch::playerCore::ownColumns));
+        }
+    }
+    // The status line was there, cut at the window's edge.
+    EXPECT_TRUE(cut);
 }
 
 TEST(PlayerKeys, HelpWrapsTheLegendToTheWindow) {
@@ -275,6 +477,21 @@ TEST(PlayerKeys, HelpWrapsTheLegendToTheWindow) {
                   "Aufruf eben\nbeginnt\n"),
               std::string::npos)
         << session.record.lastText();
+}
+
+TEST(PlayerKeys, HelpShowsWholeWhereTheWindowsSizeIsUnknown) {
+    StageRecord record;
+    record.window = {0, 0};
+    Summe view;
+    {
+        watch::player<int> player(paused, view, summenSprung,
+                                  std::make_unique<ScriptedStage>(record, keys("?")));
+        player.step(1);
+    }
+    const std::string shown = record.lastText();
+    EXPECT_EQ(shown.rfind("Tasten im Bild\n", 0), 0U) << shown;
+    EXPECT_NE(shown.find("\nEine beliebige Taste schliesst diese Hilfe.\n"), std::string::npos)
+        << shown;
 }
 
 TEST(PlayerKeys, HelpShowsOverThePictureUntilAnyKey) {
@@ -316,6 +533,18 @@ TEST(PlayerSpeed, SeveralStepsToAFrameDrawOnlyEveryKthStep) {
         }
     }
     EXPECT_GT(tens, 5);
+}
+
+TEST(PlayerTime, EveryWaitCountsAsWatchingTheFirstToo) {
+    // Five seconds before the first key, two more before the second, a third at the end.
+    const std::vector<StageEvent> events{{5000, 'n'}, {2000, 'n'}, {3000, 'q'}};
+    Session run(paused, events, 10);
+    EXPECT_GE(run.watched, std::chrono::milliseconds(9990));
+    EXPECT_LT(run.watched, std::chrono::milliseconds(10100));
+    // The end stays four seconds before Enter closes it.
+    Session end({false, 10}, {{4000, '\n'}}, 3);
+    EXPECT_GE(end.watched, std::chrono::milliseconds(3990));
+    EXPECT_LT(end.watched, std::chrono::milliseconds(4100));
 }
 
 TEST(PlayerSpeed, WithoutDelayTheClockIsReadEveryFewThousandStepsAndForEachFrame) {

@@ -77,10 +77,11 @@ TEST(KeyWaitOnTerminal, AnArrowKeyIsOnePressAndLeavesNothingBehind) {
     ASSERT_TRUE(child.started());
     ASSERT_TRUE(child.waitForRawMode());
     child.type("\x1b[A");
-    ASSERT_NE(child.readUntil("first 27").find("first 27"), std::string::npos);
+    // A key without a character: 0, as the Windows console gives it.
+    ASSERT_NE(child.readUntil("first 0").find("first 0"), std::string::npos);
     ASSERT_TRUE(child.waitForRawMode());
     child.type("y");
-    EXPECT_EQ(child.readUntil("second 121\r\n"), "first 27\r\nsecond 121\r\n");
+    EXPECT_EQ(child.readUntil("second 121\r\n"), "first 0\r\nsecond 121\r\n");
 }
 
 TEST(KeyWaitOnTerminal, IgnoresWhatAnEarlierLineLeftInTheInputBuffer) {

@@ -112,28 +112,35 @@ TEST_P(WatchSpeed, PlusAndMinusGoThroughTheLadderInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, WatchSpeed,
-    testing::Values(Speeds{"FromTheDefault",
-                           {100, 1},
-                           "+--",
-                           {"Pause je Schritt: 50 ms", "Pause je Schritt: 100 ms",
-                            "Pause je Schritt: 200 ms"}},
-                    Speeds{"SlowestStays",
-                           {2000, 1},
-                           "-+",
-                           {"Pause je Schritt: 2000 ms", "Pause je Schritt: 1000 ms"}},
-                    Speeds{"PastTenMillisecondsSeveralStepsToAFrame",
-                           {10, 1},
-                           "+++++",
-                           {"10 Schritte je Bild", "100 Schritte je Bild", "1000 Schritte je Bild",
-                            "10000 Schritte je Bild", "ohne Pause"}},
-                    Speeds{"FastestStaysAndComesBack",
-                           {0, 0},
-                           "+--",
-                           {"ohne Pause", "10000 Schritte je Bild", "1000 Schritte je Bild"}},
-                    Speeds{"FromADelayOffTheLadder",
-                           {150, 1},
-                           "+-",
-                           {"Pause je Schritt: 100 ms", "Pause je Schritt: 200 ms"}}),
+    testing::Values(
+        Speeds{"FromTheDefault",
+               {100, 1},
+               "+--",
+               {"Pause je Schritt: 50 ms", "Pause je Schritt: 100 ms", "Pause je Schritt: 200 ms"}},
+        Speeds{"SlowestStays",
+               {2000, 1},
+               "-+",
+               {"Pause je Schritt: 2000 ms", "Pause je Schritt: 1000 ms"}},
+        Speeds{"PastTenMillisecondsSeveralStepsToAFrame",
+               {10, 1},
+               "+++++",
+               {"10 Schritte je Bild", "100 Schritte je Bild", "1000 Schritte je Bild",
+                "10000 Schritte je Bild", "ohne Pause"}},
+        Speeds{"FastestStaysAndComesBack",
+               {0, 0},
+               "+--",
+               {"ohne Pause", "10000 Schritte je Bild", "1000 Schritte je Bild"}},
+        Speeds{"TheWholeLadder",
+               {2000, 1},
+               "++++++++++++",
+               {"Pause je Schritt: 1000 ms", "Pause je Schritt: 500 ms", "Pause je Schritt: 200 ms",
+                "Pause je Schritt: 100 ms", "Pause je Schritt: 50 ms", "Pause je Schritt: 20 ms",
+                "Pause je Schritt: 10 ms", "10 Schritte je Bild", "100 Schritte je Bild",
+                "1000 Schritte je Bild", "10000 Schritte je Bild", "ohne Pause"}},
+        Speeds{"FromADelayOffTheLadder",
+               {150, 1},
+               "+-",
+               {"Pause je Schritt: 100 ms", "Pause je Schritt: 200 ms"}}),
     testing::PrintToStringParamName());
 
 TEST(WatchSpeed, TempoZeroStartsWithoutAnyPause) {
@@ -145,6 +152,11 @@ TEST(WatchTooSmall, NamesEverySizeThatWouldFitAndNoneThatAnotherBeats) {
     EXPECT_EQ(
         watch::tooSmallText({{80, 16}, {72, 29}, {90, 30}}, 0),
         (std::vector<std::string>{"Fenster zu klein: mindestens 80 x 16 oder 72 x 29 Zeichen"}));
+}
+
+TEST(WatchTooSmall, NamesASizeTwoLayoutsNeedOnce) {
+    EXPECT_EQ(watch::tooSmallText({{72, 30}, {72, 30}}, 0),
+              (std::vector<std::string>{"Fenster zu klein: mindestens 72 x 30 Zeichen"}));
 }
 
 TEST(WatchTooSmall, WrapsAtBlanksAndCutsOnlyWordsLongerThanALine) {
@@ -193,6 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                          12,
                          2,
                          {"NULL <- [1]", "  <-> [2] ->", "  NULL"}},
+                    Wrap{"OneColumnTooFew", "ab cd", 4, 0, {"ab", "cd"}},
+                    Wrap{"ABlankAtTheEndIsDropped", "ab cd ", 10, 0, {"ab cd"}},
                     Wrap{"WordLongerThanALineIsCut", "ab abcdefghij", 8, 2, {"ab", "  abcdef"}},
                     Wrap{"NoLimit", "  alles auf einer Zeile", 0, 2, {"  alles auf einer Zeile"}}),
     testing::PrintToStringParamName());

@@ -460,9 +460,12 @@ void playerCore::go() {
             continue;
         }
         if (shown_ < made_) {
-            // Steps taken back are shown again before the algorithm goes on.
+            // Steps taken back are shown again, each with its pause, before the algorithm
+            // goes on; the pause of the newest one is the pause before the next step.
             stepForward();
-            pace();
+            if (pace() && shown_ == made_) {
+                return;
+            }
             continue;
         }
         if (ended_) {
@@ -544,8 +547,7 @@ bool playerCore::waitFor(long long milliseconds) {
     }
 }
 
-bool playerCore::takeTypedKeys() {
-    bool unchanged = true;
+void playerCore::takeTypedKeys() {
     while (showing()) {
         // Counted as waiting too: a console can take a while to say that no key is there.
         const int key = waitForKey(0);
@@ -553,11 +555,10 @@ bool playerCore::takeTypedKeys() {
             if (stage_->needsRedraw()) {
                 draw();
             }
-            break;
+            return;
         }
-        unchanged = handle(key) && unchanged;
+        handle(key);
     }
-    return unchanged;
 }
 
 bool playerCore::handle(int key) {

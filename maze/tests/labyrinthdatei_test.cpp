@@ -106,6 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "Zeile 1, Spalte 5: ein Leerzeichen ist weder 0 noch 1",
                   {}},
         DateiFall{"Tab", "\t0100\n", "Zeile 1, Spalte 1: ein Tabulator ist weder 0 noch 1", {}},
+        DateiFall{"Delete",
+                  "01\x7f"
+                  "10\n",
+                  "Zeile 1, Spalte 3: das Zeichen mit dem Code 127 ist weder 0 noch 1",
+                  {}},
         DateiFall{"LoneCarriageReturn",
                   "01\r10\n",
                   "Zeile 1, Spalte 3: das Zeichen mit dem Code 13 ist weder 0 noch 1",

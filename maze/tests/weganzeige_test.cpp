@@ -572,6 +572,9 @@ TEST_P(WegBild, ExplainsEveryStepAsTheSearchsGridAndRecursionStand) {
     EXPECT_EQ(pruefer.fehler, std::vector<std::string>{});
     const Panel& vorher = pruefer.anfang;
     EXPECT_EQ(vorher.schritt, "Noch kein Feld betreten");
+    EXPECT_EQ(vorher.grund, "Die Suche beginnt am Start, " + ortText(0, 0) +
+                                ", und sucht den Ausgang, " + ortText(l.spalten - 1, l.zeilen - 1) +
+                                ".");
     EXPECT_EQ(vorher.markiert, anfangZeilen);
     EXPECT_EQ(vorher.streifen, "Tiefe 0: kein Aufruf offen");
     int freigaben = 0;
@@ -777,6 +780,10 @@ TEST(WegBildLegend, NamesEveryMarkDrawnAndFitsTheNarrowestWindow) {
                         legende.find(" " + marke) != std::string::npos)
                 << l.name << ": '" << c << "' not in " << legende;
         }
+        // And no mark that is not drawn: the digits only where the maze has them.
+        const bool ziffern = std::any_of(gezeichnet.begin(), gezeichnet.end(),
+                                         [](char c) { return c >= '2' && c <= '9'; });
+        EXPECT_EQ(legende.find("2-9") != std::string::npos, ziffern) << l.name << ": " << legende;
         // The way and a free cell differ in shape, not only in colour.
         EXPECT_TRUE(gezeichnet.count('o') > 0 && gezeichnet.count('.') > 0) << l.name;
         EXPECT_EQ(gezeichnet.count('0'), 0U) << l.name;
@@ -784,7 +791,7 @@ TEST(WegBildLegend, NamesEveryMarkDrawnAndFitsTheNarrowestWindow) {
 }
 
 // The picture fits the sizes it names, with the panel beside the maze and under it.
-TEST(WegBildSizes, EveryFrameFitsTheSizeOfItsLayout) {
+TEST(WegBildSizes, EveryFrameFillsTheRowsOfItsLayoutAndFitsItsColumns) {
     gitter lab = {};
     const Labyrinth l{"EnteredAgain", 4, 4, "0000100000100010"};
     laden(lab, l);
@@ -804,7 +811,8 @@ TEST(WegBildSizes, EveryFrameFitsTheSizeOfItsLayout) {
                     console::frame f;
                     bild.draw(f, {schritt, schritt, ende, g}, &zug);
                     EXPECT_LE(f.columns(), g.columns) << "step " << schritt;
-                    EXPECT_LE(f.rows(), g.rows) << "step " << schritt;
+                    // Every row the size names is drawn: a window one row smaller is too small.
+                    EXPECT_EQ(f.rows(), g.rows) << "step " << schritt;
                 }
             }
         }

@@ -109,6 +109,39 @@ TEST(WegReihe, CountsWhatTheTraceOfASingleRunShowsForAFile) {
     expectRowOfSingleRun(rows[1], folder, 11, 21);
 }
 
+TEST(WegReihe, ClosesEveryFileItReads) {
+    // More files than the program may have open at once, each of them searched.
+    ScratchDirectory folder;
+    folder.write("klein.def", "00\n00\n");
+    std::vector<std::string> arguments{"-c", "ulimit -n 32 && exec \"$0\" \"$@\"", MAZE_PROGRAM};
+    for (int i = 0; i < 40; ++i) {
+        arguments.push_back("--datei=klein.def");
+    }
+    arguments.push_back("--csv=reihe.csv");
+    outputOnPipes(Program{"/bin/sh", arguments, folder.path().string()});
+    const std::vector<std::string> rows = linesOf(folder.read("reihe.csv"));
+    ASSERT_EQ(rows.size(), 41u) << folder.read("reihe.csv");
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].rfind("klein.def;2 x 2;4;", 0), 0u) << rows[i];
+    }
+}
+
+TEST(WegReihe, AMazeWithoutAWayOutIsARowOfItsOwnAndTheFilesAfterItAreSearched) {
+    ScratchDirectory folder;
+    folder.write("offen.def", "00\n00\n");
+    folder.write("zu.def", "01\n10\n");
+    folder.write("breit.def", "000\n000\n");
+    const std::vector<std::string> table = linesOf(run(
+        folder, {"--datei=offen.def", "--datei=zu.def", "--datei=breit.def", "--csv=reihe.csv"}));
+    const std::vector<std::string> rows = linesOf(folder.read("reihe.csv"));
+    ASSERT_EQ(rows.size(), 4u) << folder.read("reihe.csv");
+    EXPECT_EQ(rows[1].rfind("offen.def;2 x 2;4;", 0), 0u) << rows[1];
+    EXPECT_EQ(rows[2], "zu.def;2 x 2;2;ohne Suche: keine Kette freier Felder zum Ausgang;;;");
+    EXPECT_EQ(rows[3].rfind("breit.def;2 x 3;6;", 0), 0u) << rows[3];
+    ASSERT_FALSE(table.empty());
+    EXPECT_EQ(table.back().rfind("3 Laeufe in zusammen ", 0), 0u) << table.back();
+}
+
 // The check of the options does not open the file: the table's header stands before anyone
 // writes into the FIFO, and its row comes when the maze has come through it.
 TEST(WegReiheDatei, ReadsAFifoWhenItsRowComesAndNotInTheCheck) {

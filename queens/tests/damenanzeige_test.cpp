@@ -734,6 +734,7 @@ TEST_P(DamenBildPanel, AgreesWithTheStepAtEveryStepForwardAndBack) {
 INSTANTIATE_TEST_SUITE_P(Requests, DamenBildPanel,
                          testing::Values(Anfrage{"FourOnFourByFour", 4, 4, 4},
                                          Anfrage{"ThreeOnThreeByThreeImpossible", 3, 3, 3},
+                                         Anfrage{"OneOnTwoByThree", 2, 3, 1},
                                          Anfrage{"NoQueens", 2, 3, 0}),
                          testing::PrintToStringParamName());
 
@@ -818,8 +819,38 @@ TEST_P(DamenBildRekursion, ShowsEveryCallOrTheDepthAndTheInnermostThatFit) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, DamenBildRekursion,
                          testing::Values(Raum{"WideBeside", {200, 30}},
-                                         Raum{"JustBeside", {74, 24}}, Raum{"Under", {72, 40}}),
+                                         Raum{"JustBeside", {74, 24}},
+                                         // Room for exactly three calls after the depth.
+                                         Raum{"BesideToTheLastColumn", {80, 24}},
+                                         Raum{"Under", {72, 40}},
+                                         // Room for exactly four calls after the depth.
+                                         Raum{"UnderToTheLastColumn", {66, 40}}),
                          testing::PrintToStringParamName());
+
+TEST(DamenBildAnfang, SaysTheSearchBeginsWithTheCallForAllQueensOnTheEmptyBoard) {
+    brett leer = {};
+    damenBild bild(leer, 4, 4, 4);
+    console::frame anfang;
+    bild.draw(anfang, {0, 0, false, {100, 40}}, nullptr);
+    // The panel beside the board, from its column on.
+    const std::size_t panelSpalte = 2 + 2 + 2 * 4 + 2;
+    std::vector<std::string> panel;
+    for (int row = 0; row < anfang.rows(); ++row) {
+        const std::string zeile = anfang.text(row);
+        panel.push_back(zeile.size() > panelSpalte ? zeile.substr(panelSpalte) : "");
+    }
+    ASSERT_GE(panel.size(), 3u);
+    EXPECT_EQ(panel[0], "Noch keine Dame gesetzt");
+    EXPECT_EQ(joinedLines(panel, 1, 3), "Die Suche beginnt mit dame(4) auf dem leeren Brett");
+}
+
+TEST(PanelZeilen, KeepANumberOnTheLineOfTheWordBeforeIt) {
+    // Both words would fit, the number after them would not: they go on together.
+    EXPECT_EQ(panelZeilen("Die einzige Dame steht auf dem ersten Feld (Zahl 0)"),
+              (std::vector<std::string>{"Die einzige Dame steht auf dem ersten Feld", "(Zahl 0)"}));
+    EXPECT_EQ(panelZeilen("Die einzige Dame steht auf dem ersten Feld Zeile 9"),
+              (std::vector<std::string>{"Die einzige Dame steht auf dem ersten Feld", "Zeile 9"}));
+}
 
 // The longest texts the panel can be given fit the lines it keeps for them: queens and
 // rows up to 50, cells up to 2500, and steps beyond what a day of watching makes.

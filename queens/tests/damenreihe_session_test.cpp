@@ -236,10 +236,16 @@ TEST_P(DamenReiheInterrupted, EndsAtOnceKeepsTheRowsDoneAndLeavesNothingBeside) 
     }
     ASSERT_GE(shown.size(), 3u);
     EXPECT_EQ(shown[0], "9");
+    // Each row goes into the file before the table shows it, so the file may hold one row
+    // more: that of a run that ended just as the signal came.
     const std::vector<std::string> rows = linesOf(folder.read("reihe.csv"));
-    ASSERT_EQ(rows.size(), shown.size() + 1) << folder.read("reihe.csv");
+    ASSERT_GE(rows.size(), shown.size() + 1) << folder.read("reihe.csv");
+    ASSERT_LE(rows.size(), shown.size() + 2) << folder.read("reihe.csv");
     for (std::size_t i = 0; i < shown.size(); ++i) {
         EXPECT_EQ(rows[i + 1].rfind(shown[i] + ";", 0), 0u) << rows[i + 1];
+    }
+    if (rows.size() == shown.size() + 2) {
+        EXPECT_EQ(rows.back().rfind(std::to_string(9 + shown.size()) + ";", 0), 0u) << rows.back();
     }
     EXPECT_EQ(rows[1].rfind("9;6346;6345;6336;", 0), 0u);
     EXPECT_EQ(rows[3].rfind("11;25913;25912;25901;", 0), 0u);

@@ -75,6 +75,66 @@ TEST(SetdemoSchritt, ShowsEachStateUnderTheEchoedNumberAndWaitsForAKey) {
     EXPECT_TRUE(echoAndLinesOn(session.settings()));
 }
 
+struct WaitKey {
+    const char* name;
+    std::string bytes;
+    bool leaves; // no more waits after it, as q
+};
+
+void PrintTo(const WaitKey& k, std::ostream* os) {
+    *os << k.name;
+}
+
+class SetdemoSchrittKey : public testing::TestWithParam<WaitKey> {};
+
+// Any key goes on to the next state and its wait; only q and Escape leave the waits. An
+// arrow sends Escape and more: it is a key, not the Escape that leaves, and Alt with a key
+// (Escape and the key) leaves as Escape.
+TEST_P(SetdemoSchrittKey, GoesOnToTheNextWaitOrLeavesTheWaits) {
+    ScratchDirectory folder;
+    TerminalChild session(Program{SETDEMO_PROGRAM, {"--schritt"}, folder.path().string()},
+                          {80, 24});
+    ASSERT_TRUE(session.started());
+    answer(session, "1\n", 0);
+    session.readUntil(hint);
+    ASSERT_TRUE(session.waitForKeyWait());
+    const std::size_t from = session.readSoFar();
+    session.type(GetParam().bytes);
+    answer(session, "2\n", from);
+    const std::string output = session.readUntilTrue(
+        [](const std::string& after) {
+            return after.find(hint) != std::string::npos ||
+                   after.find("Element eingeben: ") != std::string::npos;
+        },
+        session.readSoFar());
+    const std::size_t state = output.find("erste: anzahl 2", from);
+    ASSERT_NE(state, std::string::npos) << output.substr(from);
+    const bool waited = output.find(hint, state) != std::string::npos;
+    EXPECT_EQ(waited, !GetParam().leaves) << output.substr(state);
+    if (waited) {
+        ASSERT_TRUE(session.waitForKeyWait());
+        const std::size_t next = session.readSoFar();
+        session.type("q");
+        answer(session, "3\n3\n4\n", next);
+    } else {
+        session.type("3\n3\n4\n"); // its prompt has come already
+    }
+    session.readUntil("M = { 1, 2 }", from);
+    ASSERT_TRUE(session.waitForKeyWait());
+    session.type("x");
+    EXPECT_EQ(session.wait(), 0);
+    EXPECT_TRUE(echoAndLinesOn(session.settings()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SetdemoSchrittKey,
+                         testing::Values(WaitKey{"Letter", "x", false},
+                                         WaitKey{"UpArrow", "\x1b[A", false},
+                                         WaitKey{"ApplicationModeDown", "\x1bOB", false},
+                                         WaitKey{"FunctionKeyF5", "\x1b[15~", false},
+                                         WaitKey{"Q", "q", true}, WaitKey{"Escape", "\x1b", true},
+                                         WaitKey{"AltX", "\x1bx", true}),
+                         testing::PrintToStringParamName());
+
 TEST(SetdemoZeigen, BreaksEachLineAtBlanksToTheWindowAndIndentsWhatGoesOn) {
     ScratchDirectory folder;
     TerminalChild session(Program{SETDEMO_PROGRAM, {"--zeigen"}, folder.path().string()}, {40, 12});

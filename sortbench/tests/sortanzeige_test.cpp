@@ -167,6 +167,43 @@ TEST(SortAnsicht, LegendNamesEveryMarkWithTheColourItIsDrawnIn) {
     EXPECT_LE(legende.size() + std::string("Zeichen im Bild: ").size(), 80u);
 }
 
+TEST(SortAnsicht, AWindowOfNoKnownSizeGetsAPictureFor24Lines) {
+    const int werte[] = {3, 1, 2};
+    balkenBild bild(werte, 3);
+    console::frame ohneGroesse;
+    bild.draw(ohneGroesse, {0, 0, false, {0, 0}}, nullptr);
+    // With the player's own lines under it, the height of the usual terminal.
+    EXPECT_EQ(ohneGroesse.rows() + watch::playerCore::ownRows, 24);
+    console::frame gleich;
+    bild.draw(gleich, {0, 0, false, {80, 24 - watch::playerCore::ownRows}}, nullptr);
+    EXPECT_EQ(gleich.lines(), ohneGroesse.lines());
+}
+
+TEST(SortAnsicht, ThePanelUnderTheMarksIsInTheNormalColour) {
+    // At the end every value is in its place: the last mark is green.
+    const int werte[] = {1, 2, 3};
+    balkenBild bild(werte, 3);
+    const std::vector<sortSchritt> schritte = schritteDerSortierung({1, 2, 3});
+    ASSERT_FALSE(schritte.empty());
+    console::frame ende;
+    const long long n = static_cast<long long>(schritte.size());
+    bild.draw(ende, {n, n, true, {80, 30}}, &schritte.back());
+    int marken = -1;
+    for (int row = 0; row < ende.rows(); ++row) {
+        if (ende.text(row) == "===") {
+            marken = row;
+        }
+    }
+    ASSERT_GE(marken, 0) << "no row of marks";
+    EXPECT_NE(ende.lines()[static_cast<std::size_t>(marken)].colors.back(),
+              console::normalAttribute);
+    for (int row = marken + 1; row < ende.rows(); ++row) {
+        for (const console::attribute a : ende.lines()[static_cast<std::size_t>(row)].colors) {
+            EXPECT_EQ(a, console::normalAttribute) << ende.text(row);
+        }
+    }
+}
+
 TEST(SortAnsicht, BarsRunFromOneToTheFullHeight) {
     EXPECT_EQ(balkenHoehe(10, 10, 50, 9), 1);
     EXPECT_EQ(balkenHoehe(50, 10, 50, 9), 9);

@@ -1,10 +1,15 @@
 #include "zeitreihe.h"
 
+#include "common/testing/scratch.h"
+#include "common/testing/text.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,5 +44,35 @@ INSTANTIATE_TEST_SUITE_P(Times, ZeitReiheTime,
                                          TimeCase{"OneNanosecond", 1ns, "0,000001"},
                                          TimeCase{"NoTimeAtAll", 0ns, "0,000000"}),
                          testing::PrintToStringParamName());
+
+double number(std::string text) {
+    return std::stod(text.replace(text.find(','), 1, "."));
+}
+
+class ZeitReihe : public InScratchDirectory {};
+
+// Whatever the sort took, its row divides that time by the n(n-1)/2 comparisons of n values.
+TEST_F(ZeitReihe, GivesTheTimeOfEachComparisonOfTheSort) {
+    sortbench::sortReihe reihe;
+    reihe.groessen = {1, 500, 2000};
+    reihe.ausgabe.csv = "reihe.csv";
+    std::FILE* table = temporaryFile();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(sorttimer::reiheLaufen(reihe, table), 0);
+    std::fclose(table);
+    const std::vector<std::string> rows = linesOf(read("reihe.csv"));
+    ASSERT_EQ(rows.size(), 4U);
+    EXPECT_EQ(rows[1].substr(rows[1].rfind(';')), ";-") << "one value is never compared";
+    for (std::size_t i = 2; i < rows.size(); ++i) {
+        const std::string& row = rows[i];
+        const std::size_t first = row.find(';');
+        const std::size_t second = row.find(';', first + 1);
+        const double n = std::stod(row.substr(0, first));
+        const double ms = number(row.substr(first + 1, second - first - 1));
+        const double perComparison = number(row.substr(second + 1));
+        // The time in the row is rounded to three places at least, the quotient to two.
+        EXPECT_NEAR(perComparison, ms * 1e6 / (n * (n - 1) / 2), 0.01 + perComparison / 100) << row;
+    }
+}
 
 } // namespace

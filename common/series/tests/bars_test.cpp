@@ -62,6 +62,18 @@ TEST(SeriesBarPlot, StaysLinearForValuesWithinTwoPowersOfTen) {
     EXPECT_EQ(lines(plot)[0], "Aufrufe von sucheWeg je Groesse k");
 }
 
+TEST(SeriesBarPlot, StaysLinearForFractionsBelowOneWithinTwoPowersOfTen) {
+    // Times of short sorts, in milliseconds.
+    const std::string plot = series::barPlot(
+        calls, {{10, series::cell::fraction(0.002, 3)}, {20, series::cell::fraction(0.008, 3)}},
+        40);
+    ASSERT_EQ(lines(plot).size(), 3u);
+    EXPECT_EQ(lines(plot)[0], "Aufrufe von sucheWeg je Groesse k");
+    // Room for 29 marks: 40 less "10 | ", " " and "0,008"; a quarter of them for 0,002.
+    EXPECT_EQ(lines(plot)[1], "10 | ####### 0,002");
+    EXPECT_EQ(lines(plot)[2], "20 | " + std::string(29, '#') + " 0,008");
+}
+
 TEST(SeriesBarPlot, FitsEveryLineIntoTheWindowAndFillsItWithTheLongest) {
     for (int width = 30; width <= 200; width += 17) {
         std::size_t longest = 0;
@@ -85,6 +97,19 @@ TEST(SeriesBarPlot, BreaksATitleWiderThanTheWindowAtBlanks) {
     EXPECT_EQ(plot[0], "Aufrufe von sucheWeg je Groesse k");
     EXPECT_EQ(plot[1], "(logarithmische Skala)");
     EXPECT_EQ(plot[2], "2 | # 16");
+}
+
+TEST(SeriesBarPlot, GivesTheSmallestValueOneMarkOnEitherScale) {
+    // Linear: 1 of 100 in 32 marks of room is a third of a mark, and still one mark.
+    const std::vector<std::string> linear = lines(series::barPlot(calls, {{1, 1}, {2, 100}}, 40));
+    ASSERT_EQ(marks(linear[2]), 40U - 4 - 4);
+    EXPECT_EQ(linear[1], "1 | # 1");
+    // Logarithmic: the smallest value is where the scale begins.
+    const std::vector<std::string> logarithmic =
+        lines(series::barPlot(calls, {{1, 1}, {2, 1000}}, 60));
+    EXPECT_EQ(logarithmic[0], "Aufrufe von sucheWeg je Groesse k (logarithmische Skala)");
+    EXPECT_EQ(logarithmic[1], "1 | # 1");
+    EXPECT_EQ(marks(logarithmic[2]), 60U - 4 - 5);
 }
 
 TEST(SeriesBarPlot, WritesZeroWithoutABarAndATextInPlaceOfTheBar) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <utility>
@@ -118,37 +119,25 @@ TEST(SeriesSvgPlot, DrawsAMarkAndALabelPerValueHigherForLargerValues) {
     }
 }
 
-// The exchanges of sorts of 10, 1000 and 1 values: the single value needs none.
-TEST(SeriesSvgPlot, PutsAZeroUnderALogarithmicAxisOnALineOfItsOwn) {
-    const std::string svg = series::svgPlot({"Bubblesort", "Anzahl n", "Vertauschungen"},
-                                            {{10, 29}, {1000, 255998}, {1, 0}});
-    EXPECT_EQ(occurrences(svg, ">Vertauschungen (logarithmische Skala)</text>"), 1u);
-    // The scale runs from the power of ten under 29 to the one over 255998; the zero has its
-    // own label below it, where no power of ten could stand.
-    const auto ticks = yTicks(svg);
-    ASSERT_EQ(ticks.size(), 7u);
-    EXPECT_EQ(ticks[0].second, "0");
-    EXPECT_EQ(ticks[1].second, "10");
-    EXPECT_EQ(ticks[6].second, "1 Mio");
-    EXPECT_GT(ticks[0].first - ticks[1].first, 20) << "the zero stands apart from the scale";
-    const auto centres = marks(svg);
-    ASSERT_EQ(centres.size(), 3u);
-    // Every mark inside the plotting area, the zero's on the zero line, below the others.
-    for (const auto& [x, y] : centres) {
-        EXPECT_GT(x, 100);
-        EXPECT_LT(x, series::svgWidth - 30);
-        EXPECT_GE(y, 72);
-        EXPECT_LE(y, series::svgHeight - 80);
+TEST(SeriesSvgPlot, SlantsTheLabelsOnlyWhenMoreThanTwelvePointsStandSideBySide) {
+    std::vector<series::point> points;
+    for (int n = 1; n <= 12; ++n) {
+        points.push_back({n, 10 * n});
     }
-    EXPECT_NEAR(centres[0].second, ticks[0].first - 4, 0.1);
-    EXPECT_GT(centres[0].second, centres[1].second);
-    EXPECT_GT(centres[1].second, centres[2].second);
-    EXPECT_EQ(occurrences(svg, ">0</text>"), 2u); // its tick and its point's label
-    // No line leads from the scale down to the zero: one joins the other two points alone.
-    std::smatch line;
-    ASSERT_TRUE(std::regex_search(svg, line, std::regex("<polyline points=\"([^\"]*)\"")));
-    EXPECT_EQ(occurrences(line[1], " "), 1u) << line[1];
-    EXPECT_EQ(occurrences(svg, "<polyline"), 1u);
+    EXPECT_EQ(occurrences(series::svgPlot(mazeChart, points), "rotate(-45"), 0u);
+    points.push_back({13, 130});
+    EXPECT_EQ(occurrences(series::svgPlot(mazeChart, points), "rotate(-45"), 13u);
+}
+
+TEST(SeriesSvgPlot, PutsTheEndsOfTheValueAxisAtTheEndsOfThePlottingArea) {
+    for (const auto& points : {mazeCalls, std::vector<series::point>{{4, 20}, {5, 6}, {6, 400}}}) {
+        const auto ticks = yTicks(series::svgPlot(mazeChart, points));
+        ASSERT_GE(ticks.size(), 2u);
+        // From the axis at the bottom to the top of the area below the title; each label
+        // stands 4 pixels under the height of its tick.
+        EXPECT_DOUBLE_EQ(ticks.front().first, series::svgHeight - 80.0 + 4);
+        EXPECT_DOUBLE_EQ(ticks.back().first, 72.0 + 4);
+    }
 }
 
 TEST(SeriesSvgPlot, KeepsALinearChartLinearWhateverItsValuesSpan) {
@@ -183,6 +172,70 @@ TEST(SeriesSvgPlot, DrawsAnEmptyPlotWithItsAxesBeforeTheFirstPoint) {
     EXPECT_TRUE(marks(svg).empty());
     EXPECT_EQ(occurrences(svg, ">Aufrufe von sucheWeg</text>"), 1u);
     EXPECT_EQ(svg.find("<polyline"), std::string::npos);
+}
+
+// The labels of the y axis's ticks, from the bottom up.
+std::vector<std::string> yTickLabels(const std::string& svg) {
+    std::vector<std::string> found;
+    for (const auto& [height, label] : yTicks(svg)) {
+        found.push_back(label);
+    }
+    return found;
+}
+
+struct Ticks {
+    const char* name;
+    std::vector<series::point> points;
+    std::vector<std::string> labels;
+};
+
+void PrintTo(const Ticks& t, std::ostream* os) {
+    *os << t.name;
+}
+
+class SeriesSvgTicks : public testing::TestWithParam<Ticks> {};
+
+TEST_P(SeriesSvgTicks, AreWrittenInGermanInTheUnitTheirSizeNeeds) {
+    EXPECT_EQ(yTickLabels(series::svgPlot(mazeChart, GetParam().points)), GetParam().labels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SeriesSvgTicks,
+    testing::Values(
+        Ticks{"Thousands", {{1, 0}, {2, 4500}}, {"0", "1.000", "2.000", "3.000", "4.000", "5.000"}},
+        Ticks{
+            "Tenths", {{1, 0}, {2, series::cell::fraction(0.3, 1)}}, {"0,0", "0,1", "0,2", "0,3"}},
+        // Values are measured from zero, whatever the smallest is.
+        Ticks{"SmallWholeNumbers", {{1, 2}, {2, 3}, {3, 4}}, {"0", "1", "2", "3", "4"}},
+        Ticks{"HalfMillions", {{1, 1000000}, {2, 1400000}}, {"0", "500.000", "1,0 Mio", "1,5 Mio"}},
+        // All values zero, as the exchanges of sorted input: the axis still has a height.
+        Ticks{"AllZero", {{1, 0}, {2, 0}}, {"0,0", "0,2", "0,4", "0,6", "0,8", "1,0"}},
+        Ticks{"PowersOfTenBelowOne",
+              {{1, series::cell::fraction(0.0001, 4)}, {2, series::cell::fraction(0.05, 4)}},
+              {"0,0001", "0,001", "0,01", "0,1"}},
+        Ticks{"ThousandMillions",
+              {{1, 0}, {2, 2500000000LL}},
+              {"0", "500 Mio", "1,0 Mrd", "1,5 Mrd", "2,0 Mrd", "2,5 Mrd"}},
+        Ticks{"PowersOfTenUpToAHundredThousandMillions",
+              {{1, 10}, {2, 12000000000LL}},
+              {"10", "100", "1.000", "10.000", "100.000", "1 Mio", "10 Mio", "100 Mio", "1 Mrd",
+               "10 Mrd", "100 Mrd"}}),
+    testing::PrintToStringParamName());
+
+TEST(SeriesSvgTicks, OfManySizesStartAtARoundStepBelowTheSmallest) {
+    // Fifteen sizes from 1000 to 2400: a linear axis, ticks every 500 from 1000.
+    std::vector<series::point> points;
+    for (int n = 1000; n <= 2400; n += 100) {
+        points.push_back({n, n / 10});
+    }
+    const std::string svg = series::svgPlot(mazeChart, points);
+    std::vector<std::string> xTicks;
+    const std::regex tick("y=\"440.0\" text-anchor=\"middle\">([^<]*)</text>");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), tick); it != std::sregex_iterator();
+         ++it) {
+        xTicks.push_back((*it)[1]);
+    }
+    EXPECT_EQ(xTicks, (std::vector<std::string>{"1.000", "1.500", "2.000", "2.500"}));
 }
 
 class SeriesSvgFile : public InScratchDirectory {

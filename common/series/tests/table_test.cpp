@@ -109,6 +109,10 @@ TEST(SeriesTable, BreaksASummaryLongerThanALineAtBlanks) {
               "Die Reihe endet bei ein-recht-langer-name-fuer-ein-labyrinth.def: der Lauf\n"
               "brauchte mehr als 10 s (--grenze=10)\n");
     EXPECT_EQ(t.summaryText("3 Laeufe in zusammen 0,074 ms"), "3 Laeufe in zusammen 0,074 ms\n");
+    // A line of exactly the table's width stays whole; one character more breaks it.
+    const std::string full = std::string(series::tableColumns - 4, 'x') + " yyy";
+    EXPECT_EQ(t.summaryText(full), full + "\n");
+    EXPECT_EQ(t.summaryText(full + "y"), std::string(series::tableColumns - 4, 'x') + "\nyyyy\n");
 }
 
 TEST(SeriesTable, EndsNoLineInBlanks) {

@@ -102,6 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"Zero", "0,10", {}, "0 ist kleiner als 1; " + listRule},
         ListCase{"TooLarge", "10,10001", {}, "10001 ist groesser als 10000; " + listRule},
         ListCase{"NotANumber", "10,viel", {}, "\"viel\" ist keine ganze Zahl; " + listRule},
+        // The reason names the entry without the blanks around it.
+        ListCase{"NotANumberBetweenBlanks",
+                 "10, 2x ,30",
+                 {},
+                 "\"2x\" ist keine ganze Zahl; " + listRule},
         ListCase{"Range", "1..5", {}, "\"1..5\" ist keine ganze Zahl; " + listRule}),
     testing::PrintToStringParamName());
 

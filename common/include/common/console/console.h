@@ -29,8 +29,9 @@ void setcolor(unsigned value);
 // The terminal control sequence that stands for an attribute; only the low 8 bits count.
 std::string colorSequence(unsigned value);
 
-// Waits for one key press without echo and returns its character code, or EOF
-// when standard input has ended. Standard output is flushed first so that
+// Waits for one key press without echo and returns its character code (0 for an arrow or
+// function key, which has none; Escape for Alt with a key), or EOF when standard input has
+// ended. Standard output is flushed first so that
 // everything written before is visible while the program waits. On a terminal or
 // console only a key pressed after the wait began counts: keys typed before, and
 // whatever the press leaves unread, are dropped. When standard input is not a

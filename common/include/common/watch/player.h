@@ -239,9 +239,9 @@ class playerCore {
     // Waits at most `milliseconds` for keys and acts on them; false when one changed what
     // happens next.
     bool waitFor(long long milliseconds);
-    // Acts on every key already typed, without waiting; false when one changed what
-    // happens next.
-    bool takeTypedKeys();
+    // Acts on every key already typed, without waiting; the callers look at the state the
+    // keys left.
+    void takeTypedKeys();
     // Acts on one key; false when it changed what happens next.
     bool handle(int key);
     void goTo(long long step);

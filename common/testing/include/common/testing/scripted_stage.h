@@ -30,6 +30,8 @@ std::vector<StageEvent> keys(const std::string& typed, long long afterMs = 1);
 // What the stage saw, for the test to read after the player left it.
 struct StageRecord {
     std::vector<console::frame> frames;
+    // When each frame was shown, by the stage's clock.
+    std::vector<watch::clock::time_point> shownAt;
     bool left = false;                // the player left the picture
     int wholeRedraws = 0;             // times the player asked for the whole picture anew
     int droppedKeys = 0;              // times the typed keys were dropped
@@ -54,7 +56,10 @@ class ScriptedStage : public watch::stage {
     ~ScriptedStage() override;
 
     console::windowSize size() override { return record_.window; }
-    void show(const console::frame& picture) override { record_.frames.push_back(picture); }
+    void show(const console::frame& picture) override {
+        record_.frames.push_back(picture);
+        record_.shownAt.push_back(record_.now);
+    }
     int readKey(int milliseconds) override;
     bool needsRedraw() override;
     void redrawWhole() override { ++record_.wholeRedraws; }
