@@ -138,7 +138,9 @@ const char bildWorte[] =
     "Netz pendelt, und welche Zellen dabei zugleich kippen; nach \"gefunden!\"\n"
     "das gefundene Bild. Mit --schritt dazu jede geaenderte Zelle mit der\n"
     "gewichteten Summe ihres Neurons ueber das Bild davor: unter 0 wird sie\n"
-    "weiss (0), sonst dunkel (1).";
+    "weiss (0), sonst dunkel (1). Mit --variante=einzeln nennt \"Reihenfolge\"\n"
+    "die Zellen (Zeile,Spalte) eines Durchlaufs in der Folge, in der sie sich\n"
+    "erneuern, jede nach dem Bild, wie die Zellen vor ihr es liessen.";
 
 std::string energieZeile(long long energie, int geaendert, const std::vector<int>& abstaende) {
     std::string line = "Energie: " + std::to_string(energie) +
@@ -211,7 +213,7 @@ std::string pendelZeilen(const std::vector<int>& zellen) {
 }
 
 std::string reihenfolgeZeile(const std::vector<int>& zellen) {
-    std::string text = "Einzeln, jede nach dem Bild, wie die davor es liessen:";
+    std::string text = "Reihenfolge:";
     for (const int zelle : zellen) {
         text += " " + std::to_string(zelle / cellsPerRow + 1) + "," +
                 std::to_string(zelle % cellsPerRow + 1);

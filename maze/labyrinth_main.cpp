@@ -94,7 +94,8 @@ int main(int argc, char* argv[]) {
                          suche.milliseconds(),
                          moeglich ? nullptr
                                   : "Ohne Suche beantwortet: keine Kette freier Felder fuehrt "
-                                    "vom Start zum Ausgang.");
+                                    "vom Start zum Ausgang.",
+                         variante);
     }
     console::getKey();
     // Answers that were meant for the results file and did not reach it are a failure.

@@ -106,8 +106,9 @@ struct wegSuche {
     wegZug endStep(const wegStand& stand) const { return {false, -1, -1, frei, stand, true}; }
 };
 
-// The counts after the search, one a line; `ohneSuche` says why there was none.
+// The counts after the search, one a line; `ohneSuche` says why there was none. The search
+// with memory leaves the cells it freed as gemerkt, and counts them so.
 void zaehlungAusgeben(const wegStand& stand, std::int32_t wegLaenge, long long millisekunden,
-                      const char* ohneSuche);
+                      const char* ohneSuche, wegVariante variante = wegVariante::klassisch);
 
 } // namespace maze

@@ -85,6 +85,10 @@ std::vector<std::string> declare(commandLine& line, learner& target, const quest
     return names;
 }
 
+void excludeChosenSteps(commandLine& line) {
+    line.excludes({"bis", "bild"}, {"raten", "selbst", "aufgabe"});
+}
+
 lesson::lesson(const char* program, const questionTexts& texts)
     : file_(program), program_(program) {
     file_.text(titleKey, nonEmpty, title_);
