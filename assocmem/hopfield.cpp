@@ -7,6 +7,7 @@
 
 #include "common/input.h"
 #include "common/options.h"
+#include "common/output_file.h"
 #include "common/watch/options.h"
 #include "common/watch/run.h"
 
@@ -35,14 +36,22 @@ int main(int argc, char* argv[]) {
         "davor; die Ausgabe nennt ihn \"Iteration\", und \"nach 99 Versuchen\" zaehlt\n"
         "dieselben Durchlaeufe.",
         "Liest \"muster\" und die verrauschte Bilddatei, deren Namen es erfragt, aus dem\n"
-        "aktuellen Ordner; schreibt keine Dateien. Mit --rauschen liest es nur die mit\n"
-        "--muster genannte Datei und schreibt nur die mit --csv und --svg genannten."};
+        "aktuellen Ordner; schreibt nur die mit --bild genannte Datei. Mit --rauschen liest\n"
+        "es nur die mit --muster genannte Datei und schreibt nur die mit --csv und --svg\n"
+        "genannten."};
     watch::options zuschauen;
     std::vector<std::string> einzeln = watch::declare<abrufSchau>(optionen, zuschauen);
     optionen.section("Unter jedem Bild mit --zeigen", bildWorte);
     bool gewichte = false;
     optionen.flag("gewichte", gewichteWorte, gewichte);
     einzeln.emplace_back("gewichte");
+    std::string bild;
+    optionen.text("bild", "DATEI",
+                  "jeden Abruf auch als SVG-Bild in DATEI schreiben: die Eingabe, das Bild nach "
+                  "jedem Durchlauf und das gefundene, als Gitter von 4 x 4 Feldern nebeneinander "
+                  "(ein weiterer Abruf schreibt DATEI neu)",
+                  outputCheck, bild);
+    einzeln.emplace_back("bild");
     rauschReihenOptionen reihe;
     declareReihe(optionen, reihe, einzeln);
     if (const auto ende = optionen.read(argc, argv)) {
@@ -79,7 +88,8 @@ int main(int argc, char* argv[]) {
         if (gelesen == wordRead::endOfInput) {
             break;
         }
-        if (gelesen == wordRead::tooLong || !abrufen(netz, probe, name, zuschauen, gewichte)) {
+        if (gelesen == wordRead::tooLong ||
+            !abrufen(netz, probe, name, zuschauen, gewichte, bild)) {
             continue;
         }
         antwort = frageNochmal();
