@@ -109,6 +109,16 @@ class abrufZeilen : public watch::textView<abrufSchritt> {
         return zeilen;
     }
 
+    std::vector<watch::question> askAfter(const abrufSchritt& s,
+                                          watch::learning mode) const override {
+        selbst_ = mode == watch::learning::doing;
+        return abrufZeilenFragen(schau_.netz, s, mode);
+    }
+    watch::verdict judge(const abrufSchritt& s, const watch::question& q,
+                         const std::string& antwort) const override {
+        return abrufUrteil(schau_.netz, s, q, antwort, !selbst_);
+    }
+
     // --schritt waits before every further pass.
     bool waitsAfter(const abrufSchritt& s) const override {
         return s.was == abrufSchritt::art::durchlauf && !s.letzter;
@@ -131,6 +141,8 @@ class abrufZeilen : public watch::textView<abrufSchritt> {
     std::vector<int> eingabeAbstaende_;     // the input's distance to each stored picture
     std::vector<std::vector<int>> gezeigt_; // every picture shown so far
     bool wiederholt_ = false;
+    // The learner makes the passes: a verdict must not name the cells that flip.
+    mutable bool selbst_ = false;
 };
 
 } // namespace
@@ -283,7 +295,8 @@ std::string gewichteTabelle(const neuronet& netz) {
 }
 
 bool abrufen(neuronet& netz, muster& probe, const char* name, const watch::options& zuschauen,
-             bool gewichte, const std::string& bild) {
+             bool gewichte, const watch::quizPlan& fragen, bool& ergebnisFehlt,
+             const std::string& bild) {
     // Keys typed during the recall would otherwise show in its pictures.
     const console::scopedMode stille(console::terminalMode::quiet);
     // A file without a single number holds no picture to recall: it is refused as one that
@@ -294,7 +307,7 @@ bool abrufen(neuronet& netz, muster& probe, const char* name, const watch::optio
     }
     // Each recall waits after its passes anew, until q. A recall for its picture is watched
     // even where nothing is shown.
-    watch::plan plan = watch::planFor(zuschauen);
+    watch::plan plan = watch::planFor(zuschauen, false, fragen);
     abrufVerlauf verlauf;
     const bool gezeigt = !plan.plain();
     if (!bild.empty()) {
@@ -304,6 +317,7 @@ bool abrufen(neuronet& netz, muster& probe, const char* name, const watch::optio
                                  {netz, zuschauen.startPaused, gewichte && zuschauen.startPaused,
                                   bild.empty() ? nullptr : &verlauf, gezeigt});
     abruf([&](auto& beobachter) { netz.identify(probe, beobachter); });
+    ergebnisFehlt = ergebnisFehlt || abruf.resultsFailed();
     if (!bild.empty()) {
         const std::string fehler =
             watch::writeSnapshot(verlaufsBild(verlauf, netz), bild,

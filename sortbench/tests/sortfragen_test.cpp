@@ -192,4 +192,31 @@ INSTANTIATE_TEST_SUITE_P(Werte, BalkenBildReasons,
                                          std::vector<int>{9, 7, 5, 3, 1, 0}, std::vector<int>{2},
                                          std::vector<int>{}));
 
+// The early end stops after a pass without exchange: the rehearsal spreads the questions
+// over the passes the run makes, not over those of the plain sort.
+TEST(SortFragen, TheRehearsalSortsAsTheRunsVariantDoes) {
+    const std::vector<int> werte{1, 2, 4, 3, 5, 6};
+    const sortSuche suche{werte.data(), static_cast<int>(werte.size()), sortVariante::fruehesEnde};
+    std::vector<int> kopie = werte;
+    const std::vector<sortSchritt> schritte = recordedSteps(suche, [&](auto& b) {
+        bubblesortWith<nurTauschen, keineZaehlung, true>(kopie.data(),
+                                                         static_cast<int>(kopie.size()), b);
+    });
+    // The questions the run's picture asks, step by step.
+    long long gefragt = 0;
+    auto bild = suche.picture();
+    for (const sortSchritt& schritt : schritte) {
+        gefragt += static_cast<long long>(bild->ask(schritt, watch::learning::guessing).size());
+        bild->forward(schritt);
+    }
+    watch::quizPlan plan;
+    plan.mode = watch::learning::guessing;
+    const watch::quiz quiz(plan);
+    watch::rehearsal<sortSuche> probe(suche, quiz);
+    sortBeobachter<watch::rehearsal<sortSuche>, true> beobachter(probe);
+    suche.rehearse(beobachter);
+    EXPECT_EQ(probe.decisions(), gefragt);
+    EXPECT_GT(gefragt, 0);
+}
+
 } // namespace

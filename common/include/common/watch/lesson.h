@@ -35,6 +35,7 @@ struct questionTexts {
     const char* doIt;    // --selbst: what the learner does; nullptr where it takes no --selbst
     const char* answers; // how the questions are answered, with keys and as lines
     const char* kinds;   // the kinds of question, as a task's "arten" names them: "Tausch, Platz"
+    bool picture = true; // asked in a picture where there is one; else always on lines
 };
 
 // The most questions --raten=N and a task ask.
