@@ -72,6 +72,13 @@ extern const char gewichteWorte[];
 
 // The dialogue's recall as the watch layer runs it, on the network `netz`: with --schritt
 // each changed cell with its sum (`summen`), with --gewichte besides each sum as its terms.
+// The states of one recall, for its picture (--bild): the input, the picture after each
+// pass, and the stored picture found (-1: none).
+struct abrufVerlauf {
+    std::vector<std::vector<int>> bilder;
+    int gefunden = -1;
+};
+
 struct abrufSchau {
     using types = watch::types<abrufSchritt, watch::noCounts, keinBeobachter, abrufBeobachter>;
     static constexpr watch::textTexts texts{
@@ -81,6 +88,10 @@ struct abrufSchau {
     const neuronet& netz;
     bool summen;
     bool terme;
+    // Where the states go for the picture, and whether the lines are shown at all: a
+    // recall for its picture alone keeps its states and prints nothing more.
+    abrufVerlauf* verlauf = nullptr;
+    bool zeilen = true;
 
     std::unique_ptr<watch::textView<abrufSchritt>> text() const;
 };
@@ -124,7 +135,15 @@ struct abrufAufgabe {
 // options say (`gewichte`: --gewichte) and asked about as `fragen` says, with the keys typed
 // meanwhile kept out of it; false, said on standard error, where the file holds no picture.
 // `ergebnisFehlt` is set where the answers did not reach their results file (it was said).
+// With `bild` (--bild=DATEI), the recall's picture goes into that file (verlaufsBild), and a
+// line says so.
 bool abrufen(neuronet& netz, muster& probe, const char* name, const watch::options& zuschauen,
-             bool gewichte, const watch::quizPlan& fragen, bool& ergebnisFehlt);
+             bool gewichte, const watch::quizPlan& fragen, bool& ergebnisFehlt,
+             const std::string& bild = {});
+
+// The recall as a picture: the input, the picture after each pass and the stored picture
+// found, as grids of 4 x 4 cells side by side under their names, as many to a row as fit
+// 80 columns; a dark cell is 1.
+console::frame verlaufsBild(const abrufVerlauf& verlauf, const neuronet& netz);
 
 } // namespace assocmem

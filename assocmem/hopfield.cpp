@@ -7,6 +7,7 @@
 
 #include "common/input.h"
 #include "common/options.h"
+#include "common/output_file.h"
 #include "common/watch/lesson.h"
 #include "common/watch/options.h"
 #include "common/watch/run.h"
@@ -36,8 +37,9 @@ int main(int argc, char* argv[]) {
         "davor; die Ausgabe nennt ihn \"Iteration\", und \"nach 99 Versuchen\" zaehlt\n"
         "dieselben Durchlaeufe.",
         "Liest \"muster\" und die verrauschte Bilddatei, deren Namen es erfragt, aus dem\n"
-        "aktuellen Ordner; schreibt keine Dateien. Mit --rauschen liest es nur die mit\n"
-        "--muster genannte Datei und schreibt nur die mit --csv und --svg genannten."};
+        "aktuellen Ordner; schreibt nur die mit --bild genannte Datei. Mit --rauschen liest\n"
+        "es nur die mit --muster genannte Datei und schreibt nur die mit --csv und --svg\n"
+        "genannten."};
     watch::options zuschauen;
     watch::learner lernen;
     std::vector<std::string> einzeln =
@@ -46,6 +48,13 @@ int main(int argc, char* argv[]) {
     bool gewichte = false;
     optionen.flag("gewichte", gewichteWorte, gewichte);
     einzeln.emplace_back("gewichte");
+    std::string bild;
+    optionen.text("bild", "DATEI",
+                  "jeden Abruf auch als SVG-Bild in DATEI schreiben: die Eingabe, das Bild nach "
+                  "jedem Durchlauf und das gefundene, als Gitter von 4 x 4 Feldern nebeneinander "
+                  "(ein weiterer Abruf schreibt DATEI neu)",
+                  outputCheck, bild);
+    einzeln.emplace_back("bild");
     rauschReihenOptionen reihe;
     declareReihe(optionen, reihe, einzeln);
     // A pass in an order drawn at random cannot be foreseen cell by cell.
@@ -105,7 +114,7 @@ int main(int argc, char* argv[]) {
             discardLine(stdin);
         }
         if (gelesen == wordRead::tooLong ||
-            !abrufen(netz, probe, name, zuschauen, gewichte, fragen, ergebnisFehlt)) {
+            !abrufen(netz, probe, name, zuschauen, gewichte, fragen, ergebnisFehlt, bild)) {
             continue;
         }
         antwort = frageNochmal();

@@ -200,6 +200,7 @@ constexpr std::int32_t groessteSelbst = 6;
 struct damenAufgabe {
     std::string brett;
     std::int32_t damen = 0;
+    std::string gesetzt; // queens given before the search, as --gesetzt takes them
     std::int32_t zeilen = 0;
     std::int32_t spalten = 0;
 
