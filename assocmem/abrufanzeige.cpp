@@ -1,6 +1,8 @@
 #include "abrufanzeige.h"
 
 #include "common/console/terminal_mode.h"
+#include "common/visible_text.h"
+#include "common/watch/snapshot.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -47,6 +49,12 @@ class abrufZeilen : public watch::textView<abrufSchritt> {
     explicit abrufZeilen(const abrufSchau& schau) : schau_(schau) {}
 
     std::string text(const abrufSchritt& s) override {
+        if (schau_.verlauf != nullptr) {
+            merken(s);
+        }
+        if (!schau_.zeilen) {
+            return "";
+        }
         if (s.was == abrufSchritt::art::gefunden) {
             return gefundenZeile(s.gefunden, eingabeAbstaende_);
         }
@@ -101,16 +109,40 @@ class abrufZeilen : public watch::textView<abrufSchritt> {
         return zeilen;
     }
 
+    std::vector<watch::question> askAfter(const abrufSchritt& s,
+                                          watch::learning mode) const override {
+        selbst_ = mode == watch::learning::doing;
+        return abrufZeilenFragen(schau_.netz, s, mode);
+    }
+    watch::verdict judge(const abrufSchritt& s, const watch::question& q,
+                         const std::string& antwort) const override {
+        return abrufUrteil(schau_.netz, s, q, antwort, !selbst_);
+    }
+
     // --schritt waits before every further pass.
     bool waitsAfter(const abrufSchritt& s) const override {
         return s.was == abrufSchritt::art::durchlauf && !s.letzter;
     }
 
   private:
+    void merken(const abrufSchritt& s) {
+        if (s.was == abrufSchritt::art::gefunden) {
+            schau_.verlauf->gefunden = s.gefunden;
+            return;
+        }
+        std::vector<int> zellen;
+        for (int j = 0; j < s.bild->size(); ++j) {
+            zellen.push_back(s.bild->value(j));
+        }
+        schau_.verlauf->bilder.push_back(std::move(zellen));
+    }
+
     const abrufSchau& schau_;
     std::vector<int> eingabeAbstaende_;     // the input's distance to each stored picture
     std::vector<std::vector<int>> gezeigt_; // every picture shown so far
     bool wiederholt_ = false;
+    // The learner makes the passes: a verdict must not name the cells that flip.
+    mutable bool selbst_ = false;
 };
 
 } // namespace
@@ -126,7 +158,9 @@ const char bildWorte[] =
     "Netz pendelt, und welche Zellen dabei zugleich kippen; nach \"gefunden!\"\n"
     "das gefundene Bild. Mit --schritt dazu jede geaenderte Zelle mit der\n"
     "gewichteten Summe ihres Neurons ueber das Bild davor: unter 0 wird sie\n"
-    "weiss (0), sonst dunkel (1).";
+    "weiss (0), sonst dunkel (1). Mit --variante=einzeln nennt \"Reihenfolge\"\n"
+    "die Zellen (Zeile,Spalte) eines Durchlaufs in der Folge, in der sie sich\n"
+    "erneuern, jede nach dem Bild, wie die Zellen vor ihr es liessen.";
 
 std::string energieZeile(long long energie, int geaendert, const std::vector<int>& abstaende) {
     std::string line = "Energie: " + std::to_string(energie) +
@@ -199,7 +233,7 @@ std::string pendelZeilen(const std::vector<int>& zellen) {
 }
 
 std::string reihenfolgeZeile(const std::vector<int>& zellen) {
-    std::string text = "Einzeln, jede nach dem Bild, wie die davor es liessen:";
+    std::string text = "Reihenfolge:";
     for (const int zelle : zellen) {
         text += " " + std::to_string(zelle / cellsPerRow + 1) + "," +
                 std::to_string(zelle % cellsPerRow + 1);
@@ -261,7 +295,8 @@ std::string gewichteTabelle(const neuronet& netz) {
 }
 
 bool abrufen(neuronet& netz, muster& probe, const char* name, const watch::options& zuschauen,
-             bool gewichte) {
+             bool gewichte, const watch::quizPlan& fragen, bool& ergebnisFehlt,
+             const std::string& bild) {
     // Keys typed during the recall would otherwise show in its pictures.
     const console::scopedMode stille(console::terminalMode::quiet);
     // A file without a single number holds no picture to recall: it is refused as one that
@@ -270,11 +305,85 @@ bool abrufen(neuronet& netz, muster& probe, const char* name, const watch::optio
         std::fputs("Fehler beim Einlesen der RauschDatei!\n", stderr);
         return false;
     }
-    // Each recall waits after its passes anew, until q.
-    watch::run<abrufSchau> abruf(watch::planFor(zuschauen),
-                                 {netz, zuschauen.startPaused, gewichte && zuschauen.startPaused});
+    // Each recall waits after its passes anew, until q. A recall for its picture is watched
+    // even where nothing is shown.
+    watch::plan plan = watch::planFor(zuschauen, false, fragen);
+    abrufVerlauf verlauf;
+    const bool gezeigt = !plan.plain();
+    if (!bild.empty()) {
+        plan.count = true;
+    }
+    watch::run<abrufSchau> abruf(plan,
+                                 {netz, zuschauen.startPaused, gewichte && zuschauen.startPaused,
+                                  bild.empty() ? nullptr : &verlauf, gezeigt});
     abruf([&](auto& beobachter) { netz.identify(probe, beobachter); });
+    ergebnisFehlt = ergebnisFehlt || abruf.resultsFailed();
+    if (!bild.empty()) {
+        const std::string fehler =
+            watch::writeSnapshot(verlaufsBild(verlauf, netz), bild,
+                                 "assocmem: Abruf von " + std::string(name), "assocmem");
+        if (!fehler.empty()) {
+            std::fprintf(stderr, "%s\n", fehler.c_str());
+        } else {
+            std::printf("Bild des Abrufs in \"%s\" geschrieben\n", visibleText(bild).c_str());
+        }
+    }
     return true;
+}
+
+console::frame verlaufsBild(const abrufVerlauf& verlauf, const neuronet& netz) {
+    // A cell two characters wide, as the dialogue prints it; a grid and its name a block.
+    constexpr int zellenBreite = 2;
+    constexpr int abstand = 3;
+    constexpr int zeilenBreite = 80;
+    constexpr console::attribute dunkel = 0x80;
+    struct block {
+        std::string name;
+        std::vector<int> zellen;
+    };
+    std::vector<block> bloecke;
+    for (std::size_t i = 0; i < verlauf.bilder.size(); ++i) {
+        bloecke.push_back({i == 0 ? std::string("Eingabe") : "Durchlauf " + std::to_string(i),
+                           verlauf.bilder[i]});
+    }
+    if (verlauf.gefunden >= 0) {
+        const muster& gelernt = netz.patternAt(verlauf.gefunden);
+        std::vector<int> zellen;
+        for (int j = 0; j < gelernt.size(); ++j) {
+            zellen.push_back(gelernt.value(j));
+        }
+        bloecke.push_back({"Gefunden: Bild " + std::to_string(verlauf.gefunden + 1), zellen});
+    }
+    int breite = cellsPerRow * zellenBreite;
+    for (const block& b : bloecke) {
+        breite = std::max(breite, static_cast<int>(b.name.size()));
+    }
+    const int jeZeile = std::max(1, (zeilenBreite + abstand) / (breite + abstand));
+    console::frame out;
+    for (std::size_t von = 0; von < bloecke.size(); von += static_cast<std::size_t>(jeZeile)) {
+        const std::size_t bis = std::min(bloecke.size(), von + static_cast<std::size_t>(jeZeile));
+        for (std::size_t b = von; b < bis; ++b) {
+            out.put(bloecke[b].name);
+            out.blanks(breite - static_cast<int>(bloecke[b].name.size()) + abstand);
+        }
+        out.endLine();
+        for (int zeile = 0; zeile < cellsPerRow; ++zeile) {
+            for (std::size_t b = von; b < bis; ++b) {
+                for (int spalte = 0; spalte < cellsPerRow; ++spalte) {
+                    const std::size_t j = static_cast<std::size_t>(zeile * cellsPerRow + spalte);
+                    const bool an = j < bloecke[b].zellen.size() && bloecke[b].zellen[j] > 0;
+                    // A dark cell for 1, its digit too, so that it reads without colours.
+                    out.color(an ? dunkel : console::normalAttribute);
+                    out.put(an ? " 1" : " 0");
+                }
+                out.color(console::normalAttribute);
+                out.blanks(breite - cellsPerRow * zellenBreite + abstand);
+            }
+            out.endLine();
+        }
+        out.endLine();
+    }
+    return out;
 }
 
 std::unique_ptr<watch::textView<abrufSchritt>> abrufSchau::text() const {

@@ -8,10 +8,12 @@
 #include "neuron.h"
 #include "neuronet.h"
 
+#include "common/watch/lesson.h"
 #include "common/watch/options.h"
 #include "common/watch/run.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,13 @@ extern const char gewichteWorte[];
 
 // The dialogue's recall as the watch layer runs it, on the network `netz`: with --schritt
 // each changed cell with its sum (`summen`), with --gewichte besides each sum as its terms.
+// The states of one recall, for its picture (--bild): the input, the picture after each
+// pass, and the stored picture found (-1: none).
+struct abrufVerlauf {
+    std::vector<std::vector<int>> bilder;
+    int gefunden = -1;
+};
+
 struct abrufSchau {
     using types = watch::types<abrufSchritt, watch::noCounts, keinBeobachter, abrufBeobachter>;
     static constexpr watch::textTexts texts{
@@ -79,14 +88,62 @@ struct abrufSchau {
     const neuronet& netz;
     bool summen;
     bool terme;
+    // Where the states go for the picture, and whether the lines are shown at all: a
+    // recall for its picture alone keeps its states and prints nothing more.
+    abrufVerlauf* verlauf = nullptr;
+    bool zeilen = true;
 
     std::unique_ptr<watch::textView<abrufSchritt>> text() const;
 };
 
+// The picture after one pass from `werte` (-1 or +1 each cell), as the net's neurons make it
+// in the net's way of updating them (all at once, or one at a time in the order of the
+// cells; an order drawn at random is never asked about).
+std::vector<int> naechsterZustand(const neuronet& netz, const std::vector<int>& werte);
+
+// Where a recall from `werte` ends: the stored picture (from 0, -1: none) after how many
+// passes.
+struct abrufAusgang {
+    int bild;
+    int durchlaeufe;
+};
+abrufAusgang abrufEnde(const neuronet& netz, std::vector<int> werte);
+
+// What the help says of the questions, and the kinds of question a task names.
+extern const watch::questionTexts abrufFragen;
+
+// The questions after a state's lines (abruffragen.cpp): after each pass but the last which
+// cells flip in the next, and after the input which stored picture the net finds (not with
+// --selbst, where the learner makes the passes).
+std::vector<watch::question> abrufZeilenFragen(const neuronet& netz, const abrufSchritt& s,
+                                               watch::learning mode);
+// The verdict on an answer line, from what the neurons make of the picture of `s`; with
+// `verraten` a wrong one names the cells that flip, else only the first cell it has wrong.
+watch::verdict abrufUrteil(const neuronet& netz, const abrufSchritt& s, const watch::question& q,
+                           const std::string& antwort, bool verraten);
+
+// A task's input instead of the dialogue's file name: the noisy picture ("rauschen: DATEI").
+struct abrufAufgabe {
+    std::string datei;
+
+    void declare(taskFile& aufgabe);
+    // Reads the task of --aufgabe, if there is one: an exit status when it is refused.
+    std::optional<int> read(watch::lesson& lektion, const watch::learner& lernen);
+};
+
 // One recall of the dialogue, of the picture in the file `name` into `probe`, shown as the
-// options say (`gewichte`: --gewichte), with the keys typed meanwhile kept out of it; false,
-// said on standard error, where the file holds no picture.
+// options say (`gewichte`: --gewichte) and asked about as `fragen` says, with the keys typed
+// meanwhile kept out of it; false, said on standard error, where the file holds no picture.
+// `ergebnisFehlt` is set where the answers did not reach their results file (it was said).
+// With `bild` (--bild=DATEI), the recall's picture goes into that file (verlaufsBild), and a
+// line says so.
 bool abrufen(neuronet& netz, muster& probe, const char* name, const watch::options& zuschauen,
-             bool gewichte);
+             bool gewichte, const watch::quizPlan& fragen, bool& ergebnisFehlt,
+             const std::string& bild = {});
+
+// The recall as a picture: the input, the picture after each pass and the stored picture
+// found, as grids of 4 x 4 cells side by side under their names, as many to a row as fit
+// 80 columns; a dark cell is 1.
+console::frame verlaufsBild(const abrufVerlauf& verlauf, const neuronet& netz);
 
 } // namespace assocmem

@@ -7,6 +7,8 @@
 
 #include "common/input.h"
 #include "common/options.h"
+#include "common/output_file.h"
+#include "common/watch/lesson.h"
 #include "common/watch/options.h"
 #include "common/watch/run.h"
 
@@ -35,16 +37,28 @@ int main(int argc, char* argv[]) {
         "davor; die Ausgabe nennt ihn \"Iteration\", und \"nach 99 Versuchen\" zaehlt\n"
         "dieselben Durchlaeufe.",
         "Liest \"muster\" und die verrauschte Bilddatei, deren Namen es erfragt, aus dem\n"
-        "aktuellen Ordner; schreibt keine Dateien. Mit --rauschen liest es nur die mit\n"
-        "--muster genannte Datei und schreibt nur die mit --csv und --svg genannten."};
+        "aktuellen Ordner; schreibt nur die mit --bild genannte Datei. Mit --rauschen liest\n"
+        "es nur die mit --muster genannte Datei und schreibt nur die mit --csv und --svg\n"
+        "genannten."};
     watch::options zuschauen;
-    std::vector<std::string> einzeln = watch::declare<abrufSchau>(optionen, zuschauen);
+    watch::learner lernen;
+    std::vector<std::string> einzeln =
+        watch::declare<abrufSchau>(optionen, zuschauen, lernen, abrufFragen);
     optionen.section("Unter jedem Bild mit --zeigen", bildWorte);
     bool gewichte = false;
     optionen.flag("gewichte", gewichteWorte, gewichte);
     einzeln.emplace_back("gewichte");
+    std::string bild;
+    optionen.text("bild", "DATEI",
+                  "jeden Abruf auch als SVG-Bild in DATEI schreiben: die Eingabe, das Bild nach "
+                  "jedem Durchlauf und das gefundene, als Gitter von 4 x 4 Feldern nebeneinander "
+                  "(ein weiterer Abruf schreibt DATEI neu)",
+                  outputCheck, bild);
+    einzeln.emplace_back("bild");
     rauschReihenOptionen reihe;
     declareReihe(optionen, reihe, einzeln);
+    // A pass in an order drawn at random cannot be foreseen cell by cell.
+    optionen.excludes({"raten", "selbst", "aufgabe"}, {"saat"});
     if (const auto ende = optionen.read(argc, argv)) {
         return *ende;
     }
@@ -55,6 +69,14 @@ int main(int argc, char* argv[]) {
     if (const auto fehler = reihe.auftrag.varianten.single(optionen, variante)) {
         return *fehler;
     }
+
+    watch::lesson lektion("assocmem", abrufFragen);
+    abrufAufgabe aufgabe;
+    if (const auto ende = aufgabe.read(lektion, lernen)) {
+        return *ende;
+    }
+    const watch::quizPlan fragen = lektion.plan(lernen);
+    lektion.introduce();
 
     // Errors show where they happen, also where the runtime would buffer standard error
     // when it is not a console (Windows) and let them come after everything else.
@@ -73,16 +95,30 @@ int main(int argc, char* argv[]) {
                         optionen.given("saat") ? std::optional<std::uint64_t>(
                                                      static_cast<std::uint64_t>(reihe.auftrag.saat))
                                                : std::nullopt);
+    bool ergebnisFehlt = false;
+    if (lektion.given()) {
+        // A task recalls its own picture, once.
+        std::printf("Aus der Aufgabe: %s\n", aufgabe.datei.c_str());
+        const bool gelesen =
+            abrufen(netz, probe, aufgabe.datei.c_str(), zuschauen, gewichte, fragen, ergebnisFehlt);
+        return gelesen && !ergebnisFehlt ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
     for (int antwort = 'j'; antwort == 'j' || antwort == 'J';) {
         char name[nameCapacity];
         const wordRead gelesen = frageDateiname(name, nameCapacity);
         if (gelesen == wordRead::endOfInput) {
             break;
         }
-        if (gelesen == wordRead::tooLong || !abrufen(netz, probe, name, zuschauen, gewichte)) {
+        if (fragen.mode != watch::learning::watching) {
+            // The answers to the questions begin on the next line.
+            discardLine(stdin);
+        }
+        if (gelesen == wordRead::tooLong ||
+            !abrufen(netz, probe, name, zuschauen, gewichte, fragen, ergebnisFehlt, bild)) {
             continue;
         }
         antwort = frageNochmal();
     }
-    return EXIT_SUCCESS;
+    // Answers that were meant for the results file and did not reach it are a failure.
+    return ergebnisFehlt ? EXIT_FAILURE : EXIT_SUCCESS;
 }

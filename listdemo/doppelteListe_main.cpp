@@ -6,6 +6,7 @@
 
 #include "common/console/console.h"
 #include "common/options.h"
+#include "common/watch/lesson.h"
 #include "common/watch/options.h"
 #include "common/watch/run.h"
 
@@ -45,7 +46,8 @@ int main(int argc, char* argv[]) {
         "Werten von --werte und --loeschen.",
         "Liest und schreibt keine Dateien."};
     watch::options zuschauen;
-    watch::declare<listenSchau>(optionen, zuschauen);
+    watch::learner lernen;
+    watch::declare<listenSchau>(optionen, zuschauen, lernen, listenFragen);
     std::string einfuegeText = "1,2,3";
     std::string loeschText = "3";
     optionen.text("werte", "LISTE", "diese Werte statt 1, 2, 3 einfuegen (etwa 5,1,3,3)",
@@ -60,14 +62,27 @@ int main(int argc, char* argv[]) {
         return *ende;
     }
 
+    // A task may give the values of --werte and --loeschen itself, in their form.
+    watch::lesson lektion("listdemo", listenFragen);
+    lektion.file().text("werte", werteFehler, einfuegeText);
+    lektion.file().text("loeschen", werteFehler, loeschText);
+    if (const auto ende = lektion.read(lernen)) {
+        return *ende;
+    }
+    const watch::quizPlan fragen = lektion.plan(lernen);
+    lektion.introduce();
+
     liste* l = nullptr;
+    bool ergebnisFehlt = false;
     if (createList(&l) == 1) {
-        watch::run<listenSchau> schau(watch::planFor(zuschauen), listenSchau{});
+        watch::run<listenSchau> schau(watch::planFor(zuschauen, false, fragen), listenSchau{});
         schau([&](auto& beobachter) {
             listenDemo(l, werteAus(einfuegeText), werteAus(loeschText), beobachter);
         });
+        ergebnisFehlt = schau.resultsFailed();
         listeFreigeben(l);
     }
     console::getKey();
-    return 0;
+    // Answers that were meant for the results file and did not reach it are a failure.
+    return ergebnisFehlt ? 1 : 0;
 }

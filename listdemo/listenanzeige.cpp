@@ -32,6 +32,13 @@ class kettenZeilen : public watch::textView<listenZustand> {
         // shown as it stayed.
         return wrappedLines(kette(z.l, z.neu) + erklaerung, console::lineColumns(), {2});
     }
+    std::vector<watch::question> askAbout(const listenZustand& z, watch::learning) const override {
+        return listenFrage(z);
+    }
+    watch::verdict judge(const listenZustand& z, const watch::question&,
+                         const std::string& antwort) const override {
+        return listenUrteil(z, antwort);
+    }
 };
 
 } // namespace

@@ -4,11 +4,13 @@
 
 #include "listenbeobachter.h"
 
+#include "common/watch/lesson.h"
 #include "common/watch/options.h"
 #include "common/watch/run.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace listdemo {
 
@@ -34,6 +36,15 @@ std::string loeschenErklaerung(const liste* l, int wert, int geloescht);
 
 // What the help says under the options of --zeigen.
 extern const char kettenWorte[];
+
+// What the help says of the questions, and the kind of question a task names.
+extern const watch::questionTexts listenFragen;
+
+// The question before an insertion's lines (listenfragen.cpp): between which nodes the new
+// value goes, with the list before it; none for a deletion.
+std::vector<watch::question> listenFrage(const listenZustand& z);
+// The verdict on an answer line, with where the value went and why for a wrong one.
+watch::verdict listenUrteil(const listenZustand& z, const std::string& antwort);
 
 // The demo as the watch layer runs it.
 struct listenSchau {

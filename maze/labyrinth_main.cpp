@@ -5,6 +5,7 @@
 
 #include "common/console/console.h"
 #include "common/console/terminal_mode.h"
+#include "common/input.h"
 #include "common/options.h"
 #include "common/watch/options.h"
 #include "common/watch/run.h"
@@ -66,6 +67,10 @@ int main(int argc, char* argv[]) {
         ausgabe(lab, spalten, zeilen);
     } else if (!ladeLabyrinth(lab, zeilen, spalten)) {
         return 1;
+    } else if (fragen.mode != watch::learning::watching && console::inputOnTerminal()) {
+        // The key that began the search came from the terminal itself, past the end of the
+        // size's line, which would else be the first answer.
+        discardLine(stdin);
     }
 
     // Keys typed during the search would otherwise show in the maze.
@@ -89,7 +94,8 @@ int main(int argc, char* argv[]) {
                          suche.milliseconds(),
                          moeglich ? nullptr
                                   : "Ohne Suche beantwortet: keine Kette freier Felder fuehrt "
-                                    "vom Start zum Ausgang.");
+                                    "vom Start zum Ausgang.",
+                         variante);
     }
     console::getKey();
     // Answers that were meant for the results file and did not reach it are a failure.

@@ -289,7 +289,8 @@ std::vector<std::string> wegBild::panel(const wegZug* zug) const {
 
     zeilen.push_back(watch::countText({"Laenge des Weges", stand.laenge}));
     zeilen.push_back(watch::countText({"Aufrufe von sucheWeg", stand.aufrufe}));
-    zeilen.push_back(watch::countText({"Felder freigegeben", stand.freigegeben}));
+    zeilen.push_back(
+        watch::countText({merken_ ? "Felder gemerkt" : "Felder freigegeben", stand.freigegeben}));
     zeilen.emplace_back("");
 
     // The line of the step in the innermost call, and the line that led to it: a cell is
@@ -360,9 +361,10 @@ std::vector<std::string> wegSuche::progress(const wegStand& stand, long long sek
 }
 
 void zaehlungAusgeben(const wegStand& stand, std::int32_t wegLaenge, long long millisekunden,
-                      const char* ohneSuche) {
+                      const char* ohneSuche, wegVariante variante) {
     watch::printCounts({{"Aufrufe von sucheWeg", stand.aufrufe},
-                        {"Felder freigegeben", stand.freigegeben},
+                        {variante == wegVariante::merken ? "Felder gemerkt" : "Felder freigegeben",
+                         stand.freigegeben},
                         {"Laenge des Weges", wegLaenge}});
     watch::printSearchTime(millisekunden, ohneSuche);
 }

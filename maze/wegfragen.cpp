@@ -65,9 +65,11 @@ std::vector<watch::question> wegBild::ask(const wegZug& zug, watch::learning mod
                  : "Wohin geht die Suche von " + ort(hier.x, hier.y) + "?";
     q.forms = "unten, rechts, oben, links oder r";
     q.keys.directions = true;
-    q.keys.letters = {{'r', "r", "freigeben und zurueck"}};
-    q.tip = "Von jedem Feld versucht die Suche unten, rechts, oben, links, in dieser "
-            "Reihenfolge; bleibt keine freie Richtung, gibt sie das Feld frei";
+    // The search with memory leaves a cell marked where the classic one frees it.
+    q.keys.letters = {{'r', "r", merken_ ? "merken und zurueck" : "freigeben und zurueck"}};
+    q.tip = std::string("Von jedem Feld versucht die Suche unten, rechts, oben, links, in "
+                        "dieser Reihenfolge; bleibt keine freie Richtung, ") +
+            (merken_ ? "merkt sie das Feld und geht zurueck" : "gibt sie das Feld frei");
     return {q};
 }
 
@@ -75,8 +77,9 @@ watch::verdict wegBild::judge(const wegZug& zug, const watch::question&,
                               const std::string& antwort) const {
     const int gewaehlt = richtungAus(antwort);
     if (gewaehlt == keine) {
-        return watch::verdict::unreadable(
-            "Bitte unten, rechts, oben, links oder r (freigeben und zurueck) eingeben");
+        return watch::verdict::unreadable(std::string("Bitte unten, rechts, oben, links oder r (") +
+                                          (merken_ ? "merken" : "freigeben") +
+                                          " und zurueck) eingeben");
     }
     const feld hier = weg_.back();
     // The direction the search takes, or zurueck where it frees the cell.
@@ -102,6 +105,10 @@ watch::verdict wegBild::judge(const wegZug& zug, const watch::question&,
     }
     if (lab_[y][x] == weg) {
         return watch::verdict::wrong(nach + " liegt " + ort(x, y) + ", schon auf dem Weg");
+    }
+    if (lab_[y][x] == gemerkt) {
+        return watch::verdict::wrong(nach + " liegt " + ort(x, y) +
+                                     ", gemerkt: die Suche betritt es nie wieder");
     }
     if (lab_[y][x] == gemerkt) {
         return watch::verdict::wrong(nach + " liegt " + ort(x, y) +

@@ -99,24 +99,26 @@ struct beschreibung {
 };
 
 // The end of the search: all queens stand, or every cell was tried for the first.
-beschreibung ende(bool erfolg, std::int32_t anzahl, std::int32_t frei) {
+// With `vorgegeben` queens given, the words count all queens; the search places `anzahl`.
+beschreibung ende(bool erfolg, std::int32_t anzahl, std::int32_t frei, std::int32_t vorgegeben) {
+    const std::int32_t alle = anzahl + vorgegeben;
     if (erfolg && anzahl > 0) {
         // dame(0), called just now by the test of its caller, reports it; the calls above
         // pass it on.
-        return {"Erfolg: alle " + zahl(anzahl) + " Damen stehen",
+        return {"Erfolg: alle " + zahl(alle) + " Damen stehen",
                 "Keine Dame fehlt mehr: dame(0) meldet Erfolg, und jeder Aufruf darueber gibt "
                 "ihn weiter",
                 zeileErfolg, zeileErfolgWeiter, anzahl + 1};
     }
     if (erfolg) {
-        return {"Erfolg: keine Dame verlangt",
+        return {vorgegeben > 0 ? "Erfolg: keine Dame fehlt" : "Erfolg: keine Dame verlangt",
                 "dame(" + zahl(anzahl) + ") meldet Erfolg, ohne ein Feld anzusehen", zeileErfolg,
                 keineZeile, 1};
     }
-    return {"Kein Erfolg: " + zahl(anzahl) + " Damen passen nicht",
-            frei == 0
-                ? std::string("Fuer die 1. Dame ist kein Feld frei")
-                : "Fuer die 1. Dame wurden alle " + zahl(frei) + " Felder ohne Erfolg versucht",
+    const std::string erste = "Fuer die " + zahl(vorgegeben + 1) + ". Dame";
+    return {"Kein Erfolg: " + zahl(alle) + " Damen passen nicht",
+            frei == 0 ? erste + " ist kein Feld frei"
+                      : erste + " wurden alle " + zahl(frei) + " Felder ohne Erfolg versucht",
             zeileKeinErfolg, zeileSchleife, 1};
 }
 
@@ -347,7 +349,8 @@ void damenBild::draw(console::frame& out, const watch::playerState& state, const
     if (amEnde) {
         // One queen a row, the first queen has only the rows that leave one for each after her.
         was = ende(stand.stehend == std::max<std::int32_t>(anzahl_, 0), anzahl_,
-                   freieFelder(feld_, n_, zeilenweise ? std::max(0, m_ - anzahl_ + 1) : m_));
+                   freieFelder(feld_, n_, zeilenweise ? std::max(0, m_ - anzahl_ + 1) : m_),
+                   vorgegeben_);
     } else if (zug == nullptr) {
         was.kopf = "Noch keine Dame gesetzt";
         was.grund = "Die Suche beginnt mit dame(" + zahl(anzahl_) + (zeilenweise ? ", 1" : "") +

@@ -179,12 +179,13 @@ struct damenSuche {
     // The end after the last queen set or taken: the last call of dame, dame(0) when all
     // queens stand, comes after it.
     damenZug endStep(const damenStand& stand) const { return {false, -1, -1, stand, true}; }
-    // The same search on a copy of the board, for the questions spread over it.
+    // The same search, of the same variant, on a copy of the board, for the questions
+    // spread over it.
     template <class Beobachter>
     void rehearse(Beobachter& beobachter) const {
         brett kopie;
         std::copy(&feld[0][0], &feld[0][0] + maxBoardSize * maxBoardSize, &kopie[0][0]);
-        dame(anzahl, kopie, n, m, beobachter);
+        dame(variante, anzahl, kopie, n, m, beobachter);
     }
 };
 
@@ -199,6 +200,7 @@ constexpr std::int32_t groessteSelbst = 6;
 struct damenAufgabe {
     std::string brett;
     std::int32_t damen = 0;
+    std::string gesetzt; // queens given before the search, as --gesetzt takes them
     std::int32_t zeilen = 0;
     std::int32_t spalten = 0;
 

@@ -1,6 +1,7 @@
 // What a step of the queens' search decides, as the picture and the lines ask it (--raten,
 // --selbst), and how an answer is judged against the step the search makes.
 #include "damenanzeige.h"
+#include "vorgabe.h"
 
 #include <algorithm>
 #include <sstream>
@@ -136,6 +137,7 @@ void damenAufgabe::declare(taskFile& datei) {
         },
         brett);
     datei.number("damen", 0, maxBoardSize, damen);
+    datei.text("gesetzt", vorgabeFehler, gesetzt);
     datei.require("brett");
     datei.require("damen");
 }

@@ -48,7 +48,6 @@ int main(int argc, char* argv[]) {
         return *fehler;
     }
     const auto variante = static_cast<damenVariante>(gewaehlt);
-    const std::vector<vorgegebeneDame> vorgabe = vorgabeAus(gesetzt);
 
     watch::lesson lektion("queens", damenFragen);
     damenAufgabe aufgabe;
@@ -56,6 +55,9 @@ int main(int argc, char* argv[]) {
         return *ende;
     }
     const watch::quizPlan fragen = lektion.plan(lernen);
+    // The task's given queens, unless the command line gives its own.
+    const std::vector<vorgegebeneDame> vorgabe =
+        vorgabeAus(optionen.given("gesetzt") || !lektion.given() ? gesetzt : aufgabe.gesetzt);
     lektion.introduce();
 
     brett feld = {};

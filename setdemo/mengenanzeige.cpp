@@ -76,6 +76,13 @@ class mengenZeilen : public watch::textView<mengenZustand> {
         return (z.neueZeile ? "\n" : "") + wrappedLines(innenansicht(z.name, *z.jetzt) + erklaerung,
                                                         console::lineColumns(), {2});
     }
+    std::vector<watch::question> askAbout(const mengenZustand& z, watch::learning) const override {
+        return mengenFrage(z);
+    }
+    watch::verdict judge(const mengenZustand& z, const watch::question&,
+                         const std::string& antwort) const override {
+        return mengenUrteil(z, antwort);
+    }
 };
 
 } // namespace

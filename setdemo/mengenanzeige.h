@@ -4,12 +4,14 @@
 
 #include "mengenbeobachter.h"
 
+#include "common/watch/lesson.h"
 #include "common/watch/options.h"
 #include "common/watch/run.h"
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace setdemo {
 
@@ -43,6 +45,15 @@ std::string vereinigungErklaerung(const namen& n, const menge& a, const menge& b
 
 // What the help says under the options of --zeigen.
 extern const char zustandsWorte[];
+
+// What the help says of the questions, and the kind of question a task names.
+extern const watch::questionTexts mengenFragen;
+
+// The question before a state's lines (mengenfragen.cpp): the capacity the set has after
+// the operation that made it; none for a read that found no number.
+std::vector<watch::question> mengenFrage(const mengenZustand& z);
+// The verdict on an answer line, with the explanation of the capacity for a wrong one.
+watch::verdict mengenUrteil(const mengenZustand& z, const std::string& antwort);
 
 // The demo as the watch layer runs it.
 struct mengenSchau {

@@ -160,7 +160,11 @@ struct sortSuche {
     template <class Beobachter>
     void rehearse(Beobachter& beobachter) const {
         std::vector<int> kopie(werte, werte + anzahl);
-        bubblesortWith<nurTauschen>(kopie.data(), anzahl, beobachter);
+        if (variante == sortVariante::fruehesEnde) {
+            bubblesortWith<nurTauschen, keineZaehlung, true>(kopie.data(), anzahl, beobachter);
+        } else {
+            bubblesortWith<nurTauschen>(kopie.data(), anzahl, beobachter);
+        }
     }
 };
 

@@ -16,6 +16,8 @@ void declareReihe(commandLine& line, sortReihenOptionen& target, const char* gep
         "10000)",
         [](const std::string& text) { return valueListFault(text, maxValues); }, target.werte);
     einzeln.emplace_back("werte");
+    // A task brings its values itself.
+    line.excludes({"werte"}, {"aufgabe"});
     target.auftrag.varianten.declare(
         line, "das Sortieren: klassisch (jeder Durchlauf bis zum letzten, wie bisher) oder "
               "fruehesEnde (Ende nach einem Durchlauf ohne Tausch); mit --reihe auch eine Liste "

@@ -37,6 +37,10 @@ bool onTerminal() {
     return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
 }
 
+bool inputOnTerminal() {
+    return isatty(STDIN_FILENO) == 1;
+}
+
 bool picturesOnTerminal() {
     return onTerminal() && terminalTypeCanDraw();
 }

@@ -254,6 +254,10 @@ bool onTerminal() {
     return isConsole(STD_INPUT_HANDLE) && isConsole(STD_OUTPUT_HANDLE);
 }
 
+bool inputOnTerminal() {
+    return isConsole(STD_INPUT_HANDLE);
+}
+
 bool picturesOnTerminal() {
     return onTerminal();
 }

@@ -385,10 +385,24 @@ std::string svgPlot(const chart& about, const std::vector<point>& points) {
             }
         }
     }
-    // Labels stand upright while there is room for them, slanted when there are many; the
-    // first curve's above its points, the others' below, so that two curves close together
-    // keep their labels apart.
+    // Labels stand upright while there is room for them, slanted when there are many; at a
+    // size where curves meet, the highest point's label above it and the others' below, so
+    // that two curves close together keep their labels apart whichever is higher (at equal
+    // values the first curve's is above).
     const bool slanted = points.size() > static_cast<std::size_t>(12 * std::max(1, curves));
+    const auto highest = [&](const point* p) {
+        for (const point* q : bySize) {
+            if (q == p || !q->y.isNumber() || q->x.number() != p->x.number()) {
+                continue;
+            }
+            const double mine = p->y.number();
+            const double theirs = q->y.number();
+            if (theirs > mine || (theirs == mine && q->curve < p->curve)) {
+                return false;
+            }
+        }
+        return true;
+    };
     for (const point* p : bySize) {
         const double x = xAt(p->x.number());
         if (!p->y.isNumber()) {
@@ -403,7 +417,7 @@ std::string svgPlot(const chart& about, const std::vector<point>& points) {
         // A white edge round the letters keeps a label readable where the line crosses it.
         const std::string label = " font-size=\"11\" paint-order=\"stroke\" stroke=\"white\""
                                   " stroke-width=\"3\"";
-        const bool above = p->curve == 0;
+        const bool above = compared ? highest(p) : true;
         const double labelY = above ? y - (slanted ? 8 : 9) : y + (slanted ? 14 : 19);
         const std::string turn = above ? "-45" : "45";
         svg += slanted ? text(x + 3, labelY, p->y.written(),

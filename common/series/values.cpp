@@ -150,7 +150,8 @@ std::optional<std::vector<int>>
 readChoices(const std::string& text, const std::vector<std::string>& words, std::string* why) {
     std::string allowed;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        allowed += (i == 0 ? "" : i + 1 == words.size() ? " oder " : ", ") + words[i];
+        // The one "oder" is the list's: "erlaubt: klassisch, merken oder eine Liste".
+        allowed += (i == 0 ? "" : ", ") + words[i];
     }
     const std::string rule =
         "erlaubt: " + allowed +

@@ -6,6 +6,7 @@
 #include "common/watch/keys.h"
 #include "common/watch/options.h"
 #include "common/watch/player.h"
+#include "common/watch/question.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,46 @@ TEST(KeyTable, EveryKeyItNamesDoesWhatItsRowSays) {
     EXPECT_EQ(watch::actionOf(wait, ' '), watch::keyAction::next);
     EXPECT_EQ(watch::actionOf(wait, 'Q'), watch::keyAction::leave);
     EXPECT_EQ(watch::actionOf(wait, console::escapeKey), watch::keyAction::leave);
+}
+
+// A question's keys are rows of the same table: the arrows belong to the row that says so,
+// and in a picture's own keys they do nothing.
+TEST(KeyTable, TheArrowsAreKeysOfTheRowThatNamesThem) {
+    watch::question cells;
+    cells.keys.columns = 3;
+    cells.keys.rows = 3;
+    cells.keys.pick = "setzen";
+    cells.keys.letters = {{'r', "r", "zuruecknehmen"}};
+    const std::vector<watch::keyWords> keys = questionKeys(cells, watch::learning::doing);
+    for (const int arrow :
+         {console::downKey, console::rightKey, console::upKey, console::leftKey}) {
+        EXPECT_EQ(watch::actionOf(keys, arrow), watch::keyAction::direction) << arrow;
+        EXPECT_EQ(watch::actionOf(watch::pictureKeys(programs[0].jump), arrow),
+                  watch::keyAction::none)
+            << arrow;
+    }
+    EXPECT_EQ(watch::actionOf(keys, 'h'), watch::keyAction::direction);
+    EXPECT_EQ(watch::actionOf(keys, '\n'), watch::keyAction::pick);
+    EXPECT_EQ(watch::actionOf(keys, 'R'), watch::keyAction::answer);
+    EXPECT_EQ(watch::actionOf(keys, 't'), watch::keyAction::tip);
+    EXPECT_EQ(watch::actionOf(keys, 'z'), watch::keyAction::giveStep);
+    EXPECT_EQ(watch::actionOf(keys, 'b'), watch::keyAction::back);
+    EXPECT_EQ(watch::actionOf(keys, 'x'), watch::keyAction::none);
+    // --raten has no tip and no program's step.
+    EXPECT_EQ(watch::actionOf(questionKeys(cells, watch::learning::guessing), 'z'),
+              watch::keyAction::none);
+}
+
+// The widest key of a question, "Pfeile, hjkl", fills the key column; its words still stand
+// apart from it.
+TEST(KeyTable, AKeyAsWideAsTheColumnHasTwoBlanksAfterIt) {
+    watch::question cells;
+    cells.keys.columns = 3;
+    cells.keys.rows = 3;
+    const std::string list = watch::keyList(questionKeys(cells, watch::learning::guessing));
+    EXPECT_EQ(list.rfind("Pfeile, hjkl  den Zeiger", 0), 0U) << list;
+    EXPECT_NE(watch::keyList(watch::pictureKeys(programs[0].jump)).find("\nb           im Bild"),
+              std::string::npos);
 }
 
 // What the words of + and - promise is the ladder of speeds the player steps through.

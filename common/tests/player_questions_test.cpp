@@ -317,6 +317,17 @@ TEST(PlayerQuestions, SelbstEndsWithStepsMistakesTipsAndTheTime) {
     EXPECT_EQ(run.record.lastLine("Schritte"), "Schritte: 4, Fehler: 1, Tipps: 0, Zeit: 8 s");
 }
 
+// The verdict halted the picture and was seen: beside the next question it would read as
+// the verdict on that one.
+TEST(PlayerQuestions, RatenShowsNoEarlierVerdictBesideTheNextQuestion) {
+    Session run(raten(), keys("l \n n"), zuege, {false, 0}, false);
+    ASSERT_TRUE(run.shown("Nicht ganz: \"1 2\" gewaehlt, richtig ist \"1 1\""));
+    const console::frame& asking = run.record.frames.back();
+    ASSERT_EQ(asking.text(4), "Frage 2: Wohin kommt die naechste Marke?");
+    EXPECT_EQ(asking.text(5), "");
+    EXPECT_EQ(asking.text(6), "");
+}
+
 TEST(PlayerQuestions, BackIsRefusedDuringAQuestionAndWorksOnceItIsAnswered) {
     Session run(raten(), keys("\n n b \n b"), zuege, {false, 0}, false);
     EXPECT_TRUE(

@@ -184,6 +184,15 @@ std::string withoutTimes(const std::string& text) {
 class QuizResults : public InScratchDirectory {
   protected:
     std::string rows(const std::string& name) const { return withoutTimes(read(name)); }
+    // The bytes as the platform writes text, as every file of the programs is written:
+    // "\r\n" line ends on Windows.
+    static std::string asWritten(const std::string& text) {
+        ScratchFile asText("", FileMode::text);
+        std::fputs(text.c_str(), asText);
+        setFileMode(asText, FileMode::binary);
+        std::rewind(asText);
+        return asText.rest();
+    }
 };
 
 const std::string oneRow = "ZEIT;Marken;1;Feld;1 1;richtig\n"
@@ -193,25 +202,26 @@ const std::string oneRow = "ZEIT;Marken;1;Feld;1 1;richtig\n"
 TEST_F(QuizResults, ANewFileBeginsWithTheByteOrderMarkAndTheHeader) {
     EXPECT_EQ(watch::appendResults(oneAnswer("ergebnis.csv")), "");
     EXPECT_EQ(rows("ergebnis.csv"),
-              std::string(csvByteOrderMark) + "Zeit;Aufgabe;Frage;Art;Antwort;Ergebnis\n" + oneRow);
+              asWritten(std::string(csvByteOrderMark) +
+                        "Zeit;Aufgabe;Frage;Art;Antwort;Ergebnis\n" + oneRow));
 }
 
 TEST_F(QuizResults, AFileThatHoldsRowsGetsTheNewOnesAfterThem) {
     ASSERT_EQ(watch::appendResults(oneAnswer("ergebnis.csv")), "");
     ASSERT_EQ(watch::appendResults(oneAnswer("ergebnis.csv")), "");
-    EXPECT_EQ(rows("ergebnis.csv"), std::string(csvByteOrderMark) +
-                                        "Zeit;Aufgabe;Frage;Art;Antwort;Ergebnis\n" + oneRow +
-                                        oneRow);
+    EXPECT_EQ(rows("ergebnis.csv"),
+              asWritten(std::string(csvByteOrderMark) +
+                        "Zeit;Aufgabe;Frage;Art;Antwort;Ergebnis\n" + oneRow + oneRow));
 }
 
 TEST_F(QuizResults, AnEmptyFileGetsTheHeaderAndALastLineWithoutItsEndGetsOne) {
     write("leer.csv", "");
     ASSERT_EQ(watch::appendResults(oneAnswer("leer.csv")), "");
-    EXPECT_EQ(rows("leer.csv"),
-              std::string(csvByteOrderMark) + "Zeit;Aufgabe;Frage;Art;Antwort;Ergebnis\n" + oneRow);
+    EXPECT_EQ(rows("leer.csv"), asWritten(std::string(csvByteOrderMark) +
+                                          "Zeit;Aufgabe;Frage;Art;Antwort;Ergebnis\n" + oneRow));
     write("offen.csv", "a;b");
     ASSERT_EQ(watch::appendResults(oneAnswer("offen.csv")), "");
-    EXPECT_EQ(rows("offen.csv"), "a;b\n" + oneRow);
+    EXPECT_EQ(rows("offen.csv"), asWritten("a;b\n" + oneRow));
 }
 
 TEST_F(QuizResults, AFileThatCannotBeWrittenIsSaidAndLeftAlone) {

@@ -107,8 +107,9 @@ std::string keyList(const std::vector<keyWords>& keys, int indent, int width) {
     const std::string before(static_cast<std::size_t>(std::max(indent, 0)), ' ');
     std::string text;
     for (const keyWords& k : keys) {
+        // A key wider than the column still has two blanks after it.
         const std::string key =
-            k.keys + std::string(keyColumn - std::min(keyColumn, k.keys.size()), ' ');
+            k.keys + std::string(std::max(keyColumn, k.keys.size() + 2) - k.keys.size(), ' ');
         if (width <= 0) {
             text += before + key + k.words + "\n";
             continue;

@@ -52,26 +52,41 @@ std::vector<std::string> declare(commandLine& line, learner& target, const quest
     line.text("aufgabe", "DATEI",
               "eine Aufgabe aus DATEI: Titel, Text, Eingabe und Fragen (docs/aufgaben.md)",
               inputCheck, target.task);
-    line.text("ergebnis", "DATEI",
-              "mit --raten, --selbst oder --aufgabe: jede Antwort und eine Summe als Zeile an "
-              "DATEI anhaengen, fuer Tabellenkalkulationen (Semikolon zwischen den Feldern)",
-              outputCheck, target.results);
+    const bool doing = texts.doIt != nullptr;
+    const std::string results =
+        std::string(doing ? "mit --raten, --selbst oder --aufgabe" : "mit --raten oder --aufgabe") +
+        ": jede Antwort und eine Summe als Zeile an DATEI anhaengen, fuer Tabellenkalkulationen "
+        "(Semikolon zwischen den Feldern)";
+    line.text("ergebnis", "DATEI", results.c_str(), outputCheck, target.results);
     names.emplace_back("aufgabe");
     names.emplace_back("ergebnis");
     // A task says itself how the learner takes part.
-    line.excludes({"selbst"}, {"raten"});
-    line.excludes({"raten", "selbst"}, {"aufgabe"});
-    line.needs({"ergebnis"}, {"raten", "selbst", "aufgabe"});
+    if (doing) {
+        line.excludes({"selbst"}, {"raten"});
+    }
+    std::vector<std::string> asking(names.begin(), names.end() - 2);
+    line.excludes(asking, {"aufgabe"});
+    asking.emplace_back("aufgabe");
+    line.needs({"ergebnis"}, asking);
     std::string section = texts.answers;
-    section += std::string("\n") +
-               (texts.doIt != nullptr ? "Mit --selbst: t ein Tipp, z das "
-                                        "Programm macht den Schritt. "
-                                      : "") +
-               "Waehrend einer Frage geht b nicht zurueck, erst nach der Antwort; q oder Esc: "
-               "keine Fragen mehr. Ohne Bild (in eine Datei, eine Pipe) steht jede Frage auf "
-               "einer Zeile und die Antwort ist eine Zeile der Eingabe; ? nennt die Antworten.";
-    line.section("Fragen (--raten, --selbst)", section.c_str());
+    section += std::string("\n") + (doing ? "Mit --selbst: t ein Tipp, z das "
+                                            "Programm macht den Schritt. "
+                                          : "");
+    section +=
+        texts.picture
+            ? "Waehrend einer Frage geht b nicht zurueck, erst nach der Antwort; q oder "
+              "Esc: keine Fragen mehr. Ohne Bild (in eine Datei, eine Pipe) steht jede "
+              "Frage auf einer Zeile und die Antwort ist eine Zeile der Eingabe; ? nennt "
+              "die Antworten."
+            : "Jede Frage steht auf einer Zeile, die Antwort ist eine Zeile der Eingabe; "
+              "? nennt die Antworten. Endet die Eingabe, rechnet das Programm ohne Fragen zu "
+              "Ende.";
+    line.section(doing ? "Fragen (--raten, --selbst)" : "Fragen (--raten)", section.c_str());
     return names;
+}
+
+void excludeChosenSteps(commandLine& line) {
+    line.excludes({"bis", "bild"}, {"raten", "selbst", "aufgabe"});
 }
 
 lesson::lesson(const char* program, const questionTexts& texts)

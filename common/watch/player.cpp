@@ -903,7 +903,10 @@ void playerCore::addQuizLines(console::frame& out, int columns) const {
                 (doing ? "Zug " : "Frage ") + std::to_string(quiz_->current()) + ": " +
                     asking_->about->text,
                 columns);
-        add(!message_.empty() ? message_ : shown_ == verdictStep_ ? verdict_ : "");
+        // With --raten the picture halted on the verdict before, which would read as one on
+        // this question now; with --selbst it goes on at once, and the verdict on the step
+        // just made stays in view.
+        add(!message_.empty() ? message_ : doing && shown_ == verdictStep_ ? verdict_ : "");
         words.resize(2);
         for (const std::string& line : words) {
             putLine(out, line, columns);

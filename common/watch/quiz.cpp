@@ -1,9 +1,11 @@
 #include "common/watch/quiz.h"
 
+#include "common/console/screen.h"
 #include "common/console/terminal_mode.h"
 #include "common/csv_text.h"
 #include "common/output_file.h"
 #include "common/visible_text.h"
+#include "common/wrapped.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -208,17 +210,32 @@ bool readLine(std::FILE* in, std::string& line) {
 
 } // namespace
 
+void lineQuestions::say(const std::string& text) {
+    // Each a line of its own on a pipe; on a terminal broken at blanks to the window, as the
+    // text programs' own lines are.
+    if (out_ != stdout || !console::onTerminal()) {
+        std::fprintf(out_, "%s\n", text.c_str());
+        return;
+    }
+    for (const std::string& line : wrapped(text, console::lineColumns())) {
+        std::fprintf(out_, "%s\n", line.c_str());
+    }
+}
+
 void lineQuestions::begin(const question& q) {
+    if (q.afterOpenLine) {
+        std::fputc('\n', out_);
+    }
     if (!q.context.empty()) {
-        std::fprintf(out_, "%s\n", q.context.c_str());
+        say(q.context);
     }
 }
 
 lineQuestions::line lineQuestions::next(quiz& qz, const question& q, std::string& answer) {
     const bool doing = qz.mode() == learning::doing;
     qz.questionShown(clock::now());
-    std::fprintf(out_, "%s %lld: %s (%s)\n", doing ? "Zug" : "Frage", qz.current(), q.text.c_str(),
-                 q.forms.c_str());
+    say(std::string(doing ? "Zug " : "Frage ") + std::to_string(qz.current()) + ": " + q.text +
+        " (" + q.forms + ")");
     // The question must be visible while the program waits, also through a pipe.
     std::fflush(out_);
     std::string text;
@@ -243,12 +260,12 @@ lineQuestions::line lineQuestions::next(quiz& qz, const question& q, std::string
         if (doing) {
             words += "; t: ein Tipp, z: das Programm macht diesen Schritt";
         }
-        std::fprintf(out_, "%s\n", words.c_str());
+        say(words);
         return line::again;
     }
     if (doing && (text == "t" || text == "T")) {
         qz.tipShown();
-        std::fprintf(out_, "Tipp: %s\n", q.tip.c_str());
+        say("Tipp: " + q.tip);
         return line::again;
     }
     if (doing && (text == "z" || text == "Z")) {
@@ -264,10 +281,10 @@ bool lineQuestions::taken(quiz& qz, const question& q, const std::string& answer
                           const verdict& v) {
     qz.answered(q, answer, v, clock::now());
     if (v.result == verdict::outcome::unreadable) {
-        std::fprintf(out_, "%s\n", v.reason.c_str());
+        say(v.reason);
         return false;
     }
-    std::fprintf(out_, "%s\n", verdictWords(v).c_str());
+    say(verdictWords(v));
     return qz.mode() != learning::doing || v.result == verdict::outcome::right;
 }
 

@@ -4,6 +4,7 @@
 #include "labyrinth.h"
 #include "weganzeige.h"
 
+#include "common/testing/recorded_steps.h"
 #include "common/testing/trace_record.h"
 
 #include "common/console/frame.h"
@@ -674,6 +675,62 @@ TEST(WegBildFamily, SaysOnceWhyACellIsEnteredAgain) {
     }
     EXPECT_EQ(wieder, 1);
     EXPECT_EQ(notes, 1);
+}
+
+// With memory, a cell left is drawn as remembered and said so, never entered again, and
+// going back over every step brings the maze back as it began.
+TEST(WegBildMerken, DrawsEachCellLeftAsRememberedAndGoesBackToTheStart) {
+    for (std::int32_t k = 1; k <= 4; ++k) {
+        SCOPED_TRACE("k = " + std::to_string(k));
+        gitter lab = {};
+        const familienLabyrinth l = baueFamilienLabyrinth(k, lab);
+        wegBild bild(lab, l.spalten, l.zeilen, wegVariante::merken);
+        console::frame vorher;
+        bild.draw(vorher, {0, 0, false, {0, 0}}, nullptr);
+        std::int32_t gefunden = 0;
+        const std::vector<wegZug> zuege = recordedSteps(
+            wegSuche{lab, l.spalten, l.zeilen, wegVariante::merken}, [&](auto& beobachter) {
+                gefunden =
+                    sucheWeg(wegVariante::merken, lab, l.spalten, l.zeilen, 0, 0, beobachter);
+            });
+        ASSERT_EQ(gefunden, 1);
+        std::set<std::int32_t> betreten;
+        std::set<std::int32_t> gemerkteZellen;
+        long long schritt = 0;
+        for (const wegZug& zug : zuege) {
+            const std::int32_t zelle = zug.y * maxBoardSize + zug.x;
+            ++schritt;
+            bild.forward(zug);
+            console::frame f;
+            bild.draw(f, {schritt, schritt, false, {0, 0}}, &zug);
+            const Panel p = lesen(f, l.spalten);
+            if (zug.betreten) {
+                EXPECT_TRUE(betreten.insert(zelle).second) << ortText(zug.x, zug.y);
+                EXPECT_EQ(p.schritt, "Feld betreten: " + ortText(zug.x, zug.y));
+            } else {
+                EXPECT_TRUE(zug.gemerkt);
+                gemerkteZellen.insert(zelle);
+                EXPECT_EQ(p.schritt, "Feld gemerkt: " + ortText(zug.x, zug.y));
+            }
+            // Every cell remembered before this step stands as x in light grey.
+            for (const std::int32_t g : gemerkteZellen) {
+                const std::int32_t x = g % maxBoardSize;
+                const std::int32_t y = g / maxBoardSize;
+                EXPECT_EQ(
+                    zellen(f, l.spalten,
+                           l.zeilen)[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)],
+                    'x');
+            }
+        }
+        // The family's maze: each free cell entered once.
+        EXPECT_EQ(static_cast<std::int32_t>(betreten.size()), (k + 1) * (k + 1) + 4);
+        for (auto zug = zuege.rbegin(); zug != zuege.rend(); ++zug) {
+            bild.back(*zug);
+        }
+        console::frame zurueck;
+        bild.draw(zurueck, {0, schritt, false, {0, 0}}, nullptr);
+        EXPECT_EQ(zellen(zurueck, l.spalten, l.zeilen), zellen(vorher, l.spalten, l.zeilen));
+    }
 }
 
 // Every mark the picture draws, in any maze, is named in the legend, and the legend fits the

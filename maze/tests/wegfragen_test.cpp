@@ -40,6 +40,7 @@ struct Suche {
     std::int32_t n;
     std::int32_t m;
     std::vector<wegZug> zuege;
+    wegVariante variante = wegVariante::klassisch;
 
     Suche(std::int32_t zeilen, std::int32_t spalten, const std::string& zellen)
         : n(spalten), m(zeilen) {
@@ -50,7 +51,7 @@ struct Suche {
         }
         finden();
     }
-    explicit Suche(std::int32_t familie) {
+    explicit Suche(std::int32_t familie, wegVariante art = wegVariante::klassisch) : variante(art) {
         const familienLabyrinth l = baueFamilienLabyrinth(familie, anfang);
         n = l.spalten;
         m = l.zeilen;
@@ -60,11 +61,13 @@ struct Suche {
         std::copy(&anfang[0][0], &anfang[0][0] + maxBoardSize * maxBoardSize, &lab[0][0]);
         // The way found is printed by the search itself.
         printedBy([&] {
-            zuege = recordedSteps(wegSuche{anfang, n, m},
-                                  [&](auto& b) { sucheWeg(lab, n, m, 0, 0, b); });
+            zuege = recordedSteps(wegSuche{anfang, n, m, variante},
+                                  [&](auto& b) { sucheWeg(variante, lab, n, m, 0, 0, b); });
         });
     }
-    std::unique_ptr<watch::view<wegZug>> bild() const { return wegSuche{anfang, n, m}.picture(); }
+    std::unique_ptr<watch::view<wegZug>> bild() const {
+        return wegSuche{anfang, n, m, variante}.picture();
+    }
     std::string urteil(std::size_t schritt, const std::string& antwort) const {
         auto b = bild();
         for (std::size_t i = 0; i + 1 < schritt; ++i) {
@@ -166,11 +169,16 @@ struct Verlauf {
         std::set<int> versucht;
     };
     std::vector<zelle> weg;
+    // The cells the search with memory left marked, row * maxBoardSize + column.
+    std::set<std::int32_t> gemerkteFelder;
 
     void weiter(const wegZug& zug) {
         if (zug.betreten) {
             weg.push_back({zug.x, zug.y, {}});
             return;
+        }
+        if (zug.gemerkt) {
+            gemerkteFelder.insert(zug.y * maxBoardSize + zug.x);
         }
         const zelle frei = weg.back();
         weg.pop_back();
@@ -241,6 +249,10 @@ TEST_P(WegBildReasons, OnlyTheSearchsStepIsRightAndEveryReasonIsTrue) {
                 ASSERT_TRUE(drin) << worte;
                 EXPECT_NE(s.anfang[y][x], frei) << worte;
                 EXPECT_FALSE(verlauf.aufDemWeg(x, y)) << worte;
+            } else if (worte.find("gemerkt: die Suche betritt es nie wieder") !=
+                       std::string::npos) {
+                EXPECT_TRUE(drin && verlauf.gemerkteFelder.count(y * maxBoardSize + x) == 1)
+                    << worte;
             } else if (worte.find("schon auf dem Weg") != std::string::npos) {
                 EXPECT_TRUE(drin && verlauf.aufDemWeg(x, y)) << worte;
             } else if (worte.find("in diesem Aufruf schon ohne Erfolg versucht") !=
@@ -269,6 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
     Labyrinthe, WegBildReasons,
     testing::Values(Fall{"DeadEnd", [] { return sackgasse(); }},
                     Fall{"RoomOfTheFamily", [] { return Suche(2); }},
+                    Fall{"RoomOfTheFamilyWithMemory", [] { return Suche(2, wegVariante::merken); }},
                     // Open but for the exit: the search tries every path and finds none.
                     Fall{"NoWayOut",
                          [] {
@@ -288,5 +301,23 @@ INSTANTIATE_TEST_SUITE_P(
                                           "010001000");
                          }}),
     testing::PrintToStringParamName());
+
+// N questions spread over the search: the rehearsal counts the steps the run asks about,
+// in either variant.
+TEST(WegBildQuestions, TheRehearsalCountsEveryStepAfterTheStartOnACopy) {
+    for (const wegVariante variante : {wegVariante::klassisch, wegVariante::merken}) {
+        const Suche s(2, variante);
+        watch::quizPlan plan;
+        plan.mode = watch::learning::guessing;
+        const watch::quiz quiz(plan);
+        const wegSuche suche{s.anfang, s.n, s.m, variante};
+        watch::rehearsal<wegSuche> probe(suche, quiz);
+        wegBeobachter<watch::rehearsal<wegSuche>, true> beobachter(probe);
+        suche.rehearse(beobachter);
+        // The start is entered unasked.
+        EXPECT_EQ(probe.decisions(), static_cast<long long>(s.zuege.size()) - 1);
+        EXPECT_EQ(felderMit(s.anfang, s.n, s.m, weg), 0);
+    }
+}
 
 } // namespace

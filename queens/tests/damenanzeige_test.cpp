@@ -210,11 +210,12 @@ struct Sammler {
     void end() {}
 };
 
-std::vector<damenZug> zuegeDerSuche(std::int32_t anzahl, std::int32_t n, std::int32_t m) {
+std::vector<damenZug> zuegeDerSuche(std::int32_t anzahl, std::int32_t n, std::int32_t m,
+                                    damenVariante variante = damenVariante::klassisch) {
     brett feld = {};
     Sammler sammler;
     damenBeobachter<Sammler, true> beobachter(sammler);
-    dame(anzahl, feld, n, m, beobachter);
+    dame(variante, anzahl, feld, n, m, beobachter);
     return sammler.zuege;
 }
 
@@ -322,6 +323,51 @@ INSTANTIATE_TEST_SUITE_P(Requests, GrundDesZugs,
                                          Anfrage{"FourOnThreeByFiveImpossible", 3, 5, 4},
                                          Anfrage{"FiveOnFourBySixImpossible", 4, 6, 5}),
                          testing::PrintToStringParamName());
+
+// One queen a row: the same model holds, the scan of a level beginning in the row after the
+// queen before, and the reasons name those rows.
+TEST_P(GrundDesZugs, OneQueenARowAgreesWithTheStepsBeforeItAndNamesItsRows) {
+    const Anfrage& a = GetParam();
+    const std::vector<damenZug> zuege =
+        zuegeDerSuche(a.anzahl, a.spalten, a.zeilen, damenVariante::zeilenweise);
+    const std::vector<Erwartung> erwartet = erwartungen(zuege);
+    // More queens than rows leave the first no row at all: not a single step.
+    ASSERT_EQ(zuege.empty(), a.anzahl > a.zeilen);
+    brett feld = {};
+    std::vector<std::int32_t> zeilen; // the rows of the queens standing
+    for (std::size_t i = 0; i < zuege.size(); ++i) {
+        const damenZug& zug = zuege[i];
+        const std::int32_t ab = zeilen.empty() ? 0 : zeilen.back() + 1;
+        if (zug.gesetzt) {
+            EXPECT_GE(zug.r, ab) << "a queen in a row after the one before";
+            dameSetzen(feld, a.spalten, a.zeilen, zug.c, zug.r);
+            zeilen.push_back(zug.r);
+        } else {
+            dameLoeschen(feld, a.spalten, a.zeilen, zug.c, zug.r);
+            zeilen.pop_back();
+        }
+        const damenGrund grund =
+            grundDesZugs(feld, a.spalten, a.zeilen, zug, damenVariante::zeilenweise, ab, a.anzahl);
+        const damenGrund& soll = erwartet[i].grund;
+        SCOPED_TRACE("Schritt " + std::to_string(i + 1));
+        EXPECT_EQ(grund.dame, soll.dame);
+        const std::string text = grundText(zug, grund, a.anzahl);
+        if (zug.gesetzt) {
+            EXPECT_EQ(grund.vorherC, soll.vorherC);
+            EXPECT_EQ(grund.vorherR, soll.vorherR);
+            if (soll.vorherC < 0) {
+                EXPECT_NE(text.find("ab Zeile " + std::to_string(ab + 1) + " (eine Dame je Zeile)"),
+                          std::string::npos)
+                    << text;
+            }
+        } else {
+            EXPECT_EQ(grund.freieFelder, soll.freieFelder);
+            // The next queen's rows: after hers, up to the last that leaves one for each after.
+            EXPECT_EQ(grund.von, zug.r + 1);
+            EXPECT_EQ(grund.bis, a.zeilen - (a.anzahl - grund.dame));
+        }
+    }
+}
 
 struct Grundfall {
     const char* name;

@@ -299,4 +299,28 @@ TEST(DamenBildQuestions, TheRehearsalCountsEveryStepOfTheSearchOnACopy) {
     EXPECT_EQ(stehendeDamen(s.anfang, 4, 4), 0);
 }
 
+// The rows variant makes other steps than dame: the rehearsal counts those of the run.
+TEST(DamenBildQuestions, TheRehearsalSearchesAsTheRunsVariantDoes) {
+    brett anfang{};
+    brett feld{};
+    init(anfang, 6, 6);
+    init(feld, 6, 6);
+    const damenSuche suche{anfang, 6, 6, 6, damenVariante::zeilenweise};
+    const std::vector<damenZug> zuege =
+        recordedSteps(suche, [&](auto& b) { dame(damenVariante::zeilenweise, 6, feld, 6, 6, b); });
+    watch::quizPlan plan;
+    plan.mode = watch::learning::guessing;
+    const watch::quiz quiz(plan);
+    watch::rehearsal<damenSuche> probe(suche, quiz);
+    damenBeobachter<watch::rehearsal<damenSuche>, true> beobachter(probe);
+    suche.rehearse(beobachter);
+    EXPECT_EQ(probe.decisions(), static_cast<long long>(zuege.size()));
+    // The classic search of the same board makes a different number of steps.
+    brett leer{};
+    init(leer, 6, 6);
+    const std::vector<damenZug> klassisch =
+        recordedSteps(damenSuche{anfang, 6, 6, 6}, [&](auto& b) { dame(6, leer, 6, 6, b); });
+    EXPECT_NE(klassisch.size(), zuege.size());
+}
+
 } // namespace

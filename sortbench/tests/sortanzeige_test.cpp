@@ -37,6 +37,78 @@ std::vector<sortSchritt> schritteDerSortierung(std::vector<int> werte) {
     return mitschrift.schritte;
 }
 
+std::vector<sortSchritt> schritteDesFruehenEndes(std::vector<int> werte) {
+    Mitschrift mitschrift;
+    sortBeobachter<Mitschrift, true> beobachter(mitschrift);
+    bubblesortWith<sorttimer::swap, keineZaehlung, true>(
+        werte.data(), static_cast<int>(werte.size()), beobachter);
+    return mitschrift.schritte;
+}
+
+struct FruehesEnde {
+    const char* name;
+    std::vector<int> werte;
+    int ruhigerDurchlauf; // the pass that exchanged nothing; 0: no early end
+    const char* erklaerung;
+};
+
+void PrintTo(const FruehesEnde& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class SortAnsichtFruehesEnde : public testing::TestWithParam<FruehesEnde> {};
+
+// The early end is a step of its own after the quiet pass: all in place, its own head, the
+// passes it saved, and the code's last line as the one that ends the sort.
+TEST_P(SortAnsichtFruehesEnde, EndsOnAStepOfItsOwnThatSaysWhatItSaved) {
+    const FruehesEnde& f = GetParam();
+    const std::vector<sortSchritt> schritte = schritteDesFruehenEndes(f.werte);
+    ASSERT_FALSE(schritte.empty());
+    const sortSchritt& letzter = schritte.back();
+    for (std::size_t i = 0; i + 1 < schritte.size(); ++i) {
+        EXPECT_FALSE(schritte[i].frueh) << "Schritt " << i + 1;
+    }
+    if (f.ruhigerDurchlauf == 0) {
+        EXPECT_FALSE(letzter.frueh);
+        return;
+    }
+    ASSERT_TRUE(letzter.frueh);
+    EXPECT_EQ(letzter.ebene, f.ruhigerDurchlauf);
+    for (int x = 0; x < static_cast<int>(f.werte.size()); ++x) {
+        EXPECT_EQ(rolle(x, &letzter), balkenRolle::fertig) << x;
+    }
+    std::vector<int> sortiert = f.werte;
+    std::sort(sortiert.begin(), sortiert.end());
+    const std::vector<std::string> zeilen =
+        tafel(&letzter, true, sortiert, 4, 72, false, sortVariante::fruehesEnde);
+    EXPECT_EQ(zeilen[0], "Ende nach Durchlauf " + std::to_string(f.ruhigerDurchlauf) +
+                             ": kein Tausch, fruehes Ende");
+    EXPECT_EQ(zeilen[1], f.erklaerung);
+    // No law of the classic's comparisons at this end.
+    EXPECT_EQ(zeilen[2].find(" = "), std::string::npos) << zeilen[2];
+    EXPECT_EQ(zeilen.back(), ">   wenn getauscht: bubblesort(werte, n - 1)");
+    EXPECT_EQ(zeilen[zeilen.size() - 4], "*   fuer i von 1 bis n - 1:");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, SortAnsichtFruehesEnde,
+    testing::Values(FruehesEnde{"Sorted",
+                                {1, 2, 3, 4},
+                                1,
+                                "Durchlauf 1 tauschte nichts: sortiert, 3 Durchlaeufe gespart"},
+                    FruehesEnde{"OneExchange",
+                                {1, 3, 2, 4},
+                                2,
+                                "Durchlauf 2 tauschte nichts: sortiert, 2 Durchlaeufe gespart"},
+                    FruehesEnde{"ThreeOneTwo",
+                                {3, 1, 2},
+                                2,
+                                "Durchlauf 2 tauschte nichts: sortiert, 1 Durchlauf gespart"},
+                    // Reversed, every pass exchanges until two values are left, whose pass
+                    // exchanges too: the call with one value ends the sort as in the classic.
+                    FruehesEnde{"Reversed", {3, 2, 1}, 0, ""}),
+    testing::PrintToStringParamName());
+
 TEST(SortAnsicht, RolesMarkThePairAndThePartInItsFinalPlace) {
     // Pass 2 of five values: the last one is in place, the first two are compared.
     const sortSchritt vergleich = schritt(sortSchritt::art::vergleich, 0, 1, 2, 4);

@@ -433,4 +433,42 @@ TEST(SeriesSvgPlot, DrawsACurveForEachVariantWithItsOwnMarksAndALegend) {
     }
 }
 
+// Where the second curve runs above the first (assocmem's right recalls one neuron at a
+// time), its labels go above its points and the first curve's below, so that the two never
+// overlap; at equal values the first curve's stays above.
+TEST(SeriesSvgPlot, PutsTheLabelOfTheHigherCurveAboveItsPointAndTheLowerBelow) {
+    series::chart vergleich{"Hopfield-Netz: richtig erkannt (%)", "k", "richtig erkannt (%)",
+                            series::scale::linear};
+    vergleich.curves = {"klassisch", "einzeln"};
+    const std::vector<series::point> points{{0, 100, 0}, {0, 100, 1}, {1, 91, 0},
+                                            {1, 95, 1},  {2, 73, 0},  {2, 83, 1}};
+    const std::string svg = series::svgPlot(vergleich, points);
+    // The label of a value and the mark it belongs to, as the picture places them.
+    const auto labelY = [&](const std::string& value) {
+        const std::regex label("<text x=\"[-0-9.]+\" y=\"([-0-9.]+)\" font-size=\"11\"[^>]*>" +
+                               value + "</text>");
+        std::smatch m;
+        EXPECT_TRUE(std::regex_search(svg, m, label)) << value;
+        return m.empty() ? 0.0 : std::stod(m[1]);
+    };
+    const std::vector<std::pair<double, double>> circles = marks(svg);
+    ASSERT_EQ(circles.size(), 4u); // the legend's sample, then k = 0, 1, 2
+    // klassisch below its circle at k = 1 and 2, einzeln above the label of klassisch there.
+    EXPECT_GT(labelY("91"), circles[2].second);
+    EXPECT_GT(labelY("73"), circles[3].second);
+    EXPECT_LT(labelY("95"), circles[2].second);
+    EXPECT_LT(labelY("83"), circles[3].second);
+    // At k = 0 both are 100: one label above, one below.
+    const std::regex hundert(
+        "<text x=\"[-0-9.]+\" y=\"([-0-9.]+)\" font-size=\"11\"[^>]*>100</text>");
+    std::vector<double> ys;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), hundert);
+         it != std::sregex_iterator(); ++it) {
+        ys.push_back(std::stod((*it)[1]));
+    }
+    ASSERT_EQ(ys.size(), 2u);
+    EXPECT_LT(std::min(ys[0], ys[1]), circles[1].second);
+    EXPECT_GT(std::max(ys[0], ys[1]), circles[1].second);
+}
+
 } // namespace

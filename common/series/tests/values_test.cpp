@@ -131,7 +131,7 @@ void PrintTo(const ChoicesCase& c, std::ostream* os) {
 
 class SeriesChoices : public testing::TestWithParam<ChoicesCase> {};
 
-const std::string choicesRule = "erlaubt: klassisch oder merken oder eine Liste wie "
+const std::string choicesRule = "erlaubt: klassisch, merken oder eine Liste wie "
                                 "klassisch,merken";
 
 TEST_P(SeriesChoices, TakesEachWordOnceInTheOrderGivenOrSaysWhy) {

@@ -39,6 +39,10 @@ bool errorsOnTerminal();
 // plain lines meant for the eye alone (the plot after a table) may go.
 bool outputOnTerminal();
 
+// True when standard input is a terminal or console, whatever standard output is: where a
+// key wait reads the key itself, past the rest of a line read before it.
+bool inputOnTerminal();
+
 // True when a whole line typed ahead waits on the terminal that nobody has read yet: the
 // next read takes it at once, and its echo (its Enter included) is out already, before the
 // prompt of that read. Always false on the Windows console, which echoes a line only when

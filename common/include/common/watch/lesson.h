@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct questionTexts {
     const char* doIt;    // --selbst: what the learner does; nullptr where it takes no --selbst
     const char* answers; // how the questions are answered, with keys and as lines
     const char* kinds;   // the kinds of question, as a task's "arten" names them: "Tausch, Platz"
+    bool picture = true; // asked in a picture where there is one; else always on lines
 };
 
 // The most questions --raten=N and a task ask.
@@ -56,12 +58,19 @@ std::vector<std::string> declare(commandLine& line, learner& target, const quest
 
 // The watch options of a watched algorithm's description and the learner's, for a program
 // whose runs ask: the names of both.
+// A step chosen beforehand (--bis), or its picture without a terminal (--bild), leaves no
+// step to predict or to make: the questions would wait for an answer nobody can give.
+void excludeChosenSteps(commandLine& line);
+
 template <class Watched>
 std::vector<std::string> declare(commandLine& line, options& watching, learner& asked,
                                  const questionTexts& texts) {
     std::vector<std::string> names = declare(line, watching, Watched::texts);
     for (std::string& name : declare(line, asked, texts)) {
         names.push_back(std::move(name));
+    }
+    if constexpr (std::is_same_v<std::decay_t<decltype(Watched::texts)>, pictureTexts>) {
+        excludeChosenSteps(line);
     }
     return names;
 }

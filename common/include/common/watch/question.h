@@ -53,6 +53,9 @@ struct question {
     // What the picture shows and a line does not, said on a line before the question there:
     // "Werte: 3 5 1 8".
     std::string context;
+    // The output stands in a line left open (a prompt whose answer came without echo): on
+    // lines, the question begins a line of its own.
+    bool afterOpenLine = false;
 };
 
 struct verdict {

@@ -160,6 +160,8 @@ class lineQuestions {
     // (?, t), z (the program makes the step), or nothing, since the input has ended.
     enum class line { answer, again, given, ended };
 
+    // Writes a line of text.
+    void say(const std::string& text);
     // Writes what the question needs to be seen, once.
     void begin(const question& q);
     // Writes the question and reads a line.
