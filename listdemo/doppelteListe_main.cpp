@@ -62,8 +62,10 @@ int main(int argc, char* argv[]) {
         return *ende;
     }
 
-    // A task has no input of its own: the values are those of --werte and --loeschen.
+    // A task may give the values of --werte and --loeschen itself, in their form.
     watch::lesson lektion("listdemo", listenFragen);
+    lektion.file().text("werte", werteFehler, einfuegeText);
+    lektion.file().text("loeschen", werteFehler, loeschText);
     if (const auto ende = lektion.read(lernen)) {
         return *ende;
     }

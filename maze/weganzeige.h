@@ -10,6 +10,7 @@
 #include "common/watch/player.h"
 #include "common/watch/run.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -104,6 +105,14 @@ struct wegSuche {
     std::vector<std::string> progress(const wegStand& stand, long long sekunden) const;
     // The end after the exit entered or the start freed.
     wegZug endStep(const wegStand& stand) const { return {false, -1, -1, frei, stand, true}; }
+    // The same search, of the same variant, on a copy of the maze, for the questions spread
+    // over it.
+    template <class Beobachter>
+    void rehearse(Beobachter& beobachter) const {
+        gitter kopie;
+        std::copy(&lab[0][0], &lab[0][0] + maxBoardSize * maxBoardSize, &kopie[0][0]);
+        sucheWeg(variante, kopie, n, m, 0, 0, beobachter);
+    }
 };
 
 // The counts after the search, one a line; `ohneSuche` says why there was none. The search

@@ -172,6 +172,33 @@ TEST_F(OutputFileOnPosix, ChecksAFileInTheRootFolderThere) {
 }
 
 // As root every file may be read: the check runs as nobody then, in a child.
+TEST_F(OutputFileOnPosix, ClosesEachFileItWrote) {
+    // With room for a few open files only, forty written one after the other still go.
+    TerminalChild writer(
+        [] {
+            const rlimit few{16, 16};
+            if (setrlimit(RLIMIT_NOFILE, &few) != 0) {
+                std::_Exit(5);
+            }
+            for (int i = 0; i < 40; ++i) {
+                outputFile file("zahlen.txt");
+                if (!file.opened()) {
+                    std::_Exit(3);
+                }
+                std::fprintf(file.stream(), "%d\n", i);
+                if (!file.commit()) {
+                    std::_Exit(4);
+                }
+            }
+            std::_Exit(0);
+        },
+        {}, Connection::pipes);
+    const int status = writer.wait();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(read("zahlen.txt"), "39\n");
+}
+
 TEST_F(OutputFileOnPosix, NamesAnInputThatMayNotBeRead) {
     write("geheim", "1 0 1\n");
     fs::permissions("geheim", fs::perms::none);

@@ -184,8 +184,9 @@ std::string withoutTimes(const std::string& text) {
 class QuizResults : public InScratchDirectory {
   protected:
     std::string rows(const std::string& name) const { return withoutTimes(read(name)); }
-    // The bytes as the platform writes text: "\r\n" line ends on Windows.
-    static std::string lines(const std::string& text) {
+    // The bytes as the platform writes text, as every file of the programs is written:
+    // "\r\n" line ends on Windows.
+    static std::string asWritten(const std::string& text) {
         ScratchFile asText("", FileMode::text);
         std::fputs(text.c_str(), asText);
         setFileMode(asText, FileMode::binary);
@@ -194,30 +195,33 @@ class QuizResults : public InScratchDirectory {
     }
 };
 
-const std::string header =
-    std::string(csvByteOrderMark) + "Zeit;Aufgabe;Frage;Art;Antwort;Ergebnis\n";
 const std::string oneRow = "ZEIT;Marken;1;Feld;1 1;richtig\n"
                            "ZEIT;Marken;Summe;raten;Fragen: 1, richtig: 1, nicht ganz: 0;1 von 1 "
                            "richtig\n";
 
 TEST_F(QuizResults, ANewFileBeginsWithTheByteOrderMarkAndTheHeader) {
     EXPECT_EQ(watch::appendResults(oneAnswer("ergebnis.csv")), "");
-    EXPECT_EQ(rows("ergebnis.csv"), lines(header + oneRow));
+    EXPECT_EQ(rows("ergebnis.csv"),
+              asWritten(std::string(csvByteOrderMark) +
+                        "Zeit;Aufgabe;Frage;Art;Antwort;Ergebnis\n" + oneRow));
 }
 
 TEST_F(QuizResults, AFileThatHoldsRowsGetsTheNewOnesAfterThem) {
     ASSERT_EQ(watch::appendResults(oneAnswer("ergebnis.csv")), "");
     ASSERT_EQ(watch::appendResults(oneAnswer("ergebnis.csv")), "");
-    EXPECT_EQ(rows("ergebnis.csv"), lines(header + oneRow + oneRow));
+    EXPECT_EQ(rows("ergebnis.csv"),
+              asWritten(std::string(csvByteOrderMark) +
+                        "Zeit;Aufgabe;Frage;Art;Antwort;Ergebnis\n" + oneRow + oneRow));
 }
 
 TEST_F(QuizResults, AnEmptyFileGetsTheHeaderAndALastLineWithoutItsEndGetsOne) {
     write("leer.csv", "");
     ASSERT_EQ(watch::appendResults(oneAnswer("leer.csv")), "");
-    EXPECT_EQ(rows("leer.csv"), lines(header + oneRow));
+    EXPECT_EQ(rows("leer.csv"), asWritten(std::string(csvByteOrderMark) +
+                                          "Zeit;Aufgabe;Frage;Art;Antwort;Ergebnis\n" + oneRow));
     write("offen.csv", "a;b");
     ASSERT_EQ(watch::appendResults(oneAnswer("offen.csv")), "");
-    EXPECT_EQ(rows("offen.csv"), lines("a;b\n" + oneRow));
+    EXPECT_EQ(rows("offen.csv"), asWritten("a;b\n" + oneRow));
 }
 
 TEST_F(QuizResults, AFileThatCannotBeWrittenIsSaidAndLeftAlone) {
@@ -231,7 +235,8 @@ TEST(QuizResultsOnAStream, StandardOutputGetsTheHeaderAndTheRows) {
     std::string error = "nicht geschrieben";
     const std::string out = printedBy([&] { error = watch::appendResults(oneAnswer("-")); });
     EXPECT_EQ(error, "");
-    EXPECT_EQ(withoutTimes(out), header + oneRow);
+    EXPECT_EQ(withoutTimes(out),
+              std::string(csvByteOrderMark) + "Zeit;Aufgabe;Frage;Art;Antwort;Ergebnis\n" + oneRow);
 }
 
 // The line questions, reading the answers from `input` and telling what they wrote.

@@ -308,11 +308,12 @@ INSTANTIATE_TEST_SUITE_P(
     Programs, SeriesProgress,
     testing::Values(sorterSeries("Sortcounter", SORTCOUNTER_PROGRAM),
                     sorterSeries("Sorttimer", SORTTIMER_PROGRAM),
+                    // From k = 1: the count of runs is the range's own.
                     LongSeries{{"Assocmem",
                                 ASSOCMEM_PROGRAM,
-                                {"--rauschen=0..16", "--abrufe=30000", "--grenze=3600"}},
+                                {"--rauschen=1..16", "--abrufe=30000", "--grenze=3600"}},
                                "k = ([0-9]+)",
-                               17},
+                               16},
                     // Two mazes of the family before the file.
                     LongSeries{{"Maze",
                                 MAZE_PROGRAM,

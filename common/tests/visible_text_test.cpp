@@ -34,6 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "a\xc2\x9b"
                     "31m",
                     "a\\xC2\\x9B31m"},
+        VisibleCase{"C1ControlFirst",
+                    "\xc2\x9b"
+                    "2J",
+                    "\\xC2\\x9B2J"},
         VisibleCase{"LettersBeyondAscii",
                     "Gr\xc3\xb6\xc3\x9f"
                     "e \xc2\xa0x",

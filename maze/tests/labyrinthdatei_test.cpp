@@ -120,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         DateiFall{"EmptyFirstLine", "\n0100\n0001\n", "Zeile 1 ist leer", {}},
         DateiFall{
             "TooManyColumns", std::string(51, '1') + "\n", "Zeile 1 hat mehr als 50 Felder", {}},
-        DateiFall{"TooManyRows", zeilenMal(51, "01"), "mehr als 50 Zeilen", {}}),
+        DateiFall{"TooManyRows", zeilenMal(51, "01"), "mehr als 50 Zeilen", {}},
+        DateiFall{"TooManyRowsOfOneField", zeilenMal(51, "1"), "mehr als 50 Zeilen", {}}),
     testing::PrintToStringParamName());
 
 struct AbbruchFall {

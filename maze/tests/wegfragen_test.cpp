@@ -302,4 +302,22 @@ INSTANTIATE_TEST_SUITE_P(
                          }}),
     testing::PrintToStringParamName());
 
+// N questions spread over the search: the rehearsal counts the steps the run asks about,
+// in either variant.
+TEST(WegBildQuestions, TheRehearsalCountsEveryStepAfterTheStartOnACopy) {
+    for (const wegVariante variante : {wegVariante::klassisch, wegVariante::merken}) {
+        const Suche s(2, variante);
+        watch::quizPlan plan;
+        plan.mode = watch::learning::guessing;
+        const watch::quiz quiz(plan);
+        const wegSuche suche{s.anfang, s.n, s.m, variante};
+        watch::rehearsal<wegSuche> probe(suche, quiz);
+        wegBeobachter<watch::rehearsal<wegSuche>, true> beobachter(probe);
+        suche.rehearse(beobachter);
+        // The start is entered unasked.
+        EXPECT_EQ(probe.decisions(), static_cast<long long>(s.zuege.size()) - 1);
+        EXPECT_EQ(felderMit(s.anfang, s.n, s.m, weg), 0);
+    }
+}
+
 } // namespace

@@ -219,4 +219,36 @@ TEST(SortFragen, TheRehearsalSortsAsTheRunsVariantDoes) {
     EXPECT_GT(gefragt, 0);
 }
 
+// The early end's own step follows the pass that exchanged nothing: the value that pass
+// left at its place is the last of the values it compared, one place before the count of
+// a further call.
+TEST(SortFragen, TheEarlyEndAsksForThePlaceOfItsQuietPass) {
+    const std::vector<int> werte{1, 3, 2, 4};
+    const sortSuche suche{werte.data(), static_cast<int>(werte.size()), sortVariante::fruehesEnde};
+    std::vector<int> kopie = werte;
+    const std::vector<sortSchritt> schritte = recordedSteps(suche, [&](auto& b) {
+        bubblesortWith<nurTauschen, keineZaehlung, true>(kopie.data(),
+                                                         static_cast<int>(kopie.size()), b);
+    });
+    ASSERT_FALSE(schritte.empty());
+    const sortSchritt& ende = schritte.back();
+    ASSERT_TRUE(ende.frueh);
+    // Pass 2 sorted the first three values, 1 2 3, and left 3 at place 3.
+    ASSERT_EQ(ende.ebene, 2);
+    auto bild = suche.picture();
+    for (std::size_t i = 0; i + 1 < schritte.size(); ++i) {
+        bild->forward(schritte[i]);
+    }
+    bool gefragt = false;
+    for (const watch::question& q : bild->ask(ende, watch::learning::guessing)) {
+        if (q.kind != "Platz") {
+            continue;
+        }
+        gefragt = true;
+        EXPECT_EQ(bild->judge(ende, q, "3").result, watch::verdict::outcome::right);
+        EXPECT_EQ(bild->judge(ende, q, "2").result, watch::verdict::outcome::wrong);
+    }
+    EXPECT_TRUE(gefragt);
+}
+
 } // namespace

@@ -92,6 +92,36 @@ for (const browser of browsers()) {
         });
       });
 
+      await t.test('the buttons offer --raten and --selbst where a program names them', async () => {
+        const offered = async (program) => {
+          await page.click(`#programme button[data-program="${program}"]`);
+          return page.$$eval('#knoepfe button', (all) => all.map((b) => b.dataset.option));
+        };
+        assert.ok((await offered('queens')).includes('--raten'));
+        assert.ok((await offered('queens')).includes('--selbst'));
+        const setdemo = await offered('setdemo');
+        assert.ok(setdemo.includes('--raten') && !setdemo.includes('--selbst'), setdemo.join(' '));
+        const numgen = await offered('numgen');
+        assert.ok(!numgen.includes('--raten') && !numgen.includes('--selbst'), numgen.join(' '));
+        await page.click('#programme button[data-program="queens"]');
+        await page.click('#knoepfe button[data-option="--raten"]');
+        assert.strictEqual(await page.inputValue('#optionen'), '--raten');
+        // The picture asks; Enter sets the queen where the cursor starts, which is right.
+        await start(page, 'queens', '--raten');
+        await waitForScreen(page, 'Dimensionen');
+        await page.keyboard.type('4 4\n');
+        await waitForScreen(page, 'Anzahl der Damen');
+        await page.keyboard.type('4\n');
+        await waitForScreen(page, 'Frage 1: Wohin setzt dame die naechste Dame?');
+        await page.keyboard.press('Enter');
+        await waitForScreen(page, 'Richtig: 1 von 1');
+        await page.keyboard.press('q');
+        await waitForScreen(page, 'Fragen: 1, richtig: 1, nicht ganz: 0', {normal: true});
+        await waitForKeyWait(page);
+        await page.keyboard.press('x');
+        assert.strictEqual((await end(page)).status, 0);
+      });
+
       await t.test('Ctrl-D at a prompt ends the input, as an empty pipe does natively', async () => {
         await start(page, 'queens', '');
         await waitForScreen(page, 'Dimensionen');

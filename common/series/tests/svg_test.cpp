@@ -98,6 +98,43 @@ TEST(SeriesSvgPlot, PutsTheSizesOnALogarithmicAxisWhenTheySpanMoreThanTwoPowersO
               std::string::npos);
 }
 
+// The sorts of 1, 10 and 1000 values: the single value needs no exchange, and a zero has
+// no place on a logarithmic scale.
+TEST(SeriesSvgPlot, PutsAZeroUnderALogarithmicAxisBelowABreakInTheAxis) {
+    const std::string svg =
+        series::svgPlot({"Vertauschungen", "n", "Anzahl"}, {{1, 0}, {10, 29}, {1000, 255998}});
+    ASSERT_NE(svg.find("(logarithmische Skala)"), std::string::npos) << svg;
+    const std::vector<std::pair<double, std::string>> ticks = yTicks(svg);
+    ASSERT_GE(ticks.size(), 3u) << svg;
+    EXPECT_EQ(ticks[0].second, "0");
+    EXPECT_EQ(ticks[1].second, "10");
+    // A label stands 4 below its tick.
+    const double zero = ticks[0].first - 4;
+    const double scale = ticks[1].first - 4;
+    EXPECT_NEAR(marks(svg).front().second, zero, 0.05);
+    // Between the zero and the scale the axis has a white gap, with two short strokes
+    // across it, one above the other.
+    const std::regex gap("<rect x=\"[-0-9.]+\" y=\"([-0-9.]+)\" width=\"6\" height=\"6\" "
+                         "fill=\"white\"/>");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(svg, found, gap)) << svg;
+    const double gapMiddle = std::stod(found[1]) + 3;
+    EXPECT_LT(gapMiddle, zero);
+    EXPECT_GT(gapMiddle, scale);
+    const std::regex stroke("<line x1=\"([-0-9.]+)\" y1=\"([-0-9.]+)\" x2=\"([-0-9.]+)\" "
+                            "y2=\"([-0-9.]+)\" stroke=\"black\" stroke-width=\"1\"/>");
+    std::vector<double> across;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), stroke);
+         it != std::sregex_iterator(); ++it) {
+        if (std::stod((*it)[3]) - std::stod((*it)[1]) > 10) {
+            across.push_back((std::stod((*it)[2]) + std::stod((*it)[4])) / 2);
+        }
+    }
+    ASSERT_EQ(across.size(), 2u) << svg;
+    EXPECT_NEAR(across[0], gapMiddle - 3, 0.05);
+    EXPECT_NEAR(across[1], gapMiddle + 3, 0.05);
+}
+
 TEST(SeriesSvgPlot, DrawsAMarkAndALabelPerValueHigherForLargerValues) {
     const std::string svg = series::svgPlot(mazeChart, mazeCalls);
     const auto centres = marks(svg);
@@ -117,6 +154,28 @@ TEST(SeriesSvgPlot, DrawsAMarkAndALabelPerValueHigherForLargerValues) {
         EXPECT_GT(y, 40);
         EXPECT_LT(y, series::svgHeight);
     }
+}
+
+// Two mazes of the same number of free cells, given after a larger one: the line goes by
+// size, and through the two in the order they came.
+TEST(SeriesSvgPlot, JoinsThePointsBySizeAndThoseOfOneSizeInTheirOrder) {
+    const std::string svg = series::svgPlot(mazeChart, {{6, 300}, {4, 100}, {4, 200}});
+    const auto centres = marks(svg);
+    ASSERT_EQ(centres.size(), 3u);
+    // Marks in the order of the line: the first of size 4 lowest, then the second above it.
+    EXPECT_EQ(centres[0].first, centres[1].first);
+    EXPECT_GT(centres[0].second, centres[1].second);
+    EXPECT_LT(centres[1].first, centres[2].first);
+    const std::regex polyline("<polyline points=\"([^\"]*)\"");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(svg, found, polyline)) << svg;
+    std::string expected;
+    for (const auto& [x, y] : centres) {
+        char point[40];
+        std::snprintf(point, sizeof point, "%.1f,%.1f", x, y);
+        expected += (expected.empty() ? "" : " ") + std::string(point);
+    }
+    EXPECT_EQ(found[1].str(), expected);
 }
 
 TEST(SeriesSvgPlot, SlantsTheLabelsOnlyWhenMoreThanTwelvePointsStandSideBySide) {

@@ -325,13 +325,7 @@ class player : public playerCore {
             return;
         }
         if (questioning_) {
-            asked_ = &s;
-            for (const question& q : view_.ask(s, mode())) {
-                if (showing() && asks(q)) {
-                    askAbout(q);
-                }
-            }
-            asked_ = nullptr;
+            askFirst(s);
         }
         keep(s);
         ++made_;
@@ -351,6 +345,17 @@ class player : public playerCore {
     }
 
   private:
+    // The questions the step decides, asked before it is shown: out of the way of a picture
+    // that asks none, whose every step would else pay for them.
+    [[gnu::noinline]] [[gnu::cold]] void askFirst(const Step& s) {
+        asked_ = &s;
+        for (const question& q : view_.ask(s, mode())) {
+            if (showing() && asks(q)) {
+                askAbout(q);
+            }
+        }
+        asked_ = nullptr;
+    }
     // The history is a ring: step k lies at (k - 1) % kept, over the step kept steps older.
     void keep(const Step& s) {
         history_[newest_] = s;

@@ -346,12 +346,11 @@ class run {
                 pausing_ = stepPause();
             }
         } else {
-            if (asker_) {
-                ++reported_;
-                askOnLines(step, view_->ask(step, quiz_->mode()));
-                view_->forward(step);
-            }
             if (trace_) {
+                // Questions without a picture come with the trace lines, as their context.
+                if (asker_) {
+                    askBeside(step);
+                }
                 search_.trace(*trace_, step);
             }
             if (player_ != nullptr) {
@@ -406,6 +405,14 @@ class run {
         } else {
             return -1;
         }
+    }
+
+    // The questions about a step on lines beside the trace: out of the way of a run that
+    // asks none, whose every step would else pay for them.
+    [[gnu::noinline]] [[gnu::cold]] void askBeside(const stepType& step) {
+        ++reported_;
+        askOnLines(step, view_->ask(step, quiz_->mode()));
+        view_->forward(step);
     }
 
     // Asks the questions about a step that the quiz takes, each on lines.
