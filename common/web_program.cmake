@@ -21,7 +21,10 @@ set_property(TARGET common APPEND PROPERTY INTERFACE_LINK_DEPENDS
 # as slow. In the programs whose algorithms run through watch::run, code that never waits for
 # a key is left as compiled: the plain run (its empty observer keinBeobachter) and the run
 # whose observer only counts (an observer template given watch::run<...> and watched =
-# false). Called for those programs by web/CMakeLists.txt.
+# false). Called for those programs by web/CMakeLists.txt. The patterns read the names as
+# text, so a template whose last argument is a `false` of its own after a watched observer
+# (wegSucher<wegBeobachter<watch::run<...>, true>, false>) would match too and lose its
+# waits: such a flag goes before the observer.
 set(never_suspended ${CMAKE_CURRENT_BINARY_DIR}/never_suspended.txt)
 file(WRITE ${never_suspended} "*keinBeobachter*\n*<watch::run<*>, false>*\n")
 set_property(GLOBAL PROPERTY ALGODEMOS_NEVER_SUSPENDED ${never_suspended})

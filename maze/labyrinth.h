@@ -79,8 +79,10 @@ enum class wegVariante { klassisch, merken };
 // speed, a deliberate trade of plainness: the shape is not the algorithm. The search's fixed
 // data, the maze, its last column and row and the observer, sit in one object, so that each
 // call passes only its cell: passing all of it on every call made the search a tenth slower
-// than the same search in plain C. `merken` makes it the search with memory.
-template <class Beobachter, bool merken = false>
+// than the same search in plain C. `merken` makes it the search with memory; it comes first,
+// since the web build finds the runs that never wait for a key by an observer's `false` at
+// the end of the name (common/web_program.cmake).
+template <bool merken, class Beobachter>
 class wegSucher {
   public:
     wegSucher(gitter& lab, std::int32_t n, std::int32_t m, Beobachter& beobachter)
@@ -149,7 +151,7 @@ class wegSucher {
 template <class Beobachter>
 std::int32_t sucheWeg(gitter& lab, std::int32_t n, std::int32_t m, std::int32_t x, std::int32_t y,
                       Beobachter& beobachter) {
-    return wegSucher<Beobachter>(lab, n, m, beobachter).suche(x, y);
+    return wegSucher<false, Beobachter>(lab, n, m, beobachter).suche(x, y);
 }
 
 // The search of the variant; klassisch is sucheWeg itself. With memory, a search without a
@@ -158,9 +160,9 @@ template <class Beobachter>
 std::int32_t sucheWeg(wegVariante variante, gitter& lab, std::int32_t n, std::int32_t m,
                       std::int32_t x, std::int32_t y, Beobachter& beobachter) {
     if (variante == wegVariante::merken) {
-        return wegSucher<Beobachter, true>(lab, n, m, beobachter).suche(x, y);
+        return wegSucher<true, Beobachter>(lab, n, m, beobachter).suche(x, y);
     }
-    return wegSucher<Beobachter>(lab, n, m, beobachter).suche(x, y);
+    return wegSucher<false, Beobachter>(lab, n, m, beobachter).suche(x, y);
 }
 
 // Returns 1 when a chain of free cells joins the start cell (whatever it holds) to the exit

@@ -1,6 +1,7 @@
 #include "common/series/svg.h"
 
 #include "common/output_file.h"
+#include "common/svg_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,29 +55,6 @@ std::string px(double value) {
     const long rest = std::labs(tenths % 10);
     return (tenths < 0 && whole == 0 ? "-" : "") + std::to_string(whole) + "." +
            std::to_string(rest);
-}
-
-std::string escaped(const std::string& text) {
-    std::string result;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            result += "&amp;";
-            break;
-        case '<':
-            result += "&lt;";
-            break;
-        case '>':
-            result += "&gt;";
-            break;
-        case '"':
-            result += "&quot;";
-            break;
-        default:
-            result += c;
-        }
-    }
-    return result;
 }
 
 // A whole number with points between groups of three digits, as German readers write it.
@@ -220,7 +198,7 @@ axis axisFor(const std::vector<double>& values, bool sizes, bool logarithmic) {
 }
 
 std::string text(double x, double y, const std::string& words, const std::string& more) {
-    return "<text x=\"" + px(x) + "\" y=\"" + px(y) + "\"" + more + ">" + escaped(words) +
+    return "<text x=\"" + px(x) + "\" y=\"" + px(y) + "\"" + more + ">" + svgText(words) +
            "</text>\n";
 }
 
@@ -308,7 +286,7 @@ std::string svgPlot(const chart& about, const std::vector<point>& points) {
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                       w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h +
                       "\" font-family=\"sans-serif\" font-size=\"12\">\n";
-    svg += "<title>" + escaped(about.title) + "</title>\n";
+    svg += "<title>" + svgText(about.title) + "</title>\n";
     svg += "<rect x=\"0\" y=\"0\" width=\"" + w + "\" height=\"" + h + "\" fill=\"white\"/>\n";
     svg += text(svgWidth / 2.0, 32, about.title, " text-anchor=\"middle\" font-size=\"20\"");
 

@@ -1,6 +1,7 @@
 #include "common/watch/snapshot.h"
 
 #include "common/output_file.h"
+#include "common/svg_text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,29 +29,6 @@ std::string grey(int value) {
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", value, value, value);
     return text;
-}
-
-std::string escaped(const std::string& text) {
-    std::string result;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            result += "&amp;";
-            break;
-        case '<':
-            result += "&lt;";
-            break;
-        case '>':
-            result += "&gt;";
-            break;
-        case '"':
-            result += "&quot;";
-            break;
-        default:
-            result += c;
-        }
-    }
-    return result;
 }
 
 // One character of a line as the terminal shows it: its bytes (more than one for UTF-8)
@@ -109,7 +87,7 @@ std::string frameSvg(const console::frame& picture, const std::string& title) {
                       w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h +
                       "\" font-family=\"DejaVu Sans Mono, Consolas, monospace\" font-size=\"" +
                       std::to_string(fontSize) + "\">\n";
-    svg += "<title>" + escaped(title) + "</title>\n";
+    svg += "<title>" + svgText(title) + "</title>\n";
     svg += "<rect x=\"0\" y=\"0\" width=\"" + w + "\" height=\"" + h + "\" fill=\"white\"/>\n";
     for (std::size_t row = 0; row < lines.size(); ++row) {
         const int top = snapshotMargin + static_cast<int>(row) * snapshotCellHeight;
@@ -147,7 +125,7 @@ std::string frameSvg(const console::frame& picture, const std::string& title) {
                         "<text x=\"" +
                         std::to_string(snapshotMargin + static_cast<int>(c) * snapshotCellWidth +
                                        snapshotCellWidth / 2) +
-                        "\" y=\"" + y + "\">" + escaped(cells[c].bytes) + "</text>";
+                        "\" y=\"" + y + "\">" + svgText(cells[c].bytes) + "</text>";
                 }
             }
             if (!letters.empty()) {

@@ -278,8 +278,13 @@ function algodemosHost(start) {
       words[(argv >> 2) + i] = pointer;
     });
     words[(argv >> 2) + args.length] = 0;
-    Promise.resolve(instance.ccall('main', 'number', ['number', 'number'], [args.length, argv],
-                                   {async: true}))
+    // A program that ends by exit() before it ever waited for input throws its end out of
+    // ccall itself, not through the promise ccall gives once it has waited: the promise
+    // made here takes both.
+    new Promise(function (resolve) {
+      resolve(instance.ccall('main', 'number', ['number', 'number'], [args.length, argv],
+                             {async: true}));
+    })
         .then(function (status) {
           instance._exit(status);
         })
