@@ -172,6 +172,19 @@ TEST_F(OutputFileOnPosix, ChecksAFileInTheRootFolderThere) {
 }
 
 // As root every file may be read: the check runs as nobody then, in a child.
+TEST_F(OutputFileOnPosix, SaysSoWhenTheNewFileCannotTakeItsPlace) {
+    outputFile file("zahlen.txt");
+    ASSERT_TRUE(file.opened()) << file.error();
+    std::fputs("neu\n", file.stream());
+    // Meanwhile a folder with a file in it has taken the name, which no file can replace.
+    fs::create_directory("zahlen.txt");
+    write("zahlen.txt/drin", "alt\n");
+    EXPECT_FALSE(file.commit());
+    EXPECT_FALSE(file.error().empty());
+    EXPECT_EQ(read("zahlen.txt/drin"), "alt\n");
+    EXPECT_EQ(names(), std::vector<std::string>{"zahlen.txt"});
+}
+
 TEST_F(OutputFileOnPosix, ClosesEachFileItWrote) {
     // With room for a few open files only, forty written one after the other still go.
     TerminalChild writer(

@@ -559,6 +559,24 @@ TEST(PlayerSpeed, WithoutDelayTheClockIsReadEveryFewThousandStepsAndForEachFrame
                                     5 * static_cast<long long>(run.record.frames.size()) + 3);
 }
 
+TEST(PlayerWindow, APictureForAFileHasTheViewsFirstLayoutAndAtLeast80By24) {
+    struct Room {
+        std::vector<console::windowSize> layouts;
+        int columns;
+        int rows;
+    };
+    const int own = watch::playerCore::ownRows;
+    for (const Room& r : {Room{{}, 80, 24},
+                          // A small layout: the usual terminal, which it and the player fit.
+                          Room{{{40, 10}}, 80, 24},
+                          // A large one, the player's lines under it; the others do not count.
+                          Room{{{100, 30}, {200, 60}}, 100, 30 + own}}) {
+        const console::windowSize room = watch::pictureRoom(r.layouts);
+        EXPECT_EQ(room.columns, r.columns) << r.layouts.size();
+        EXPECT_EQ(room.rows, r.rows) << r.layouts.size();
+    }
+}
+
 TEST(PlayerWindow, TooSmallAWindowSaysWhatFitsAndTheAlgorithmWaits) {
     std::vector<StageEvent> events{{0, console::noKey, {30, 5}}};
     events.push_back({500, console::noKey, {100, 40}});

@@ -266,6 +266,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Tenths", {{1, 0}, {2, series::cell::fraction(0.3, 1)}}, {"0,0", "0,1", "0,2", "0,3"}},
         // Values are measured from zero, whatever the smallest is.
         Ticks{"SmallWholeNumbers", {{1, 2}, {2, 3}, {3, 4}}, {"0", "1", "2", "3", "4"}},
+        // Five steps of exactly one.
+        Ticks{"UpToFive", {{1, 1}, {2, 5}}, {"0", "1", "2", "3", "4", "5"}},
         Ticks{"HalfMillions", {{1, 1000000}, {2, 1400000}}, {"0", "500.000", "1,0 Mio", "1,5 Mio"}},
         // All values zero, as the exchanges of sorted input: the axis still has a height.
         Ticks{"AllZero", {{1, 0}, {2, 0}}, {"0,0", "0,2", "0,4", "0,6", "0,8", "1,0"}},
