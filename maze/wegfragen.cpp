@@ -66,7 +66,8 @@ std::vector<watch::question> wegBild::ask(const wegZug& zug, watch::learning mod
     q.forms = "unten, rechts, oben, links oder r";
     q.keys.directions = true;
     // The search with memory leaves a cell marked where the classic one frees it.
-    q.keys.letters = {{'r', "r", merken_ ? "merken und zurueck" : "freigeben und zurueck"}};
+    q.keys.letters = {
+        {'r', "r", merken_ ? "merken und zurueck" : "freigeben und zurueck", "zurueck"}};
     q.tip = std::string("Von jedem Feld versucht die Suche unten, rechts, oben, links, in "
                         "dieser Reihenfolge; bleibt keine freie Richtung, ") +
             (merken_ ? "merkt sie das Feld und geht zurueck" : "gibt sie das Feld frei");

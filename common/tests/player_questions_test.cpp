@@ -328,6 +328,20 @@ TEST(PlayerQuestions, RatenShowsNoEarlierVerdictBesideTheNextQuestion) {
     EXPECT_EQ(asking.text(6), "");
 }
 
+// With --selbst the keys of a question are more than a line of 80 columns holds: the last go,
+// ? stays, and its help lists them all.
+TEST(PlayerQuestions, TheKeyLineKeepsTheHelpWhereNotAllKeysFit) {
+    Session run(selbst(), keys(""), zuege, {false, 0}, false);
+    const console::frame& asking = run.record.frames.back();
+    ASSERT_EQ(asking.text(4).rfind("Zug 1: ", 0), 0U) << asking.text(4);
+    EXPECT_EQ(asking.text(7),
+              "Pfeile/hjkl Feld  Enter setzen  r wegnehmen  t Tipp  z Zug  ? Hilfe");
+    // With --raten they all fit.
+    Session guessing(raten(), keys(""), zuege, {false, 0}, false);
+    EXPECT_EQ(guessing.record.frames.back().text(7),
+              "Pfeile/hjkl Feld  Enter setzen  r wegnehmen  ? Hilfe  q/Esc ohne Bild");
+}
+
 TEST(PlayerQuestions, BackIsRefusedDuringAQuestionAndWorksOnceItIsAnswered) {
     Session run(raten(), keys("\n n b \n b"), zuege, {false, 0}, false);
     EXPECT_TRUE(

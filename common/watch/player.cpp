@@ -911,13 +911,30 @@ void playerCore::addQuizLines(console::frame& out, int columns) const {
         for (const std::string& line : words) {
             putLine(out, line, columns);
         }
-        std::string keys;
+        // The keys in brief; where they do not all fit, the last go first, but never ?,
+        // whose help lists them all.
+        std::vector<std::string> shown;
+        std::size_t help = 0;
         for (const keyWords& k : questionKeys(*asking_->about, quiz_->mode())) {
             if (!k.brief.empty()) {
-                keys += (keys.empty() ? "" : "  ") + k.shortKeys + " " + k.brief;
+                if (k.shortKeys == "?") {
+                    help = shown.size();
+                }
+                shown.push_back(k.shortKeys + " " + k.brief);
             }
         }
-        putLine(out, keys, columns);
+        const auto joined = [&shown] {
+            std::string line;
+            for (const std::string& entry : shown) {
+                line += (line.empty() ? "" : "  ") + entry;
+            }
+            return line;
+        };
+        while (columns > 0 && shown.size() > help + 1 &&
+               static_cast<int>(joined().size()) > columns) {
+            shown.pop_back();
+        }
+        putLine(out, joined(), columns);
         return;
     }
     if (!number_.empty()) {

@@ -43,7 +43,11 @@ std::vector<keyWords> questionKeys(const question& q, learning mode) {
         const std::string key(1, letter.key);
         const char upper = static_cast<char>(
             letter.key >= 'a' && letter.key <= 'z' ? letter.key - 'a' + 'A' : letter.key);
-        list.push_back({key, letter.words, key, letter.words, {{key + upper, keyAction::answer}}});
+        list.push_back({key,
+                        letter.words,
+                        key,
+                        letter.brief.empty() ? letter.words : letter.brief,
+                        {{key + upper, keyAction::answer}}});
     }
     if (mode == learning::doing) {
         list.push_back({"t",

@@ -18,11 +18,13 @@ enum class learning {
     doing,    // --selbst: the learner makes each decision
 };
 
-// A key that answers at once: 'r' for the line "r", and what it means on the key line.
+// A key that answers at once: 'r' for the line "r", what it means, and the same in brief for
+// the key line under the picture (empty: the same words).
 struct answerKey {
     char key;
     std::string line;
     std::string words;
+    std::string brief = "";
 };
 
 // How a question is answered with keys in a picture.
