@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <sstream>
 #include <string>
 
 namespace assocmem {
@@ -41,12 +40,7 @@ std::string klein(std::string text) {
 
 // The cells of an answer line "1,2 4,3" in row order, or "keine"; false when it is neither.
 bool zellenAus(const std::string& antwort, int zellen, std::vector<int>& gewaehlt) {
-    std::istringstream woerter(antwort);
-    std::string wort;
-    std::vector<std::string> alle;
-    while (woerter >> wort) {
-        alle.push_back(wort);
-    }
+    const std::vector<std::string> alle = wordsOf(antwort);
     gewaehlt.clear();
     if (alle.size() == 1 && klein(alle[0]) == keine) {
         return true;

@@ -90,6 +90,17 @@ bool wholeNumber(const std::string& text, long long& value) {
     return true;
 }
 
+std::vector<std::string> wordsOf(const std::string& text) {
+    static const char blanks[] = " \t\n\r\v\f";
+    std::vector<std::string> words;
+    for (std::size_t begin = text.find_first_not_of(blanks); begin != std::string::npos;) {
+        const std::size_t end = text.find_first_of(blanks, begin);
+        words.push_back(text.substr(begin, end - begin));
+        begin = end == std::string::npos ? end : text.find_first_not_of(blanks, end);
+    }
+    return words;
+}
+
 commandLine::commandLine(const char* program, const char* purpose, const char* files)
     : program_(program), command_(commandToType(program)), purpose_(purpose), files_(files) {}
 

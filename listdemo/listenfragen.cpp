@@ -4,7 +4,6 @@
 
 #include "common/options.h"
 
-#include <sstream>
 #include <string>
 
 namespace listdemo {
@@ -62,14 +61,11 @@ std::vector<watch::question> listenFrage(const listenZustand& z) {
 }
 
 watch::verdict listenUrteil(const listenZustand& z, const std::string& antwort) {
-    std::istringstream woerter(antwort);
-    std::string links;
-    std::string rechts;
-    std::string rest;
+    const std::vector<std::string> woerter = wordsOf(antwort);
     std::string vor;
     std::string nach;
-    if (!(woerter >> links >> rechts) || (woerter >> rest) || !nachbarAus(links, anfangWort, vor) ||
-        !nachbarAus(rechts, endeWort, nach)) {
+    if (woerter.size() != 2 || !nachbarAus(woerter[0], anfangWort, vor) ||
+        !nachbarAus(woerter[1], endeWort, nach)) {
         return watch::verdict::unreadable("Bitte die beiden Nachbarn eingeben: LINKS RECHTS, "
                                           "Werte oder anfang und ende (etwa 2 5, anfang 1)");
     }

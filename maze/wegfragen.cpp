@@ -7,7 +7,6 @@
 #include "common/output_file.h"
 #include "common/visible_text.h"
 
-#include <sstream>
 #include <string>
 
 namespace maze {

@@ -1,10 +1,10 @@
 // What a step of the queens' search decides, as the picture and the lines ask it (--raten,
 // --selbst), and how an answer is judged against the step the search makes.
+#include "common/options.h"
 #include "damenanzeige.h"
 #include "vorgabe.h"
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 
 namespace queens {
@@ -78,11 +78,11 @@ watch::verdict damenBild::judge(const damenZug& zug, const watch::question&,
                                      ". Dame ist noch ein Feld frei, das dame noch nicht "
                                      "versucht hat");
     }
-    std::istringstream zeile(antwort);
+    const std::vector<std::string> zahlen = wordsOf(antwort);
     long long y = 0;
     long long x = 0;
-    std::string rest;
-    if (!(zeile >> y >> x) || (zeile >> rest) || y < 1 || y > m_ || x < 1 || x > n_) {
+    if (zahlen.size() != 2 || !wholeNumber(zahlen[0], y) || !wholeNumber(zahlen[1], x) || y < 1 ||
+        y > m_ || x < 1 || x > n_) {
         return watch::verdict::unreadable(erwartet);
     }
     const std::int32_t sx = static_cast<std::int32_t>(x - 1);
@@ -127,12 +127,12 @@ void damenAufgabe::declare(taskFile& datei) {
     datei.text(
         "brett",
         [](const std::string& wert) {
-            std::istringstream zahlen(wert);
+            const std::vector<std::string> zahlen = wordsOf(wert);
             long long z = 0;
             long long s = 0;
-            std::string rest;
-            const bool gut = static_cast<bool>(zahlen >> z >> s) && !(zahlen >> rest) && z >= 1 &&
-                             z <= maxBoardSize && s >= 1 && s <= maxBoardSize;
+            const bool gut = zahlen.size() == 2 && wholeNumber(zahlen[0], z) &&
+                             wholeNumber(zahlen[1], s) && z >= 1 && z <= maxBoardSize && s >= 1 &&
+                             s <= maxBoardSize;
             return gut ? "" : "erlaubt: ZEILEN SPALTEN, je 1 bis 50";
         },
         brett);
@@ -150,7 +150,14 @@ std::optional<int> damenAufgabe::read(watch::lesson& lektion, const watch::learn
     if (!lektion.given()) {
         return std::nullopt;
     }
-    std::istringstream(brett) >> zeilen >> spalten;
+    // The board's line has been checked as it was read: two whole numbers.
+    const std::vector<std::string> zahlen = wordsOf(brett);
+    long long z = 0;
+    long long s = 0;
+    wholeNumber(zahlen[0], z);
+    wholeNumber(zahlen[1], s);
+    zeilen = static_cast<std::int32_t>(z);
+    spalten = static_cast<std::int32_t>(s);
     if (lektion.plan(lernen).mode == watch::learning::doing &&
         (zeilen > groessteSelbst || spalten > groessteSelbst)) {
         return lektion.refuse("brett", "mit \"modus: selbst\" hoechstens 6 x 6 Felder");

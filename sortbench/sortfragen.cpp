@@ -6,7 +6,6 @@
 #include "common/options.h"
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 
 namespace sortbench {
@@ -132,9 +131,8 @@ bool werteAus(const std::string& liste, std::vector<int>& werte) {
     for (char& c : text) {
         c = c == ',' ? ' ' : c;
     }
-    std::istringstream woerter(text);
     std::vector<int> gelesen;
-    for (std::string wort; woerter >> wort;) {
+    for (const std::string& wort : wordsOf(text)) {
         long long wert = 0;
         if (!wholeNumber(wort, wert) || wert < -2147483647 - 1 || wert > 2147483647 ||
             gelesen.size() == maxAufgabenWerte) {

@@ -42,6 +42,10 @@ constexpr int usageError = 2;
 // nearest end of long long where it lies beyond.
 bool wholeNumber(const std::string& text, long long& value);
 
+// The words of a line as >> into a string reads them: split at blanks, tabs and line ends.
+// Without a string stream, whose locale machinery adds some 300 KB to every web program.
+std::vector<std::string> wordsOf(const std::string& text);
+
 class commandLine {
   public:
     // program: the name in the usage line and the messages; purpose: a line or two on
