@@ -21,6 +21,7 @@ constexpr char modeKey[] = "modus";
 constexpr char countKey[] = "fragen";
 constexpr char kindsKey[] = "arten";
 constexpr char fromKey[] = "ab";
+constexpr char untilKey[] = "bis";
 
 } // namespace
 
@@ -119,6 +120,9 @@ lesson::lesson(const char* program, const questionTexts& texts)
         },
         kinds_);
     file_.number(fromKey, 1, 2147483647, from_);
+    if (texts.picture) {
+        file_.number(untilKey, 0, 2147483647, until_);
+    }
 }
 
 std::optional<int> lesson::read(const learner& options) {
@@ -170,6 +174,12 @@ quizPlan lesson::plan(const learner& options) const {
         p.count = count_;
         p.kinds = kindsIn(kinds_);
         p.from = from_;
+        if (until_ >= 0) {
+            // The task begins at that step: the picture goes on to it, as --bis does, and the
+            // questions follow from the step after it.
+            p.until = until_;
+            p.from = std::max<long long>(p.from, until_ + 1);
+        }
     } else if (options.doIt) {
         p.mode = learning::doing;
     } else if (options.guess) {

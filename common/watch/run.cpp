@@ -17,6 +17,9 @@ plan planFor(const options& chosen, bool progress, const quizPlan& questions) {
     p.count = chosen.count;
     p.progress = progress && console::errorsOnTerminal() && chosen.pictureFile.empty();
     p.start = chosen;
+    if (questions.until >= 0 && p.start.until.empty()) {
+        p.start.until = std::to_string(questions.until);
+    }
     p.pauses = chosen.startPaused && console::onTerminal();
     return p;
 }

@@ -2,6 +2,7 @@
 // picture, a window too small, and the progress line of a long search.
 #include "common/console/console.h"
 #include "common/testing/picture_wait.h"
+#include "common/testing/scratch.h"
 #include "common/testing/screen_model.h"
 #include "common/testing/terminal_child.h"
 
@@ -79,6 +80,31 @@ TEST(QueensPicture, StepsOneByOneFromAPausedStart) {
     EXPECT_NE(bild.find("Dame gesetzt: Zeile 2, Spalte 3"), std::string::npos) << bild;
     EXPECT_EQ(brett(bild),
               (std::vector<std::string>{"| D 2 2 2|", "| 2 2>D 1|", "| 1 1 2 1|", "| 2 0 1 1|"}));
+    kind.type("\x03");
+    kind.wait();
+}
+
+// A task that begins at a step: the picture goes on to it by itself and waits there, and the
+// first question is about the step after it.
+TEST(QueensPicture, ATaskWithBisGoesOnToItsStepAndAsksFromTheNextOne) {
+    ScratchDirectory folder;
+    folder.write("aufgabe.txt", "programm: queens\ntitel: Ab Schritt 3\nmodus: raten\n"
+                                "brett: 4 4\ndamen: 4\nbis: 3\n");
+    TerminalChild kind(Program{QUEENS_PROGRAM,
+                               {"--aufgabe=aufgabe.txt"},
+                               folder.path().string(),
+                               {"NO_COLOR=1", "CLICOLOR_FORCE"}},
+                       {100, 30});
+    ASSERT_TRUE(kind.started());
+    kind.readUntil("Mit einer Taste beginnen");
+    ASSERT_TRUE(kind.waitForKeyWait());
+    kind.type("x");
+    std::string bild = lastScreenText(kind.readUntil(schritt(3, 3) + "angehalten"));
+    EXPECT_NE(bild.find("Dame gesetzt: Zeile 4, Spalte 2"), std::string::npos) << bild;
+    EXPECT_EQ(bild.find("Frage"), std::string::npos) << bild;
+    kind.type("n");
+    bild = lastScreenText(kind.readUntil("Frage 1: Wohin setzt dame die naechste Dame?"));
+    EXPECT_NE(bild.find(schritt(3, 3) + "Frage"), std::string::npos) << bild;
     kind.type("\x03");
     kind.wait();
 }

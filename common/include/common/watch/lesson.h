@@ -105,6 +105,7 @@ class lesson {
     std::int32_t count_ = 0;
     std::string kinds_;
     std::int32_t from_ = 0;
+    std::int32_t until_ = -1;
 };
 
 // The kinds of question in a list "Tausch, Platz" (commas or blanks between them).

@@ -34,6 +34,7 @@ struct quizPlan {
     long long count = 0;            // --raten=N: N questions spread over the run; 0: all
     std::vector<std::string> kinds; // only decisions of these kinds are asked; empty: all
     long long from = 0;             // no questions about steps before this one
+    long long until = -1;           // a task's bis: the picture goes on to this step; -1: no
     std::string title;              // what the results file calls the task
     std::string results;            // the results file; empty: none
     std::string program;            // whose messages say what failed
